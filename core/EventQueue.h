@@ -1,0 +1,52 @@
+#pragma once
+
+#include <deque>
+#include <exception>
+#include <functional>
+
+namespace tq4 {
+
+// Serialises the handlers that can change a game: received IRC events and moves.
+//
+// While anything holds the queue (a move that is falling, flashing or showing its game-end
+// box, or a handler already running), posted handlers wait, and they run in the order they
+// were posted once the last hold is released. A handler never starts inside another one,
+// which keeps the boards of two players in step. Single-threaded: everything runs on the
+// thread that owns the game.
+class EventQueue {
+public:
+    class Hold {
+    public:
+        explicit Hold(EventQueue& coda) : coda_(&coda) { ++coda_->profondita_; }
+        Hold(Hold&& altro) noexcept : coda_(altro.coda_) { altro.coda_ = nullptr; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        Hold& operator=(Hold&&) = delete;
+        ~Hold() {
+            if (coda_ != nullptr) coda_->rilascia();
+        }
+
+    private:
+        EventQueue* coda_;
+    };
+
+    [[nodiscard]] Hold hold() { return Hold(*this); }
+    bool busy() const { return profondita_ > 0; }
+    std::size_t in_attesa() const { return attesa_.size(); }
+
+    // Runs f at once when nothing holds the queue, otherwise after what was posted before.
+    void post(std::function<void()> f);
+
+    // Called with the exception of a handler that failed; the queue goes on with the next.
+    std::function<void(std::exception_ptr)> on_error;
+
+private:
+    void rilascia();
+    void esegui(std::function<void()>& f);
+
+    int profondita_ = 0;
+    bool svuotando_ = false;
+    std::deque<std::function<void()>> attesa_;
+};
+
+}  // namespace tq4

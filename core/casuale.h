@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace tq4 {
+
+// The program's one pseudo-random source. The computer's last resort and the names of
+// game channels draw from it.
+class RandomSource {
+public:
+    // Seeded once from a non-deterministic source.
+    RandomSource() : motore_(std::random_device{}()) {}
+    // A fixed seed gives a repeatable sequence (tests, benchmarks).
+    explicit RandomSource(std::uint32_t seme) : motore_(seme) {}
+
+    // A whole number 0..n-1, each with the same chance. Requires n >= 1.
+    int sotto(int n) { return std::uniform_int_distribution<int>(0, n - 1)(motore_); }
+
+private:
+    std::mt19937 motore_;
+};
+
+}  // namespace tq4

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "griglia.h"
+
+namespace tq4 {
+
+// What the game flows need from the outside world. The program implements these with its
+// widgets and its IRC client; the tests implement them with recorders.
+
+// The board picture. Painting never reads or writes the board data.
+class BoardView {
+public:
+    virtual ~BoardView() = default;
+    // Paints the empty board: blue, with the grey grid.
+    virtual void dipingi_griglia_vuota() = 0;
+    // Paints a token of colour c (giallo or rosso) in cell (x, y); cells outside the
+    // board are clipped away.
+    virtual void disegna_gettoni(int x, int y, Byte c) = 0;
+    // Paints cell (x, y) empty.
+    virtual void cancella_gettone(int x, int y) = 0;
+    // Puts the current picture on the screen now.
+    virtual void aggiorna() = 0;
+};
+
+// The pauses of the animations.
+class Waiter {
+public:
+    virtual ~Waiter() = default;
+    // Returns after ms milliseconds, or sooner after interrompi(). The window keeps
+    // painting and handling events meanwhile.
+    virtual void attendi(int ms) = 0;
+    // Makes every wait in progress return at once.
+    virtual void interrompi() = 0;
+};
+
+// Modal boxes captioned with the application title.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A box with one OK button; returns when it is closed.
+    virtual void messaggio(const std::string& testo) = 0;
+    // A question with Yes and No; true for Yes.
+    virtual bool domanda(const std::string& testo) = 0;
+};
+
+// The turn label at the foot of the main window.
+class TurnLabel {
+public:
+    virtual ~TurnLabel() = default;
+    virtual void mostra_turno(const std::string& testo) = 0;
+};
+
+// IRC private messages (a nickname or a channel as target).
+class MessageSender {
+public:
+    virtual ~MessageSender() = default;
+    virtual void invia(const std::string& destinatario, const std::string& testo) = 0;
+};
+
+}  // namespace tq4

@@ -1,0 +1,160 @@
+#include "partita.h"
+
+namespace tq4 {
+
+namespace {
+
+struct Direzione {
+    int dx, dy;
+};
+
+// Direction codes 0..3: horizontal, vertical upwards, rising to the left, rising to the right.
+constexpr std::array<Direzione, 4> direzioni{{{1, 0}, {0, -1}, {-1, -1}, {1, -1}}};
+
+// The order in which the scan tries the directions at each anchor.
+constexpr std::array<Byte, 4> ordine_scansione{0, 3, 2, 1};
+
+}  // namespace
+
+Partita::Partita(BoardView& v, Waiter& a, Dialogs& d, TurnLabel& e, MessageSender& r)
+    : vista(v), attese(a), dialoghi(d), etichetta(e), rete(r) {}
+
+void Partita::FormCreate() {
+    inizializza();
+    occupato = true;
+}
+
+void Partita::inizializza() {
+    griglia.azzera();
+    turno = rosso;
+    occupato = false;
+    vista.dipingi_griglia_vuota();
+}
+
+bool Partita::cadi(int x, int y, Byte c) {
+    if (x < 0 || x >= colonne || y < 0 || y >= righe || griglia(x, y) != vuoto) return false;
+    const unsigned mia = epoca_;
+    for (;; ++y) {
+        vista.cancella_gettone(x, y - 1);
+        if (griglia(x, y + 1) != vuoto || y == righe - 1) {
+            griglia.imposta(x, y, c);
+            vista.disegna_gettoni(x, y, c);
+            return true;
+        }
+        vista.disegna_gettoni(x, y, c);
+        vista.aggiorna();
+        attese.attendi(ms_per_riga);
+        if (epoca_ != mia) return false;
+    }
+}
+
+Byte Partita::vincitore() {
+    // Almost every scan finds nothing; the bitboards say so without touching the cells.
+    if (!griglia.ha_linea()) return nessun_vincitore;
+    const unsigned mia = epoca_;
+    Byte risultato = nessun_vincitore;
+    for (int x = colonne - 1; x >= 0; --x) {
+        for (int y = 0; y < righe; ++y) {
+            for (Byte c : {giallo, rosso}) {
+                for (Byte d : ordine_scansione) {
+                    const auto [dx, dy] = direzioni[d];
+                    if (griglia(x, y) == c && griglia(x + dx, y + dy) == c &&
+                        griglia(x + 2 * dx, y + 2 * dy) == c &&
+                        griglia(x + 3 * dx, y + 3 * dy) == c) {
+                        risultato = c;
+                        lampeggia(x, y, d, c);
+                        if (epoca_ != mia) return risultato;
+                    }
+                }
+            }
+        }
+    }
+    return risultato;
+}
+
+void Partita::lampeggia(int x, int y, Byte d, Byte c) {
+    if (d >= direzioni.size()) return;
+    const auto [dx, dy] = direzioni[d];
+    const unsigned mia = epoca_;
+    for (int ciclo = 0; ciclo < cicli_lampo; ++ciclo) {
+        for (int k = 0; k < 4; ++k) vista.cancella_gettone(x + k * dx, y + k * dy);
+        vista.aggiorna();
+        attese.attendi(ms_mezzo_lampo);
+        if (epoca_ != mia) return;
+        for (int k = 0; k < 4; ++k) vista.disegna_gettoni(x + k * dx, y + k * dy, c);
+        vista.aggiorna();
+        attese.attendi(ms_mezzo_lampo);
+        if (epoca_ != mia) return;
+    }
+}
+
+void Partita::cambioturno() {
+    const unsigned mia = epoca_;
+    const Byte r = vincitore();
+    if (epoca_ != mia) return;
+    if (r != nessun_vincitore) {
+        dialoghi.messaggio(r == rosso ? "Ha vinto il rosso" : "Ha vinto il giallo");
+        if (epoca_ != mia) return;
+        inizializza();
+    }
+    if (turno == rosso) {
+        turno = giallo;
+        etichetta.mostra_turno(turno_giallo);
+    } else {
+        turno = rosso;
+        etichetta.mostra_turno(turno_rosso);
+    }
+}
+
+void Partita::Image1MouseDown(int x) {
+    // A received move may be falling or flashing while the player's flags already allow a
+    // click; the click waits for nothing and is simply refused.
+    if (modospettatore || attesa || occupato || mossa_in_corso()) return;
+    if (x < 0) return;
+    const int colonna = x / lato_cella;
+    if (colonna >= colonne || !griglia.colonna_aperta(colonna)) return;
+
+    MoveGuard mossa(*this);
+    const unsigned mia = epoca_;
+    occupato = true;
+
+    if (!nomeavversario.empty()) {
+        attesa = true;
+        partitainiziata = true;
+        const std::string testo = std::to_string(colonna);
+        rete.invia(nomeavversario, testo);
+        rete.invia(canalepartita, testo);
+        etichetta.mostra_turno(turno_avversario);
+        if (!cadi(colonna, 0, rosso)) return;
+        const Byte r = vincitore();
+        if (epoca_ != mia) return;
+        if (r != nessun_vincitore) {
+            dialoghi.messaggio(r == rosso ? "Hai vinto" : "Hai perso");
+            if (epoca_ != mia) return;
+            inizializza();
+        }
+    } else {
+        if (!cadi(colonna, 0, turno)) return;
+        cambioturno();
+        if (epoca_ != mia) return;
+        if (controcomputer && mossa_computer) {
+            occupato = true;
+            const Byte c = turno;
+            const int risposta = mossa_computer(griglia, c);
+            // The computer never writes over a token: no open column, no reply.
+            if (cadi(risposta, 0, c)) {
+                cambioturno();
+            }
+            if (epoca_ != mia) return;
+        }
+    }
+    occupato = false;
+}
+
+void Partita::interrompi_mossa() {
+    if (!mossa_in_corso()) return;
+    ++epoca_;
+    attese.interrompi();
+}
+
+}  // namespace tq4

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct Chiamata {
     Chiamata(std::string c, int x_ = 0, int y_ = 0, int v = 0, std::string t = {})
         : cosa(std::move(c)), x(x_), y(y_), valore(v), testo(std::move(t)) {}
     bool operator==(const Chiamata&) const = default;
+    friend void PrintTo(const Chiamata& c, std::ostream* os) {
+        *os << c.cosa << "(" << c.x << "," << c.y << "," << c.valore;
+        if (!c.testo.empty()) *os << ",\"" << c.testo << "\"";
+        *os << ")";
+    }
 };
 
 // Keeps what each cell of the picture shows, so frames can be checked at every refresh.

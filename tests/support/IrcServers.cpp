@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QThread>
 #include <QTimer>
@@ -41,11 +42,17 @@ bool writeFile(const QString& path, const QString& text) {
 }  // namespace
 
 quint16 freeLocalPort() {
+    // Ports below the kernel's ephemeral range (32768 up), so that neither bind(0) in another
+    // process nor the local end of an outgoing connection takes the port before the server
+    // binds it; random, so that test processes running side by side rarely pick the same one.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto port = quint16(QRandomGenerator::global()->bounded(20000, 32000));
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, port)) return port;
+    }
     QTcpServer probe;
     if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
+    return probe.serverPort();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -64,7 +71,11 @@ bool IrcServerProcess::available(Kind kind) {
 }
 
 IrcServerProcess::IrcServerProcess(Kind kind, Options options, quint16 port)
-    : kind_(kind), options_(std::move(options)), port_(port) {
+    : kind_(kind),
+      options_(std::move(options)),
+      port_(port),
+      token_(QStringLiteral("tq4-") +
+             QString::number(QRandomGenerator::global()->generate64(), 36)) {
     serverName_ =
         options_.serverName.isEmpty() ? QStringLiteral("irc.tq4.test") : options_.serverName;
 }
@@ -110,7 +121,7 @@ QString IrcServerProcess::configText() const {
                    "\tInfo = Tarvo Quinzo 4 test server\n"
                    "\tAdminInfo1 = Tarvo Quinzo 4 tests\n"
                    "\tAdminInfo2 = 127.0.0.1\n"
-                   "\tAdminEMail = tests@tq4.test\n"
+                   "\tAdminEMail = %4@tq4.test\n"
                    "\tListen = 127.0.0.1\n"
                    "\tPorts = %2\n"
                    "\tMotdFile = %3/motd.txt\n"
@@ -121,7 +132,7 @@ QString IrcServerProcess::configText() const {
                    "\tMaxJoins = 0\n"
                    "\tMaxNickLength = 30\n"
                    "\tMaxPenaltyTime = 0\n")
-                   .arg(serverName_, port, dir);
+                   .arg(serverName_, port, dir, token_);
         if (options_.pingTimeoutSeconds > 0) {
             const QString s = QString::number(qMax(5, options_.pingTimeoutSeconds));
             text += QStringLiteral("\tPingTimeout = %1\n\tPongTimeout = %1\n").arg(s);
@@ -144,7 +155,7 @@ QString IrcServerProcess::configText() const {
                    "<config format=\"xml\">\n"
                    "<server name=\"%1\" description=\"Tarvo Quinzo 4 test server\" "
                    "network=\"TQ4Test\">\n"
-                   "<admin name=\"Tarvo Quinzo 4 tests\" nick=\"tq4\" email=\"tests@tq4.test\">\n"
+                   "<admin name=\"Tarvo Quinzo 4 tests\" nick=\"tq4\" email=\"%5@tq4.test\">\n"
                    "<bind address=\"127.0.0.1\" port=\"%2\" type=\"clients\">\n"
                    "<connect name=\"main\" allow=\"*\" timeout=\"60\" pingfreq=\"%4\" "
                    "hardsendq=\"1M\" softsendq=\"1M\" recvq=\"64K\" fakelag=\"no\" "
@@ -157,7 +168,7 @@ QString IrcServerProcess::configText() const {
                    "<limits maxnick=\"30\" maxchan=\"60\">\n"
                    "<security hideserver=\"\" userstats=\"Pu\" flatlinks=\"no\">\n"
                    "<options prefixquit=\"Quit: \" syntaxhints=\"no\">\n")
-                   .arg(serverName_, port, dir, ping);
+                   .arg(serverName_, port, dir, ping, token_);
         if (options_.motd) text += QStringLiteral("<files motd=\"%1/motd.txt\">\n").arg(dir);
     }
     if (!options_.extraConfig.isEmpty()) text += options_.extraConfig + QLatin1Char('\n');
@@ -207,9 +218,21 @@ bool IrcServerProcess::launch(int timeoutMs) {
         if (process_.state() == QProcess::NotRunning) break;
         RawIrcClient probe(host(), port_);
         if (probe.connectToServer(qMax<qint64>(1, qMin<qint64>(500, deadline.remainingTime())))) {
-            if (probe.registerAs("tq4probe", int(qMax<qint64>(1, deadline.remainingTime())))) {
+            // Another server may hold the port if this one failed to bind it: only ours
+            // knows the token in its ADMIN reply.
+            const int left = int(qMax<qint64>(1, deadline.remainingTime()));
+            if (probe.registerAs("tq4probe", left)) {
+                probe.send("ADMIN");
+                bool ours = false;
+                probe.waitFor(
+                    [&](const QByteArray& line) {
+                        const QByteArray cmd = RawIrcClient::commandOf(line);
+                        if (line.contains(token_.toLatin1())) ours = true;
+                        return ours || cmd == "259" || cmd == "423";
+                    },
+                    left);
                 probe.send("QUIT");
-                return true;
+                if (ours) return true;
             }
             break;
         }

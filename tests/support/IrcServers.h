@@ -63,6 +63,7 @@ private:
     Options options_;
     quint16 port_;
     QString serverName_;
+    QString token_;     // in the ADMIN reply, to tell this server from another on the port
     QString linkText_;  // ngircd [Server] blocks, set by LinkedNgircdPair
     QTemporaryDir dir_;
     QProcess process_;
@@ -82,7 +83,7 @@ private:
     std::unique_ptr<IrcServerProcess> servers_[2];
 };
 
-// A free TCP port on 127.0.0.1, found by binding port 0 and closing again.
+// A TCP port on 127.0.0.1 that was free a moment ago: the caller binds it soon or retries.
 quint16 freeLocalPort();
 
 // A bare IRC connection for tests: writes lines as given, answers PING, and keeps what arrives

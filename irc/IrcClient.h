@@ -1,0 +1,225 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslError>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "CaseMapping.h"
+#include "FloodQueue.h"
+#include "IrcChannel.h"
+#include "IrcMessage.h"
+#include "LineBuffer.h"
+
+class QTcpSocket;
+
+namespace tq4::irc {
+
+Q_DECLARE_LOGGING_CATEGORY(lcIrc)
+
+struct ConnectionSettings {
+    QString host;
+    quint16 port = 6667;
+    bool tls = false;  // TLS with the system's certificate check; a failed check fails the connect
+    QString nick;
+    QString altNick;  // empty: nick followed by "_2"
+    QString userName = QStringLiteral("tq4");  // the USER name; blanks are not allowed there
+    QString realName = QStringLiteral("Tarvo Quinzo 4 player");
+    QString versionReply = QStringLiteral("1");
+    QString clientInfoReply = QStringLiteral("Tarvo Quinzo 4 player - four in a row over IRC");
+    int connectTimeoutMs = 30000;  // from the start of connecting to an open (TLS) connection
+    int idlePingMs = 120000;       // silence from the server before the client sends a PING
+    int pingTimeoutMs = 60000;     // further silence after that PING: the connection is broken
+    int floodBurst = 5;            // lines sent at once before pacing starts
+    int floodIntervalMs = 1000;    // then one line per interval
+    // Extra certificate authorities to trust besides the system's (for a private server).
+    QList<QSslCertificate> extraCaCertificates;
+
+    QString effectiveAltNick() const { return altNick.isEmpty() ? nick + QStringLiteral("_2") : altNick; }
+};
+
+// An IRC client on a Qt socket, on the thread that owns it (the GUI thread).
+//
+// Received lines are dispatched one at a time in arrival order: a line that arrives while a
+// handler of an earlier line is still running (a modal box, say) waits until that handler
+// has returned. Server PINGs are answered as soon as they arrive, even then. A handler that
+// throws is logged and reading goes on.
+//
+// Every outgoing line goes through sendLine(), which refuses CR, LF and NUL in parameters
+// and lines over 512 bytes, and through a flood queue.
+class IrcClient : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Status {
+        Disconnected,  // no connection
+        Connecting,    // resolving, opening the socket, TLS handshake
+        Registering,   // NICK and USER sent, waiting for the end of the welcome
+        Ready,         // the welcome ended (376 or 422)
+    };
+    Q_ENUM(Status)
+
+    // The longest line a server accepts, CR LF included.
+    static constexpr qsizetype kMaxLineBytes = 512;
+    // The prefix ":nick!user@host " a server puts before a relayed message, at its longest
+    // (nickname 30, user 10, host 63) so every piece of a split message is relayed whole.
+    static constexpr qsizetype kRelayPrefixBytes = 1 + 30 + 1 + 10 + 1 + 63 + 1;
+
+    explicit IrcClient(QObject* parent = nullptr);
+    ~IrcClient() override;
+
+    Status status() const { return status_; }
+    bool isConnected() const { return status_ == Status::Registering || status_ == Status::Ready; }
+    const ConnectionSettings& settings() const { return settings_; }
+    // Stores the settings without connecting (currentNick() follows their nick).
+    void setSettings(const ConnectionSettings& settings);
+
+    // Starts connecting and returns at once. Discards the channel records of the last
+    // connection; an open connection is closed first. The outcome arrives as connectFailed()
+    // or, after registration, ready() (a refused registration ends in disconnected()).
+    void connectToServer(const ConnectionSettings& settings);
+    // Closes the connection without QUIT; emits disconnected() when one was open or opening.
+    void disconnectFromServer();
+
+    // Sends one line: the command, the middle parameters, and the trailing one (written
+    // after ':') when given. Refused and logged, with nothing sent, when a parameter holds
+    // CR, LF or NUL, a middle one is empty, holds a blank or starts with ':', or the line
+    // would exceed 512 bytes. Dropped while not connected. Returns whether it was queued.
+    bool sendLine(QByteArrayView command, const QStringList& middle,
+                  const std::optional<QString>& trailing = std::nullopt,
+                  Priority priority = Priority::Normal);
+    // PRIVMSG to a nickname or a channel; a text too long for one line goes out as the
+    // pieces of splitMessage(). Refused when the text is empty or holds CR, LF or NUL.
+    bool sendMessage(const QString& target, const QString& text,
+                     Priority priority = Priority::Normal);
+    // "JOIN channel key", or "JOIN channel" without a key.
+    bool join(const QString& channel, const QString& key = {});
+    bool part(const QString& channel);
+
+    // The pieces sendMessage() sends for text to target: cut on character boundaries, each
+    // short enough for the server to relay whole. One piece when it fits; none when empty.
+    static QStringList splitMessage(QStringView target, QStringView text);
+    // The wire form of a line without CR LF, or nothing when sendLine() would refuse it.
+    static std::optional<QByteArray> formatLine(QByteArrayView command, const QStringList& middle,
+                                                const std::optional<QString>& trailing);
+
+    // The nickname the connection is registered under; the settings' nick while not connected.
+    QString currentNick() const;
+    // true when a and b name the same nickname or channel on this server.
+    bool sameName(QStringView a, QStringView b) const;
+    CaseMapping caseMapping() const { return caseMapping_; }
+
+    // Channel records in the order they were joined.
+    const std::vector<std::unique_ptr<IrcChannel>>& channels() const { return channels_; }
+    // The record of a channel, or nullptr when the client is not in it.
+    const IrcChannel* channel(QStringView name) const;
+    const IrcChannel* firstChannel() const;
+    // The members of the first channel record; nothing when in no channel.
+    std::optional<QStringList> firstChannelMembers() const;
+
+    // Handles one line as if it had just been received (the test and fuzzing entry).
+    void handleLine(QByteArrayView line);
+
+    // Test hook: the clock of the flood queue.
+    void setFloodClock(FloodQueue::Clock clock) { flood_.setClock(std::move(clock)); }
+
+Q_SIGNALS:
+    void statusChanged(tq4::irc::IrcClient::Status status);
+    // Numeric replies other than errors (400..599): 001..004, 375, 372, 376, 353, 366, ...
+    // group is a short word ("WELCOME", "MOTD", "NAMES", ...), content the last parameter.
+    void system(int code, const QString& group, const QString& content);
+    // Once per connection, at the end of the welcome (376 or 422, whatever their text).
+    void ready();
+    // The client joined channel (as the server wrote it); its record exists and is empty.
+    void joined(const QString& channel);
+    // The client left channel; its record is gone.
+    void left(const QString& channel);
+    // Another user joined a channel the client is in; already in the member list.
+    void joinedBy(const QString& nick, const QString& channel);
+    // Another user left a channel the client is in; already out of the member list.
+    void parted(const QString& nick, const QString& channel);
+    // A user quit; still in the member lists during the signal, removed right after.
+    void quit(const QString& nick, const QString& reason);
+    // nick was kicked from channel by by; already out of the list (the record is gone
+    // when nick is the client itself).
+    void kicked(const QString& nick, const QString& channel, const QString& by,
+                const QString& reason);
+    // A nickname changed; the member lists already hold the new one.
+    void nickChanged(const QString& oldNick, const QString& newNick);
+    // A PRIVMSG (not CTCP) to a channel the client is in; channel is the record's name.
+    void channelMessage(const QString& nick, const QString& channel, const QString& text);
+    // A PRIVMSG (not CTCP) to the client's own nickname.
+    void privateMessage(const QString& nick, const QString& text);
+    // The connection was closed, whoever closed it.
+    void disconnected();
+    // Connecting failed (host unknown, refused, time-out, TLS error); status is Disconnected.
+    void connectFailed(const QString& reason);
+    // A line was written to the socket (without CR LF).
+    void lineSent(const QByteArray& line);
+
+private:
+    void setStatus(Status status);
+    void onSocketConnected();
+    void onEncrypted();
+    void onReadyRead();
+    void onSocketError();
+    void onSocketDisconnected();
+    void onSslErrors(const QList<QSslError>& errors);
+    void onConnectTimeout();
+    void onIdle();
+    void onPingTimeout();
+    void startRegistration();
+    void receive(QByteArrayView line);
+    void drain();
+    void dispatch(const IrcMessage& msg);
+    void handleNumeric(int code, const IrcMessage& msg);
+    void handleIsupport(const IrcMessage& msg);
+    void handleNames(const IrcMessage& msg);
+    void handleCtcp(const QString& from, const QString& body);
+    void becomeReady();
+    void failConnect(const QString& reason);
+    void closeConnection();
+    void finishClose();
+    void resetSocket();
+    void flush();
+    void restartKeepalive();
+    IrcChannel* findChannel(QStringView name);
+    void removeChannel(QStringView name);
+
+    ConnectionSettings settings_;
+    Status status_ = Status::Disconnected;
+    QTcpSocket* socket_ = nullptr;
+    quint64 connectionId_ = 0;
+    QString currentNick_;
+    bool welcomed_ = false;
+    bool readySent_ = false;
+    QStringList sslErrors_;
+
+    CaseMapping caseMapping_ = CaseMapping::Rfc1459;
+    QString memberPrefixes_ = QStringLiteral("@+");
+    std::vector<std::unique_ptr<IrcChannel>> channels_;
+
+    LineBuffer lines_;
+    std::deque<IrcMessage> pending_;
+    bool dispatching_ = false;
+    bool closePending_ = false;
+
+    FloodQueue flood_;
+    QTimer floodTimer_;
+    QTimer connectTimer_;
+    QTimer idleTimer_;
+    QTimer pingTimer_;
+};
+
+}  // namespace tq4::irc

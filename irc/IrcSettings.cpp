@@ -1,0 +1,113 @@
+#include "IrcSettings.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QSettings>
+#include <optional>
+
+namespace tq4::irc {
+
+namespace {
+
+const QString kServer = QStringLiteral("server");
+const QString kPort = QStringLiteral("port");
+const QString kLobbyKey = QStringLiteral("lobby-key");
+const QString kTls = QStringLiteral("tls");
+
+std::optional<quint16> toPort(const QString& text) {
+    bool ok = false;
+    const uint v = text.trimmed().toUInt(&ok);
+    if (!ok || v == 0 || v > 65535) return std::nullopt;
+    return quint16(v);
+}
+
+bool usableHost(const QString& h) { return !h.trimmed().isEmpty() && !h.contains(u' '); }
+bool usableKey(const QString& k) { return !k.isEmpty() && !k.contains(u' ') && !k.contains(u','); }
+
+void note(QString* error, const QString& text) {
+    if (error == nullptr) return;
+    if (!error->isEmpty()) *error += u'\n';
+    *error += text;
+}
+
+}  // namespace
+
+void IrcSettings::addOptions(QCommandLineParser& parser) {
+    parser.addOption(QCommandLineOption(
+        kServer, QStringLiteral("Server IRC a cui connettersi (predefinito: irc.libera.chat)."),
+        QStringLiteral("host")));
+    parser.addOption(QCommandLineOption(
+        kPort, QStringLiteral("Porta del server IRC (predefinita: 6667, 6697 con --tls)."),
+        QStringLiteral("porta")));
+    parser.addOption(QCommandLineOption(
+        kLobbyKey, QStringLiteral("Chiave del canale della lobby (predefinita: zd7)."),
+        QStringLiteral("chiave")));
+    parser.addOption(QCommandLineOption(
+        kTls, QStringLiteral("Connessione cifrata (TLS), con verifica del certificato del server.")));
+}
+
+IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettings& file,
+                                 QString* error) {
+    IrcSettings s;
+    if (error != nullptr) error->clear();
+
+    if (file.contains(QStringLiteral("server"))) {
+        const QString h = file.value(QStringLiteral("server")).toString();
+        if (usableHost(h)) {
+            s.host = h.trimmed();
+        } else {
+            note(error, QStringLiteral("Server non valido nel file delle impostazioni: \"%1\"").arg(h));
+        }
+    }
+    if (file.contains(QStringLiteral("lobbyKey"))) {
+        const QString k = file.value(QStringLiteral("lobbyKey")).toString();
+        if (usableKey(k)) {
+            s.lobbyKey = k;
+        } else {
+            note(error, QStringLiteral("Chiave della lobby non valida nel file delle impostazioni: \"%1\"").arg(k));
+        }
+    }
+    if (file.contains(QStringLiteral("tls"))) s.tls = file.value(QStringLiteral("tls")).toBool();
+    std::optional<quint16> port;
+    if (file.contains(QStringLiteral("port"))) {
+        const QString p = file.value(QStringLiteral("port")).toString();
+        port = toPort(p);
+        if (!port) note(error, QStringLiteral("Porta non valida nel file delle impostazioni: \"%1\"").arg(p));
+    }
+
+    if (parser.isSet(kServer)) {
+        const QString h = parser.value(kServer);
+        if (usableHost(h)) {
+            s.host = h.trimmed();
+        } else {
+            note(error, QStringLiteral("Server non valido: \"%1\"").arg(h));
+        }
+    }
+    if (parser.isSet(kLobbyKey)) {
+        const QString k = parser.value(kLobbyKey);
+        if (usableKey(k)) {
+            s.lobbyKey = k;
+        } else {
+            note(error, QStringLiteral("Chiave della lobby non valida: \"%1\"").arg(k));
+        }
+    }
+    if (parser.isSet(kTls)) s.tls = true;
+    if (parser.isSet(kPort)) {
+        const QString p = parser.value(kPort);
+        if (const std::optional<quint16> v = toPort(p)) {
+            port = v;
+        } else {
+            note(error, QStringLiteral("Porta non valida: \"%1\"").arg(p));
+        }
+    }
+    s.port = port.value_or(s.tls ? kTlsPort : kPlainPort);
+    return s;
+}
+
+IrcSettings IrcSettings::load(const QCommandLineParser& parser, QString* error) {
+    const QSettings file(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TarvoQuinzo4"),
+                         QStringLiteral("tarvoquinzo4"));
+    return resolve(parser, file, error);
+}
+
+}  // namespace tq4::irc

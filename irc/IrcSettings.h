@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QCommandLineParser;
+class QSettings;
+
+namespace tq4::irc {
+
+// Where to find the IRC network: the command line, over the settings file in the user's
+// configuration folder (only read; keys server, port, lobbyKey, tls), over the defaults.
+struct IrcSettings {
+    static constexpr quint16 kPlainPort = 6667;
+    static constexpr quint16 kTlsPort = 6697;
+
+    QString host = QStringLiteral("irc.libera.chat");
+    quint16 port = kPlainPort;
+    QString lobbyKey = QStringLiteral("zd7");
+    bool tls = false;
+
+    // Adds --server, --port, --lobby-key and --tls to parser (shown by --help).
+    static void addOptions(QCommandLineParser& parser);
+
+    // The settings from a parser that has processed the command line, over file, over the
+    // defaults. A value that cannot be used (a port that is not 1..65535, an empty host or a
+    // key with a blank) is replaced by the next source's and described in *error.
+    static IrcSettings resolve(const QCommandLineParser& parser, const QSettings& file,
+                               QString* error = nullptr);
+    // resolve() with the file of organisation "TarvoQuinzo4", application "tarvoquinzo4".
+    static IrcSettings load(const QCommandLineParser& parser, QString* error = nullptr);
+};
+
+}  // namespace tq4::irc

@@ -1,0 +1,56 @@
+#include "LineBuffer.h"
+
+namespace tq4::irc {
+
+LineBuffer::LineBuffer(qsizetype maxLineLength) : maxLineLength_(maxLineLength) {}
+
+void LineBuffer::append(QByteArrayView bytes) {
+    if (discarding_) {
+        // Keep only what follows the end of the over-long line.
+        const qsizetype lf = bytes.indexOf('\n');
+        if (lf < 0) return;
+        discarding_ = false;
+        bytes = bytes.sliced(lf + 1);
+    }
+    buf_.append(bytes);
+    // An unfinished line that is already too long will never be taken: drop it now, so a
+    // peer that never sends LF cannot make the buffer grow without bound. The +1 leaves room
+    // for a CR that may still be followed by LF.
+    const qsizetype lastLf = buf_.lastIndexOf('\n');
+    const qsizetype tail = lastLf < pos_ ? pos_ : lastLf + 1;
+    if (buf_.size() - tail > maxLineLength_ + 1) {
+        buf_.truncate(tail);
+        discarding_ = true;
+        ++dropped_;
+    }
+}
+
+std::optional<QByteArray> LineBuffer::takeLine() {
+    while (true) {
+        const qsizetype lf = buf_.indexOf('\n', pos_);
+        if (lf < 0) {
+            if (pos_ > 0) {
+                buf_.remove(0, pos_);
+                pos_ = 0;
+            }
+            return std::nullopt;
+        }
+        qsizetype end = lf;
+        if (end > pos_ && buf_[end - 1] == '\r') --end;
+        const qsizetype start = pos_;
+        pos_ = lf + 1;
+        if (end - start > maxLineLength_) {
+            ++dropped_;
+            continue;
+        }
+        return buf_.sliced(start, end - start);
+    }
+}
+
+void LineBuffer::clear() {
+    buf_.clear();
+    pos_ = 0;
+    discarding_ = false;
+}
+
+}  // namespace tq4::irc

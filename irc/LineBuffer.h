@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <optional>
+
+namespace tq4::irc {
+
+// Bytes from the socket in, whole lines out. A line ends with LF; a CR right before it is
+// dropped. A line longer than maxLineLength bytes (CR LF not counted) is thrown away whole,
+// and reading goes on with the next line.
+class LineBuffer {
+public:
+    static constexpr qsizetype kDefaultMaxLineLength = 16384;
+
+    explicit LineBuffer(qsizetype maxLineLength = kDefaultMaxLineLength);
+
+    void append(QByteArrayView bytes);
+    // The next complete line without its line end, or nothing when no whole line is held.
+    std::optional<QByteArray> takeLine();
+    // Number of over-long lines thrown away so far.
+    qsizetype droppedLines() const { return dropped_; }
+    // Bytes held that do not form a whole line yet.
+    qsizetype pendingBytes() const { return buf_.size() - pos_; }
+    void clear();
+
+private:
+    qsizetype maxLineLength_;
+    QByteArray buf_;
+    qsizetype pos_ = 0;       // start of the first line not taken yet
+    bool discarding_ = false;  // inside an over-long line, skipping up to its LF
+    qsizetype dropped_ = 0;
+};
+
+}  // namespace tq4::irc

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tq4 {
+
+// What the IRC side of the game needs from the main window and the chat window: the
+// controls of the IRC panel, the two chat logs, and the two ways the match moves the menu.
+class LobbyView {
+public:
+    virtual ~LobbyView() = default;
+
+    // The nickname box (Edit1).
+    virtual QString nickname() const = 0;
+    // "Connetti" and the nickname box, together.
+    virtual void setConnectEnabled(bool enabled) = 0;
+    // The status label (Label9).
+    virtual void setStatus(const QString& text) = 0;
+    virtual QString status() const = 0;
+
+    // Replaces the member list (ListBox2). A member that was selected and is still listed
+    // stays selected.
+    virtual void setMembers(const QStringList& members) = 0;
+    // The selected member, or an empty text.
+    virtual QString selectedMember() const = 0;
+
+    // The main window's chat log, then the chat window's.
+    virtual void clearMainLog() = 0;
+    virtual void appendMainLog(const QString& line) = 0;
+    virtual void appendChatWindowLog(const QString& line) = 0;
+
+    // Back to the menu over the board (Escape).
+    virtual void Action1Execute() = 0;
+    // A fresh board for an IRC match that starts on this side.
+    virtual void IniziaGioco() = 0;
+};
+
+}  // namespace tq4

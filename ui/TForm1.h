@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "BoardCanvas.h"
+#include "Image1.h"
+#include "QtWaiter.h"
+#include "casuale.h"
+#include "interfaces.h"
+#include "partita.h"
+
+class QAction;
+class QCloseEvent;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace tq4 {
+
+class TForm2;
+
+// The main window: the board, the turn label, the menu drawn over the board with the IRC
+// panel inside it, the Escape action and closing. It owns the game and is the game's
+// outside world for the boxes and the turn label; the board picture is its BoardCanvas.
+//
+// Controls keep their numbered names, as public members, so the IRC side can wire them.
+class TForm1 : public QWidget, public Dialogs, public TurnLabel {
+    Q_OBJECT
+public:
+    // Stand-ins for the waits and the boxes (tests pass ones that take no time and answer
+    // at once); null members mean the real ones.
+    struct Sostituti {
+        Waiter* attese = nullptr;
+        Dialogs* dialoghi = nullptr;
+    };
+
+    // rete carries "Esco" and the moves of an IRC match; caso serves the computer's moves.
+    // Both must outlive the window. Runs FormCreate: the board is painted and locked.
+    TForm1(MessageSender& rete, RandomSource& caso, QWidget* parent = nullptr);
+    TForm1(MessageSender& rete, RandomSource& caso, Sostituti sostituti,
+           QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Dialogs: modal boxes captioned "Tarvo Quinzo 4".
+    void messaggio(const std::string& testo) override;
+    bool domanda(const std::string& testo) override;
+    // TurnLabel: Label1, sized to its text.
+    void mostra_turno(const std::string& testo) override;
+
+    // Handlers, named after their control and event.
+    void FormCreate();
+    void Button1Click();   // "Sfida il computer"
+    void Button2Click();   // "Multiplayer sullo stesso PC"
+    void Button3Click();   // "Multiplayer su IRC"
+    void Button4Click();   // "Esci"
+    void Button5Click();   // "Torna al gioco"
+    void Button6Click();   // "Torna indietro"
+    void Button10Click();  // "Torna alla partita"
+    void Button11Click();  // "Finestra di chat" and "Apri Chat"
+    void Action1Execute(); // Escape
+    void Image1MouseDown(int x);
+    // The start of an IRC match on this side: a new board, the game view, "Apri Chat".
+    void IniziaGioco();
+    // Asked on every attempt to close: tells the opponent, disconnects, then allows it.
+    // On an error CanClose stays false and the error is shown.
+    void FormCloseQuery(bool& CanClose);
+
+    // The chat window that Button11Click shows; set by whoever creates it.
+    TForm2* Form2 = nullptr;
+    // Closes the IRC connection; run on every close, connected or not. Unset does nothing.
+    std::function<void()> disconnetti_irc;
+
+    BoardCanvas tela;
+    QtWaiter attese;
+
+private:
+    Waiter& attese_scelte(const Sostituti& s) { return s.attese ? *s.attese : attese; }
+    Dialogs& dialoghi_scelti(const Sostituti& s) { return s.dialoghi ? *s.dialoghi : *this; }
+
+public:
+    Partita partita;
+
+    tq4::Image1* Image1;
+    QLabel* Label1;
+    QPushButton* Button12;
+    QGroupBox* GroupBox2;
+    QLabel* Label6;
+    QLabel* Label7;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button5;
+    QPushButton* Button4;
+    QWidget* Panel1;
+    QGroupBox* GroupBox3;
+    QLabel* Label8;
+    QLineEdit* Edit1;
+    QPushButton* Button7;
+    QLabel* Label9;
+    QPushButton* Button11;
+    QPushButton* Button10;
+    QPushButton* Button9;
+    QGroupBox* GroupBox4;
+    QPlainTextEdit* Memo2;
+    QListWidget* ListBox2;
+    QPushButton* Button13;
+    QPushButton* Button6;
+    QPushButton* Button8;
+    QLineEdit* Edit2;
+    QTimer* Timer1;
+    QAction* Action1;
+
+Q_SIGNALS:
+    // The window has been shown for the first time.
+    void mostrata();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void costruisci();
+    // A game at this PC from the menu: whatever was animating is abandoned, the board is
+    // fresh, and the IRC flags that refuse clicks are cleared.
+    void nuova_partita_qui(bool contro_computer);
+    void mostra_menu(bool visibile);
+
+    bool mostrata_ = false;
+};
+
+}  // namespace tq4

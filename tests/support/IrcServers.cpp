@@ -1,5 +1,6 @@
 #include "IrcServers.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
@@ -12,7 +13,9 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include <sys/prctl.h>
 #include <sys/types.h>
+#include <cerrno>
 #include <csignal>
 
 namespace tq4::test {
@@ -37,6 +40,54 @@ bool writeFile(const QString& path, const QString& text) {
     if (f.write(bytes) != bytes.size()) return false;
     f.close();
     return f.setPermissions(worldReadableFile);
+}
+
+QString folderPrefix() {
+    return QDir::tempPath() + QStringLiteral("/tq4-ircd-");
+}
+
+// A test process that dies (a crash, a sanitizer abort) leaves its servers running: ngircd
+// switches to "nobody" and so loses the parent-death signal. Each server's folder names the
+// process that started it; servers whose starter is gone are killed here, once per process.
+void stopOrphanedServers() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const QString prefix = folderPrefix();
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (!ok) continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (!cmdline.open(QIODevice::ReadOnly)) continue;
+        const QList<QByteArray> args = cmdline.readAll().split('\0');
+        const qsizetype at = args.indexOf(QByteArrayLiteral("--config"));
+        if (at < 0 || at + 1 >= args.size()) continue;
+        const QString config = QString::fromLocal8Bit(args[at + 1]);
+        if (!config.startsWith(prefix)) continue;
+        const QString dir = QFileInfo(config).absolutePath();
+        QFile ownerFile(dir + QStringLiteral("/owner"));
+        if (!ownerFile.open(QIODevice::ReadOnly)) continue;
+        const qint64 owner = ownerFile.readAll().trimmed().toLongLong(&ok);
+        if (!ok || owner == QCoreApplication::applicationPid()) continue;
+        if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH) continue;
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
+    // Folders of starters that are gone, whether their server was killed above or ended alone.
+    const QFileInfo prefixInfo(prefix);
+    const QFileInfoList dirs = QDir(prefixInfo.path())
+                                   .entryInfoList({prefixInfo.fileName() + QLatin1Char('*')},
+                                                  QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo& dir : dirs) {
+        QFile ownerFile(dir.filePath() + QStringLiteral("/owner"));
+        if (!ownerFile.open(QIODevice::ReadOnly)) continue;
+        bool ok = false;
+        const qint64 owner = ownerFile.readAll().trimmed().toLongLong(&ok);
+        if (!ok || owner == QCoreApplication::applicationPid()) continue;
+        if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH) continue;
+        QDir(dir.filePath()).removeRecursively();
+    }
 }
 
 }  // namespace
@@ -75,7 +126,8 @@ IrcServerProcess::IrcServerProcess(Kind kind, Options options, quint16 port)
       options_(std::move(options)),
       port_(port),
       token_(QStringLiteral("tq4-") +
-             QString::number(QRandomGenerator::global()->generate64(), 36)) {
+             QString::number(QRandomGenerator::global()->generate64(), 36)),
+      dir_(folderPrefix() + QStringLiteral("XXXXXX")) {
     serverName_ =
         options_.serverName.isEmpty() ? QStringLiteral("irc.tq4.test") : options_.serverName;
 }
@@ -187,6 +239,8 @@ bool IrcServerProcess::launch(int timeoutMs) {
     const QString motdPath = dir + QStringLiteral("/motd.txt");
     if (!writeFile(configPath, configText()) ||
         (options_.motd && !writeFile(motdPath, QStringLiteral("Tarvo Quinzo 4 test server\n"))) ||
+        !writeFile(dir + QStringLiteral("/owner"),
+                   QString::number(QCoreApplication::applicationPid())) ||
         !QDir(dir).mkpath(QStringLiteral("conf.d")) ||
         !QFile::setPermissions(dir + QStringLiteral("/conf.d"), worldReadableDir)) {
         qWarning("%s: cannot write the configuration in %s", qPrintable(name(kind_)),
@@ -205,6 +259,9 @@ bool IrcServerProcess::launch(int timeoutMs) {
     process_.setStandardOutputFile(dir + QStringLiteral("/server.log"));
     process_.setStandardInputFile(QProcess::nullDevice());
     process_.setWorkingDirectory(dir);
+    // InspIRCd stays root and so ends with the test process; ngircd is handled by
+    // stopOrphanedServers().
+    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process_.start(binary(kind_), args);
     if (!process_.waitForStarted(5000)) {
         qWarning("%s: cannot start: %s", qPrintable(name(kind_)),
@@ -249,6 +306,7 @@ std::unique_ptr<IrcServerProcess> IrcServerProcess::start(Kind kind, Options opt
         qWarning("%s is not installed", qPrintable(binary(kind)));
         return nullptr;
     }
+    stopOrphanedServers();
     // A port found free may be taken by someone else before the server binds it: try again.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const quint16 port = freeLocalPort();
@@ -286,6 +344,7 @@ std::unique_ptr<LinkedNgircdPair> LinkedNgircdPair::start() {
         qWarning("ngircd is not installed");
         return nullptr;
     }
+    stopOrphanedServers();
     const QString names[2] = {QStringLiteral("a.tq4.test"), QStringLiteral("b.tq4.test")};
     const QString passwords[2] = {QStringLiteral("a-to-b-secret"), QStringLiteral("b-to-a-secret")};
 

@@ -129,8 +129,10 @@ void Partita::Image1MouseDown(int x) {
         const Byte r = vincitore();
         if (epoca_ != mia) return;
         if (r != nessun_vincitore) {
+            if (chiama_spettatori) chiama_spettatori();
             dialoghi.messaggio(r == rosso ? "Hai vinto" : "Hai perso");
             if (epoca_ != mia) return;
+            nspettatori = 0;
             inizializza();
         }
     } else {

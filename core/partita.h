@@ -45,6 +45,10 @@ public:
     // when it has no move. Unset means a game against the computer never gets a reply.
     std::function<int(const Griglia&, Byte)> mossa_computer;
 
+    // Sends the game channel to the spectators waiting for the next game. A game of an IRC
+    // match that ends with this player's own move calls them too, then empties the list.
+    std::function<void()> chiama_spettatori;
+
     // Received IRC events and moves go through this queue (see EventQueue).
     EventQueue eventi;
 

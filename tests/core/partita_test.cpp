@@ -281,10 +281,15 @@ TEST_F(ControIrc, OwnMoveIsSentToTheOpponentThenTheChannelBeforeTheFall) {
     EXPECT_TRUE(mondo.inviati.empty()) << "no click until the opponent's move arrives";
 }
 
-TEST_F(ControIrc, OwnWinningMoveSaysHaiVintoResetsAndKeepsWaiting) {
+TEST_F(ControIrc, OwnWinningMoveCallsTheSpectatorsSaysHaiVintoResetsAndKeepsWaiting) {
     test::metti(p.griglia, rosso, {{0, 9}, {1, 9}, {2, 9}});
+    p.nspettatori = 2;
+    std::vector<std::string> ordine;
+    p.chiama_spettatori = [&] { ordine.push_back("chiamati"); };
+    mondo.on_message = [&](const std::string& t) { ordine.push_back(t); };
     clicca("3");
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"Hai vinto"});
+    EXPECT_EQ(ordine, (std::vector<std::string>{"chiamati", "Hai vinto"}));
+    EXPECT_EQ(p.nspettatori, 0);
     EXPECT_EQ(p.griglia, Griglia{});
     EXPECT_TRUE(p.attesa);
 }

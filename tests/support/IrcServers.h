@@ -3,6 +3,8 @@
 // Real IRC servers for the tests: Debian's ngircd and InspIRCd, started in the foreground on
 // 127.0.0.1 with a free port and a generated configuration, and stopped by process id.
 // A small raw client drives them from the tests without going through the game's own client.
+// Start servers from a thread that outlives them (the main thread): a server started as root
+// gets SIGTERM when the thread that started it ends.
 
 #include <QByteArray>
 #include <QList>

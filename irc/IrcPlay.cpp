@@ -60,11 +60,11 @@ int colonna_da_testo(const QString& testo) {
 void IrcSender::invia(const std::string& destinatario, const std::string& testo) {
     if (destinatario.empty()) return;
     client_.sendMessage(QString::fromStdString(destinatario), QString::fromStdString(testo),
-                        irc::IrcClient::Priority::Immediate);
+                        irc::Priority::Immediate);
 }
 
 IrcPlay::IrcPlay(Partita& partita, irc::IrcClient& client, LobbyView& vista, QTimer& timer,
-                 RandomSource& caso, IrcSettings impostazioni, QObject* parent)
+                 RandomSource& caso, irc::IrcSettings impostazioni, QObject* parent)
     : QObject(parent),
       formato_ora(formato_lungo_senza_zona()),
       partita_(partita),
@@ -98,6 +98,7 @@ IrcPlay::IrcPlay(Partita& partita, irc::IrcClient& client, LobbyView& vista, QTi
     connect(&client_, &C::connectFailed, this,
             [=, this](const QString& m) { coda([this, m] { IdIRC1ConnectFailed(m); }); });
 
+    partita_.chiama_spettatori = [this] { chiama_spettatori(); };
     timer_.setInterval(primo_giro_ms);
     connect(&timer_, &QTimer::timeout, this, &IrcPlay::Timer1Timer);
 }
@@ -132,7 +133,7 @@ void IrcPlay::Button7Click() {
     }
     vista_.setConnectEnabled(false);
     vista_.setStatus(QString::fromLatin1(stato_in_corso));
-    irc::IrcClient::Settings cfg = client_.settings();
+    irc::ConnectionSettings cfg = client_.settings();
     cfg.host = impostazioni_.host;
     cfg.port = impostazioni_.port;
     cfg.tls = impostazioni_.tls;
@@ -156,13 +157,18 @@ void IrcPlay::IdIRC1System() {
     if (!timer_.isActive()) timer_.start();
 }
 
+QStringList IrcPlay::membri_di(const QString& canale) const {
+    const irc::IrcChannel* record = client_.channel(canale);
+    return record != nullptr ? record->members() : QStringList();
+}
+
 void IrcPlay::IdIRC1Joined(const QString& canale) {
-    vista_.setMembers(client_.members(canale));
+    vista_.setMembers(membri_di(canale));
     if (!timer_.isActive()) timer_.start();
 }
 
 void IrcPlay::IdIRC1Join(const QString& nick, const QString& canale) {
-    vista_.setMembers(client_.members(canale));
+    vista_.setMembers(membri_di(canale));
     aggiungi_al_registro(nick + QStringLiteral(" è entrato"));
     if (!timer_.isActive()) timer_.start();
 }

@@ -54,7 +54,7 @@ class IrcPlay : public QObject {
     Q_OBJECT
 public:
     IrcPlay(Partita& partita, irc::IrcClient& client, LobbyView& vista, QTimer& timer,
-            RandomSource& caso, IrcSettings impostazioni, QObject* parent = nullptr);
+            RandomSource& caso, irc::IrcSettings impostazioni, QObject* parent = nullptr);
 
     // The timestamp that begins every chat and presence line: "--::" time "::--".
     QString ora() const;
@@ -87,7 +87,7 @@ public:
     // `canale` is empty for a private message.
     void IdIRC1Message(const QString& nick, const QString& canale, const QString& testo);
 
-    const IrcSettings& impostazioni() const { return impostazioni_; }
+    const irc::IrcSettings& impostazioni() const { return impostazioni_; }
 
 private:
     void aggiungi_al_registro(const QString& testo);
@@ -99,6 +99,7 @@ private:
     void mossa_vista(const QString& mittente, const QString& testo);
     void entra_nel_canale_partita(const QString& mittente, const QString& canale);
     bool puo_mandare_canale(const QString& mittente) const;
+    QStringList membri_di(const QString& canale) const;
     void svuota_attesa() { partita_.nspettatori = 0; }
     std::string s(const QString& q) const { return q.toStdString(); }
 
@@ -107,7 +108,7 @@ private:
     LobbyView& vista_;
     QTimer& timer_;
     RandomSource& caso_;
-    IrcSettings impostazioni_;
+    irc::IrcSettings impostazioni_;
 
     // Who may send this program a game channel name: the challenger it has just accepted,
     // and the members it asked to watch.

@@ -1,0 +1,123 @@
+#pragma once
+
+// A whole copy of the game (both windows, the IRC client and the IRC side) for tests that
+// play over a real IRC server. Waits take no time and boxes answer at once, so several
+// players run in one process and a test drives them with real clicks.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "IrcServers.h"
+#include "Program.h"
+#include "recorders.h"
+
+namespace tq4::test {
+
+inline constexpr int attesa_massima_ms = 10000;
+
+class Giocatore {
+public:
+    Giocatore(quint16 porta, const QString& nick, std::uint32_t seme) : nick_(nick) {
+        Program::Options o;
+        o.irc.host = QStringLiteral("127.0.0.1");
+        o.irc.port = porta;
+        o.sostituti.attese = &mondo;
+        o.sostituti.dialoghi = &mondo;
+        o.seme = seme;
+        irc::ConnectionSettings c;
+        c.floodBurst = 1000;  // the test servers do not throttle; neither need we
+        o.connessione = c;
+        programma = std::make_unique<Program>(o);
+        programma->irc.formato_ora = QStringLiteral("HH:mm:ss");
+        programma->Form1.show();
+    }
+
+    Program& p() { return *programma; }
+    Partita& partita() { return programma->partita(); }
+    const QString& nick() const { return nick_; }
+    // The turn label of the main window.
+    std::string etichetta() const { return programma->Form1.Label1->text().toStdString(); }
+
+    // Types the nickname, presses "Connetti" and waits until the lobby is joined.
+    bool connetti() {
+        p().Form1.Edit1->setText(nick_);
+        QTest::mouseClick(p().Form1.Button7, Qt::LeftButton);
+        return QTest::qWaitFor(
+            [&] {
+                return p().Form1.Label9->text() == QLatin1String(stato_connesso) &&
+                       p().client.channel(QString::fromLatin1(canale_lobby)) != nullptr;
+            },
+            attesa_massima_ms);
+    }
+
+    // Waits until nick is a lobby member, refreshes the member list as the timer would and
+    // selects nick in it.
+    bool seleziona(const QString& altro) {
+        const bool visto = QTest::qWaitFor(
+            [&] {
+                const auto* lobby = p().client.channel(QString::fromLatin1(canale_lobby));
+                return lobby != nullptr && lobby->members().contains(altro);
+            },
+            attesa_massima_ms);
+        if (!visto) return false;
+        p().irc.Timer1Timer();
+        const auto trovati = p().Form1.ListBox2->findItems(altro, Qt::MatchExactly);
+        if (trovati.isEmpty()) return false;
+        p().Form1.ListBox2->setCurrentItem(trovati.front());
+        return true;
+    }
+
+    void sfida(const QString& altro) {
+        ASSERT_TRUE(seleziona(altro)) << nick_.toStdString() << " does not see " << altro.toStdString();
+        QTest::mouseClick(p().Form1.Button8, Qt::LeftButton);
+    }
+    void guarda(const QString& altro) {
+        ASSERT_TRUE(seleziona(altro));
+        QTest::mouseClick(p().Form1.Button13, Qt::LeftButton);
+    }
+    void abbandona() { QTest::mouseClick(p().Form1.Button9, Qt::LeftButton); }
+
+    // A press on the board picture in the middle of a column.
+    void clicca(int colonna) {
+        QTest::mouseClick(p().Form1.Image1, Qt::LeftButton, {},
+                          QPoint(colonna * lato_cella + 32, 300));
+    }
+
+    bool ha_messaggio(const std::string& testo) const {
+        return std::find(mondo.messaggi.begin(), mondo.messaggi.end(), testo) !=
+               mondo.messaggi.end();
+    }
+    bool aspetta_messaggio(const std::string& testo) {
+        return QTest::qWaitFor([&] { return ha_messaggio(testo); }, attesa_massima_ms);
+    }
+
+    RecordingWorld mondo;
+    std::unique_ptr<Program> programma;
+
+private:
+    QString nick_;
+};
+
+// The same board seen from the other side: red and yellow swapped.
+inline Griglia scambia_colori(const Griglia& g) {
+    Griglia r;
+    for (int x = 0; x < colonne; ++x)
+        for (int y = 0; y < righe; ++y) {
+            const Byte c = g(x, y);
+            r.imposta(x, y, c == rosso ? giallo : c == giallo ? rosso : vuoto);
+        }
+    return r;
+}
+
+inline int gettoni(const Griglia& g) {
+    int n = 0;
+    for (int x = 0; x < colonne; ++x)
+        for (int y = 0; y < righe; ++y) n += g(x, y) != vuoto;
+    return n;
+}
+
+}  // namespace tq4::test

@@ -1,0 +1,184 @@
+// Matches played over real IRC servers between whole copies of the game in one process.
+
+#include <gtest/gtest.h>
+
+#include "Giocatore.h"
+
+namespace tq4::test {
+namespace {
+
+using Kind = IrcServerProcess::Kind;
+
+class Incontro : public ::testing::TestWithParam<Kind> {
+protected:
+    void SetUp() override {
+        if (!IrcServerProcess::available(GetParam())) GTEST_SKIP() << "server not installed";
+        server = IrcServerProcess::start(GetParam());
+        ASSERT_NE(server, nullptr);
+    }
+
+    std::unique_ptr<Giocatore> nuovo(const char* nick, std::uint32_t seme) {
+        auto g = std::make_unique<Giocatore>(server->port(), QString::fromLatin1(nick), seme);
+        return g;
+    }
+
+    // Connects every player (in parallel: InspIRCd holds each registration for a second).
+    static bool connetti_tutti(std::initializer_list<Giocatore*> giocatori) {
+        for (Giocatore* g : giocatori) {
+            g->p().Form1.Edit1->setText(g->nick());
+            QTest::mouseClick(g->p().Form1.Button7, Qt::LeftButton);
+        }
+        for (Giocatore* g : giocatori)
+            if (!g->connetti()) return false;
+        return true;
+    }
+
+    // Challenger a, challenged b who accepts; returns when both are on the game channel.
+    static bool inizia(Giocatore& a, Giocatore& b) {
+        b.mondo.risposta = true;
+        a.sfida(b.nick());
+        return QTest::qWaitFor(
+            [&] {
+                const QString canale = QString::fromStdString(a.partita().canalepartita);
+                return b.partita().canalepartita == a.partita().canalepartita &&
+                       b.p().client.channel(canale) != nullptr &&
+                       a.p().client.channel(canale) != nullptr && !a.partita().attesa &&
+                       b.partita().attesa;
+            },
+            attesa_massima_ms);
+    }
+
+    // chi plays colonna; returns when the other player (and every spectator) has applied it.
+    // A spectator's board equals the board of the player whose colours it shows.
+    static bool gioca(Giocatore& chi, Giocatore& altro, int colonna,
+                      std::initializer_list<std::pair<Giocatore*, Giocatore*>> spettatori = {}) {
+        chi.clicca(colonna);
+        return QTest::qWaitFor(
+            [&] {
+                if (altro.partita().griglia != scambia_colori(chi.partita().griglia)) return false;
+                if (altro.partita().mossa_in_corso() || chi.partita().mossa_in_corso())
+                    return false;
+                for (auto [s, come] : spettatori)
+                    if (s->partita().griglia != come->partita().griglia) return false;
+                return true;
+            },
+            attesa_massima_ms);
+    }
+
+    std::unique_ptr<IrcServerProcess> server;
+};
+
+// The challenger opens, each side sees its own tokens red, and the loser opens the next game.
+TEST_P(Incontro, AMatchIsPlayedGameAfterGameWithTheLoserOpening) {
+    auto a = nuovo("Anna", 1), b = nuovo("Bruno", 2);
+    ASSERT_TRUE(connetti_tutti({a.get(), b.get()}));
+    ASSERT_TRUE(inizia(*a, *b));
+    EXPECT_EQ(b->mondo.domande,
+              std::vector<std::string>{"Anna vuole sfidarti a brelo 4, accetti la sfida ?"});
+    EXPECT_TRUE(a->ha_messaggio("L'avversario ha accettato la sfida"));
+    EXPECT_TRUE(canale_partita_valido(QString::fromStdString(a->partita().canalepartita)));
+
+    // Game 1: Anna stacks column 0, Bruno column 1; Anna wins.
+    b->clicca(5);  // not Bruno's turn: refused
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(gioca(*a, *b, 0)) << i;
+        EXPECT_EQ(a->partita().griglia(0, 9 - i), rosso);
+        EXPECT_EQ(b->partita().griglia(0, 9 - i), giallo);
+        EXPECT_EQ(b->etichetta(), turno_tuo);
+        ASSERT_TRUE(gioca(*b, *a, 1)) << i;
+        EXPECT_EQ(a->etichetta(), turno_tuo);
+    }
+    ASSERT_TRUE(gioca(*a, *b, 0));
+    EXPECT_TRUE(a->ha_messaggio("Hai vinto"));
+    EXPECT_TRUE(b->aspetta_messaggio("Hai perso"));
+    EXPECT_EQ(a->partita().griglia, Griglia{});
+    EXPECT_TRUE(a->partita().attesa) << "the winner waits";
+    EXPECT_FALSE(b->partita().attesa) << "the loser opens";
+
+    // Game 2: Bruno opens and wins along the bottom row.
+    a->clicca(9);  // refused: Anna waits
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(gioca(*b, *a, 2 + i));
+        ASSERT_TRUE(gioca(*a, *b, 2 + i));
+    }
+    ASSERT_TRUE(gioca(*b, *a, 5));
+    EXPECT_TRUE(b->ha_messaggio("Hai vinto"));
+    EXPECT_TRUE(a->aspetta_messaggio("Hai perso"));
+
+    // Game 3: Anna opens again.
+    EXPECT_FALSE(a->partita().attesa);
+    ASSERT_TRUE(gioca(*a, *b, 7));
+    EXPECT_EQ(b->partita().griglia(7, 9), giallo);
+}
+
+// Spectators: one admitted before the first move sees the boards move for move; one who asks
+// later is answered "Iniziata", stands once in the waiting list and is called at the game's end.
+TEST_P(Incontro, SpectatorsWatchFromTheStartOrFromTheNextGame) {
+    auto a = nuovo("Anna", 1), b = nuovo("Bruno", 2), s = nuovo("Sara", 3), t = nuovo("Tito", 4);
+    ASSERT_TRUE(connetti_tutti({a.get(), b.get(), s.get(), t.get()}));
+    ASSERT_TRUE(inizia(*a, *b));
+
+    s->guarda("Anna");
+    ASSERT_TRUE(a->aspetta_messaggio("Sara partecipa alla partita come spettatore"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return s->partita().canalepartita == a->partita().canalepartita &&
+                   s->p().client.channel(QString::fromStdString(s->partita().canalepartita));
+        },
+        attesa_massima_ms));
+    EXPECT_TRUE(s->partita().modospettatore);
+
+    ASSERT_TRUE(gioca(*a, *b, 0, {{s.get(), a.get()}}));
+    EXPECT_EQ(s->partita().griglia(0, 9), rosso) << "the first move a spectator sees is red";
+
+    t->guarda("Anna");
+    t->guarda("Anna");
+    ASSERT_TRUE(t->aspetta_messaggio(
+        "La partita è gia iniziata, verrai chiamato all'inizio della prossima"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t->mondo.messaggi.size() == 2; }, attesa_massima_ms));
+    EXPECT_EQ(a->partita().nspettatori, 1);
+    s->clicca(4);  // a spectator's clicks are refused
+
+    ASSERT_TRUE(gioca(*b, *a, 1, {{s.get(), a.get()}}));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(gioca(*a, *b, 0, {{s.get(), a.get()}}));
+        ASSERT_TRUE(gioca(*b, *a, 1, {{s.get(), a.get()}}));
+    }
+    ASSERT_TRUE(gioca(*a, *b, 0, {{s.get(), a.get()}}));
+    EXPECT_TRUE(s->aspetta_messaggio("Ha vinto il rosso"));
+    EXPECT_EQ(s->etichetta(), turno_giallo);
+
+    // Tito is called once, joins, and watches the next game from its first move.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return t->partita().canalepartita == a->partita().canalepartita &&
+                   t->p().client.channel(QString::fromStdString(t->partita().canalepartita));
+        },
+        attesa_massima_ms));
+    EXPECT_EQ(a->partita().nspettatori, 0);
+    // Game 2, opened by Bruno: yellow for Sara, red for Tito who joined since.
+    ASSERT_TRUE(gioca(*b, *a, 6, {{s.get(), a.get()}, {t.get(), b.get()}}));
+    ASSERT_TRUE(gioca(*a, *b, 6, {{s.get(), a.get()}, {t.get(), b.get()}}));
+}
+
+TEST_P(Incontro, ARefusedChallengeLeavesBothWithoutOpponent) {
+    auto a = nuovo("Anna", 1), b = nuovo("Bruno", 2);
+    ASSERT_TRUE(connetti_tutti({a.get(), b.get()}));
+    b->mondo.risposta = false;
+    a->sfida("Bruno");
+    ASSERT_TRUE(a->aspetta_messaggio("L'avversario ha rifiutato la sfida"));
+    EXPECT_TRUE(a->partita().nomeavversario.empty());
+    EXPECT_TRUE(b->partita().nomeavversario.empty());
+    const QString canale = QString::fromStdString(a->partita().canalepartita);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return a->p().client.channel(canale) == nullptr; },
+                                attesa_massima_ms))
+        << "the game channel is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, Incontro, ::testing::Values(Kind::Ngircd, Kind::Inspircd),
+                         [](const ::testing::TestParamInfo<Kind>& caso) {
+                             return IrcServerProcess::name(caso.param).toStdString();
+                         });
+
+}  // namespace
+}  // namespace tq4::test

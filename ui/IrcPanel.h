@@ -1,0 +1,33 @@
+#pragma once
+
+#include "LobbyView.h"
+
+namespace tq4 {
+
+class TForm1;
+class TForm2;
+
+// The IRC panel of the main window and the chat window, as the IRC side of the game sees
+// them.
+class IrcPanel : public LobbyView {
+public:
+    IrcPanel(TForm1& form1, TForm2& form2) : form1_(form1), form2_(form2) {}
+
+    QString nickname() const override;
+    void setConnectEnabled(bool enabled) override;
+    void setStatus(const QString& text) override;
+    QString status() const override;
+    void setMembers(const QStringList& members) override;
+    QString selectedMember() const override;
+    void clearMainLog() override;
+    void appendMainLog(const QString& line) override;
+    void appendChatWindowLog(const QString& line) override;
+    void Action1Execute() override;
+    void IniziaGioco() override;
+
+private:
+    TForm1& form1_;
+    TForm2& form2_;
+};
+
+}  // namespace tq4

@@ -151,7 +151,7 @@ int scansiona(const Griglia& g, Byte colore, std::span<const Finestra> finestre,
     return risultato;
 }
 
-bool colore_valido(Byte c) {
+constexpr bool colore_valido(Byte c) {
     return c == giallo || c == rosso;
 }
 

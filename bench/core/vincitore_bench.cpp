@@ -1,0 +1,79 @@
+// The four-in-a-row scan after a drop. Almost every scan finds no line; that case runs
+// after nearly every move and must stay cheap.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "partita.h"
+
+namespace {
+
+using namespace tq4;
+
+// An outside world that does nothing: no painting, no waits, boxes answered at once.
+class MondoMuto : public BoardView,
+                  public Waiter,
+                  public Dialogs,
+                  public TurnLabel,
+                  public MessageSender {
+public:
+    void dipingi_griglia_vuota() override {}
+    void disegna_gettoni(int, int, Byte) override {}
+    void cancella_gettone(int, int) override {}
+    void aggiorna() override {}
+    void attendi(int) override {}
+    void interrompi() override {}
+    void messaggio(const std::string&) override {}
+    bool domanda(const std::string&) override { return true; }
+    void mostra_turno(const std::string&) override {}
+    void invia(const std::string&, const std::string&) override {}
+};
+
+// Plays column digits alternately from red, as the board click would store them.
+void gioca(Griglia& g, const char* mosse) {
+    Byte c = rosso;
+    for (const char* m = mosse; *m; ++m) {
+        const int x = *m - '0';
+        int y = righe - 1;
+        while (g(x, y) != vuoto) --y;
+        g.imposta(x, y, c);
+        c = c == rosso ? giallo : rosso;
+    }
+}
+
+// Positions of 0, 12, 30, 60 and 90 moves without any line of four.
+constexpr const char* senza_linea[] = {
+    "",
+    "826230965751",
+    "394918190067857842437654668648",
+    "671781042163827251142710294041192457719639813474065206706770",
+    "393461534982622222918998677922944236964517659902153101364086836383347108600778804078700447",
+};
+
+void BM_vincitore_senza_linea(benchmark::State& stato) {
+    MondoMuto mondo;
+    Partita p(mondo, mondo, mondo, mondo, mondo);
+    gioca(p.griglia, senza_linea[stato.range(0)]);
+    if (p.vincitore() != nessun_vincitore) {
+        stato.SkipWithError("position has a line");
+        return;
+    }
+    for (auto _ : stato) benchmark::DoNotOptimize(p.vincitore());
+}
+BENCHMARK(BM_vincitore_senza_linea)->DenseRange(0, 4);
+
+// Four red in the bottom row: the full cell scan runs and the line is flashed (silently).
+void BM_vincitore_una_linea(benchmark::State& stato) {
+    MondoMuto mondo;
+    Partita p(mondo, mondo, mondo, mondo, mondo);
+    gioca(p.griglia, "0718293");
+    if (p.vincitore() != rosso) {
+        stato.SkipWithError("position has no red line");
+        return;
+    }
+    for (auto _ : stato) benchmark::DoNotOptimize(p.vincitore());
+}
+BENCHMARK(BM_vincitore_una_linea);
+
+}  // namespace

@@ -1,0 +1,401 @@
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTimer>
+#include <stdexcept>
+
+#include "finestra.h"
+
+namespace tq4::test {
+namespace {
+
+using TForm1Test = FinestraTest;
+
+QString testo_di(const QWidget* w) {
+    if (auto* b = qobject_cast<const QPushButton*>(w)) return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    return {};
+}
+
+// The layout the other copies' players know: every control where it belongs, with its
+// text and its visibility at start.
+TEST_F(TForm1Test, ControlsStartWhereTheyBelong) {
+    struct Caso {
+        QWidget* w;
+        QWidget* genitore;
+        QRect geometria;  // an empty size: sized to its text
+        const char* testo;
+        bool visibile;
+    };
+    TForm1& f = form;
+    const Caso casi[] = {
+        {f.Image1, &f, {0, 0, 651, 651}, "", true},
+        {f.Label1, &f, {0, 660, 0, 0}, "Turno : Rosso", true},
+        {f.Button12, &f, {576, 656, 75, 17}, "Apri Chat", false},
+        {f.GroupBox2, &f, {24, 40, 601, 561}, "", true},
+        {f.Label6, f.GroupBox2, {136, 16, 321, 45}, nullptr, true},
+        {f.Label7, f.GroupBox2, {144, 16, 287, 45}, nullptr, true},
+        {f.Button1, f.GroupBox2, {232, 80, 145, 25}, "Sfida il computer", true},
+        {f.Button2, f.GroupBox2, {232, 136, 145, 25}, "Multiplayer sullo stesso PC", true},
+        {f.Button3, f.GroupBox2, {232, 192, 145, 25}, "Multiplayer su IRC", true},
+        {f.Button5, f.GroupBox2, {232, 288, 145, 25}, "Torna al gioco", false},
+        {f.Button4, f.GroupBox2, {264, 512, 81, 25}, "Esci", true},
+        {f.Panel1, f.GroupBox2, {8, 64, 585, 489}, "", false},
+        {f.GroupBox3, f.Panel1, {0, 8, 577, 57}, "Connessione", true},
+        {f.Label8, f.GroupBox3, {8, 24, 31, 17}, "Nick : ", true},
+        {f.Edit1, f.GroupBox3, {40, 24, 233, 21}, "My_Nick", true},
+        {f.Button7, f.GroupBox3, {488, 24, 75, 17}, "Connetti", true},
+        {f.Label9, f.Panel1, {0, 72, 0, 0}, "Status : Non connesso", true},
+        {f.Button11, f.Panel1, {256, 72, 105, 17}, "Finestra di chat", true},
+        {f.Button10, f.Panel1, {368, 72, 97, 17}, "Torna alla partita", true},
+        {f.Button9, f.Panel1, {472, 72, 105, 17}, "Abbandona Partita", true},
+        {f.GroupBox4, f.Panel1, {0, 88, 577, 359}, "Chat", true},
+        {f.Memo2, f.GroupBox4, {2, 15, 471, 322}, "", true},
+        {f.ListBox2, f.GroupBox4, {472, 15, 103, 290}, "", true},
+        {f.Button13, f.GroupBox4, {472, 304, 105, 17}, "Spettatore", true},
+        {f.Button8, f.GroupBox4, {472, 320, 105, 17}, "Sfida", true},
+        {f.Edit2, f.GroupBox4, {2, 336, 573, 21}, "", true},
+        {f.Button6, f.Panel1, {248, 456, 89, 25}, "Torna indietro", true},
+    };
+    for (const auto& c : casi) {
+        const std::string nome = c.w->objectName().toStdString();
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(c.w->parentWidget(), c.genitore);
+        if (c.geometria.isEmpty()) {
+            EXPECT_EQ(c.w->pos(), c.geometria.topLeft());
+            EXPECT_EQ(c.w->size(), c.w->sizeHint()) << "sized to its text";
+        } else {
+            EXPECT_EQ(c.w->geometry(), c.geometria);
+        }
+        if (c.testo != nullptr) {
+            EXPECT_EQ(testo_di(c.w), QString::fromUtf8(c.testo));
+        }
+        EXPECT_EQ(!c.w->isHidden(), c.visibile);
+    }
+    EXPECT_TRUE(f.Memo2->isReadOnly());
+    EXPECT_TRUE(chat.Memo2->isReadOnly());
+    EXPECT_EQ(f.Timer1->interval(), 2000);
+    EXPECT_FALSE(f.Timer1->isActive());
+    EXPECT_FALSE(f.Action1->isEnabled());
+    EXPECT_EQ(f.Action1->shortcut(), QKeySequence(Qt::Key_Escape));
+}
+
+// The title spells "Tarvo Quinzo 4" in letters of alternating colour, red and yellow.
+TEST_F(TForm1Test, TitleLabelsShareTheLetters) {
+    auto lettere = [](const QLabel* l) {
+        QTextDocument d;
+        d.setHtml(l->text());
+        return d.toPlainText().replace(QChar(0xa0), QLatin1Char(' '));
+    };
+    EXPECT_EQ(lettere(form.Label6), QStringLiteral("Tarvo Quinzo 4"));
+    EXPECT_EQ(lettere(form.Label7), QStringLiteral("Tarvo Quinzo 4"));
+    EXPECT_FALSE(form.Label6->font().bold());
+    EXPECT_TRUE(form.Label7->font().bold());
+    EXPECT_EQ(form.Label6->font().pixelSize(), 32);
+    // Each label's letters fit inside it.
+    for (QLabel* l : {form.Label6, form.Label7}) {
+        const QSize serve = l->sizeHint();
+        EXPECT_LE(serve.width(), l->width()) << l->objectName().toStdString();
+        EXPECT_LE(serve.height(), l->height()) << l->objectName().toStdString();
+    }
+    const QImage img = form.grab().toImage();
+    int rossi = 0, gialli = 0;
+    for (int y = 56; y < 101; ++y)
+        for (int x = 160; x < 481; ++x) {
+            rossi += img.pixel(x, y) == qRgb(255, 0, 0);
+            gialli += img.pixel(x, y) == qRgb(255, 255, 0);
+        }
+    EXPECT_GT(rossi, 200);
+    EXPECT_GT(gialli, 200);
+}
+
+// No button text is cut off at the small fixed sizes.
+TEST_F(TForm1Test, EveryButtonTextFitsItsButton) {
+    for (QPushButton* b : form.findChildren<QPushButton*>()) {
+        const QFontMetrics m(b->font());
+        EXPECT_LE(m.horizontalAdvance(b->text()) + 8, b->width()) << b->text().toStdString();
+        EXPECT_LE(m.height(), b->height() - 4) << b->text().toStdString();
+    }
+    const QFontMetrics m(form.Label8->font());
+    EXPECT_LE(m.horizontalAdvance(form.Label8->text().trimmed()), form.Label8->width());
+}
+
+TEST_F(TForm1Test, WindowIsFixedAndBlueWithTheTitleCaption) {
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tarvo Quinzo 4"));
+    EXPECT_EQ(form.size(), QSize(651, 673));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_TRUE(form.isWindow());
+    const QImage img = form.grab().toImage();
+    EXPECT_EQ(img.pixel(300, 665), qRgb(0, 0, 255)) << "background below the board";
+    // The menu hides the board's grid line at x = 130; its frame shades the blue a little.
+    const QColor sotto_menu = img.pixelColor(130, 300);
+    EXPECT_LT(sotto_menu.red() + sotto_menu.green(), 40) << "the menu hides the board";
+    EXPECT_GT(sotto_menu.blue(), 230);
+    EXPECT_EQ(img.pixel(10, 10), qRgb(0, 0, 255)) << "board strip around the menu";
+    EXPECT_EQ(img.pixel(0, 10), qRgb(128, 128, 128));
+    EXPECT_EQ(chat.windowTitle(), QStringLiteral("Chat"));
+    EXPECT_EQ(chat.size(), QSize(339, 222));
+    EXPECT_EQ(chat.minimumSize(), chat.maximumSize());
+}
+
+// Start-up: the board is painted and locked under the menu, and the chat window waits
+// hidden.
+TEST_F(TForm1Test, StartUpShowsTheMenuOverALockedEmptyBoard) {
+    EXPECT_TRUE(menu());
+    EXPECT_TRUE(form.partita.occupato);
+    EXPECT_EQ(form.tela.immagine(), vuota());
+    EXPECT_TRUE(chat.isHidden());
+    for (int x : {5, 640, 300}) clicca(x, Qt::LeftButton, 620);
+    clicca(5, Qt::LeftButton, 5);
+    EXPECT_EQ(form.partita.griglia, Griglia{});
+    EXPECT_EQ(form.tela.immagine(), vuota());
+}
+
+// Every move between the three views, and what Escape, "Torna al gioco" and "Apri Chat"
+// look like after each.
+TEST_F(TForm1Test, ViewsFollowTheMenuButtonsAndEscape) {
+    enum Azione { Esc, B1, B2, B3, B5, B6, B10, Inizia };
+    struct Passo {
+        Azione azione;
+        const char* nome;
+        bool menu, pannello, escape, torna, apri_chat;
+    };
+    const Passo passi[] = {
+        {Esc, "Escape at start-up does nothing", true, false, false, false, false},
+        {B3, "Multiplayer su IRC", true, true, false, false, false},
+        {Esc, "Escape on the IRC panel does nothing", true, true, false, false, false},
+        {B6, "Torna indietro", true, false, false, false, false},
+        {B1, "Sfida il computer", false, false, true, false, false},
+        {Esc, "Escape in the game", true, false, false, true, false},
+        {B5, "Torna al gioco", false, false, true, true, false},
+        {Esc, "Escape again", true, false, false, true, false},
+        {B3, "IRC panel", true, true, false, true, false},
+        {B10, "Torna alla partita", false, true, true, true, true},
+        {Esc, "Escape brings back the IRC panel", true, true, false, true, false},
+        {B2, "Multiplayer sullo stesso PC from the panel", false, true, true, true, false},
+        {Inizia, "an IRC match starts", false, true, true, true, true},
+        {Esc, "Escape from the match", true, true, false, true, false},
+        {Inizia, "a match starts under the menu", false, true, true, true, true},
+        {Esc, "", true, true, false, true, false},
+        {B6, "", true, false, false, true, false},
+        {B5, "Torna al gioco stays once shown", false, false, true, true, false},
+    };
+    for (const auto& p : passi) {
+        SCOPED_TRACE(p.nome);
+        switch (p.azione) {
+            case Esc: esc(); break;
+            case B1: premi(form.Button1); break;
+            case B2: premi(form.Button2); break;
+            case B3: premi(form.Button3); break;
+            case B5: premi(form.Button5); break;
+            case B6: premi(form.Button6); break;
+            case B10: premi(form.Button10); break;
+            case Inizia: form.IniziaGioco(); break;
+        }
+        EXPECT_EQ(menu(), p.menu);
+        EXPECT_EQ(!form.Panel1->isHidden(), p.pannello);
+        EXPECT_EQ(form.Action1->isEnabled(), p.escape);
+        EXPECT_EQ(!form.Button5->isHidden(), p.torna);
+        EXPECT_EQ(!form.Button12->isHidden(), p.apri_chat);
+        EXPECT_EQ(form.partita.occupato, p.menu) << "the board is locked exactly under the menu";
+    }
+}
+
+// Any mouse button makes a move, and the pixel column decides the board column.
+TEST_F(TForm1Test, EveryMouseButtonAndPixelColumnDropsWhereItShould) {
+    struct Caso {
+        Qt::MouseButton tasto;
+        int x, y;
+        int colonna;  // -1: no move
+    };
+    const Caso casi[] = {
+        {Qt::LeftButton, 0, 300, 0},     {Qt::RightButton, 64, 5, 0},
+        {Qt::MiddleButton, 65, 640, 1},  {Qt::RightButton, 649, 100, 9},
+        {Qt::LeftButton, 650, 300, -1},  {Qt::MiddleButton, 650, 650, -1},
+        {Qt::LeftButton, 390, 650, 6},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.x);
+        if (!menu()) esc();
+        premi(form.Button2);
+        clicca(c.x, c.tasto, c.y);
+        for (int x = 0; x < 10; ++x)
+            EXPECT_EQ(cella(x, 9), x == c.colonna ? rosso : vuoto) << "column " << x;
+        EXPECT_EQ(form.partita.turno, c.colonna < 0 ? rosso : giallo);
+        EXPECT_FALSE(form.partita.occupato);
+    }
+}
+
+// Two people at this PC take turns, and the label names the side to move.
+TEST_F(TForm1Test, TwoPlayersAlternateAndTheLabelFollows) {
+    premi(form.Button2);
+    clicca(100, Qt::LeftButton);
+    EXPECT_EQ(cella(1, 9), rosso);
+    EXPECT_EQ(etichetta(), "Turno : Giallo");
+    clicca(100, Qt::RightButton);
+    EXPECT_EQ(cella(1, 8), giallo);
+    EXPECT_EQ(etichetta(), "Turno : Rosso");
+    EXPECT_EQ(form.Label1->size(), form.Label1->sizeHint());
+    EXPECT_EQ(form.tela.immagine().pixel(65 + 32, 65 * 8 + 32), qRgb(255, 255, 0));
+}
+
+// A full column takes no more tokens and the turn stays.
+TEST_F(TForm1Test, FullColumnRefusesTheClick) {
+    premi(form.Button2);
+    clicca_colonne("0000000000");
+    ASSERT_FALSE(form.partita.griglia.colonna_aperta(0));
+    const QImage prima = form.tela.immagine();
+    clicca_colonne("0");
+    EXPECT_EQ(form.partita.turno, rosso);
+    EXPECT_EQ(etichetta(), "Turno : Rosso");
+    EXPECT_EQ(form.tela.immagine(), prima);
+}
+
+// Against the computer each click gets its yellow reply inside the same click.
+TEST_F(TForm1Test, ComputerRepliesAtOnce) {
+    premi(form.Button1);
+    clicca_colonne("4");
+    int gialli = 0, rossi = 0;
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y) {
+            gialli += cella(x, y) == giallo;
+            rossi += cella(x, y) == rosso;
+        }
+    EXPECT_EQ(rossi, 1);
+    EXPECT_EQ(gialli, 1);
+    EXPECT_EQ(etichetta(), "Turno : Rosso");
+    EXPECT_EQ(form.partita.turno, rosso);
+}
+
+// A game won at this PC: the box names the winner, the board is fresh, yellow opens.
+TEST_F(TForm1Test, WinShowsTheBoxAndStartsTheNextGame) {
+    premi(form.Button2);
+    clicca_colonne("0101010");
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"Ha vinto il rosso"});
+    EXPECT_EQ(form.partita.griglia, Griglia{});
+    EXPECT_EQ(form.tela.immagine(), vuota());
+    EXPECT_EQ(etichetta(), "Turno : Giallo");
+    clicca_colonne("5");
+    EXPECT_EQ(cella(5, 9), giallo);
+}
+
+// Escape and "Torna al gioco" give back the same board, side to move and label.
+TEST_F(TForm1Test, TornaAlGiocoResumesTheSameGame) {
+    premi(form.Button2);
+    clicca_colonne("345");
+    const Griglia prima = form.partita.griglia;
+    const QImage immagine = form.tela.immagine();
+    esc();
+    clicca(10, Qt::LeftButton, 10);  // the strip the menu leaves uncovered
+    EXPECT_EQ(form.partita.griglia, prima);
+    premi(form.Button5);
+    EXPECT_EQ(form.partita.griglia, prima);
+    EXPECT_EQ(form.partita.turno, giallo);
+    EXPECT_EQ(etichetta(), "Turno : Giallo");
+    EXPECT_EQ(form.tela.immagine(), immagine);
+    clicca_colonne("3");
+    EXPECT_EQ(cella(3, 8), giallo);
+}
+
+// "Torna alla partita" before any game: the start-up board, played by two at this PC.
+TEST_F(TForm1Test, TornaAllaPartitaBeforeAnyGamePlaysTwoAtThisPc) {
+    premi(form.Button3);
+    premi(form.Button10);
+    EXPECT_EQ(form.tela.immagine(), vuota());
+    clicca_colonne("22");
+    EXPECT_EQ(cella(2, 9), rosso);
+    EXPECT_EQ(cella(2, 8), giallo);
+    EXPECT_EQ(cella(2, 7), vuoto) << "no computer reply";
+    EXPECT_TRUE(mondo.inviati.empty());
+}
+
+// A new game from the menu: empty board, red to move, the label as it was.
+TEST_F(TForm1Test, NewGameFromTheMenuStartsAfresh) {
+    premi(form.Button2);
+    clicca_colonne("3");
+    esc();
+    premi(form.Button1);
+    EXPECT_EQ(form.partita.griglia, Griglia{});
+    EXPECT_EQ(form.tela.immagine(), vuota());
+    EXPECT_EQ(form.partita.turno, rosso);
+    EXPECT_TRUE(form.partita.controcomputer);
+    EXPECT_EQ(etichetta(), "Turno : Giallo") << "starting a game does not write the label";
+}
+
+// After watching or waiting in an IRC match, a game at this PC must still take clicks.
+TEST_F(TForm1Test, GameAtThisPcClearsTheIrcLocks) {
+    for (QPushButton* b : {form.Button1, form.Button2}) {
+        SCOPED_TRACE(b->text().toStdString());
+        form.partita.attesa = true;
+        form.partita.modospettatore = true;
+        form.partita.nomeavversario = "Bob";
+        form.Action1Execute();
+        premi(b);
+        EXPECT_TRUE(form.partita.nomeavversario.empty());
+        clicca_colonne("7");
+        EXPECT_EQ(cella(7, 9), rosso);
+        EXPECT_TRUE(mondo.inviati.empty()) << "a move at this PC sends nothing";
+    }
+}
+
+// Closing tells the opponent "Esco" only when there is one, and always disconnects.
+TEST_F(TForm1Test, ClosingSaysEscoToAnOpponentAndAlwaysDisconnects) {
+    struct Caso {
+        const char* avversario;
+        bool con_esci;
+    };
+    for (const Caso c : {Caso{"", false}, Caso{"Bob", false}, Caso{"", true}, Caso{"Bob", true}}) {
+        SCOPED_TRACE(std::string(c.avversario) + (c.con_esci ? " Esci" : " close box"));
+        mondo.dimentica();
+        disconnessioni = 0;
+        form.show();
+        form.Action1Execute();
+        form.partita.nomeavversario = c.avversario;
+        if (c.con_esci) {
+            premi(form.Button4);
+        } else {
+            form.close();
+        }
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(disconnessioni, 1);
+        using Invii = std::vector<std::pair<std::string, std::string>>;
+        const Invii attesi = *c.avversario ? Invii{{"Bob", "Esco"}} : Invii{};
+        EXPECT_EQ(mondo.inviati, attesi);
+    }
+}
+
+// A close that fails keeps the window open and says why.
+TEST_F(TForm1Test, FailedDisconnectKeepsTheWindowOpen) {
+    form.disconnetti_irc = [] { throw std::runtime_error("rete guasta"); };
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"rete guasta"});
+}
+
+// Either chat button shows the one chat window; its close box only hides it.
+TEST_F(TForm1Test, ChatButtonsShowTheOneChatWindow) {
+    chat.Memo2->appendPlainText(QStringLiteral("riga"));
+    premi(form.Button3);
+    premi(form.Button11);
+    EXPECT_TRUE(chat.isVisible());
+    premi(form.Button11);
+    EXPECT_TRUE(chat.isVisible());
+    chat.close();
+    EXPECT_TRUE(chat.isHidden());
+    premi(form.Button10);
+    premi(form.Button12);
+    EXPECT_TRUE(chat.isVisible());
+    EXPECT_EQ(chat.Memo2->toPlainText(), QStringLiteral("riga"));
+    int finestre = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        finestre += qobject_cast<TForm2*>(w) != nullptr && w->isVisible();
+    EXPECT_EQ(finestre, 1);
+}
+
+}  // namespace
+}  // namespace tq4::test

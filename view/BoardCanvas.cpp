@@ -63,24 +63,24 @@ void BoardCanvas::dipingi_griglia_vuota() {
 
 void BoardCanvas::disegna_gettoni(int x, int y, Byte c) {
     disco(x, y, elaboracolore(c), Parte::disco);
-    disco(x, y, nero, Parte::bordo);
+    cambiato(disco(x, y, nero, Parte::bordo));
 }
 
-void BoardCanvas::cancella_gettone(int x, int y) { disco(x, y, blu, Parte::disco); }
+void BoardCanvas::cancella_gettone(int x, int y) { cambiato(disco(x, y, blu, Parte::disco)); }
 
 void BoardCanvas::aggiorna() {
     if (al_aggiorna) al_aggiorna();
 }
 
-void BoardCanvas::disco(int x, int y, const QColor& colore, Parte parte) {
+QRect BoardCanvas::disco(int x, int y, const QColor& colore, Parte parte) {
     // Coordinates far off the board would overflow the pixel arithmetic; they paint
     // nothing anyway.
-    if (x < -2 || x > colonne + 1 || y < -2 || y > righe + 1) return;
+    if (x < -2 || x > colonne + 1 || y < -2 || y > righe + 1) return {};
     const int sx = lato_cella * x + 1;
     const int sy = lato_cella * y + 1;
     const QRect scatola(sx, sy, diametro, diametro);
     const QRect visibile = scatola.intersected(immagine_.rect());
-    if (visibile.isEmpty()) return;
+    if (visibile.isEmpty()) return {};
     const QRgb valore = colore.rgb();
     for (int py = visibile.top(); py <= visibile.bottom(); ++py) {
         auto* riga = reinterpret_cast<QRgb*>(immagine_.scanLine(py));
@@ -90,11 +90,11 @@ void BoardCanvas::disco(int x, int y, const QColor& colore, Parte parte) {
             if (parte == Parte::disco ? nel_disco(c, r) : sul_bordo(c, r)) riga[px] = valore;
         }
     }
-    cambiato(visibile);
+    return visibile;
 }
 
 void BoardCanvas::cambiato(const QRect& area) {
-    if (al_cambio) al_cambio(area);
+    if (al_cambio && !area.isEmpty()) al_cambio(area);
 }
 
 }  // namespace tq4

@@ -47,8 +47,9 @@ public:
 
 private:
     enum class Parte { disco, bordo };
-    // Sets the pixels of the disc of cell (x, y), or only its rim, to colore.
-    void disco(int x, int y, const QColor& colore, Parte parte);
+    // Sets the pixels of the disc of cell (x, y), or only its rim, to colore; returns the
+    // area touched on the picture.
+    QRect disco(int x, int y, const QColor& colore, Parte parte);
     void cambiato(const QRect& area);
 
     QImage immagine_;

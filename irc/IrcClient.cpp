@@ -190,6 +190,12 @@ void IrcClient::failConnect(const QString& reason) {
 
 void IrcClient::disconnectFromServer() {
     if (status_ == Status::Disconnected) return;
+    // What was just sent (a player's "Esco" as the window closes) must reach the server
+    // before the socket is dropped: abort() discards the write buffer.
+    if (socket_ != nullptr && isConnected()) {
+        flush();
+        if (socket_ != nullptr) socket_->flush();
+    }
     resetSocket();
     finishClose();
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
+#include <functional>
+
 #include "Giocatore.h"
 
 namespace tq4::test {
@@ -173,6 +176,92 @@ TEST_P(Incontro, ARefusedChallengeLeavesBothWithoutOpponent) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return a->p().client.channel(canale) == nullptr; },
                                 attesa_massima_ms))
         << "the game channel is left";
+}
+
+// A member who already has an opponent (a match, or a challenge still unanswered) answers
+// "No" without asking its user; two members who challenge each other at once both get it.
+TEST_P(Incontro, ABusyMemberRefusesAChallengeWithoutAsking) {
+    auto a = nuovo("Anna", 1), b = nuovo("Bruno", 2), c = nuovo("Carla", 3);
+    ASSERT_TRUE(connetti_tutti({a.get(), b.get(), c.get()}));
+    ASSERT_TRUE(inizia(*a, *b));
+    c->sfida("Anna");
+    ASSERT_TRUE(c->aspetta_messaggio("L'avversario ha rifiutato la sfida"));
+    EXPECT_TRUE(a->mondo.domande.empty());
+    EXPECT_EQ(a->partita().nomeavversario, "Bruno") << "the match goes on";
+    ASSERT_TRUE(gioca(*a, *b, 3));
+}
+
+TEST_P(Incontro, TwoMembersChallengingEachOtherAtOnceBothGetNo) {
+    auto a = nuovo("Anna", 1), b = nuovo("Bruno", 2);
+    ASSERT_TRUE(connetti_tutti({a.get(), b.get()}));
+    ASSERT_TRUE(a->seleziona(b->nick()));
+    ASSERT_TRUE(b->seleziona(a->nick()));
+    QTest::mouseClick(a->p().Form1.Button8, Qt::LeftButton);
+    QTest::mouseClick(b->p().Form1.Button8, Qt::LeftButton);
+    ASSERT_TRUE(a->aspetta_messaggio("L'avversario ha rifiutato la sfida"));
+    ASSERT_TRUE(b->aspetta_messaggio("L'avversario ha rifiutato la sfida"));
+    EXPECT_TRUE(a->partita().nomeavversario.empty());
+    EXPECT_TRUE(b->partita().nomeavversario.empty());
+    EXPECT_TRUE(a->mondo.domande.empty());
+    EXPECT_TRUE(b->mondo.domande.empty());
+}
+
+TEST_P(Incontro, AbandoningTellsTheOpponentWhoseBoardStays) {
+    auto a = nuovo("Anna", 1), b = nuovo("Bruno", 2);
+    ASSERT_TRUE(connetti_tutti({a.get(), b.get()}));
+    ASSERT_TRUE(inizia(*a, *b));
+    ASSERT_TRUE(gioca(*a, *b, 4));
+    const QString canale = QString::fromStdString(a->partita().canalepartita);
+    b->abbandona();
+    ASSERT_TRUE(a->aspetta_messaggio("L'avversario ha rifiutato la sfida"));
+    EXPECT_TRUE(a->partita().nomeavversario.empty());
+    EXPECT_TRUE(b->partita().nomeavversario.empty());
+    EXPECT_EQ(a->partita().griglia(4, 9), rosso) << "the board stays on screen";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return a->p().client.channel(canale) == nullptr &&
+                   b->p().client.channel(canale) == nullptr;
+        },
+        attesa_massima_ms));
+}
+
+// However the opponent goes (closing its program, quitting IRC, leaving the lobby), the
+// player is told and gets the menu back.
+TEST_P(Incontro, TheOpponentGoingAwayEndsTheMatch) {
+    struct Caso {
+        const char* nome;
+        std::function<void(Giocatore&)> vattene;
+        bool esco;  // "Esco" arrives first: the player also leaves the game channel
+    };
+    const Caso casi[] = {
+        {"closes the program", [](Giocatore& g) { g.p().Form1.close(); }, true},
+        {"quits IRC", [](Giocatore& g) { g.p().client.disconnectFromServer(); }, false},
+        {"leaves the lobby",
+         [](Giocatore& g) { g.p().client.part(QString::fromLatin1(canale_lobby)); }, false},
+        {"leaves the game channel",
+         [](Giocatore& g) {
+             g.p().client.part(QString::fromStdString(g.partita().canalepartita));
+         },
+         false},
+    };
+    int n = 0;
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const std::string na = "Anna" + std::to_string(n), nb = "Bruno" + std::to_string(n);
+        ++n;
+        auto a = nuovo(na.c_str(), 1), b = nuovo(nb.c_str(), 2);
+        ASSERT_TRUE(connetti_tutti({a.get(), b.get()}));
+        ASSERT_TRUE(inizia(*a, *b));
+        ASSERT_TRUE(gioca(*a, *b, 4));
+        caso.vattene(*b);
+        ASSERT_TRUE(a->aspetta_messaggio("L'avversario ha abbandonato la partita"));
+        EXPECT_TRUE(a->partita().nomeavversario.empty());
+        EXPECT_TRUE(a->p().Form1.GroupBox2->isVisible()) << "the menu is shown";
+        EXPECT_TRUE(a->partita().occupato);
+        const QString canale = QString::fromStdString(a->partita().canalepartita);
+        EXPECT_EQ(QTest::qWaitFor([&] { return a->p().client.channel(canale) == nullptr; }, 500),
+                  caso.esco);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, Incontro, ::testing::Values(Kind::Ngircd, Kind::Inspircd),

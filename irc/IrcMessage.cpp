@@ -1,5 +1,7 @@
 #include "IrcMessage.h"
 
+#include <utility>
+
 namespace tq4::irc {
 
 namespace {
@@ -136,6 +138,10 @@ std::optional<IrcMessage> parseLine(QByteArrayView line) {
         }
     }
     msg.command = QString::fromLatin1(cmd).toUpper();
+    if (numeric && !msg.nick.isEmpty() && msg.user.isEmpty() && msg.host.isEmpty()) {
+        // Only servers send numeric replies, whether or not their name has a dot.
+        msg.host = std::exchange(msg.nick, QString());
+    }
 
     i = cmdEnd;
     while (true) {

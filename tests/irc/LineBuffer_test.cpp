@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "CaseName.h"
+
+#include <QList>
+
+#include "LineBuffer.h"
+
+using tq4::irc::LineBuffer;
+
+using tq4::irc::test::caseName;
+
+namespace {
+
+QList<QByteArray> takeAll(LineBuffer& b) {
+    QList<QByteArray> out;
+    while (auto line = b.takeLine()) out.append(*line);
+    return out;
+}
+
+struct ChunkCase {
+    const char* name;
+    QList<QByteArray> chunks;
+    QList<QByteArray> lines;
+    qsizetype pending;
+};
+
+// Lines arrive in arbitrary TCP chunks; only whole lines may come out, each exactly once.
+const ChunkCase chunkCases[] = {
+    {"crlf", {"PING :a\r\nPING :b\r\n"}, {"PING :a", "PING :b"}, 0},
+    {"bare lf", {"PING :a\nPING :b\n"}, {"PING :a", "PING :b"}, 0},
+    {"line split across chunks", {"PRIVMSG #c :ci", "ao\r", "\n"}, {"PRIVMSG #c :ciao"}, 0},
+    {"utf8 character split across chunks", {"x :perch\xc3", "\xa9\r\n"}, {"x :perch\xc3\xa9"}, 0},
+    {"unfinished line waits", {"PING :a\r\nPIN"}, {"PING :a"}, 3},
+    {"empty lines come out empty", {"\r\n\n"}, {"", ""}, 0},
+    {"cr inside a line stays", {"a\rb\r\n"}, {"a\rb"}, 0},
+};
+
+class LineBufferChunks : public ::testing::TestWithParam<ChunkCase> {};
+
+TEST_P(LineBufferChunks, CutsWholeLines) {
+    LineBuffer b;
+    QList<QByteArray> got;
+    for (const QByteArray& chunk : GetParam().chunks) {
+        b.append(chunk);
+        got += takeAll(b);
+    }
+    EXPECT_EQ(got, GetParam().lines);
+    EXPECT_EQ(b.pendingBytes(), GetParam().pending);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LineBufferChunks, ::testing::ValuesIn(chunkCases),
+                         caseName<ChunkCase>);
+
+// A line over the limit is dropped whole and the next line still arrives, whether the long
+// line comes in one piece, in many pieces, or ends with CR LF or LF.
+TEST(LineBuffer, OverlongLineIsDroppedAndReadingGoesOn) {
+    for (const qsizetype chunk : {qsizetype(7), qsizetype(1000), qsizetype(100000)}) {
+        LineBuffer b(100);
+        const QByteArray data = "PING :before\r\n" + QByteArray(250, 'x') + "\r\nPING :after\r\n";
+        QList<QByteArray> got;
+        for (qsizetype i = 0; i < data.size(); i += chunk) {
+            b.append(QByteArrayView(data).sliced(i, std::min(chunk, data.size() - i)));
+            got += takeAll(b);
+        }
+        EXPECT_EQ(got, (QList<QByteArray>{"PING :before", "PING :after"})) << "chunk " << chunk;
+        EXPECT_EQ(b.droppedLines(), 1) << "chunk " << chunk;
+    }
+}
+
+TEST(LineBuffer, LineOfExactlyTheLimitIsKept) {
+    LineBuffer b(100);
+    b.append(QByteArray(100, 'x') + "\r");
+    b.append("\n");
+    EXPECT_EQ(takeAll(b), (QList<QByteArray>{QByteArray(100, 'x')}));
+    b.append(QByteArray(101, 'y') + "\n");
+    EXPECT_TRUE(takeAll(b).isEmpty());
+    EXPECT_EQ(b.droppedLines(), 1);
+}
+
+// A peer that never ends its line must not make the buffer grow without bound.
+TEST(LineBuffer, EndlessLineDoesNotGrowTheBuffer) {
+    LineBuffer b(100);
+    for (int i = 0; i < 1000; ++i) b.append(QByteArray(64, 'z'));
+    EXPECT_LE(b.pendingBytes(), 200);
+    b.append("\nPING :x\n");
+    EXPECT_EQ(takeAll(b), (QList<QByteArray>{"PING :x"}));
+}
+
+TEST(LineBuffer, DefaultLimitIs16384Bytes) {
+    LineBuffer b;
+    b.append(QByteArray(16384, 'a') + "\r\n" + QByteArray(16385, 'b') + "\r\nok\r\n");
+    const auto lines = takeAll(b);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].size(), 16384);
+    EXPECT_EQ(lines[1], "ok");
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include <QTest>
+
+#include "EventLog.h"
+#include "ScriptedServer.h"
+#include "IrcClient.h"
+#include "IrcServers.h"
+
+using tq4::irc::ConnectionSettings;
+using tq4::irc::IrcClient;
+using tq4::irc::test::EventLog;
+using tq4::irc::test::startingWith;
+using tq4::test::IrcServerProcess;
+using tq4::test::LinkedNgircdPair;
+using tq4::test::RawIrcClient;
+using Kind = IrcServerProcess::Kind;
+
+namespace {
+
+const QString kLobby = QStringLiteral("#TarvoBrelo4");
+const QString kKey = QStringLiteral("zd7");
+
+// One game client with its event log.
+struct Player {
+    explicit Player(const QString& n) : nick(n), log(client) {}
+    ConnectionSettings settings(const QString& host, quint16 port) const {
+        ConnectionSettings s;
+        s.host = host;
+        s.port = port;
+        s.nick = nick;
+        s.floodIntervalMs = 50;  // keep tests quick; pacing has its own tests
+        return s;
+    }
+    bool waitFor(const QString& event, int timeoutMs = 10000) {
+        return QTest::qWaitFor([&] { return log.events.contains(event); }, timeoutMs);
+    }
+    bool waitForPrefix(const QString& start, int timeoutMs = 10000) {
+        return QTest::qWaitFor(
+            [&] {
+                return std::any_of(log.events.begin(), log.events.end(),
+                                   [&](const QString& e) { return e.startsWith(start); });
+            },
+            timeoutMs);
+    }
+    QStringList lobby() const {
+        const auto* c = client.channel(kLobby);
+        return c ? c->members() : QStringList{QStringLiteral("no record")};
+    }
+    QString nick;
+    IrcClient client;
+    EventLog log;
+};
+
+// The members named by the last 353 a player saw, marks removed, in the server's order.
+QStringList namesFromReply(const Player& p) {
+    QStringList out;
+    for (const QString& e : p.log.events) {
+        if (!e.startsWith(QStringLiteral("system 353 "))) continue;
+        for (QString n : e.section(u' ', 3).split(u' ', Qt::SkipEmptyParts)) {
+            while (!n.isEmpty() && QStringLiteral("@+%&~").contains(n.front())) n.remove(0, 1);
+            out << n;
+        }
+    }
+    return out;
+}
+
+class RealServer : public ::testing::TestWithParam<Kind> {
+protected:
+    void SetUp() override {
+        if (!IrcServerProcess::available(GetParam()))
+            GTEST_SKIP() << qPrintable(IrcServerProcess::binary(GetParam())) << " missing";
+    }
+    // Connects all players at once (InspIRCd holds each registration a second) and waits.
+    static bool connectAll(const IrcServerProcess& server, std::initializer_list<Player*> players) {
+        for (Player* p : players) p->client.connectToServer(p->settings(server.host(), server.port()));
+        for (Player* p : players) {
+            if (!p->waitFor(QStringLiteral("ready"))) return false;
+        }
+        return true;
+    }
+};
+
+std::string kindName(const ::testing::TestParamInfo<Kind>& info) {
+    return IrcServerProcess::name(info.param).toStdString();
+}
+
+// The whole lobby path the game takes: register, the keyed lobby, member lists from the
+// name reply and every presence change, in the server's order and whatever the case.
+TEST_P(RealServer, LobbyMembersFollowNamesJoinPartQuitAndNick) {
+    auto server = IrcServerProcess::start(GetParam());
+    ASSERT_TRUE(server);
+    Player anna(QStringLiteral("Anna")), bob(QStringLiteral("Bob")), carla(QStringLiteral("Carla"));
+    ASSERT_TRUE(connectAll(*server, {&anna, &bob, &carla}));
+    EXPECT_EQ(anna.client.status(), IrcClient::Status::Ready);
+
+    // Anna opens the lobby and locks it with the key.
+    anna.client.join(kLobby, kKey);
+    ASSERT_TRUE(anna.waitFor(QStringLiteral("joined #TarvoBrelo4 []")));
+    ASSERT_TRUE(anna.waitForPrefix(QStringLiteral("system 366")));
+    EXPECT_EQ(anna.lobby(), QStringList{"Anna"});
+    anna.client.sendLine("MODE", {kLobby, QStringLiteral("+k"), kKey});
+    anna.client.sendMessage(QStringLiteral("Anna"), QStringLiteral("chiave messa"));
+    ASSERT_TRUE(anna.waitFor(QStringLiteral("privateMessage Anna chiave messa")));
+    // Without the key the server refuses: no record, no event. A message to himself tells
+    // Bob the server has handled the JOIN before it.
+    bob.client.join(kLobby);
+    bob.client.sendMessage(QStringLiteral("Bob"), QStringLiteral("dopo il join"));
+    ASSERT_TRUE(bob.waitFor(QStringLiteral("privateMessage Bob dopo il join")));
+    EXPECT_TRUE(bob.log.only({"joined"}).isEmpty());
+    EXPECT_EQ(bob.client.channel(kLobby), nullptr);
+    bob.client.join(kLobby, kKey);
+    ASSERT_TRUE(bob.waitForPrefix(QStringLiteral("system 366")));
+    EXPECT_EQ(bob.log.only({"joined"}), QStringList{"joined #TarvoBrelo4 []"});
+    EXPECT_EQ(bob.lobby(), namesFromReply(bob));
+    EXPECT_EQ(bob.lobby().size(), 2);
+    ASSERT_TRUE(anna.waitFor(QStringLiteral("joinedBy Bob #TarvoBrelo4 [Anna,Bob]")));
+
+    // Carla types the name in another case: everyone's records still match.
+    carla.client.join(QStringLiteral("#tarvobrelo4"), kKey);
+    ASSERT_TRUE(anna.waitFor(QStringLiteral("joinedBy Carla #TarvoBrelo4 [Anna,Bob,Carla]")));
+    ASSERT_TRUE(carla.waitForPrefix(QStringLiteral("system 366")));
+    EXPECT_EQ(carla.client.channels().size(), 1u);
+    EXPECT_EQ(carla.lobby(), namesFromReply(carla));
+
+    bob.client.sendLine("NICK", {QStringLiteral("Bobby")});
+    ASSERT_TRUE(anna.waitFor(QStringLiteral("nick Bob Bobby")));
+    EXPECT_EQ(anna.lobby(), (QStringList{"Anna", "Bobby", "Carla"}));
+    ASSERT_TRUE(bob.waitFor(QStringLiteral("nick Bob Bobby")));
+    EXPECT_EQ(bob.client.currentNick(), QStringLiteral("Bobby"));
+
+    bob.client.part(kLobby);
+    ASSERT_TRUE(anna.waitFor(QStringLiteral("parted Bobby #TarvoBrelo4 [Anna,Carla]")));
+    ASSERT_TRUE(bob.waitFor(QStringLiteral("left #TarvoBrelo4")));
+    EXPECT_EQ(bob.client.channel(kLobby), nullptr);
+
+    carla.client.sendLine("QUIT", {}, QStringLiteral("a dopo"));
+    ASSERT_TRUE(anna.waitForPrefix(QStringLiteral("quit Carla")));
+    EXPECT_TRUE(anna.log.only({"quit"}).first().endsWith(QStringLiteral("[Anna,Carla]")));
+    EXPECT_EQ(anna.lobby(), QStringList{"Anna"});
+    ASSERT_TRUE(carla.waitFor(QStringLiteral("disconnected")));
+}
+
+TEST_P(RealServer, MessagesBothWaysKeepTheirAccents) {
+    auto server = IrcServerProcess::start(GetParam());
+    ASSERT_TRUE(server);
+    Player anna(QStringLiteral("Anna")), bob(QStringLiteral("Bob"));
+    ASSERT_TRUE(connectAll(*server, {&anna, &bob}));
+    anna.client.join(kLobby, kKey);
+    ASSERT_TRUE(anna.waitForPrefix(QStringLiteral("system 366")));
+    bob.client.join(kLobby, kKey);
+    ASSERT_TRUE(anna.waitForPrefix(QStringLiteral("joinedBy Bob")));
+
+    anna.client.sendMessage(kLobby, QStringLiteral("perché è così, città"));
+    ASSERT_TRUE(bob.waitFor(QStringLiteral("channelMessage Anna #TarvoBrelo4 perché è così, città")));
+    bob.client.sendMessage(QStringLiteral("anna"), QStringLiteral("sì, più tardi"));
+    ASSERT_TRUE(anna.waitFor(QStringLiteral("privateMessage Bob sì, più tardi")));
+
+    // A long text arrives whole, each piece relayed by the server without a cut.
+    // (ngircd strips blanks at the end of a line, so the text does not end with one.)
+    const QString longText = QStringLiteral("àèìòù ").repeated(150) + QStringLiteral("fine");
+    const QStringList pieces = IrcClient::splitMessage(kLobby, longText);
+    ASSERT_GT(pieces.size(), 1);
+    anna.client.sendMessage(kLobby, longText);
+    QStringList expected;
+    for (const QString& p : pieces) expected << QStringLiteral("channelMessage Anna #TarvoBrelo4 ") + p;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bob.log.only({"channelMessage"}).size() == 1 + pieces.size(); }, 10000));
+    EXPECT_EQ(bob.log.only({"channelMessage"}).mid(1), expected);
+    EXPECT_TRUE(bob.client.status() == IrcClient::Status::Ready);
+}
+
+TEST_P(RealServer, CtcpVersionIsAnsweredAndNeverReachesTheProgram) {
+    auto server = IrcServerProcess::start(GetParam());
+    ASSERT_TRUE(server);
+    Player anna(QStringLiteral("Anna"));
+    RawIrcClient raw(server->host(), server->port());
+    ASSERT_TRUE(raw.connectToServer());
+    raw.sendRegistration("curioso");
+    anna.client.connectToServer(anna.settings(server->host(), server->port()));
+    ASSERT_TRUE(raw.waitUntilReady());
+    ASSERT_TRUE(anna.waitFor(QStringLiteral("ready")));
+
+    raw.send("PRIVMSG Anna :\x01VERSION\x01");
+    const auto version = raw.waitFor([](const QByteArray& l) { return RawIrcClient::commandOf(l) == "NOTICE" && l.contains("VERSION"); });
+    ASSERT_TRUE(version);
+    EXPECT_TRUE(version->endsWith(" curioso :\x01VERSION 1\x01")) << version->constData();
+    raw.send("PRIVMSG Anna :\x01" "CLIENTINFO\x01");
+    const auto info = raw.waitFor([](const QByteArray& l) { return RawIrcClient::commandOf(l) == "NOTICE" && l.contains("CLIENTINFO"); });
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->contains(":\x01" "CLIENTINFO Tarvo Quinzo 4 player")) << info->constData();
+    raw.send("PRIVMSG Anna :fatto");
+    ASSERT_TRUE(anna.waitFor(QStringLiteral("privateMessage curioso fatto")));
+    EXPECT_EQ(anna.log.only({"privateMessage", "channelMessage"}), QStringList{"privateMessage curioso fatto"});
+}
+
+// The server's own keepalive: an idle client must answer its PING or be dropped.
+TEST_P(RealServer, ServerPingIsAnsweredAndTheConnectionStays) {
+    IrcServerProcess::Options options;
+    options.pingTimeoutSeconds = 5;
+    auto server = IrcServerProcess::start(GetParam(), options);
+    ASSERT_TRUE(server);
+    Player anna(QStringLiteral("Anna"));
+    QList<QByteArray> sent;
+    QObject::connect(&anna.client, &IrcClient::lineSent, [&](const QByteArray& l) { sent << l; });
+    ASSERT_TRUE(connectAll(*server, {&anna}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !startingWith(sent, "PONG").isEmpty(); }, 20000));
+    // A message after the server's ping interval still goes both ways.
+    RawIrcClient raw(server->host(), server->port());
+    ASSERT_TRUE(raw.connectToServer());
+    ASSERT_TRUE(raw.registerAs("vigile"));
+    raw.send("PRIVMSG Anna :sei ancora qui?");
+    ASSERT_TRUE(anna.waitFor(QStringLiteral("privateMessage vigile sei ancora qui?")));
+    EXPECT_FALSE(anna.log.events.contains(QStringLiteral("disconnected")));
+}
+
+TEST_P(RealServer, TakenNicknameFallsBackToTheSecond) {
+    auto server = IrcServerProcess::start(GetParam());
+    ASSERT_TRUE(server);
+    RawIrcClient raw(server->host(), server->port());
+    ASSERT_TRUE(raw.connectToServer());
+    ASSERT_TRUE(raw.registerAs("Anna"));
+    Player anna(QStringLiteral("Anna"));
+    ASSERT_TRUE(connectAll(*server, {&anna}));
+    EXPECT_EQ(anna.client.currentNick(), QStringLiteral("Anna_2"));
+    anna.client.join(kLobby, kKey);
+    // The own JOIN is recognised under the second nickname.
+    ASSERT_TRUE(anna.waitFor(QStringLiteral("joined #TarvoBrelo4 []")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealServer, ::testing::Values(Kind::Ngircd, Kind::Inspircd), kindName);
+
+// Players on two linked servers meet in one lobby.
+TEST(LinkedServers, LobbyAndMessagesCrossTheLink) {
+    if (!IrcServerProcess::available(Kind::Ngircd)) GTEST_SKIP() << "ngircd missing";
+    auto pair = LinkedNgircdPair::start();
+    ASSERT_TRUE(pair);
+    Player anna(QStringLiteral("Anna")), bob(QStringLiteral("Bob"));
+    anna.client.connectToServer(anna.settings(pair->host(), pair->port(0)));
+    bob.client.connectToServer(bob.settings(pair->host(), pair->port(1)));
+    ASSERT_TRUE(anna.waitFor(QStringLiteral("ready")));
+    ASSERT_TRUE(bob.waitFor(QStringLiteral("ready")));
+    anna.client.join(kLobby, kKey);
+    ASSERT_TRUE(anna.waitForPrefix(QStringLiteral("system 366")));
+    bob.client.join(kLobby, kKey);
+    ASSERT_TRUE(anna.waitFor(QStringLiteral("joinedBy Bob #TarvoBrelo4 [Anna,Bob]")));
+    ASSERT_TRUE(bob.waitForPrefix(QStringLiteral("system 366")));
+    EXPECT_EQ(bob.lobby().size(), 2);
+    bob.client.sendMessage(QStringLiteral("Anna"), QStringLiteral("5"));
+    ASSERT_TRUE(anna.waitFor(QStringLiteral("privateMessage Bob 5")));
+}
+
+}  // namespace

@@ -1,0 +1,462 @@
+#include <gtest/gtest.h>
+
+#include "CaseName.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include "EventLog.h"
+#include "IrcClient.h"
+#include "ScriptedServer.h"
+
+using tq4::irc::ConnectionSettings;
+using tq4::irc::IrcClient;
+using tq4::irc::Priority;
+using tq4::irc::test::EventLog;
+using tq4::irc::test::ScriptedServer;
+using tq4::irc::test::startingWith;
+using tq4::irc::test::TestCertificate;
+using Status = IrcClient::Status;
+
+using tq4::irc::test::caseName;
+
+namespace {
+
+ConnectionSettings settingsFor(quint16 port, const char* nick = "Anna") {
+    ConnectionSettings s;
+    s.host = QStringLiteral("127.0.0.1");
+    s.port = port;
+    s.nick = QString::fromUtf8(nick);
+    s.connectTimeoutMs = 5000;
+    return s;
+}
+
+// The client against a scripted server; waits are bounded event-loop waits.
+class Scripted : public ::testing::Test {
+protected:
+    Scripted() : log(client) {}
+
+    bool waitForEvent(const QString& event, int timeoutMs = 5000) {
+        return QTest::qWaitFor([&] { return log.events.contains(event); }, timeoutMs);
+    }
+    bool connectAndWaitReady(const ConnectionSettings& s) {
+        client.connectToServer(s);
+        return waitForEvent(QStringLiteral("ready"));
+    }
+
+    ScriptedServer server;
+    IrcClient client;
+    EventLog log;
+};
+
+TEST_F(Scripted, RegistersWithNickThenUserAndBecomesReadyOnTheEndOfTheMotd) {
+    QList<IrcClient::Status> statuses;
+    QObject::connect(&client, &IrcClient::statusChanged, [&](Status s) { statuses << s; });
+    ASSERT_TRUE(connectAndWaitReady(settingsFor(server.port())));
+    ASSERT_GE(server.received.size(), 2);
+    EXPECT_EQ(server.received[0], "NICK Anna");
+    EXPECT_EQ(server.received[1], "USER tq4 0 * :Tarvo Quinzo 4 player");
+    EXPECT_EQ(statuses, (QList<Status>{Status::Connecting, Status::Registering, Status::Ready}));
+    EXPECT_EQ(log.events.filter(QStringLiteral("ready")).size(), 1);
+    // ready comes after the 376 that caused it has been delivered.
+    EXPECT_EQ(log.events.indexOf(QStringLiteral("system 376 MOTD End of /MOTD command.")) + 1,
+              log.events.indexOf(QStringLiteral("ready")));
+    EXPECT_EQ(client.currentNick(), QStringLiteral("Anna"));
+}
+
+TEST_F(Scripted, UserNameNeverCarriesBlanks) {
+    ConnectionSettings s = settingsFor(server.port());
+    s.userName = QStringLiteral("Tarvo Quinzo 4 player");
+    ASSERT_TRUE(connectAndWaitReady(s));
+    EXPECT_EQ(server.received.value(1), "USER Tarvo 0 * :Tarvo Quinzo 4 player");
+}
+
+// The first nickname taken: the second one is tried; both taken: the client gives up and
+// the program sees a disconnection, never a ready.
+TEST_F(Scripted, NicknameInUseTriesTheSecondThenGivesUp) {
+    server.autoWelcome = false;
+    server.onLine = [&](const QByteArray& line) {
+        if (line.startsWith("NICK ")) server.send(":irc.scripted 433 * " + line.mid(5) + " :Nickname is already in use");
+    };
+    client.connectToServer(settingsFor(server.port()));
+    ASSERT_TRUE(waitForEvent(QStringLiteral("disconnected")));
+    EXPECT_EQ(startingWith(server.received, "NICK"), (QList<QByteArray>{"NICK Anna", "NICK Anna_2"}));
+    EXPECT_EQ(client.status(), Status::Disconnected);
+    EXPECT_FALSE(log.events.contains(QStringLiteral("ready")));
+    EXPECT_TRUE(log.only({"system", "connectFailed"}).isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.clientGone(); }, 5000));
+}
+
+TEST_F(Scripted, SecondNicknameAcceptedIsTheCurrentOne) {
+    server.autoWelcome = false;
+    server.onLine = [&](const QByteArray& line) {
+        if (line == "NICK Anna") server.send(":irc.scripted 433 * Anna :Nickname is already in use");
+        if (line == "NICK Anna_2") server.welcome("Anna_2");
+    };
+    client.connectToServer(settingsFor(server.port()));
+    ASSERT_TRUE(waitForEvent(QStringLiteral("ready")));
+    EXPECT_EQ(client.currentNick(), QStringLiteral("Anna_2"));
+    // After the welcome a 433 (a later NICK) changes nothing.
+    server.send(":irc.scripted 433 Anna_2 Bob :Nickname is already in use");
+    server.send(":Bob!u@h PRIVMSG Anna_2 :ancora qui");
+    ASSERT_TRUE(waitForEvent(QStringLiteral("privateMessage Bob ancora qui")));
+    EXPECT_EQ(client.status(), Status::Ready);
+}
+
+TEST_F(Scripted, ErroneousNicknameCountsLikeATakenOne) {
+    server.autoWelcome = false;
+    server.onLine = [&](const QByteArray& line) {
+        if (line.startsWith("NICK ")) server.send(":irc.scripted 432 * " + line.mid(5) + " :Erroneous Nickname");
+    };
+    client.connectToServer(settingsFor(server.port()));
+    ASSERT_TRUE(waitForEvent(QStringLiteral("disconnected")));
+    EXPECT_EQ(startingWith(server.received, "NICK").size(), 2);
+}
+
+struct EndOfWelcomeCase {
+    const char* name;
+    QByteArray line;
+};
+
+// Servers word the end of the MOTD differently, and some have none (422): the connection
+// is ready on the number, whatever the text.
+const EndOfWelcomeCase endCases[] = {
+    {"rfc text", ":irc.scripted 376 Anna :End of /MOTD command."},
+    {"ngircd text", ":irc.scripted 376 Anna :End of MOTD command"},
+    {"inspircd text", ":irc.scripted 376 Anna :End of message of the day."},
+    {"no motd", ":irc.scripted 422 Anna :MOTD File is missing"},
+};
+
+class EndOfWelcome : public Scripted, public ::testing::WithParamInterface<EndOfWelcomeCase> {};
+
+TEST_P(EndOfWelcome, MakesTheConnectionReadyOnce) {
+    server.autoWelcome = false;
+    server.onLine = [&](const QByteArray& line) {
+        if (line.startsWith("USER ")) {
+            server.send(":irc.scripted 001 Anna :Welcome");
+            server.send(GetParam().line);
+            // A later /MOTD must not make the program join the lobby again.
+            server.send(":irc.scripted 376 Anna :End of /MOTD command.");
+            server.send(":irc.scripted 422 Anna :MOTD File is missing");
+            server.send(":Bob!u@h PRIVMSG Anna :fine");
+        }
+    };
+    client.connectToServer(settingsFor(server.port()));
+    ASSERT_TRUE(waitForEvent(QStringLiteral("privateMessage Bob fine")));
+    EXPECT_EQ(log.events.filter(QStringLiteral("ready")).size(), 1);
+    EXPECT_EQ(client.status(), Status::Ready);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EndOfWelcome, ::testing::ValuesIn(endCases),
+                         caseName<EndOfWelcomeCase>);
+
+TEST_F(Scripted, PingBeforeTheWelcomeIsAnswered) {
+    server.autoWelcome = false;
+    server.onLine = [&](const QByteArray& line) {
+        if (line.startsWith("USER ")) server.send("PING :cookie-1234");
+    };
+    client.connectToServer(settingsFor(server.port()));
+    EXPECT_EQ(server.waitForLine("PONG"), "PONG :cookie-1234");
+    EXPECT_EQ(client.status(), Status::Registering);
+}
+
+TEST_F(Scripted, PingDuringASessionIsAnsweredAtOnce) {
+    ASSERT_TRUE(connectAndWaitReady(settingsFor(server.port())));
+    server.send("PING :irc.scripted");
+    EXPECT_EQ(server.waitForLine("PONG"), "PONG :irc.scripted");
+}
+
+TEST_F(Scripted, OverlongLineIsDroppedAndReadingGoesOn) {
+    ASSERT_TRUE(connectAndWaitReady(settingsFor(server.port())));
+    server.sendRaw(":Bob!u@h PRIVMSG Anna :" + QByteArray(20000, 'x') + "\r\n");
+    server.send(":Bob!u@h PRIVMSG Anna :dopo");
+    ASSERT_TRUE(waitForEvent(QStringLiteral("privateMessage Bob dopo")));
+    EXPECT_EQ(log.only({"privateMessage"}), QStringList{"privateMessage Bob dopo"});
+    EXPECT_EQ(client.status(), Status::Ready);
+}
+
+struct CloseCase {
+    const char* name;
+    bool reset;
+};
+
+// However the server goes away, the program learns of it, after the lines sent before.
+const CloseCase closeCases[] = {{"orderly close", false}, {"reset", true}};
+
+class ServerGoesAway : public Scripted, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ServerGoesAway, LinesBeforeTheCloseThenDisconnected) {
+    ASSERT_TRUE(connectAndWaitReady(settingsFor(server.port())));
+    if (!GetParam().reset) server.send(":Bob!u@h PRIVMSG Anna :ultimo");
+    if (GetParam().reset) {
+        server.resetClient();
+    } else {
+        server.closeClient();
+    }
+    ASSERT_TRUE(waitForEvent(QStringLiteral("disconnected")));
+    EXPECT_EQ(client.status(), Status::Disconnected);
+    EXPECT_EQ(log.events.filter(QStringLiteral("disconnected")).size(), 1);
+    EXPECT_TRUE(log.only({"connectFailed"}).isEmpty());
+    if (!GetParam().reset) {
+        EXPECT_EQ(log.events.mid(log.events.size() - 2),
+                  (QStringList{"privateMessage Bob ultimo", "disconnected"}));
+    }
+    // Commands given now are dropped.
+    EXPECT_FALSE(client.sendMessage(QStringLiteral("Bob"), QStringLiteral("x")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ServerGoesAway, ::testing::ValuesIn(closeCases),
+                         caseName<CloseCase>);
+
+TEST_F(Scripted, ChannelRecordsOutliveTheConnectionUntilTheNextConnect) {
+    ASSERT_TRUE(connectAndWaitReady(settingsFor(server.port())));
+    server.send(":Anna!tq4@h JOIN #TarvoBrelo4");
+    server.send(":irc.scripted 353 Anna = #TarvoBrelo4 :Anna Bob");
+    server.send(":irc.scripted 366 Anna #TarvoBrelo4 :End of NAMES list");
+    ASSERT_TRUE(waitForEvent(QStringLiteral("system 366 NAMES End of NAMES list")));
+    server.closeClient();
+    ASSERT_TRUE(waitForEvent(QStringLiteral("disconnected")));
+    EXPECT_EQ(client.firstChannelMembers(), (QStringList{"Anna", "Bob"}));
+    EXPECT_EQ(client.currentNick(), QStringLiteral("Anna"));
+    client.connectToServer(settingsFor(server.port(), "Carla"));
+    EXPECT_EQ(client.firstChannelMembers(), std::nullopt);
+    EXPECT_EQ(client.currentNick(), QStringLiteral("Carla"));
+}
+
+TEST_F(Scripted, DisconnectClosesWithoutQuit) {
+    ASSERT_TRUE(connectAndWaitReady(settingsFor(server.port())));
+    client.disconnectFromServer();
+    EXPECT_EQ(log.events.last(), QStringLiteral("disconnected"));
+    EXPECT_EQ(client.status(), Status::Disconnected);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.clientGone(); }, 5000));
+    EXPECT_TRUE(startingWith(server.received, "QUIT").isEmpty());
+    client.disconnectFromServer();  // nothing more happens
+    EXPECT_EQ(log.events.filter(QStringLiteral("disconnected")).size(), 1);
+}
+
+// Without anything from the server the client pings it, and no answer means a broken
+// connection, reported like any other close.
+TEST_F(Scripted, SilentServerIsPingedThenTakenAsBroken) {
+    ConnectionSettings s = settingsFor(server.port());
+    s.idlePingMs = 100;
+    s.pingTimeoutMs = 200;
+    ASSERT_TRUE(connectAndWaitReady(s));
+    EXPECT_EQ(server.waitForLine("PING"), "PING :127.0.0.1");
+    ASSERT_TRUE(waitForEvent(QStringLiteral("disconnected")));
+}
+
+TEST_F(Scripted, ServerThatAnswersThePingStays) {
+    ConnectionSettings s = settingsFor(server.port());
+    s.idlePingMs = 50;
+    s.pingTimeoutMs = 2000;
+    server.onLine = [&](const QByteArray& line) {
+        if (line.startsWith("PING ")) server.send(":irc.scripted PONG irc.scripted :127.0.0.1");
+    };
+    ASSERT_TRUE(connectAndWaitReady(s));
+    // Several idle periods pass, each answered.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startingWith(server.received, "PING").size() >= 3; }, 5000));
+    EXPECT_EQ(client.status(), Status::Ready);
+    EXPECT_FALSE(log.events.contains(QStringLiteral("disconnected")));
+}
+
+struct CtcpCase {
+    const char* name;
+    QByteArray target;
+    QByteArray query;
+    QByteArray reply;  // empty: no reply
+};
+
+const CtcpCase ctcpCases[] = {
+    {"version", "Anna", "\x01VERSION\x01", "NOTICE Bob :\x01VERSION 1\x01"},
+    {"clientinfo", "Anna", "\x01" "CLIENTINFO\x01", "NOTICE Bob :\x01" "CLIENTINFO Tarvo Quinzo 4 player - four in a row over IRC\x01"},
+    {"ping echoes its argument", "Anna", "\x01PING 1712345678 42\x01", "NOTICE Bob :\x01PING 1712345678 42\x01"},
+    {"version to the lobby", "#TarvoBrelo4", "\x01VERSION\x01", "NOTICE Bob :\x01VERSION 1\x01"},
+    {"action gets no answer", "#TarvoBrelo4", "\x01" "ACTION waves\x01", ""},
+    {"dcc gets no answer", "Anna", "\x01" "DCC SEND x 1 2 3\x01", ""},
+    {"words compare with case", "Anna", "\x01version\x01", ""},
+};
+
+class Ctcp : public Scripted, public ::testing::WithParamInterface<CtcpCase> {};
+
+TEST_P(Ctcp, AnsweredByNoticeOrNotAtAll) {
+    ASSERT_TRUE(connectAndWaitReady(settingsFor(server.port())));
+    server.send(":Anna!tq4@h JOIN #TarvoBrelo4");
+    server.send(":Bob!u@h PRIVMSG " + GetParam().target + " :" + GetParam().query);
+    // A private message after it: the client sends a marker when it arrives, so the check
+    // for "no reply" waits on an event, not on time.
+    QObject::connect(&client, &IrcClient::privateMessage, [&] { client.sendMessage(QStringLiteral("Bob"), QStringLiteral("marker")); });
+    server.send(":Bob!u@h PRIVMSG Anna :dopo");
+    ASSERT_FALSE(server.waitForLine("PRIVMSG Bob :marker").isEmpty());
+    const QList<QByteArray> notices = startingWith(server.received, "NOTICE");
+    if (GetParam().reply.isEmpty()) {
+        EXPECT_TRUE(notices.isEmpty());
+    } else {
+        EXPECT_EQ(notices, QList<QByteArray>{GetParam().reply});
+    }
+    EXPECT_TRUE(log.only({"channelMessage"}).isEmpty());
+    EXPECT_EQ(log.only({"privateMessage"}), QStringList{"privateMessage Bob dopo"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Ctcp, ::testing::ValuesIn(ctcpCases),
+                         caseName<CtcpCase>);
+
+TEST_F(Scripted, RefusedTextPutsNothingOnTheWire) {
+    ASSERT_TRUE(connectAndWaitReady(settingsFor(server.port())));
+    EXPECT_FALSE(client.sendMessage(QStringLiteral("Bob"), QStringLiteral("ciao\r\nQUIT :bye")));
+    EXPECT_FALSE(client.sendMessage(QStringLiteral("Bob x"), QStringLiteral("ciao")));
+    EXPECT_FALSE(client.join(QStringLiteral("#TarvoBrelo4"), QStringLiteral("zd7\nQUIT")));
+    EXPECT_FALSE(client.sendLine("PRIVMSG", {QStringLiteral("Bob")}, QString(600, u'a')));
+    ASSERT_TRUE(client.sendMessage(QStringLiteral("Bob"), QStringLiteral("fine")));
+    ASSERT_FALSE(server.waitForLine("PRIVMSG Bob :fine").isEmpty());
+    EXPECT_EQ(server.received.mid(2), QList<QByteArray>{"PRIVMSG Bob :fine"});
+}
+
+TEST_F(Scripted, JoinAndPartOnTheWire) {
+    ASSERT_TRUE(connectAndWaitReady(settingsFor(server.port())));
+    client.join(QStringLiteral("#TarvoBrelo4"), QStringLiteral("zd7"));
+    client.join(QStringLiteral("#TB4S1234567"));
+    client.part(QStringLiteral("#TB4S1234567"));
+    ASSERT_FALSE(server.waitForLine("PART").isEmpty());
+    EXPECT_EQ(server.received.mid(2), (QList<QByteArray>{"JOIN #TarvoBrelo4 zd7", "JOIN #TB4S1234567",
+                                                         "PART #TB4S1234567"}));
+}
+
+TEST_F(Scripted, LongTextArrivesInPiecesThatRejoin) {
+    ConnectionSettings s = settingsFor(server.port());
+    s.floodIntervalMs = 1;
+    ASSERT_TRUE(connectAndWaitReady(s));
+    const QString text = QStringLiteral("è").repeated(1000);
+    const QStringList pieces = IrcClient::splitMessage(u"#TarvoBrelo4", text);
+    ASSERT_TRUE(client.sendMessage(QStringLiteral("#TarvoBrelo4"), text));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startingWith(server.received, "PRIVMSG").size() == pieces.size(); }, 5000));
+    QString joined;
+    for (const QByteArray& l : startingWith(server.received, "PRIVMSG")) {
+        EXPECT_LE(l.size() + 2, IrcClient::kMaxLineBytes);
+        joined += QString::fromUtf8(l.mid(QByteArray("PRIVMSG #TarvoBrelo4 :").size()));
+    }
+    EXPECT_EQ(joined, text);
+}
+
+// Chat is paced after the first burst, but a move is never held behind it.
+TEST_F(Scripted, MovesOvertakePacedChat) {
+    ConnectionSettings s = settingsFor(server.port());
+    s.floodBurst = 5;
+    s.floodIntervalMs = 3600 * 1000;  // nothing paced leaves during the test
+    ASSERT_TRUE(connectAndWaitReady(s));
+    // NICK and USER used two of the burst; the clock restarts for a clean count.
+    qint64 now = 0;
+    client.setFloodClock([&] { return now; });
+    for (int i = 1; i <= 8; ++i) client.sendMessage(QStringLiteral("#TarvoBrelo4"), QString::number(i));
+    client.sendMessage(QStringLiteral("Bob"), QStringLiteral("4"), Priority::Immediate);
+    client.sendMessage(QStringLiteral("#TB4S1"), QStringLiteral("4"), Priority::Immediate);
+    ASSERT_FALSE(server.waitForLine("PRIVMSG #TB4S1").isEmpty());
+    EXPECT_EQ(server.received.mid(2),
+              (QList<QByteArray>{"PRIVMSG #TarvoBrelo4 :1", "PRIVMSG #TarvoBrelo4 :2",
+                                 "PRIVMSG #TarvoBrelo4 :3", "PRIVMSG #TarvoBrelo4 :4",
+                                 "PRIVMSG #TarvoBrelo4 :5", "PRIVMSG Bob :4", "PRIVMSG #TB4S1 :4"}));
+    // Time moves on: the rest of the chat follows in order.
+    now += qint64(10) * 3600 * 1000;
+    client.sendLine("PONG", {}, QStringLiteral("x"), Priority::Immediate);
+    ASSERT_FALSE(server.waitForLine("PRIVMSG #TarvoBrelo4 :8").isEmpty());
+}
+
+struct FailCase {
+    const char* name;
+    enum Kind { Refused, UnknownHost, SilentTls } kind;
+};
+
+// A connect that cannot succeed ends in connectFailed with a reason and the status back at
+// Disconnected, within the time limit, and never as a disconnection.
+const FailCase failCases[] = {
+    {"refused", FailCase::Refused},
+    {"unknown host", FailCase::UnknownHost},
+    {"host that never answers", FailCase::SilentTls},
+};
+
+class ConnectFails : public Scripted, public ::testing::WithParamInterface<FailCase> {};
+
+TEST_P(ConnectFails, WithAReason) {
+    ConnectionSettings s = settingsFor(server.port());
+    s.connectTimeoutMs = 500;
+    switch (GetParam().kind) {
+        case FailCase::Refused: {
+            QTcpServer probe;
+            ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+            s.port = probe.serverPort();
+            probe.close();
+            break;
+        }
+        case FailCase::UnknownHost:
+            s.host = QStringLiteral("no-such-host.invalid");
+            break;
+        case FailCase::SilentTls:
+            server.silent = true;
+            s.tls = true;
+            break;
+    }
+    client.connectToServer(s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.only({"connectFailed"}).isEmpty(); }, 10000));
+    EXPECT_GT(log.only({"connectFailed"}).first().size(), QStringLiteral("connectFailed ").size());
+    EXPECT_EQ(client.status(), Status::Disconnected);
+    EXPECT_FALSE(log.events.contains(QStringLiteral("disconnected")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConnectFails, ::testing::ValuesIn(failCases),
+                         caseName<FailCase>);
+
+// A listening socket whose accept queue is full drops new handshakes: the connect never
+// completes, so only the time limit ends it.
+TEST_F(Scripted, TcpConnectThatHangsEndsAtTheTimeLimit) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ASSERT_EQ(::listen(fd, 0), 0);
+    // Fill the queue.
+    QList<std::shared_ptr<QTcpSocket>> fillers;
+    for (int i = 0; i < 4; ++i) {
+        auto f = std::make_shared<QTcpSocket>();
+        f->connectToHost(QHostAddress::LocalHost, ntohs(addr.sin_port));
+        fillers << f;
+    }
+    QTest::qWait(100);
+    ConnectionSettings s = settingsFor(ntohs(addr.sin_port));
+    s.connectTimeoutMs = 300;
+    client.connectToServer(s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.only({"connectFailed"}).isEmpty(); }, 10000));
+    EXPECT_EQ(client.status(), Status::Disconnected);
+    ::close(fd);
+}
+
+TEST_F(Scripted, TlsCertificateThatFailsVerificationIsAnError) {
+    const TestCertificate cert = TestCertificate::make();
+    if (cert.certificate.isNull()) GTEST_SKIP() << "openssl tool missing";
+    ScriptedServer tlsServer(cert.certificate, cert.key);
+    ConnectionSettings s = settingsFor(tlsServer.port());
+    s.tls = true;
+    client.connectToServer(s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.only({"connectFailed"}).isEmpty(); }, 10000));
+    EXPECT_TRUE(log.only({"connectFailed"}).first().contains(QStringLiteral("certificate"), Qt::CaseInsensitive))
+        << qPrintable(log.only({"connectFailed"}).first());
+    EXPECT_TRUE(tlsServer.received.isEmpty());
+}
+
+TEST_F(Scripted, TlsWithATrustedCertificateRegisters) {
+    const TestCertificate cert = TestCertificate::make();
+    if (cert.certificate.isNull()) GTEST_SKIP() << "openssl tool missing";
+    ScriptedServer tlsServer(cert.certificate, cert.key);
+    ConnectionSettings s = settingsFor(tlsServer.port());
+    s.tls = true;
+    s.extraCaCertificates = {cert.certificate};
+    ASSERT_TRUE(connectAndWaitReady(s)) << qPrintable(log.events.join(u'\n'));
+    EXPECT_EQ(tlsServer.received.value(0), "NICK Anna");
+}
+
+}  // namespace

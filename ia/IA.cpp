@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <span>
 
 namespace tq4 {
 
@@ -114,37 +113,119 @@ constexpr std::array<Finestra, 3> tre_aperto{
 // is kept move for move, blind spot included.
 constexpr int col_azzera = 1, riga_azzera = 8;
 
-// The cell below a target holds a token, or the target is in row 9 (row 10 is wall, which
-// is not vuoto either): a token dropped into the column comes to rest exactly there.
-bool sostenuto(const Griglia& g, int x, int y) {
-    return g(x, y + 1) != vuoto;
+// The scan order, as one number per match: anchors column by column (0..9), each column
+// top to bottom, then the windows in table order and their patterns in the order listed.
+// The scans keep the match that comes last in this order.
+constexpr int rango_per_ancora = 32;  // more than windows x patterns (6 x 4)
+constexpr int ordine(int c, int r, int rango) {
+    return (c * righe + r) * rango_per_ancora + rango;
 }
 
-// The frame shared by the four scans: anchors column by column (0..9), each column top to
-// bottom, windows and patterns in table order; every supported match overwrites the result.
-int scansiona(const Griglia& g, Byte colore, std::span<const Finestra> finestre, bool azzera) {
-    int risultato = nessuna_mossa;
-    for (int c = 0; c < colonne; ++c) {
-        for (int r = 0; r < righe; ++r) {
-            if (azzera && c == col_azzera && r == riga_azzera) risultato = nessuna_mossa;
-            for (const Finestra& f : finestre) {
-                if (!f.colonne_ancora.contiene(c) || !f.righe_ancora.contiene(r)) continue;
-                std::uint8_t gettoni = 0, vuote = 0;
+// One pattern of one window, seen from its target cell: the anchor is the target minus
+// `bersaglio` steps, and the other cells of the window are offsets from the target, the
+// cells that must hold the colour first (they reject most windows at the first read).
+struct Controllo {
+    int dx, dy;
+    bool gettone;  // true: a token of the colour; false: an empty cell
+};
+
+struct Regola {
+    Passo passo;
+    int bersaglio;
+    Intervallo colonne_ancora, righe_ancora;
+    int rango;  // window index x 4 + pattern index: the order of matches at one anchor
+    int n_controlli;
+    std::array<Controllo, 4> controlli;
+};
+
+template <std::size_t N>
+struct Regole {
+    std::array<Regola, 4 * N> regole{};
+    int n = 0;
+};
+
+template <std::size_t N>
+constexpr Regole<N> espandi(const std::array<Finestra, N>& finestre) {
+    Regole<N> r;
+    for (std::size_t w = 0; w < N; ++w) {
+        const Finestra& f = finestre[w];
+        for (int p = 0; p < f.n_schemi; ++p) {
+            const Schema& s = f.schemi[p];
+            Regola regola{
+                f.passo, s.bersaglio, f.colonne_ancora, f.righe_ancora, static_cast<int>(w) * 4 + p,
+                0,       {}};
+            for (bool gettone : {true, false}) {
                 for (int i = 0; i < f.lunghezza; ++i) {
                     const int k = f.primo + i;
-                    const Byte cella = g(c + k * f.passo.dc, r + k * f.passo.dr);
-                    if (cella == colore)
-                        gettoni |= std::uint8_t(1u << i);
-                    else if (cella == vuoto)
-                        vuote |= std::uint8_t(1u << i);
+                    const bool e_gettone = (s.gettoni >> i) & 1u;
+                    if (k == s.bersaglio || e_gettone != gettone) continue;
+                    regola.controlli[regola.n_controlli++] = {
+                        (k - s.bersaglio) * f.passo.dc, (k - s.bersaglio) * f.passo.dr, gettone};
                 }
-                const std::uint8_t tutte = std::uint8_t((1u << f.lunghezza) - 1);
-                for (int p = 0; p < f.n_schemi; ++p) {
-                    const Schema& s = f.schemi[p];
-                    if (gettoni != s.gettoni || vuote != (tutte ^ s.gettoni)) continue;
-                    const int tx = c + s.bersaglio * f.passo.dc, ty = r + s.bersaglio * f.passo.dr;
-                    if (sostenuto(g, tx, ty)) risultato = tx;
-                }
+            }
+            r.regole[r.n++] = regola;
+        }
+    }
+    return r;
+}
+
+constexpr auto regole_quattro = espandi(quattro);
+constexpr auto regole_tre = espandi(tre);
+constexpr auto regole_due = espandi(due);
+constexpr auto regole_tre_aperto = espandi(tre_aperto);
+
+// Every target must be supported: empty, with a token below it or in row 9 (row 10 is wall,
+// not vuoto either). In real play that is the lowest empty cell of each open column, where
+// a token dropped into the column comes to rest; a board with a hole in a column may have
+// more than one per column, at most five.
+struct Bersagli {
+    struct Cella {
+        int x, y;
+    };
+    std::array<Cella, 5 * colonne> celle;
+    int n = 0;
+};
+
+Bersagli bersagli(const Griglia& g) {
+    Bersagli b;
+    for (int x = 0; x < colonne; ++x) {
+        Byte sotto = g(x, righe);
+        for (int y = righe - 1; y >= 0; --y) {
+            const Byte cella = g(x, y);
+            if (cella == vuoto && sotto != vuoto) b.celle[b.n++] = {x, y};
+            sotto = cella;
+        }
+    }
+    return b;
+}
+
+// The frame shared by the four scans: of all matches whose target is supported, the one
+// that comes last in the scan order gives the result. With `azzera`, matches at anchors
+// before (1, 8) do not count, as if the result were reset on arrival at (1, 8). Every match
+// has its target at a supported cell, so the scan starts from those few cells instead of
+// trying all 100 anchors; the result is the same.
+template <std::size_t N>
+int scansiona(const Griglia& g, Byte colore, const Regole<N>& regole, bool azzera,
+              const Bersagli& bersagli) {
+    const int primo_valido = azzera ? ordine(col_azzera, riga_azzera, 0) : 0;
+    int ultimo = -1;
+    int risultato = nessuna_mossa;
+    for (int b = 0; b < bersagli.n; ++b) {
+        const auto [tx, ty] = bersagli.celle[b];
+        for (int i = 0; i < regole.n; ++i) {
+            const Regola& r = regole.regole[i];
+            const int c = tx - r.bersaglio * r.passo.dc, rr = ty - r.bersaglio * r.passo.dr;
+            if (!r.colonne_ancora.contiene(c) || !r.righe_ancora.contiene(rr)) continue;
+            const int o = ordine(c, rr, r.rango);
+            if (o < primo_valido || o < ultimo) continue;
+            bool ok = true;
+            for (int k = 0; k < r.n_controlli && ok; ++k) {
+                const Controllo& v = r.controlli[k];
+                ok = g(tx + v.dx, ty + v.dy) == (v.gettone ? colore : vuoto);
+            }
+            if (ok) {
+                ultimo = o;
+                risultato = tx;
             }
         }
     }
@@ -159,22 +240,22 @@ constexpr bool colore_valido(Byte c) {
 
 int cerca_quattro(const Griglia& griglia, Byte colore) {
     assert(colore_valido(colore));
-    return scansiona(griglia, colore, quattro, true);
+    return scansiona(griglia, colore, regole_quattro, true, bersagli(griglia));
 }
 
 int cerca_tre_aperto(const Griglia& griglia, Byte colore) {
     assert(colore_valido(colore));
-    return scansiona(griglia, colore, tre_aperto, false);
+    return scansiona(griglia, colore, regole_tre_aperto, false, bersagli(griglia));
 }
 
 int cerca_tre(const Griglia& griglia, Byte colore) {
     assert(colore_valido(colore));
-    return scansiona(griglia, colore, tre, true);
+    return scansiona(griglia, colore, regole_tre, true, bersagli(griglia));
 }
 
 int cerca_due(const Griglia& griglia, Byte colore) {
     assert(colore_valido(colore));
-    return scansiona(griglia, colore, due, true);
+    return scansiona(griglia, colore, regole_due, true, bersagli(griglia));
 }
 
 int mossa_computer(const Griglia& griglia, Byte colore, RandomSource& caso) {

@@ -355,8 +355,9 @@ void IrcPlay::messaggio_privato(const QString& mittente, const QString& testo) {
 }
 
 void IrcPlay::mossa_ricevuta(const QString& testo) {
+    // A move counts only while this side waits for one: the opponent never moves twice.
     const int colonna = colonna_da_testo(testo);
-    if (colonna < 0 || !partita_.griglia.colonna_aperta(colonna)) {
+    if (colonna < 0 || !partita_.griglia.colonna_aperta(colonna) || !partita_.attesa) {
         qCInfo(lcMatch) << "move ignored from the opponent:" << testo.left(40);
         return;
     }

@@ -262,12 +262,14 @@ int mossa_computer(const Griglia& griglia, Byte colore, RandomSource& caso) {
     assert(colore_valido(colore));
     const Byte altro = colore == giallo ? rosso : giallo;
 
-    int colonna = cerca_quattro(griglia, colore);
-    if (colonna == nessuna_mossa) colonna = cerca_quattro(griglia, altro);
-    if (colonna == nessuna_mossa) colonna = cerca_tre_aperto(griglia, colore);
-    if (colonna == nessuna_mossa) colonna = cerca_tre_aperto(griglia, altro);
-    if (colonna == nessuna_mossa) colonna = cerca_tre(griglia, colore);
-    if (colonna == nessuna_mossa) colonna = cerca_due(griglia, colore);
+    // The supported cells are the same for all six scans: found once.
+    const Bersagli b = bersagli(griglia);
+    int colonna = scansiona(griglia, colore, regole_quattro, true, b);
+    if (colonna == nessuna_mossa) colonna = scansiona(griglia, altro, regole_quattro, true, b);
+    if (colonna == nessuna_mossa) colonna = scansiona(griglia, colore, regole_tre_aperto, false, b);
+    if (colonna == nessuna_mossa) colonna = scansiona(griglia, altro, regole_tre_aperto, false, b);
+    if (colonna == nessuna_mossa) colonna = scansiona(griglia, colore, regole_tre, true, b);
+    if (colonna == nessuna_mossa) colonna = scansiona(griglia, colore, regole_due, true, b);
     if (colonna != nessuna_mossa) {
         // A supported target is the lowest empty cell of its column.
         assert(griglia.colonna_aperta(colonna));

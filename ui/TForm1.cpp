@@ -25,8 +25,8 @@ namespace {
 
 const QColor blu_puro(0, 0, 255);
 
-QPushButton* pulsante(QWidget* genitore, const char* nome, const char* testo, int x, int y,
-                      int l, int h) {
+QPushButton* pulsante(QWidget* genitore, const char* nome, const char* testo, int x, int y, int l,
+                      int h) {
     auto* b = new QPushButton(QString::fromUtf8(testo), genitore);
     b->setObjectName(QString::fromLatin1(nome));
     b->setGeometry(x, y, l, h);
@@ -212,7 +212,9 @@ void TForm1::costruisci() {
     connect(Action1, &QAction::triggered, this, &TForm1::Action1Execute);
 }
 
-void TForm1::FormCreate() { partita.FormCreate(); }
+void TForm1::FormCreate() {
+    partita.FormCreate();
+}
 
 void TForm1::messaggio(const std::string& testo) {
     QMessageBox box(QMessageBox::NoIcon, titolo_applicazione, QString::fromStdString(testo),
@@ -221,8 +223,8 @@ void TForm1::messaggio(const std::string& testo) {
 }
 
 bool TForm1::domanda(const std::string& testo) {
-    QMessageBox box(QMessageBox::Information, titolo_applicazione,
-                    QString::fromStdString(testo), QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Information, titolo_applicazione, QString::fromStdString(testo),
+                    QMessageBox::Yes | QMessageBox::No, this);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -231,7 +233,9 @@ void TForm1::mostra_turno(const std::string& testo) {
     Label1->adjustSize();
 }
 
-void TForm1::mostra_menu(bool visibile) { GroupBox2->setVisible(visibile); }
+void TForm1::mostra_menu(bool visibile) {
+    GroupBox2->setVisible(visibile);
+}
 
 void TForm1::nuova_partita_qui(bool contro_computer) {
     partita.interrompi_mossa();
@@ -247,13 +251,21 @@ void TForm1::nuova_partita_qui(bool contro_computer) {
     partita.modospettatore = false;
 }
 
-void TForm1::Button1Click() { nuova_partita_qui(true); }
+void TForm1::Button1Click() {
+    nuova_partita_qui(true);
+}
 
-void TForm1::Button2Click() { nuova_partita_qui(false); }
+void TForm1::Button2Click() {
+    nuova_partita_qui(false);
+}
 
-void TForm1::Button3Click() { Panel1->show(); }
+void TForm1::Button3Click() {
+    Panel1->show();
+}
 
-void TForm1::Button6Click() { Panel1->hide(); }
+void TForm1::Button6Click() {
+    Panel1->hide();
+}
 
 void TForm1::Button5Click() {
     mostra_menu(false);
@@ -293,7 +305,9 @@ void TForm1::Button11Click() {
     Form2->activateWindow();
 }
 
-void TForm1::Button4Click() { close(); }
+void TForm1::Button4Click() {
+    close();
+}
 
 void TForm1::Image1MouseDown(int x) {
     partita.Image1MouseDown(x);

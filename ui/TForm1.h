@@ -43,8 +43,7 @@ public:
     // rete carries "Esco" and the moves of an IRC match; caso serves the computer's moves.
     // Both must outlive the window. Runs FormCreate: the board is painted and locked.
     TForm1(MessageSender& rete, RandomSource& caso, QWidget* parent = nullptr);
-    TForm1(MessageSender& rete, RandomSource& caso, Sostituti sostituti,
-           QWidget* parent = nullptr);
+    TForm1(MessageSender& rete, RandomSource& caso, Sostituti sostituti, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Dialogs: modal boxes captioned "Tarvo Quinzo 4".
@@ -55,15 +54,15 @@ public:
 
     // Handlers, named after their control and event.
     void FormCreate();
-    void Button1Click();   // "Sfida il computer"
-    void Button2Click();   // "Multiplayer sullo stesso PC"
-    void Button3Click();   // "Multiplayer su IRC"
-    void Button4Click();   // "Esci"
-    void Button5Click();   // "Torna al gioco"
-    void Button6Click();   // "Torna indietro"
-    void Button10Click();  // "Torna alla partita"
-    void Button11Click();  // "Finestra di chat" and "Apri Chat"
-    void Action1Execute(); // Escape
+    void Button1Click();    // "Sfida il computer"
+    void Button2Click();    // "Multiplayer sullo stesso PC"
+    void Button3Click();    // "Multiplayer su IRC"
+    void Button4Click();    // "Esci"
+    void Button5Click();    // "Torna al gioco"
+    void Button6Click();    // "Torna indietro"
+    void Button10Click();   // "Torna alla partita"
+    void Button11Click();   // "Finestra di chat" and "Apri Chat"
+    void Action1Execute();  // Escape
     void Image1MouseDown(int x);
     // The start of an IRC match on this side: a new board, the game view, "Apri Chat".
     void IniziaGioco();

@@ -66,7 +66,9 @@ void BoardCanvas::disegna_gettoni(int x, int y, Byte c) {
     cambiato(disco(x, y, nero, Parte::bordo));
 }
 
-void BoardCanvas::cancella_gettone(int x, int y) { cambiato(disco(x, y, blu, Parte::disco)); }
+void BoardCanvas::cancella_gettone(int x, int y) {
+    cambiato(disco(x, y, blu, Parte::disco));
+}
 
 void BoardCanvas::aggiorna() {
     if (al_aggiorna) al_aggiorna();

@@ -19,9 +19,13 @@ Image1::~Image1() {
     tela_.al_aggiorna = nullptr;
 }
 
-QSize Image1::sizeHint() const { return tela_.immagine().size(); }
+QSize Image1::sizeHint() const {
+    return tela_.immagine().size();
+}
 
-void Image1::aggiorna() { repaint(); }
+void Image1::aggiorna() {
+    repaint();
+}
 
 void Image1::paintEvent(QPaintEvent* evento) {
     QPainter pittore(this);

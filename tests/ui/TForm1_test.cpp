@@ -61,6 +61,8 @@ TEST_F(TForm1Test, ControlsStartWhereTheyBelong) {
         {f.Button8, f.GroupBox4, {472, 320, 105, 17}, "Sfida", true},
         {f.Edit2, f.GroupBox4, {2, 336, 573, 21}, "", true},
         {f.Button6, f.Panel1, {248, 456, 89, 25}, "Torna indietro", true},
+        {chat.Memo2, &chat, {2, -1, 335, 202}, "", true},
+        {chat.Edit2, &chat, {2, 200, 335, 21}, "", true},
     };
     for (const auto& c : casi) {
         const std::string nome = c.w->objectName().toStdString();
@@ -141,6 +143,8 @@ TEST_F(TForm1Test, WindowIsFixedAndBlueWithTheTitleCaption) {
     EXPECT_EQ(chat.windowTitle(), QStringLiteral("Chat"));
     EXPECT_EQ(chat.size(), QSize(339, 222));
     EXPECT_EQ(chat.minimumSize(), chat.maximumSize());
+    EXPECT_EQ(chat.pos(), QPoint(602, 335));
+    EXPECT_EQ(form.pos(), QPoint(380, 224));
 }
 
 // Start-up: the board is painted and locked under the menu, and the chat window waits
@@ -188,14 +192,30 @@ TEST_F(TForm1Test, ViewsFollowTheMenuButtonsAndEscape) {
     for (const auto& p : passi) {
         SCOPED_TRACE(p.nome);
         switch (p.azione) {
-            case Esc: esc(); break;
-            case B1: premi(form.Button1); break;
-            case B2: premi(form.Button2); break;
-            case B3: premi(form.Button3); break;
-            case B5: premi(form.Button5); break;
-            case B6: premi(form.Button6); break;
-            case B10: premi(form.Button10); break;
-            case Inizia: form.IniziaGioco(); break;
+            case Esc:
+                esc();
+                break;
+            case B1:
+                premi(form.Button1);
+                break;
+            case B2:
+                premi(form.Button2);
+                break;
+            case B3:
+                premi(form.Button3);
+                break;
+            case B5:
+                premi(form.Button5);
+                break;
+            case B6:
+                premi(form.Button6);
+                break;
+            case B10:
+                premi(form.Button10);
+                break;
+            case Inizia:
+                form.IniziaGioco();
+                break;
         }
         EXPECT_EQ(menu(), p.menu);
         EXPECT_EQ(!form.Panel1->isHidden(), p.pannello);
@@ -214,9 +234,9 @@ TEST_F(TForm1Test, EveryMouseButtonAndPixelColumnDropsWhereItShould) {
         int colonna;  // -1: no move
     };
     const Caso casi[] = {
-        {Qt::LeftButton, 0, 300, 0},     {Qt::RightButton, 64, 5, 0},
-        {Qt::MiddleButton, 65, 640, 1},  {Qt::RightButton, 649, 100, 9},
-        {Qt::LeftButton, 650, 300, -1},  {Qt::MiddleButton, 650, 650, -1},
+        {Qt::LeftButton, 0, 300, 0},    {Qt::RightButton, 64, 5, 0},
+        {Qt::MiddleButton, 65, 640, 1}, {Qt::RightButton, 649, 100, 9},
+        {Qt::LeftButton, 650, 300, -1}, {Qt::MiddleButton, 650, 650, -1},
         {Qt::LeftButton, 390, 650, 6},
     };
     for (const auto& c : casi) {

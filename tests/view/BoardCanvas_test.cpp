@@ -13,9 +13,13 @@ const QRgb giallo_ = qRgb(255, 255, 0);
 const QRgb rosso_ = qRgb(255, 0, 0);
 const QRgb nero = qRgb(0, 0, 0);
 
-QRgb px(const BoardCanvas& t, int x, int y) { return t.immagine().pixel(x, y); }
+QRgb px(const BoardCanvas& t, int x, int y) {
+    return t.immagine().pixel(x, y);
+}
 
-bool su_griglia(int x, int y) { return x % 65 == 0 || y % 65 == 0; }
+bool su_griglia(int x, int y) {
+    return x % 65 == 0 || y % 65 == 0;
+}
 
 class BoardCanvasTest : public ::testing::Test {
 protected:
@@ -157,19 +161,22 @@ TEST_F(BoardCanvasTest, EraseAndRepaintGiveTheSamePicture) {
              t.cancella_gettone(0, 9);
          },
          [](BoardCanvas&) {}},
-        {"cancellare una cella vuota non cambia nulla", [](BoardCanvas& t) { t.cancella_gettone(5, 5); },
-         [](BoardCanvas&) {}},
-        {"due volte come una", [](BoardCanvas& t) {
+        {"cancellare una cella vuota non cambia nulla",
+         [](BoardCanvas& t) { t.cancella_gettone(5, 5); }, [](BoardCanvas&) {}},
+        {"due volte come una",
+         [](BoardCanvas& t) {
              t.disegna_gettoni(2, 3, giallo);
              t.disegna_gettoni(2, 3, giallo);
          },
          [](BoardCanvas& t) { t.disegna_gettoni(2, 3, giallo); }},
-        {"un colore sopra l'altro", [](BoardCanvas& t) {
+        {"un colore sopra l'altro",
+         [](BoardCanvas& t) {
              t.disegna_gettoni(7, 1, rosso);
              t.disegna_gettoni(7, 1, giallo);
          },
          [](BoardCanvas& t) { t.disegna_gettoni(7, 1, giallo); }},
-        {"cancellare lascia intatti i vicini", [](BoardCanvas& t) {
+        {"cancellare lascia intatti i vicini",
+         [](BoardCanvas& t) {
              t.disegna_gettoni(4, 4, rosso);
              t.disegna_gettoni(5, 4, giallo);
              t.disegna_gettoni(4, 5, giallo);
@@ -192,7 +199,7 @@ TEST_F(BoardCanvasTest, EraseAndRepaintGiveTheSamePicture) {
 
 // Cells off the picture are clipped away: the fall starts by erasing row -1.
 TEST_F(BoardCanvasTest, PaintsOffThePictureChangeNothing) {
-    const std::pair<int, int> fuori[] = {{0, -1}, {9, -1}, {-1, 0}, {10, 9}, {3, 10},
+    const std::pair<int, int> fuori[] = {{0, -1},  {9, -1},  {-1, 0},  {10, 9},      {3, 10},
                                          {-1, -1}, {10, 10}, {-5, 15}, {1000, -1000}};
     for (auto [x, y] : fuori) {
         tela.disegna_gettoni(x, y, rosso);

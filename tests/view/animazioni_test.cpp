@@ -147,7 +147,9 @@ TEST_F(AnimazioniTest, WinFlashesTheLineThenClearsThePicture) {
     for (int col : {0, 1, 0, 1, 0, 1}) p.Image1MouseDown(65 * col + 10);
     pellicola.fotogrammi.clear();
     std::vector<QImage> al_messaggio;
-    mondo.on_message = [&](const std::string&) { al_messaggio.push_back(pellicola.tela.immagine()); };
+    mondo.on_message = [&](const std::string&) {
+        al_messaggio.push_back(pellicola.tela.immagine());
+    };
 
     p.Image1MouseDown(10);
 

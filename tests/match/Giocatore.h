@@ -87,6 +87,8 @@ public:
                           QPoint(colonna * lato_cella + 32, 300));
     }
 
+    QString pannello_scelto() const { return programma->pannello.selectedMember(); }
+
     bool ha_messaggio(const std::string& testo) const {
         return std::find(mondo.messaggi.begin(), mondo.messaggi.end(), testo) !=
                mondo.messaggi.end();

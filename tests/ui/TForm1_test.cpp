@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTimer>
@@ -415,6 +416,55 @@ TEST_F(TForm1Test, ChatButtonsShowTheOneChatWindow) {
     for (QWidget* w : QApplication::topLevelWidgets())
         finestre += qobject_cast<TForm2*>(w) != nullptr && w->isVisible();
     EXPECT_EQ(finestre, 1);
+}
+
+}  // namespace
+}  // namespace tq4::test
+
+namespace tq4::test {
+namespace {
+
+// The real boxes: modal, captioned with the program's title; the message has one OK
+// button, the question Yes and No.
+TEST(TForm1BoxTest, BoxesAreModalAndCaptionedWithTheTitle) {
+    RecordingWorld mondo;
+    RandomSource caso{1};
+    TForm1 form(mondo, caso, TForm1::Sostituti{&mondo, nullptr});
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    struct Visto {
+        QString titolo, testo;
+        QMessageBox::Icon icona = QMessageBox::NoIcon;
+        QList<QMessageBox::StandardButton> tasti;
+    };
+    auto rispondi = [](Visto& visto, QMessageBox::StandardButton risposta) {
+        QTimer::singleShot(0, [&visto, risposta] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            visto.titolo = box->windowTitle();
+            visto.testo = box->text();
+            visto.icona = box->icon();
+            for (QAbstractButton* b : box->buttons()) visto.tasti.push_back(box->standardButton(b));
+            box->button(risposta)->click();
+        });
+    };
+
+    Visto messaggio;
+    rispondi(messaggio, QMessageBox::Ok);
+    form.messaggio("Ha vinto il giallo");
+    EXPECT_EQ(messaggio.titolo, QStringLiteral("Tarvo Quinzo 4"));
+    EXPECT_EQ(messaggio.testo, QStringLiteral("Ha vinto il giallo"));
+    EXPECT_EQ(messaggio.tasti, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+
+    for (auto [risposta, atteso] : {std::pair{QMessageBox::Yes, true}, {QMessageBox::No, false}}) {
+        Visto domanda;
+        rispondi(domanda, risposta);
+        EXPECT_EQ(form.domanda("Una domanda"), atteso);
+        EXPECT_EQ(domanda.titolo, QStringLiteral("Tarvo Quinzo 4"));
+        EXPECT_EQ(domanda.icona, QMessageBox::Information);
+        EXPECT_EQ(domanda.tasti.size(), 2);
+    }
 }
 
 }  // namespace

@@ -139,8 +139,14 @@ TEST_P(Lobby, ChatLinesTravelBothWaysFromEitherBox) {
     EXPECT_EQ(eco.join(QString()).remove(QStringLiteral(" <Anna>")), lungo);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return senza_ora(b.p().Form1.Memo2).endsWith(eco.last()); }, attesa_massima_ms));
+    // Pieces arrive as echoed, but for a blank at a piece's end, which ngircd drops.
+    auto senza_blank_finale = [](QStringList l) {
+        for (QString& r : l)
+            while (r.endsWith(u' ')) r.chop(1);
+        return l;
+    };
     const QStringList ricevute = senza_ora(b.p().Form1.Memo2);
-    EXPECT_EQ(ricevute.mid(ricevute.size() - eco.size()), eco);
+    EXPECT_EQ(senza_blank_finale(ricevute.mid(ricevute.size() - eco.size())), senza_blank_finale(eco));
 
     // Private texts outside the match protocol never reach the chat log.
     b.p().client.sendMessage(QStringLiteral("Anna"), QStringLiteral("segreto"));

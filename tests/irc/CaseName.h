@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include "QtPrinters.h"
@@ -20,3 +21,8 @@ std::string caseName(const ::testing::TestParamInfo<Case>& p) {
 }
 
 }  // namespace tq4::irc::test
+
+// Put after a table case struct (in its namespace) so test output names the case instead of
+// printing its bytes.
+#define TQ4_PRINT_CASE_NAME(Case) \
+    [[maybe_unused]] inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }

@@ -114,6 +114,7 @@ struct MessageCase {
     const char* line;
     const char* event;  // nullptr: no event at all
 };
+TQ4_PRINT_CASE_NAME(MessageCase)
 
 // Only plain PRIVMSGs to a joined channel or to the own nickname reach the program.
 const MessageCase messageCases[] = {

@@ -21,6 +21,7 @@ struct ParseCase {
     const char* command;
     QStringList params;
 };
+TQ4_PRINT_CASE_NAME(ParseCase)
 
 // What the client relies on from every line a server sends: who sent it, what it is and
 // its parameters, with a trailing parameter written with or without ':'.
@@ -97,6 +98,7 @@ struct DecodeCase {
     QByteArray bytes;
     QString text;
 };
+TQ4_PRINT_CASE_NAME(DecodeCase)
 
 // Received text keeps its accents whether the peer sends UTF-8 or an old 8-bit encoding;
 // nothing is filtered down to 7 bits.

@@ -24,6 +24,7 @@ struct SettingsCase {
     bool tls;
     bool error;
 };
+TQ4_PRINT_CASE_NAME(SettingsCase)
 
 // The command line wins over the file, the file over the defaults; --tls moves the default
 // port, never one that was given.

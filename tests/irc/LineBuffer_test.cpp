@@ -24,6 +24,7 @@ struct ChunkCase {
     QList<QByteArray> lines;
     qsizetype pending;
 };
+TQ4_PRINT_CASE_NAME(ChunkCase)
 
 // Lines arrive in arbitrary TCP chunks; only whole lines may come out, each exactly once.
 const ChunkCase chunkCases[] = {

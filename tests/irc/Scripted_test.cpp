@@ -120,6 +120,7 @@ struct EndOfWelcomeCase {
     const char* name;
     QByteArray line;
 };
+TQ4_PRINT_CASE_NAME(EndOfWelcomeCase)
 
 // Servers word the end of the MOTD differently, and some have none (422): the connection
 // is ready on the number, whatever the text.
@@ -182,6 +183,7 @@ struct CloseCase {
     const char* name;
     bool reset;
 };
+TQ4_PRINT_CASE_NAME(CloseCase)
 
 // However the server goes away, the program learns of it, after the lines sent before.
 const CloseCase closeCases[] = {{"orderly close", false}, {"reset", true}};
@@ -268,6 +270,7 @@ struct CtcpCase {
     QByteArray query;
     QByteArray reply;  // empty: no reply
 };
+TQ4_PRINT_CASE_NAME(CtcpCase)
 
 const CtcpCase ctcpCases[] = {
     {"version", "Anna", "\x01VERSION\x01", "NOTICE Bob :\x01VERSION 1\x01"},
@@ -367,6 +370,7 @@ struct FailCase {
     const char* name;
     enum Kind { Refused, UnknownHost, SilentTls } kind;
 };
+TQ4_PRINT_CASE_NAME(FailCase)
 
 // A connect that cannot succeed ends in connectFailed with a reason and the status back at
 // Disconnected, within the time limit, and never as a disconnection.

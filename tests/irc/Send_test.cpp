@@ -17,6 +17,7 @@ struct FormatCase {
     std::optional<QString> trailing;
     std::optional<QByteArray> wire;
 };
+TQ4_PRINT_CASE_NAME(FormatCase)
 
 // Text from the user or the network must never smuggle a second command onto the wire.
 const FormatCase formatCases[] = {
@@ -59,6 +60,7 @@ struct SplitCase {
     QString text;
     int pieces;
 };
+TQ4_PRINT_CASE_NAME(SplitCase)
 
 // A long chat line arrives whole, in order, in pieces a server relays without cutting, and
 // never with a character cut in two.

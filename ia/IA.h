@@ -8,13 +8,20 @@ namespace tq4 {
 // Result of a scan that finds nothing, and of mossa_computer on a board with no open column.
 inline constexpr int nessuna_mossa = -2;
 
-// The computer's column for colour `colore` (giallo or rosso) on this board: the first of
-// the pattern scans that finds a supported target, else a draw below 9 from `caso`. A drawn
-// column that is full is replaced by the next open column to its right, wrapping round;
-// with no open column at all the result is nessuna_mossa. Reads the board only.
+// The computer's column for colour `colore` (giallo or rosso, asserted) on this board: the
+// first of the pattern scans that finds a supported target (own four, the other's four,
+// own open three, the other's open three, own three, own two), else a draw below 9 from
+// `caso`, the only draw it makes. A drawn column that is full is replaced by the next open
+// column to its right, wrapping round; with no open column at all the result is
+// nessuna_mossa. So the column returned is always open, or nessuna_mossa. Reads the board
+// only and allocates nothing.
 int mossa_computer(const Griglia& griglia, Byte colore, RandomSource& caso);
 
-// The four scans. Each returns the target column of its last match, or nessuna_mossa.
+// The four scans, for colour `colore` (giallo or rosso, asserted). Each returns the column
+// of the target of its last match in anchor order (columns 0..9, each top to bottom), or
+// nessuna_mossa. A target is an empty cell with a token or row 9 below it, so in play the
+// column returned is open. cerca_quattro, cerca_tre and cerca_due ignore matches at anchors
+// before (1, 8), as the computer always has.
 int cerca_quattro(const Griglia& griglia, Byte colore);
 int cerca_tre_aperto(const Griglia& griglia, Byte colore);
 int cerca_tre(const Griglia& griglia, Byte colore);

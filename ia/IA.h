@@ -13,8 +13,9 @@ inline constexpr int nessuna_mossa = -2;
 // own open three, the other's open three, own three, own two), else a draw below 9 from
 // `caso`, the only draw it makes. A drawn column that is full is replaced by the next open
 // column to its right, wrapping round; with no open column at all the result is
-// nessuna_mossa. So the column returned is always open, or nessuna_mossa. Reads the board
-// only and allocates nothing.
+// nessuna_mossa. Requires every column to be an unbroken stack from row 9 up, as drops
+// leave it (asserted on the scans' answer); then the column returned is always open. Reads
+// the board only and allocates nothing.
 int mossa_computer(const Griglia& griglia, Byte colore, RandomSource& caso);
 
 // The four scans, for colour `colore` (giallo or rosso, asserted). Each returns the column

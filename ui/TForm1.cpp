@@ -310,6 +310,8 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Image1MouseDown(int x) {
+    // The strip of board around the menu takes no clicks, whatever the flags say.
+    if (!GroupBox2->isHidden()) return;
     partita.Image1MouseDown(x);
     // The move ends by allowing clicks again, and a win inside it resets the board, which
     // allows them too; when Escape brought the menu back meanwhile, the board stays locked

@@ -122,4 +122,57 @@ inline int gettoni(const Griglia& g) {
     return n;
 }
 
+// Connects every player (in parallel: InspIRCd holds each registration for a second).
+inline bool connetti_tutti(std::initializer_list<Giocatore*> giocatori) {
+    for (Giocatore* g : giocatori) {
+        g->p().Form1.Edit1->setText(g->nick());
+        QTest::mouseClick(g->p().Form1.Button7, Qt::LeftButton);
+    }
+    for (Giocatore* g : giocatori)
+        if (!g->connetti()) return false;
+    return true;
+}
+
+// True once g has joined the game channel canale and made it its own.
+inline bool su_canale(Giocatore& g, const std::string& canale) {
+    return QTest::qWaitFor(
+        [&] {
+            return g.partita().canalepartita == canale &&
+                   g.p().client.channel(QString::fromStdString(canale)) != nullptr;
+        },
+        attesa_massima_ms);
+}
+
+// Challenger a, challenged b who accepts; returns when both are on the game channel with
+// their boards shown, a to move and b waiting.
+inline bool inizia(Giocatore& a, Giocatore& b) {
+    b.mondo.risposta = true;
+    a.mondo.messaggi.clear();
+    a.sfida(b.nick());
+    const bool pronti = QTest::qWaitFor(
+        [&] {
+            return a.ha_messaggio("L'avversario ha accettato la sfida") &&
+                   !a.partita().partitainiziata && !a.partita().attesa && b.partita().attesa;
+        },
+        attesa_massima_ms);
+    return pronti && su_canale(a, a.partita().canalepartita) &&
+           su_canale(b, a.partita().canalepartita);
+}
+
+// chi plays colonna; returns when the other player and every spectator have applied it.
+// Each spectator is paired with the player whose board (colours included) it shows.
+inline bool gioca(Giocatore& chi, Giocatore& altro, int colonna,
+                  std::initializer_list<std::pair<Giocatore*, Giocatore*>> spettatori = {}) {
+    chi.clicca(colonna);
+    return QTest::qWaitFor(
+        [&] {
+            if (altro.partita().griglia != scambia_colori(chi.partita().griglia)) return false;
+            if (altro.partita().mossa_in_corso() || chi.partita().mossa_in_corso()) return false;
+            for (auto [s, come] : spettatori)
+                if (s->partita().griglia != come->partita().griglia) return false;
+            return true;
+        },
+        attesa_massima_ms);
+}
+
 }  // namespace tq4::test

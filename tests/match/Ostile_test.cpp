@@ -10,45 +10,6 @@ namespace {
 
 using Kind = IrcServerProcess::Kind;
 
-bool connetti_tutti(std::initializer_list<Giocatore*> giocatori) {
-    for (Giocatore* g : giocatori) {
-        g->p().Form1.Edit1->setText(g->nick());
-        QTest::mouseClick(g->p().Form1.Button7, Qt::LeftButton);
-    }
-    for (Giocatore* g : giocatori)
-        if (!g->connetti()) return false;
-    return true;
-}
-
-bool su_canale(Giocatore& g, const std::string& canale) {
-    return QTest::qWaitFor(
-        [&] {
-            return g.partita().canalepartita == canale &&
-                   g.p().client.channel(QString::fromStdString(canale)) != nullptr;
-        },
-        attesa_massima_ms);
-}
-
-bool inizia(Giocatore& a, Giocatore& b) {
-    b.mondo.risposta = true;
-    a.sfida(b.nick());
-    return QTest::qWaitFor([&] { return !a.partita().attesa && a.partita().partitainiziata == false; },
-                           attesa_massima_ms) &&
-           su_canale(a, a.partita().canalepartita) && su_canale(b, a.partita().canalepartita);
-}
-
-bool gioca(Giocatore& chi, Giocatore& altro, int colonna, Giocatore* spettatore = nullptr,
-           Giocatore* come = nullptr) {
-    chi.clicca(colonna);
-    return QTest::qWaitFor(
-        [&] {
-            return altro.partita().griglia == scambia_colori(chi.partita().griglia) &&
-                   !altro.partita().mossa_in_corso() &&
-                   (spettatore == nullptr || spettatore->partita().griglia == come->partita().griglia);
-        },
-        attesa_massima_ms);
-}
-
 // What Mallory sent has been handled by g once g shows her marker line in its chat log.
 bool ha_letto(Giocatore& g, const QString& segno) {
     return QTest::qWaitFor(
@@ -82,8 +43,8 @@ TEST_P(Ostile, StrangersAndMalformedMovesChangeNothing) {
     s.guarda(a.nick());
     ASSERT_TRUE(su_canale(s, canale));
     m.send("JOIN " + QByteArray::fromStdString(canale));
-    ASSERT_TRUE(gioca(a, b, 0, &s, &a));
-    ASSERT_TRUE(gioca(b, a, 1, &s, &a));
+    ASSERT_TRUE(gioca(a, b, 0, {{&s, &a}}));
+    ASSERT_TRUE(gioca(b, a, 1, {{&s, &a}}));
 
     const Griglia ga = a.partita().griglia, gb = b.partita().griglia, gs = s.partita().griglia;
     for (Giocatore* g : {&a, &b, &s}) g->mondo.dimentica();
@@ -119,8 +80,8 @@ TEST_P(Ostile, StrangersAndMalformedMovesChangeNothing) {
     EXPECT_EQ(s.mondo.messaggi, std::vector<std::string>{});
 
     // The match goes on, and the spectator still follows it.
-    ASSERT_TRUE(gioca(a, b, 0, &s, &a));
-    ASSERT_TRUE(gioca(b, a, 1, &s, &a));
+    ASSERT_TRUE(gioca(a, b, 0, {{&s, &a}}));
+    ASSERT_TRUE(gioca(b, a, 1, {{&s, &a}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, Ostile, ::testing::Values(Kind::Ngircd, Kind::Inspircd),
@@ -143,10 +104,10 @@ TEST(DueServer, AGameAcrossTwoLinkedServersWithASpectator) {
     t.guarda(b.nick());
     ASSERT_TRUE(su_canale(t, a.partita().canalepartita));
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(gioca(a, b, 0, &s, &a));
-        ASSERT_TRUE(gioca(b, a, 1, &t, &a));
+        ASSERT_TRUE(gioca(a, b, 0, {{&s, &a}}));
+        ASSERT_TRUE(gioca(b, a, 1, {{&t, &a}}));
     }
-    ASSERT_TRUE(gioca(a, b, 0, &s, &a));
+    ASSERT_TRUE(gioca(a, b, 0, {{&s, &a}}));
     EXPECT_TRUE(a.ha_messaggio("Hai vinto"));
     EXPECT_TRUE(b.aspetta_messaggio("Hai perso"));
     EXPECT_TRUE(s.aspetta_messaggio("Ha vinto il rosso"));

@@ -25,49 +25,6 @@ protected:
         return g;
     }
 
-    // Connects every player (in parallel: InspIRCd holds each registration for a second).
-    static bool connetti_tutti(std::initializer_list<Giocatore*> giocatori) {
-        for (Giocatore* g : giocatori) {
-            g->p().Form1.Edit1->setText(g->nick());
-            QTest::mouseClick(g->p().Form1.Button7, Qt::LeftButton);
-        }
-        for (Giocatore* g : giocatori)
-            if (!g->connetti()) return false;
-        return true;
-    }
-
-    // Challenger a, challenged b who accepts; returns when both are on the game channel.
-    static bool inizia(Giocatore& a, Giocatore& b) {
-        b.mondo.risposta = true;
-        a.sfida(b.nick());
-        return QTest::qWaitFor(
-            [&] {
-                const QString canale = QString::fromStdString(a.partita().canalepartita);
-                return b.partita().canalepartita == a.partita().canalepartita &&
-                       b.p().client.channel(canale) != nullptr &&
-                       a.p().client.channel(canale) != nullptr && !a.partita().attesa &&
-                       b.partita().attesa;
-            },
-            attesa_massima_ms);
-    }
-
-    // chi plays colonna; returns when the other player (and every spectator) has applied it.
-    // A spectator's board equals the board of the player whose colours it shows.
-    static bool gioca(Giocatore& chi, Giocatore& altro, int colonna,
-                      std::initializer_list<std::pair<Giocatore*, Giocatore*>> spettatori = {}) {
-        chi.clicca(colonna);
-        return QTest::qWaitFor(
-            [&] {
-                if (altro.partita().griglia != scambia_colori(chi.partita().griglia)) return false;
-                if (altro.partita().mossa_in_corso() || chi.partita().mossa_in_corso())
-                    return false;
-                for (auto [s, come] : spettatori)
-                    if (s->partita().griglia != come->partita().griglia) return false;
-                return true;
-            },
-            attesa_massima_ms);
-    }
-
     std::unique_ptr<IrcServerProcess> server;
 };
 

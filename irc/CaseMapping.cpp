@@ -4,7 +4,8 @@ namespace tq4::irc {
 
 std::optional<CaseMapping> caseMappingFromName(QStringView name) {
     if (name.compare(u"rfc1459", Qt::CaseInsensitive) == 0) return CaseMapping::Rfc1459;
-    if (name.compare(u"strict-rfc1459", Qt::CaseInsensitive) == 0) return CaseMapping::StrictRfc1459;
+    if (name.compare(u"strict-rfc1459", Qt::CaseInsensitive) == 0)
+        return CaseMapping::StrictRfc1459;
     if (name.compare(u"ascii", Qt::CaseInsensitive) == 0) return CaseMapping::Ascii;
     return std::nullopt;
 }

@@ -9,10 +9,10 @@ namespace tq4::irc {
 namespace {
 FloodQueue::Clock steadyClock() {
     return [timer = [] {
-                QElapsedTimer t;
-                t.start();
-                return t;
-            }()] { return timer.elapsed(); };
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }()] { return timer.elapsed(); };
 }
 }  // namespace
 
@@ -31,7 +31,9 @@ bool FloodQueue::mayGoNow(qint64 now) const {
     return std::max(paidUntil_, now) - now <= (burst_ - 1) * intervalMs_;
 }
 
-void FloodQueue::account(qint64 now) { paidUntil_ = std::max(paidUntil_, now) + intervalMs_; }
+void FloodQueue::account(qint64 now) {
+    paidUntil_ = std::max(paidUntil_, now) + intervalMs_;
+}
 
 void FloodQueue::push(QByteArray line, Priority priority) {
     if (priority == Priority::Immediate) {

@@ -21,13 +21,12 @@ constexpr qsizetype kMaxQueuedForCtcpReply = 10;
 
 bool isValidCommand(QByteArrayView command) {
     if (command.isEmpty()) return false;
-    const bool numeric = command.size() == 3 &&
-                         std::all_of(command.begin(), command.end(),
-                                     [](char c) { return c >= '0' && c <= '9'; });
+    const bool numeric =
+        command.size() == 3 &&
+        std::all_of(command.begin(), command.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (numeric) return true;
-    return std::all_of(command.begin(), command.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    });
+    return std::all_of(command.begin(), command.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
 bool holdsLineBreakOrNul(QStringView s) {
@@ -41,7 +40,8 @@ qsizetype utf8Length(QStringView text, qsizetype i, qsizetype& units) {
     units = 1;
     if (c < 0x80) return 1;
     if (c < 0x800) return 2;
-    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+        QChar::isLowSurrogate(text[i + 1].unicode())) {
         units = 2;
         return 4;
     }
@@ -148,9 +148,13 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
     }
 }
 
-void IrcClient::onSocketConnected() { startRegistration(); }
+void IrcClient::onSocketConnected() {
+    startRegistration();
+}
 
-void IrcClient::onEncrypted() { startRegistration(); }
+void IrcClient::onEncrypted() {
+    startRegistration();
+}
 
 void IrcClient::onSslErrors(const QList<QSslError>& errors) {
     // Not ignored: the handshake fails and the reasons go into the connect failure.
@@ -236,7 +240,8 @@ void IrcClient::onSocketError() {
     if (socket_ == nullptr) return;
     if (status_ == Status::Connecting) {
         QString reason = socket_->errorString();
-        if (!sslErrors_.isEmpty()) reason += QStringLiteral(": ") + sslErrors_.join(QStringLiteral("; "));
+        if (!sslErrors_.isEmpty())
+            reason += QStringLiteral(": ") + sslErrors_.join(QStringLiteral("; "));
         failConnect(reason);
         return;
     }
@@ -332,8 +337,8 @@ void IrcClient::flush() {
 
 QStringList IrcClient::splitMessage(QStringView target, QStringView text) {
     // What the server relays: ":prefix PRIVMSG target :text" CR LF, within 512 bytes.
-    const qsizetype budget = kMaxLineBytes - 2 - kRelayPrefixBytes - qsizetype(sizeof("PRIVMSG ") - 1) -
-                             target.toUtf8().size() - 2;
+    const qsizetype budget = kMaxLineBytes - 2 - kRelayPrefixBytes -
+                             qsizetype(sizeof("PRIVMSG ") - 1) - target.toUtf8().size() - 2;
     QStringList pieces;
     if (text.isEmpty() || budget < 4) return pieces;
     qsizetype start = 0;
@@ -377,11 +382,15 @@ bool IrcClient::join(const QString& channel, const QString& key) {
     return sendLine("JOIN", {channel, key});
 }
 
-bool IrcClient::part(const QString& channel) { return sendLine("PART", {channel}); }
+bool IrcClient::part(const QString& channel) {
+    return sendLine("PART", {channel});
+}
 
 // --- state read by the program ------------------------------------------------------------
 
-QString IrcClient::currentNick() const { return isConnected() ? currentNick_ : settings_.nick; }
+QString IrcClient::currentNick() const {
+    return isConnected() ? currentNick_ : settings_.nick;
+}
 
 bool IrcClient::sameName(QStringView a, QStringView b) const {
     return a.size() == b.size() && foldCase(a, caseMapping_) == foldCase(b, caseMapping_);
@@ -410,7 +419,8 @@ std::optional<QStringList> IrcClient::firstChannelMembers() const {
 
 void IrcClient::removeChannel(QStringView name) {
     const QString key = foldCase(name, caseMapping_);
-    std::erase_if(channels_, [&](const auto& c) { return foldCase(c->name(), caseMapping_) == key; });
+    std::erase_if(channels_,
+                  [&](const auto& c) { return foldCase(c->name(), caseMapping_) == key; });
 }
 
 // --- receiving ----------------------------------------------------------------------------
@@ -427,7 +437,8 @@ void IrcClient::onReadyRead() {
         if (socket_ == nullptr) return;  // closed while answering
     }
     if (lines_.droppedLines() != droppedBefore) {
-        qCWarning(lcIrc) << "dropped" << lines_.droppedLines() - droppedBefore << "over-long line(s)";
+        qCWarning(lcIrc) << "dropped" << lines_.droppedLines() - droppedBefore
+                         << "over-long line(s)";
     }
     drain();
 }
@@ -440,7 +451,9 @@ void IrcClient::handleLine(QByteArrayView line) {
 void IrcClient::receive(QByteArrayView line) {
     std::optional<IrcMessage> msg = parseLine(line);
     if (!msg) {
-        if (!line.trimmed().isEmpty()) qCWarning(lcIrc) << "ignored a line that is not IRC:" << line.first(std::min<qsizetype>(line.size(), 80));
+        if (!line.trimmed().isEmpty())
+            qCWarning(lcIrc) << "ignored a line that is not IRC:"
+                             << line.first(std::min<qsizetype>(line.size(), 80));
         return;
     }
     if (msg->command == u"PING") {
@@ -587,7 +600,8 @@ void IrcClient::handleNumeric(int code, const IrcMessage& msg) {
     }
 
     if (code < 400 || code > 599) {
-        Q_EMIT system(code, numericGroup(code), msg.params.isEmpty() ? QString() : msg.params.last());
+        Q_EMIT system(code, numericGroup(code),
+                      msg.params.isEmpty() ? QString() : msg.params.last());
     }
     if (code == 376 || code == 422) becomeReady();
 }

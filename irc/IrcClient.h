@@ -33,7 +33,7 @@ struct ConnectionSettings {
     quint16 port = 6667;
     bool tls = false;  // TLS with the system's certificate check; a failed check fails the connect
     QString nick;
-    QString altNick;  // empty: nick followed by "_2"
+    QString altNick;                           // empty: nick followed by "_2"
     QString userName = QStringLiteral("tq4");  // the USER name; blanks are not allowed there
     QString realName = QStringLiteral("Tarvo Quinzo 4 player");
     QString versionReply = QStringLiteral("1");
@@ -46,7 +46,9 @@ struct ConnectionSettings {
     // Extra certificate authorities to trust besides the system's (for a private server).
     QList<QSslCertificate> extraCaCertificates;
 
-    QString effectiveAltNick() const { return altNick.isEmpty() ? nick + QStringLiteral("_2") : altNick; }
+    QString effectiveAltNick() const {
+        return altNick.isEmpty() ? nick + QStringLiteral("_2") : altNick;
+    }
 };
 
 // An IRC client on a Qt socket, on the thread that owns it (the GUI thread).

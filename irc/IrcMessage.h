@@ -44,9 +44,10 @@ bool isValidUtf8(QByteArrayView bytes);
 //   command  = 1*letter / 3digit
 //   params   = *14( SPACE middle ) [ SPACE ":" trailing ]
 //            =/ 14( SPACE middle ) [ SPACE [ ":" ] trailing ]
-//   nospcrlfcl = %x01-09 / %x0B-0C / %x0E-1F / %x21-39 / %x3B-FF   ; any octet except NUL, CR, LF, " " and ":"
 //   middle   = nospcrlfcl *( ":" / nospcrlfcl )
 //   trailing = *( ":" / " " / nospcrlfcl )
+//   nospcrlfcl = %x01-09 / %x0B-0C / %x0E-1F / %x21-39 / %x3B-FF
+//              ; any octet except NUL, CR, LF, " " and ":"
 std::optional<IrcMessage> parseLine(QByteArrayView line);
 
 }  // namespace tq4::irc

@@ -21,8 +21,12 @@ std::optional<quint16> toPort(const QString& text) {
     return quint16(v);
 }
 
-bool usableHost(const QString& h) { return !h.trimmed().isEmpty() && !h.contains(u' '); }
-bool usableKey(const QString& k) { return !k.isEmpty() && !k.contains(u' ') && !k.contains(u','); }
+bool usableHost(const QString& h) {
+    return !h.trimmed().isEmpty() && !h.contains(u' ');
+}
+bool usableKey(const QString& k) {
+    return !k.isEmpty() && !k.contains(u' ') && !k.contains(u',');
+}
 
 void note(QString* error, const QString& text) {
     if (error == nullptr) return;
@@ -43,7 +47,8 @@ void IrcSettings::addOptions(QCommandLineParser& parser) {
         kLobbyKey, QStringLiteral("Chiave del canale della lobby (predefinita: zd7)."),
         QStringLiteral("chiave")));
     parser.addOption(QCommandLineOption(
-        kTls, QStringLiteral("Connessione cifrata (TLS), con verifica del certificato del server.")));
+        kTls,
+        QStringLiteral("Connessione cifrata (TLS), con verifica del certificato del server.")));
 }
 
 IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettings& file,
@@ -56,7 +61,8 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
         if (usableHost(h)) {
             s.host = h.trimmed();
         } else {
-            note(error, QStringLiteral("Server non valido nel file delle impostazioni: \"%1\"").arg(h));
+            note(error,
+                 QStringLiteral("Server non valido nel file delle impostazioni: \"%1\"").arg(h));
         }
     }
     if (file.contains(QStringLiteral("lobbyKey"))) {
@@ -64,7 +70,9 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
         if (usableKey(k)) {
             s.lobbyKey = k;
         } else {
-            note(error, QStringLiteral("Chiave della lobby non valida nel file delle impostazioni: \"%1\"").arg(k));
+            note(error,
+                 QStringLiteral("Chiave della lobby non valida nel file delle impostazioni: \"%1\"")
+                     .arg(k));
         }
     }
     if (file.contains(QStringLiteral("tls"))) s.tls = file.value(QStringLiteral("tls")).toBool();
@@ -72,7 +80,9 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
     if (file.contains(QStringLiteral("port"))) {
         const QString p = file.value(QStringLiteral("port")).toString();
         port = toPort(p);
-        if (!port) note(error, QStringLiteral("Porta non valida nel file delle impostazioni: \"%1\"").arg(p));
+        if (!port)
+            note(error,
+                 QStringLiteral("Porta non valida nel file delle impostazioni: \"%1\"").arg(p));
     }
 
     if (parser.isSet(kServer)) {
@@ -105,8 +115,8 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
 }
 
 IrcSettings IrcSettings::load(const QCommandLineParser& parser, QString* error) {
-    const QSettings file(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TarvoQuinzo4"),
-                         QStringLiteral("tarvoquinzo4"));
+    const QSettings file(QSettings::NativeFormat, QSettings::UserScope,
+                         QStringLiteral("TarvoQuinzo4"), QStringLiteral("tarvoquinzo4"));
     return resolve(parser, file, error);
 }
 

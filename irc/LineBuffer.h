@@ -27,7 +27,7 @@ public:
 private:
     qsizetype maxLineLength_;
     QByteArray buf_;
-    qsizetype pos_ = 0;       // start of the first line not taken yet
+    qsizetype pos_ = 0;        // start of the first line not taken yet
     bool discarding_ = false;  // inside an over-long line, skipping up to its LF
     qsizetype dropped_ = 0;
 };

@@ -52,7 +52,8 @@ void BM_BufferAndParse(benchmark::State& state) {
     for (auto _ : state) {
         LineBuffer buffer;
         for (qsizetype at = 0; at < stream.size(); at += 4096) {
-            buffer.append(QByteArrayView(stream).sliced(at, std::min<qsizetype>(4096, stream.size() - at)));
+            buffer.append(
+                QByteArrayView(stream).sliced(at, std::min<qsizetype>(4096, stream.size() - at)));
             while (auto line = buffer.takeLine()) benchmark::DoNotOptimize(parseLine(*line));
         }
     }
@@ -67,7 +68,8 @@ QList<QByteArray> namesReplies(int n) {
     QByteArray names;
     const QByteArray head = ":irc.tq4.test 353 Anna = #TarvoBrelo4 :";
     for (int i = 0; i < n; ++i) {
-        const QByteArray nick = (i == 0 ? QByteArray("@Anna") : "Giocatore" + QByteArray::number(i));
+        const QByteArray nick =
+            (i == 0 ? QByteArray("@Anna") : "Giocatore" + QByteArray::number(i));
         if (head.size() + names.size() + nick.size() + 3 > 510) {
             out.append(head + names.trimmed());
             names.clear();
@@ -129,7 +131,8 @@ void BM_LobbyMemberListRefresh(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // A part then a join: the cached list is stale, as after a real change.
-        lobby.client.handleLine(flip ? ":Nuovo!~tq4@h PART #TarvoBrelo4" : ":Nuovo!~tq4@h JOIN #TarvoBrelo4");
+        lobby.client.handleLine(flip ? ":Nuovo!~tq4@h PART #TarvoBrelo4"
+                                     : ":Nuovo!~tq4@h JOIN #TarvoBrelo4");
         flip = !flip;
         state.ResumeTiming();
         const IrcChannel* c = lobby.client.firstChannel();

@@ -24,5 +24,7 @@ std::string caseName(const ::testing::TestParamInfo<Case>& p) {
 
 // Put after a table case struct (in its namespace) so test output names the case instead of
 // printing its bytes.
-#define TQ4_PRINT_CASE_NAME(Case) \
-    [[maybe_unused]] inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+#define TQ4_PRINT_CASE_NAME(Case)                                           \
+    [[maybe_unused]] inline void PrintTo(const Case& c, std::ostream* os) { \
+        *os << c.name;                                                      \
+    }

@@ -27,8 +27,7 @@ protected:
         for (const char* l : lines) client.handleLine(l);
     }
     void joinLobby() {
-        feed({":Anna!tq4@h JOIN #TarvoBrelo4",
-              ":irc 353 Anna = #TarvoBrelo4 :@Anna +Bob Carla bob",
+        feed({":Anna!tq4@h JOIN #TarvoBrelo4", ":irc 353 Anna = #TarvoBrelo4 :@Anna +Bob Carla bob",
               ":irc 366 Anna #TarvoBrelo4 :End of NAMES list"});
     }
     QStringList lobby() const {
@@ -45,24 +44,21 @@ TEST_F(Dispatch, OwnJoinCreatesAnEmptyRecordThenNamesFillItInServerOrder) {
     joinLobby();
     EXPECT_EQ(log.only({"joined"}), QStringList{"joined #TarvoBrelo4 []"});
     EXPECT_EQ(lobby(), (QStringList{"Anna", "Bob", "Carla"}));
-    EXPECT_EQ(log.only({"system"}),
-              (QStringList{"system 353 NAMES @Anna +Bob Carla bob", "system 366 NAMES End of NAMES list"}));
+    EXPECT_EQ(log.only({"system"}), (QStringList{"system 353 NAMES @Anna +Bob Carla bob",
+                                                 "system 366 NAMES End of NAMES list"}));
 }
 
 // Each presence event sees the member list already updated (join, part) or still holding
 // the nickname (quit), so the program can copy the list inside its handler.
 TEST_F(Dispatch, PresenceEventsSeeTheListAtTheRightMoment) {
     joinLobby();
-    feed({":Dino!u@h JOIN :#TarvoBrelo4",
-          ":Bob!u@h PART #TarvoBrelo4 :ciao",
-          ":Carla!u@h QUIT :Ping timeout",
-          ":Dino!u@h NICK Dino_2",
+    feed({":Dino!u@h JOIN :#TarvoBrelo4", ":Bob!u@h PART #TarvoBrelo4 :ciao",
+          ":Carla!u@h QUIT :Ping timeout", ":Dino!u@h NICK Dino_2",
           ":Anna!tq4@h KICK #TarvoBrelo4 Dino_2 :basta"});
     EXPECT_EQ(log.only({"joinedBy", "parted", "quit", "nick", "kicked"}),
               (QStringList{"joinedBy Dino #TarvoBrelo4 [Anna,Bob,Carla,Dino]",
                            "parted Bob #TarvoBrelo4 [Anna,Carla,Dino]",
-                           "quit Carla Ping timeout [Anna,Carla,Dino]",
-                           "nick Dino Dino_2",
+                           "quit Carla Ping timeout [Anna,Carla,Dino]", "nick Dino Dino_2",
                            "kicked Dino_2 #TarvoBrelo4 Anna basta"}));
     EXPECT_EQ(lobby(), QStringList{"Anna"});
 }
@@ -128,7 +124,10 @@ const MessageCase messageCases[] = {
     {"someone else's nickname", ":Bob!u@h PRIVMSG Carla :x", nullptr},
     {"notice", ":Bob!u@h NOTICE Anna :x", nullptr},
     {"notice to the lobby", ":Bob!u@h NOTICE #TarvoBrelo4 :x", nullptr},
-    {"ctcp action", ":Bob!u@h PRIVMSG #TarvoBrelo4 :\x01" "ACTION waves\x01", nullptr},
+    {"ctcp action",
+     ":Bob!u@h PRIVMSG #TarvoBrelo4 :\x01"
+     "ACTION waves\x01",
+     nullptr},
     {"ctcp version", ":Bob!u@h PRIVMSG Anna :\x01VERSION\x01", nullptr},
     {"unterminated ctcp", ":Bob!u@h PRIVMSG Anna :\x01VERSION", nullptr},
     {"server message", ":irc.tq4.test PRIVMSG Anna :x", nullptr},

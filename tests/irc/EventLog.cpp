@@ -3,16 +3,18 @@
 namespace tq4::irc::test {
 
 EventLog::EventLog(IrcClient& client) : client_(client) {
-    connect(&client, &IrcClient::system, this, [this](int code, const QString& group, const QString& content) {
-        events << QStringLiteral("system %1 %2 %3").arg(code, 3, 10, QChar(u'0')).arg(group, content);
-    });
+    connect(&client, &IrcClient::system, this,
+            [this](int code, const QString& group, const QString& content) {
+                events << QStringLiteral("system %1 %2 %3")
+                              .arg(code, 3, 10, QChar(u'0'))
+                              .arg(group, content);
+            });
     connect(&client, &IrcClient::ready, this, [this] { events << QStringLiteral("ready"); });
     connect(&client, &IrcClient::joined, this, [this](const QString& ch) {
         events << QStringLiteral("joined %1 [%2]").arg(ch, membersOf(ch));
     });
-    connect(&client, &IrcClient::left, this, [this](const QString& ch) {
-        events << QStringLiteral("left %1").arg(ch);
-    });
+    connect(&client, &IrcClient::left, this,
+            [this](const QString& ch) { events << QStringLiteral("left %1").arg(ch); });
     connect(&client, &IrcClient::joinedBy, this, [this](const QString& nick, const QString& ch) {
         events << QStringLiteral("joinedBy %1 %2 [%3]").arg(nick, ch, membersOf(ch));
     });
@@ -24,10 +26,11 @@ EventLog::EventLog(IrcClient& client) : client_(client) {
         events << QStringLiteral("quit %1 %2 [%3]")
                       .arg(nick, reason, first ? membersOf(first->name()) : QString());
     });
-    connect(&client, &IrcClient::kicked, this,
-            [this](const QString& nick, const QString& ch, const QString& by, const QString& reason) {
-                events << QStringLiteral("kicked %1 %2 %3 %4").arg(nick, ch, by, reason);
-            });
+    connect(
+        &client, &IrcClient::kicked, this,
+        [this](const QString& nick, const QString& ch, const QString& by, const QString& reason) {
+            events << QStringLiteral("kicked %1 %2 %3 %4").arg(nick, ch, by, reason);
+        });
     connect(&client, &IrcClient::nickChanged, this, [this](const QString& o, const QString& n) {
         events << QStringLiteral("nick %1 %2").arg(o, n);
     });
@@ -35,10 +38,12 @@ EventLog::EventLog(IrcClient& client) : client_(client) {
             [this](const QString& nick, const QString& ch, const QString& text) {
                 events << QStringLiteral("channelMessage %1 %2 %3").arg(nick, ch, text);
             });
-    connect(&client, &IrcClient::privateMessage, this, [this](const QString& nick, const QString& text) {
-        events << QStringLiteral("privateMessage %1 %2").arg(nick, text);
-    });
-    connect(&client, &IrcClient::disconnected, this, [this] { events << QStringLiteral("disconnected"); });
+    connect(&client, &IrcClient::privateMessage, this,
+            [this](const QString& nick, const QString& text) {
+                events << QStringLiteral("privateMessage %1 %2").arg(nick, text);
+            });
+    connect(&client, &IrcClient::disconnected, this,
+            [this] { events << QStringLiteral("disconnected"); });
     connect(&client, &IrcClient::connectFailed, this, [this](const QString& reason) {
         events << QStringLiteral("connectFailed %1").arg(reason);
     });

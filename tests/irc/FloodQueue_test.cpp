@@ -17,7 +17,9 @@ struct FakeClock {
     }
 };
 
-QByteArray line(int i) { return "PRIVMSG #c :" + QByteArray::number(i); }
+QByteArray line(int i) {
+    return "PRIVMSG #c :" + QByteArray::number(i);
+}
 
 TEST(FloodQueue, FirstBurstGoesAtOnceThenOneLinePerInterval) {
     FakeClock t;

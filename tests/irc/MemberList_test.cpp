@@ -37,8 +37,9 @@ TEST(CaseMapping, FoldsAsTheServerSays) {
         const QString a = QString::fromUtf8(c.a), b = QString::fromUtf8(c.b);
         EXPECT_EQ(foldCase(a, CaseMapping::Rfc1459) == foldCase(b, CaseMapping::Rfc1459), c.rfc1459)
             << c.a << " " << c.b;
-        EXPECT_EQ(foldCase(a, CaseMapping::StrictRfc1459) == foldCase(b, CaseMapping::StrictRfc1459),
-                  c.strict)
+        EXPECT_EQ(
+            foldCase(a, CaseMapping::StrictRfc1459) == foldCase(b, CaseMapping::StrictRfc1459),
+            c.strict)
             << c.a << " " << c.b;
         EXPECT_EQ(foldCase(a, CaseMapping::Ascii) == foldCase(b, CaseMapping::Ascii), c.ascii)
             << c.a << " " << c.b;
@@ -62,7 +63,8 @@ QStringList names(std::initializer_list<const char*> list) {
 // nickname twice in any case.
 TEST(IrcChannel, KeepsServerOrderWithoutDuplicates) {
     IrcChannel c(QStringLiteral("#TarvoBrelo4"), CaseMapping::Rfc1459);
-    for (const char* n : {"Anna", "Bob", "carla", "ANNA", "Dino"}) c.addMember(QString::fromUtf8(n));
+    for (const char* n : {"Anna", "Bob", "carla", "ANNA", "Dino"})
+        c.addMember(QString::fromUtf8(n));
     EXPECT_EQ(c.members(), names({"Anna", "Bob", "carla", "Dino"}));
 
     EXPECT_TRUE(c.removeMember(u"BOB"));

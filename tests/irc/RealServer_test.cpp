@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "EventLog.h"
-#include "ScriptedServer.h"
 #include "IrcClient.h"
 #include "IrcServers.h"
+#include "ScriptedServer.h"
 
 using tq4::irc::ConnectionSettings;
 using tq4::irc::IrcClient;
@@ -82,7 +82,8 @@ protected:
     }
     // Connects all players at once (InspIRCd holds each registration a second) and waits.
     static bool connectAll(const IrcServerProcess& server, std::initializer_list<Player*> players) {
-        for (Player* p : players) p->client.connectToServer(p->settings(server.host(), server.port()));
+        for (Player* p : players)
+            p->client.connectToServer(p->settings(server.host(), server.port()));
         for (Player* p : players) {
             if (!p->waitFor(QStringLiteral("ready"))) return false;
         }
@@ -161,7 +162,8 @@ TEST_P(RealServer, MessagesBothWaysKeepTheirAccents) {
     ASSERT_TRUE(anna.waitForPrefix(QStringLiteral("joinedBy Bob")));
 
     anna.client.sendMessage(kLobby, QStringLiteral("perché è così, città"));
-    ASSERT_TRUE(bob.waitFor(QStringLiteral("channelMessage Anna #TarvoBrelo4 perché è così, città")));
+    ASSERT_TRUE(
+        bob.waitFor(QStringLiteral("channelMessage Anna #TarvoBrelo4 perché è così, città")));
     bob.client.sendMessage(QStringLiteral("anna"), QStringLiteral("sì, più tardi"));
     ASSERT_TRUE(anna.waitFor(QStringLiteral("privateMessage Bob sì, più tardi")));
 
@@ -172,8 +174,10 @@ TEST_P(RealServer, MessagesBothWaysKeepTheirAccents) {
     ASSERT_GT(pieces.size(), 1);
     anna.client.sendMessage(kLobby, longText);
     QStringList expected;
-    for (const QString& p : pieces) expected << QStringLiteral("channelMessage Anna #TarvoBrelo4 ") + p;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bob.log.only({"channelMessage"}).size() == 1 + pieces.size(); }, 10000));
+    for (const QString& p : pieces)
+        expected << QStringLiteral("channelMessage Anna #TarvoBrelo4 ") + p;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return bob.log.only({"channelMessage"}).size() == 1 + pieces.size(); }, 10000));
     EXPECT_EQ(bob.log.only({"channelMessage"}).mid(1), expected);
     EXPECT_TRUE(bob.client.status() == IrcClient::Status::Ready);
 }
@@ -190,16 +194,26 @@ TEST_P(RealServer, CtcpVersionIsAnsweredAndNeverReachesTheProgram) {
     ASSERT_TRUE(anna.waitFor(QStringLiteral("ready")));
 
     raw.send("PRIVMSG Anna :\x01VERSION\x01");
-    const auto version = raw.waitFor([](const QByteArray& l) { return RawIrcClient::commandOf(l) == "NOTICE" && l.contains("VERSION"); });
+    const auto version = raw.waitFor([](const QByteArray& l) {
+        return RawIrcClient::commandOf(l) == "NOTICE" && l.contains("VERSION");
+    });
     ASSERT_TRUE(version);
     EXPECT_TRUE(version->endsWith(" curioso :\x01VERSION 1\x01")) << version->constData();
-    raw.send("PRIVMSG Anna :\x01" "CLIENTINFO\x01");
-    const auto info = raw.waitFor([](const QByteArray& l) { return RawIrcClient::commandOf(l) == "NOTICE" && l.contains("CLIENTINFO"); });
+    raw.send(
+        "PRIVMSG Anna :\x01"
+        "CLIENTINFO\x01");
+    const auto info = raw.waitFor([](const QByteArray& l) {
+        return RawIrcClient::commandOf(l) == "NOTICE" && l.contains("CLIENTINFO");
+    });
     ASSERT_TRUE(info);
-    EXPECT_TRUE(info->contains(":\x01" "CLIENTINFO Tarvo Quinzo 4 player")) << info->constData();
+    EXPECT_TRUE(
+        info->contains(":\x01"
+                       "CLIENTINFO Tarvo Quinzo 4 player"))
+        << info->constData();
     raw.send("PRIVMSG Anna :fatto");
     ASSERT_TRUE(anna.waitFor(QStringLiteral("privateMessage curioso fatto")));
-    EXPECT_EQ(anna.log.only({"privateMessage", "channelMessage"}), QStringList{"privateMessage curioso fatto"});
+    EXPECT_EQ(anna.log.only({"privateMessage", "channelMessage"}),
+              QStringList{"privateMessage curioso fatto"});
 }
 
 // The server's own keepalive: an idle client must answer its PING or be dropped.

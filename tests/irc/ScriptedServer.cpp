@@ -1,12 +1,12 @@
 #include "ScriptedServer.h"
 
+#include <sys/socket.h>
 #include <QFile>
 #include <QProcess>
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/socket.h>
 
 namespace tq4::irc::test {
 
@@ -22,7 +22,8 @@ ScriptedServer::ScriptedServer(const QSslCertificate& certificate, const QSslKey
         ssl->setSslConfiguration(config);
         server_.reset(ssl);
         // Reading starts once the handshake is done.
-        connect(ssl, &QSslServer::pendingConnectionAvailable, this, &ScriptedServer::onNewConnection);
+        connect(ssl, &QSslServer::pendingConnectionAvailable, this,
+                &ScriptedServer::onNewConnection);
     } else {
         server_ = std::make_unique<QTcpServer>();
         connect(server_.get(), &QTcpServer::newConnection, this, &ScriptedServer::onNewConnection);
@@ -67,7 +68,9 @@ void ScriptedServer::onReadyRead() {
     }
 }
 
-void ScriptedServer::send(const QByteArray& line) { sendRaw(line + "\r\n"); }
+void ScriptedServer::send(const QByteArray& line) {
+    sendRaw(line + "\r\n");
+}
 
 void ScriptedServer::sendRaw(const QByteArray& bytes) {
     if (client_ && !silent) {
@@ -140,9 +143,10 @@ TestCertificate TestCertificate::make() {
     QProcess p;
     p.start(QStringLiteral("openssl"),
             {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-             QStringLiteral("ec"), QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
-             QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"),
-             QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+             QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+             QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+             QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+             QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
              QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"), key,
              QStringLiteral("-out"), cert});
     if (!p.waitForFinished(20000) || p.exitCode() != 0) return out;

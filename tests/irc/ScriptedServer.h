@@ -32,7 +32,7 @@ public:
     // When false the server never writes anything, TLS handshake included.
     bool silent = false;
 
-    void send(const QByteArray& line);     // CR LF appended
+    void send(const QByteArray& line);  // CR LF appended
     void sendRaw(const QByteArray& bytes);
     // 001..004 and either the MOTD (375, 372, 376) or 422.
     void welcome(const QByteArray& nick, bool motd = true);

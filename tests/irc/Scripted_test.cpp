@@ -2,11 +2,11 @@
 
 #include "CaseName.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QSignalSpy>
 #include <QTest>
-#include <sys/socket.h>
-#include <netinet/in.h>
-#include <unistd.h>
 
 #include "EventLog.h"
 #include "IrcClient.h"
@@ -79,11 +79,13 @@ TEST_F(Scripted, UserNameNeverCarriesBlanks) {
 TEST_F(Scripted, NicknameInUseTriesTheSecondThenGivesUp) {
     server.autoWelcome = false;
     server.onLine = [&](const QByteArray& line) {
-        if (line.startsWith("NICK ")) server.send(":irc.scripted 433 * " + line.mid(5) + " :Nickname is already in use");
+        if (line.startsWith("NICK "))
+            server.send(":irc.scripted 433 * " + line.mid(5) + " :Nickname is already in use");
     };
     client.connectToServer(settingsFor(server.port()));
     ASSERT_TRUE(waitForEvent(QStringLiteral("disconnected")));
-    EXPECT_EQ(startingWith(server.received, "NICK"), (QList<QByteArray>{"NICK Anna", "NICK Anna_2"}));
+    EXPECT_EQ(startingWith(server.received, "NICK"),
+              (QList<QByteArray>{"NICK Anna", "NICK Anna_2"}));
     EXPECT_EQ(client.status(), Status::Disconnected);
     EXPECT_FALSE(log.events.contains(QStringLiteral("ready")));
     EXPECT_TRUE(log.only({"system", "connectFailed"}).isEmpty());
@@ -93,7 +95,8 @@ TEST_F(Scripted, NicknameInUseTriesTheSecondThenGivesUp) {
 TEST_F(Scripted, SecondNicknameAcceptedIsTheCurrentOne) {
     server.autoWelcome = false;
     server.onLine = [&](const QByteArray& line) {
-        if (line == "NICK Anna") server.send(":irc.scripted 433 * Anna :Nickname is already in use");
+        if (line == "NICK Anna")
+            server.send(":irc.scripted 433 * Anna :Nickname is already in use");
         if (line == "NICK Anna_2") server.welcome("Anna_2");
     };
     client.connectToServer(settingsFor(server.port()));
@@ -109,7 +112,8 @@ TEST_F(Scripted, SecondNicknameAcceptedIsTheCurrentOne) {
 TEST_F(Scripted, ErroneousNicknameCountsLikeATakenOne) {
     server.autoWelcome = false;
     server.onLine = [&](const QByteArray& line) {
-        if (line.startsWith("NICK ")) server.send(":irc.scripted 432 * " + line.mid(5) + " :Erroneous Nickname");
+        if (line.startsWith("NICK "))
+            server.send(":irc.scripted 432 * " + line.mid(5) + " :Erroneous Nickname");
     };
     client.connectToServer(settingsFor(server.port()));
     ASSERT_TRUE(waitForEvent(QStringLiteral("disconnected")));
@@ -259,7 +263,8 @@ TEST_F(Scripted, ServerThatAnswersThePingStays) {
     };
     ASSERT_TRUE(connectAndWaitReady(s));
     // Several idle periods pass, each answered.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return startingWith(server.received, "PING").size() >= 3; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return startingWith(server.received, "PING").size() >= 3; }, 5000));
     EXPECT_EQ(client.status(), Status::Ready);
     EXPECT_FALSE(log.events.contains(QStringLiteral("disconnected")));
 }
@@ -274,11 +279,22 @@ TQ4_PRINT_CASE_NAME(CtcpCase)
 
 const CtcpCase ctcpCases[] = {
     {"version", "Anna", "\x01VERSION\x01", "NOTICE Bob :\x01VERSION 1\x01"},
-    {"clientinfo", "Anna", "\x01" "CLIENTINFO\x01", "NOTICE Bob :\x01" "CLIENTINFO Tarvo Quinzo 4 player - four in a row over IRC\x01"},
-    {"ping echoes its argument", "Anna", "\x01PING 1712345678 42\x01", "NOTICE Bob :\x01PING 1712345678 42\x01"},
+    {"clientinfo", "Anna",
+     "\x01"
+     "CLIENTINFO\x01",
+     "NOTICE Bob :\x01"
+     "CLIENTINFO Tarvo Quinzo 4 player - four in a row over IRC\x01"},
+    {"ping echoes its argument", "Anna", "\x01PING 1712345678 42\x01",
+     "NOTICE Bob :\x01PING 1712345678 42\x01"},
     {"version to the lobby", "#TarvoBrelo4", "\x01VERSION\x01", "NOTICE Bob :\x01VERSION 1\x01"},
-    {"action gets no answer", "#TarvoBrelo4", "\x01" "ACTION waves\x01", ""},
-    {"dcc gets no answer", "Anna", "\x01" "DCC SEND x 1 2 3\x01", ""},
+    {"action gets no answer", "#TarvoBrelo4",
+     "\x01"
+     "ACTION waves\x01",
+     ""},
+    {"dcc gets no answer", "Anna",
+     "\x01"
+     "DCC SEND x 1 2 3\x01",
+     ""},
     {"words compare with case", "Anna", "\x01version\x01", ""},
 };
 
@@ -290,7 +306,8 @@ TEST_P(Ctcp, AnsweredByNoticeOrNotAtAll) {
     server.send(":Bob!u@h PRIVMSG " + GetParam().target + " :" + GetParam().query);
     // A private message after it: the client sends a marker when it arrives, so the check
     // for "no reply" waits on an event, not on time.
-    QObject::connect(&client, &IrcClient::privateMessage, [&] { client.sendMessage(QStringLiteral("Bob"), QStringLiteral("marker")); });
+    QObject::connect(&client, &IrcClient::privateMessage,
+                     [&] { client.sendMessage(QStringLiteral("Bob"), QStringLiteral("marker")); });
     server.send(":Bob!u@h PRIVMSG Anna :dopo");
     ASSERT_FALSE(server.waitForLine("PRIVMSG Bob :marker").isEmpty());
     const QList<QByteArray> notices = startingWith(server.received, "NOTICE");
@@ -303,8 +320,7 @@ TEST_P(Ctcp, AnsweredByNoticeOrNotAtAll) {
     EXPECT_EQ(log.only({"privateMessage"}), QStringList{"privateMessage Bob dopo"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Ctcp, ::testing::ValuesIn(ctcpCases),
-                         caseName<CtcpCase>);
+INSTANTIATE_TEST_SUITE_P(Table, Ctcp, ::testing::ValuesIn(ctcpCases), caseName<CtcpCase>);
 
 TEST_F(Scripted, RefusedTextPutsNothingOnTheWire) {
     ASSERT_TRUE(connectAndWaitReady(settingsFor(server.port())));
@@ -323,8 +339,9 @@ TEST_F(Scripted, JoinAndPartOnTheWire) {
     client.join(QStringLiteral("#TB4S1234567"));
     client.part(QStringLiteral("#TB4S1234567"));
     ASSERT_FALSE(server.waitForLine("PART").isEmpty());
-    EXPECT_EQ(server.received.mid(2), (QList<QByteArray>{"JOIN #TarvoBrelo4 zd7", "JOIN #TB4S1234567",
-                                                         "PART #TB4S1234567"}));
+    EXPECT_EQ(
+        server.received.mid(2),
+        (QList<QByteArray>{"JOIN #TarvoBrelo4 zd7", "JOIN #TB4S1234567", "PART #TB4S1234567"}));
 }
 
 TEST_F(Scripted, LongTextArrivesInPiecesThatRejoin) {
@@ -334,7 +351,8 @@ TEST_F(Scripted, LongTextArrivesInPiecesThatRejoin) {
     const QString text = QStringLiteral("è").repeated(1000);
     const QStringList pieces = IrcClient::splitMessage(u"#TarvoBrelo4", text);
     ASSERT_TRUE(client.sendMessage(QStringLiteral("#TarvoBrelo4"), text));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return startingWith(server.received, "PRIVMSG").size() == pieces.size(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return startingWith(server.received, "PRIVMSG").size() == pieces.size(); }, 5000));
     QString joined;
     for (const QByteArray& l : startingWith(server.received, "PRIVMSG")) {
         EXPECT_LE(l.size() + 2, IrcClient::kMaxLineBytes);
@@ -352,14 +370,16 @@ TEST_F(Scripted, MovesOvertakePacedChat) {
     // NICK and USER used two of the burst; the clock restarts for a clean count.
     qint64 now = 0;
     client.setFloodClock([&] { return now; });
-    for (int i = 1; i <= 8; ++i) client.sendMessage(QStringLiteral("#TarvoBrelo4"), QString::number(i));
+    for (int i = 1; i <= 8; ++i)
+        client.sendMessage(QStringLiteral("#TarvoBrelo4"), QString::number(i));
     client.sendMessage(QStringLiteral("Bob"), QStringLiteral("4"), Priority::Immediate);
     client.sendMessage(QStringLiteral("#TB4S1"), QStringLiteral("4"), Priority::Immediate);
     ASSERT_FALSE(server.waitForLine("PRIVMSG #TB4S1").isEmpty());
-    EXPECT_EQ(server.received.mid(2),
-              (QList<QByteArray>{"PRIVMSG #TarvoBrelo4 :1", "PRIVMSG #TarvoBrelo4 :2",
-                                 "PRIVMSG #TarvoBrelo4 :3", "PRIVMSG #TarvoBrelo4 :4",
-                                 "PRIVMSG #TarvoBrelo4 :5", "PRIVMSG Bob :4", "PRIVMSG #TB4S1 :4"}));
+    EXPECT_EQ(
+        server.received.mid(2),
+        (QList<QByteArray>{"PRIVMSG #TarvoBrelo4 :1", "PRIVMSG #TarvoBrelo4 :2",
+                           "PRIVMSG #TarvoBrelo4 :3", "PRIVMSG #TarvoBrelo4 :4",
+                           "PRIVMSG #TarvoBrelo4 :5", "PRIVMSG Bob :4", "PRIVMSG #TB4S1 :4"}));
     // Time moves on: the rest of the chat follows in order.
     now += qint64(10) * 3600 * 1000;
     client.sendLine("PONG", {}, QStringLiteral("x"), Priority::Immediate);
@@ -408,8 +428,7 @@ TEST_P(ConnectFails, WithAReason) {
     EXPECT_FALSE(log.events.contains(QStringLiteral("disconnected")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ConnectFails, ::testing::ValuesIn(failCases),
-                         caseName<FailCase>);
+INSTANTIATE_TEST_SUITE_P(Table, ConnectFails, ::testing::ValuesIn(failCases), caseName<FailCase>);
 
 // A listening socket whose accept queue is full drops new handshakes: the connect never
 // completes, so only the time limit ends it.
@@ -447,7 +466,9 @@ TEST_F(Scripted, TlsCertificateThatFailsVerificationIsAnError) {
     s.tls = true;
     client.connectToServer(s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !log.only({"connectFailed"}).isEmpty(); }, 10000));
-    EXPECT_TRUE(log.only({"connectFailed"}).first().contains(QStringLiteral("certificate"), Qt::CaseInsensitive))
+    EXPECT_TRUE(log.only({"connectFailed"})
+                    .first()
+                    .contains(QStringLiteral("certificate"), Qt::CaseInsensitive))
         << qPrintable(log.only({"connectFailed"}).first());
     EXPECT_TRUE(tlsServer.received.isEmpty());
 }

@@ -23,7 +23,11 @@ TQ4_PRINT_CASE_NAME(FormatCase)
 const FormatCase formatCases[] = {
     {"privmsg", "PRIVMSG", {"#TarvoBrelo4"}, QStringLiteral("ciao"), "PRIVMSG #TarvoBrelo4 :ciao"},
     {"join with key", "JOIN", {"#TarvoBrelo4", "zd7"}, std::nullopt, "JOIN #TarvoBrelo4 zd7"},
-    {"utf8 on the wire", "PRIVMSG", {"Bob"}, QStringLiteral("perché"), "PRIVMSG Bob :perch\xc3\xa9"},
+    {"utf8 on the wire",
+     "PRIVMSG",
+     {"Bob"},
+     QStringLiteral("perché"),
+     "PRIVMSG Bob :perch\xc3\xa9"},
     {"empty trailing", "PONG", {}, QString(), "PONG :"},
     {"cr in trailing", "PRIVMSG", {"Bob"}, QStringLiteral("a\rQUIT"), std::nullopt},
     {"lf in trailing", "PRIVMSG", {"Bob"}, QStringLiteral("a\nQUIT"), std::nullopt},
@@ -33,7 +37,10 @@ const FormatCase formatCases[] = {
     {"empty middle", "JOIN", {""}, std::nullopt, std::nullopt},
     {"colon starts middle", "NICK", {":x"}, std::nullopt, std::nullopt},
     {"bad command", "PRIV MSG", {"Bob"}, QStringLiteral("x"), std::nullopt},
-    {"line of 510 bytes fits", "PRIVMSG", {"Bob"}, QString(510 - 13, u'a'),
+    {"line of 510 bytes fits",
+     "PRIVMSG",
+     {"Bob"},
+     QString(510 - 13, u'a'),
      "PRIVMSG Bob :" + QByteArray(510 - 13, 'a')},
     {"line of 511 bytes is refused", "PRIVMSG", {"Bob"}, QString(511 - 13, u'a'), std::nullopt},
 };
@@ -45,13 +52,12 @@ TEST_P(FormatLine, RefusesWhatWouldBreakTheLine) {
     EXPECT_EQ(IrcClient::formatLine(c.command, c.middle, c.trailing), c.wire);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FormatLine, ::testing::ValuesIn(formatCases),
-                         caseName<FormatCase>);
+INSTANTIATE_TEST_SUITE_P(Table, FormatLine, ::testing::ValuesIn(formatCases), caseName<FormatCase>);
 
 // The longest line a server relays for a piece: its own prefix at the worst case in front.
 qsizetype relayedBytes(const QString& target, const QString& piece) {
-    return IrcClient::kRelayPrefixBytes + QByteArray("PRIVMSG ").size() + target.toUtf8().size() + 2 +
-           piece.toUtf8().size() + 2;
+    return IrcClient::kRelayPrefixBytes + QByteArray("PRIVMSG ").size() + target.toUtf8().size() +
+           2 + piece.toUtf8().size() + 2;
 }
 
 struct SplitCase {
@@ -90,8 +96,7 @@ TEST_P(SplitMessage, PiecesAreRelayedWholeAndRejoinToTheText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SplitMessage, ::testing::ValuesIn(splitCases),
-                         caseName<SplitCase>);
+INSTANTIATE_TEST_SUITE_P(Table, SplitMessage, ::testing::ValuesIn(splitCases), caseName<SplitCase>);
 
 TEST(SplitMessage, PiecesAreAsLongAsAllowed) {
     // Not cut smaller than needed: all pieces but the last fill the budget.

@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cstdio>
 
 #include "Avvio.h"
-#include "TForm1.h"
-#include "TForm2.h"
+#include "Program.h"
 
 int main(int argc, char* argv[]) {
     tq4::rispondi_senza_schermo(argc, argv);
@@ -13,12 +13,13 @@ int main(int argc, char* argv[]) {
     tq4::prepara_riga_di_comando(parser);
     parser.process(app);
 
-    tq4::NessunInvio rete;
-    tq4::RandomSource caso;
-    tq4::TForm1 Form1(rete, caso);
-    tq4::TForm2 Form2;
-    Form1.Form2 = &Form2;
-    tq4::chiudi_ai_segnali(Form1);
-    Form1.show();
+    tq4::Program::Options opzioni;
+    QString errore;
+    opzioni.irc = tq4::irc::IrcSettings::load(parser, &errore);
+    if (!errore.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(errore));
+
+    tq4::Program programma(opzioni);
+    tq4::chiudi_ai_segnali(programma.Form1);
+    programma.Form1.show();
     return app.exec();
 }

@@ -68,7 +68,7 @@ TEST_F(Casi, AWatcherCanBeChallengedAndASelfChallengeIsIgnored) {
 
     auto c = nuovo("Carla", 3);
     c->sfida(c->nick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c->partita().nomeavversario == "Carla"; },
+    ASSERT_TRUE(aspetta([&] { return c->partita().nomeavversario == "Carla"; },
                                 attesa_massima_ms));
     c->mondo.risposta = true;
     QTest::qWait(100);  // its own "Sfida" comes back and must not be asked
@@ -86,7 +86,7 @@ TEST_F(Casi, ANewChallengeAbandonsTheOldOpponentSilently) {
     b->clicca(5);
     // A lobby line Bruno sends after his move reaches Anna after it.
     b->p().client.sendMessage(QString::fromLatin1(canale_lobby), QStringLiteral("dopo"));
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(aspetta(
         [&] { return a->p().Form1.Memo2->toPlainText().endsWith(QStringLiteral("<Bruno>dopo")); },
         attesa_massima_ms));
     EXPECT_EQ(a->partita().griglia, Griglia{});

@@ -6,9 +6,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 #include "IrcServers.h"
@@ -18,6 +22,21 @@
 namespace tq4::test {
 
 inline constexpr int attesa_massima_ms = 10000;
+
+// Runs the event loop until cond holds (true) or ms milliseconds have passed (false). Unlike
+// QTest::qWaitFor it never sleeps between looks, so the sockets of every player in the
+// process are read as soon as data arrives.
+template <class Cond>
+bool aspetta(Cond cond, int ms = attesa_massima_ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        const qint64 resto = ms - t.elapsed();
+        if (resto <= 0) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, int(std::min<qint64>(resto, 20)));
+    }
+    return true;
+}
 
 class Giocatore {
 public:
@@ -46,7 +65,7 @@ public:
     bool connetti() {
         p().Form1.Edit1->setText(nick_);
         QTest::mouseClick(p().Form1.Button7, Qt::LeftButton);
-        return QTest::qWaitFor(
+        return aspetta(
             [&] {
                 return p().Form1.Label9->text() == QLatin1String(stato_connesso) &&
                        p().client.channel(QString::fromLatin1(canale_lobby)) != nullptr;
@@ -57,7 +76,7 @@ public:
     // Waits until nick is a lobby member, refreshes the member list as the timer would and
     // selects nick in it.
     bool seleziona(const QString& altro) {
-        const bool visto = QTest::qWaitFor(
+        const bool visto = aspetta(
             [&] {
                 const auto* lobby = p().client.channel(QString::fromLatin1(canale_lobby));
                 return lobby != nullptr && lobby->members().contains(altro);
@@ -94,7 +113,7 @@ public:
                mondo.messaggi.end();
     }
     bool aspetta_messaggio(const std::string& testo) {
-        return QTest::qWaitFor([&] { return ha_messaggio(testo); }, attesa_massima_ms);
+        return aspetta([&] { return ha_messaggio(testo); }, attesa_massima_ms);
     }
 
     RecordingWorld mondo;
@@ -135,7 +154,7 @@ inline bool connetti_tutti(std::initializer_list<Giocatore*> giocatori) {
 
 // True once g has joined the game channel canale and made it its own.
 inline bool su_canale(Giocatore& g, const std::string& canale) {
-    return QTest::qWaitFor(
+    return aspetta(
         [&] {
             return g.partita().canalepartita == canale &&
                    g.p().client.channel(QString::fromStdString(canale)) != nullptr;
@@ -149,7 +168,7 @@ inline bool inizia(Giocatore& a, Giocatore& b) {
     b.mondo.risposta = true;
     a.mondo.messaggi.clear();
     a.sfida(b.nick());
-    const bool pronti = QTest::qWaitFor(
+    const bool pronti = aspetta(
         [&] {
             return a.ha_messaggio("L'avversario ha accettato la sfida") &&
                    !a.partita().partitainiziata && !a.partita().attesa && b.partita().attesa;
@@ -164,7 +183,7 @@ inline bool inizia(Giocatore& a, Giocatore& b) {
 inline bool gioca(Giocatore& chi, Giocatore& altro, int colonna,
                   std::initializer_list<std::pair<Giocatore*, Giocatore*>> spettatori = {}) {
     chi.clicca(colonna);
-    return QTest::qWaitFor(
+    return aspetta(
         [&] {
             if (altro.partita().griglia != scambia_colori(chi.partita().griglia)) return false;
             if (altro.partita().mossa_in_corso() || chi.partita().mossa_in_corso()) return false;

@@ -70,31 +70,31 @@ TEST_P(Lobby, ConnectingJoinsTheLobbyAndWritesThePresenceLines) {
     Giocatore b(server->port(), QStringLiteral("Bruno"), 2);
     ASSERT_TRUE(b.connetti());
     // A join refills the list at once and writes the line in both logs.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return elenco(a.p().Form1.ListBox2).contains(QStringLiteral("Bruno")); },
+    ASSERT_TRUE(aspetta([&] { return elenco(a.p().Form1.ListBox2).contains(QStringLiteral("Bruno")); },
                                 attesa_massima_ms));
     EXPECT_TRUE(elenco(a.p().Form1.ListBox2).contains(QStringLiteral("Anna")));
     EXPECT_EQ(senza_ora(a.p().Form1.Memo2).last(), QStringLiteral("Bruno è entrato"));
     EXPECT_EQ(senza_ora(a.p().Form2.Memo2).last(), QStringLiteral("Bruno è entrato"));
 
     // The first tick of the member-list timer fills Bruno's list, then it runs every 15 s.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return elenco(b.p().Form1.ListBox2).size() == 2; }, 5000));
+    ASSERT_TRUE(aspetta([&] { return elenco(b.p().Form1.ListBox2).size() == 2; }, 5000));
     EXPECT_EQ(b.p().Form1.Timer1->interval(), 15000);
 
     a.p().Form1.ListBox2->setCurrentRow(int(elenco(a.p().Form1.ListBox2).indexOf(QStringLiteral("Bruno"))));
     b.p().client.part(QString::fromLatin1(canale_lobby));
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(aspetta(
         [&] { return senza_ora(a.p().Form1.Memo2).last() == QStringLiteral("Bruno ha lasciato il canale"); },
         attesa_massima_ms));
     EXPECT_TRUE(elenco(a.p().Form1.ListBox2).contains(QStringLiteral("Bruno")))
         << "the list keeps the name until the next tick";
     b.p().client.join(QString::fromLatin1(canale_lobby), QStringLiteral("zd7"));
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(aspetta(
         [&] { return senza_ora(a.p().Form1.Memo2).last() == QStringLiteral("Bruno è entrato"); },
         attesa_massima_ms));
     EXPECT_EQ(a.pannello_scelto(), QStringLiteral("Bruno")) << "a refresh keeps a selection still listed";
 
     b.p().Form1.close();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(aspetta(
         [&] { return senza_ora(a.p().Form1.Memo2).last() == QStringLiteral("Bruno si è disconesso"); },
         attesa_massima_ms));
     EXPECT_EQ(b.p().Form1.Label9->text(), QLatin1String(stato_non_connesso));
@@ -118,13 +118,13 @@ TEST_P(Lobby, ChatLinesTravelBothWaysFromEitherBox) {
     EXPECT_TRUE(a.p().Form1.Edit2->text().isEmpty());
     EXPECT_EQ(senza_ora(a.p().Form1.Memo2).last(), QStringLiteral(" <Anna>perché così, città"));
     EXPECT_EQ(senza_ora(a.p().Form2.Memo2).last(), QStringLiteral(" <Anna>perché così, città"));
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(aspetta(
         [&] { return senza_ora(b.p().Form1.Memo2).last() == QStringLiteral(" <Anna>perché così, città"); },
         attesa_massima_ms));
     EXPECT_EQ(senza_ora(b.p().Form2.Memo2).last(), QStringLiteral(" <Anna>perché così, città"));
 
     scrivi(b.p().Form2.Edit2, QStringLiteral("ciao"));
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(aspetta(
         [&] { return senza_ora(a.p().Form2.Memo2).last() == QStringLiteral(" <Bruno>ciao"); },
         attesa_massima_ms));
     EXPECT_EQ(senza_ora(b.p().Form1.Memo2).last(), QStringLiteral(" <Bruno>ciao"));
@@ -137,7 +137,7 @@ TEST_P(Lobby, ChatLinesTravelBothWaysFromEitherBox) {
     const QStringList eco = senza_ora(a.p().Form1.Memo2).mid(prima);
     ASSERT_GT(eco.size(), 1);
     EXPECT_EQ(eco.join(QString()).remove(QStringLiteral(" <Anna>")), lungo);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(aspetta(
         [&] { return senza_ora(b.p().Form1.Memo2).endsWith(eco.last()); }, attesa_massima_ms));
     // Pieces arrive as echoed, but for a blank at a piece's end, which ngircd drops.
     auto senza_blank_finale = [](QStringList l) {
@@ -151,7 +151,7 @@ TEST_P(Lobby, ChatLinesTravelBothWaysFromEitherBox) {
     // Private texts outside the match protocol never reach the chat log.
     b.p().client.sendMessage(QStringLiteral("Anna"), QStringLiteral("segreto"));
     scrivi(b.p().Form1.Edit2, QStringLiteral("dopo"));
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(aspetta(
         [&] { return senza_ora(a.p().Form1.Memo2).last() == QStringLiteral(" <Bruno>dopo"); },
         attesa_massima_ms));
     EXPECT_FALSE(a.p().Form1.Memo2->toPlainText().contains(QStringLiteral("segreto")));
@@ -191,7 +191,7 @@ TEST(Connessione, AFailedConnectShowsWhyAndRestoresThePanel) {
     Giocatore a(porta, QStringLiteral("Anna"), 1);
     a.p().Form1.Edit1->setText(a.nick());
     QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !a.mondo.messaggi.empty(); }, attesa_massima_ms));
+    ASSERT_TRUE(aspetta([&] { return !a.mondo.messaggi.empty(); }, attesa_massima_ms));
     EXPECT_TRUE(QString::fromStdString(a.mondo.messaggi.front()).startsWith(QStringLiteral("Connessione non riuscita: ")));
     EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(stato_non_connesso));
     EXPECT_TRUE(a.p().Form1.Button7->isEnabled());

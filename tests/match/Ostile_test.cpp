@@ -10,11 +10,11 @@ namespace {
 
 using Kind = IrcServerProcess::Kind;
 
-// What Mallory sent has been handled by g once g shows her marker line in its chat log.
-bool ha_letto(Giocatore& g, const QString& segno) {
-    return QTest::qWaitFor(
-        [&] { return g.p().Form1.Memo2->toPlainText().contains(QStringLiteral("<Mallory>") + segno); },
-        attesa_massima_ms);
+// What chi sent has been handled by g once g shows chi's marker line in its chat log.
+bool ha_letto(Giocatore& g, const QString& chi, const QString& segno) {
+    return aspetta([&] {
+        return g.p().Form1.Memo2->toPlainText().contains(QStringLiteral("<%1>%2").arg(chi, segno));
+    });
 }
 
 class Ostile : public ::testing::TestWithParam<Kind> {
@@ -57,15 +57,16 @@ TEST_P(Ostile, StrangersAndMalformedMovesChangeNothing) {
     for (const QByteArray& t : {QByteArray("5"), QByteArray("6"), QByteArray("x"), lungo})
         m.send("PRIVMSG " + QByteArray::fromStdString(canale) + " :" + t);
     m.send("PRIVMSG #TarvoBrelo4 :fine");
-    for (Giocatore* g : {&a, &b, &s}) ASSERT_TRUE(ha_letto(*g, QStringLiteral("fine")));
+    for (Giocatore* g : {&a, &b, &s}) ASSERT_TRUE(ha_letto(*g, QStringLiteral("Mallory"), QStringLiteral("fine")));
 
     // The opponent's own malformed moves, and a move out of turn: Anna is to move.
     for (const char* t : {"10", "x", "-1", "00", "9 ", "\xc2\xb3", "7"})
         b.p().client.sendMessage(QStringLiteral("Anna"), QString::fromUtf8(t));
     b.p().client.sendMessage(QStringLiteral("Anna"), QString(400, u'4'));
     b.p().client.sendMessage(QString::fromStdString(canale), QStringLiteral("8"));
-    m.send("PRIVMSG #TarvoBrelo4 :fine2");
-    for (Giocatore* g : {&a, &b, &s}) ASSERT_TRUE(ha_letto(*g, QStringLiteral("fine2")));
+    // Bruno's own lobby line comes after them on his connection.
+    b.p().client.sendMessage(QString::fromLatin1(canale_lobby), QStringLiteral("fine2"));
+    for (Giocatore* g : {&a, &s}) ASSERT_TRUE(ha_letto(*g, QStringLiteral("Bruno"), QStringLiteral("fine2")));
 
     EXPECT_EQ(a.partita().griglia, ga);
     EXPECT_EQ(b.partita().griglia, gb);

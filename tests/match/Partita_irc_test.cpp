@@ -80,7 +80,7 @@ TEST_P(Incontro, SpectatorsWatchFromTheStartOrFromTheNextGame) {
 
     s->guarda("Anna");
     ASSERT_TRUE(a->aspetta_messaggio("Sara partecipa alla partita come spettatore"));
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(aspetta(
         [&] {
             return s->partita().canalepartita == a->partita().canalepartita &&
                    s->p().client.channel(QString::fromStdString(s->partita().canalepartita));
@@ -95,7 +95,7 @@ TEST_P(Incontro, SpectatorsWatchFromTheStartOrFromTheNextGame) {
     t->guarda("Anna");
     ASSERT_TRUE(t->aspetta_messaggio(
         "La partita è gia iniziata, verrai chiamato all'inizio della prossima"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t->mondo.messaggi.size() == 2; }, attesa_massima_ms));
+    ASSERT_TRUE(aspetta([&] { return t->mondo.messaggi.size() == 2; }, attesa_massima_ms));
     EXPECT_EQ(a->partita().nspettatori, 1);
     s->clicca(4);  // a spectator's clicks are refused
 
@@ -109,7 +109,7 @@ TEST_P(Incontro, SpectatorsWatchFromTheStartOrFromTheNextGame) {
     EXPECT_EQ(s->etichetta(), turno_giallo);
 
     // Tito is called once, joins, and watches the next game from its first move.
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(aspetta(
         [&] {
             return t->partita().canalepartita == a->partita().canalepartita &&
                    t->p().client.channel(QString::fromStdString(t->partita().canalepartita));
@@ -130,7 +130,7 @@ TEST_P(Incontro, ARefusedChallengeLeavesBothWithoutOpponent) {
     EXPECT_TRUE(a->partita().nomeavversario.empty());
     EXPECT_TRUE(b->partita().nomeavversario.empty());
     const QString canale = QString::fromStdString(a->partita().canalepartita);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return a->p().client.channel(canale) == nullptr; },
+    EXPECT_TRUE(aspetta([&] { return a->p().client.channel(canale) == nullptr; },
                                 attesa_massima_ms))
         << "the game channel is left";
 }
@@ -174,7 +174,7 @@ TEST_P(Incontro, AbandoningTellsTheOpponentWhoseBoardStays) {
     EXPECT_TRUE(a->partita().nomeavversario.empty());
     EXPECT_TRUE(b->partita().nomeavversario.empty());
     EXPECT_EQ(a->partita().griglia(4, 9), rosso) << "the board stays on screen";
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(aspetta(
         [&] {
             return a->p().client.channel(canale) == nullptr &&
                    b->p().client.channel(canale) == nullptr;
@@ -216,7 +216,7 @@ TEST_P(Incontro, TheOpponentGoingAwayEndsTheMatch) {
         EXPECT_TRUE(a->p().Form1.GroupBox2->isVisible()) << "the menu is shown";
         EXPECT_TRUE(a->partita().occupato);
         const QString canale = QString::fromStdString(a->partita().canalepartita);
-        EXPECT_EQ(QTest::qWaitFor([&] { return a->p().client.channel(canale) == nullptr; }, 500),
+        EXPECT_EQ(aspetta([&] { return a->p().client.channel(canale) == nullptr; }, 500),
                   caso.esco);
     }
 }

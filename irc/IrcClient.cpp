@@ -149,10 +149,14 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
 }
 
 void IrcClient::onSocketConnected() {
+    // Moves are a few bytes each, two lines at a time: without this, Nagle's algorithm holds
+    // the second behind the first's acknowledgement, up to the peer's 40 ms delayed ACK.
+    socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     startRegistration();
 }
 
 void IrcClient::onEncrypted() {
+    socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     startRegistration();
 }
 
@@ -449,6 +453,7 @@ void IrcClient::handleLine(QByteArrayView line) {
 }
 
 void IrcClient::receive(QByteArrayView line) {
+    Q_EMIT lineReceived(line.toByteArray());
     std::optional<IrcMessage> msg = parseLine(line);
     if (!msg) {
         if (!line.trimmed().isEmpty())

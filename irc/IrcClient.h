@@ -169,6 +169,8 @@ Q_SIGNALS:
     void connectFailed(const QString& reason);
     // A line was written to the socket (without CR LF).
     void lineSent(const QByteArray& line);
+    // A whole line arrived (without CR LF), before it is handled.
+    void lineReceived(const QByteArray& line);
 
 private:
     void setStatus(Status status);

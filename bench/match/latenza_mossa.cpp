@@ -84,10 +84,9 @@ void BM_DalClickAllaCaduta(benchmark::State& state) {
         QObject::connect(&g->p().client, &irc::IrcClient::lineSent, [&](const QByteArray&) {
             if (!inviato) inviato = Orologio::now();
         });
-        QObject::connect(&g->p().client, &irc::IrcClient::privateMessage,
-                         [&](const QString&, const QString&) {
-                             if (!ricevuto) ricevuto = Orologio::now();
-                         });
+        QObject::connect(&g->p().client, &irc::IrcClient::lineReceived, [&](const QByteArray& l) {
+            if (!ricevuto && l.contains(" PRIVMSG ")) ricevuto = Orologio::now();
+        });
     }
 
     const auto ordine = ordine_senza_linee();

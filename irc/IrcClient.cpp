@@ -1,5 +1,9 @@
 #include "IrcClient.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -433,6 +437,14 @@ void IrcClient::onReadyRead() {
     if (socket_ == nullptr) return;
     const QByteArray data = socket_->readAll();
     if (data.isEmpty()) return;
+#ifdef TCP_QUICKACK
+    // Acknowledge at once, every time (the kernel drops back to delayed ACKs after a while):
+    // servers that leave Nagle's algorithm on would otherwise hold the second line of a move
+    // up to 40 ms behind our acknowledgement of the first.
+    const int uno = 1;
+    ::setsockopt(static_cast<int>(socket_->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &uno,
+                 sizeof uno);
+#endif
     restartKeepalive();
     const qsizetype droppedBefore = lines_.droppedLines();
     lines_.append(data);

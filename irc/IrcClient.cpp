@@ -4,6 +4,7 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <QMetaMethod>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -465,7 +466,8 @@ void IrcClient::handleLine(QByteArrayView line) {
 }
 
 void IrcClient::receive(QByteArrayView line) {
-    Q_EMIT lineReceived(line.toByteArray());
+    static const QMetaMethod segnale = QMetaMethod::fromSignal(&IrcClient::lineReceived);
+    if (isSignalConnected(segnale)) Q_EMIT lineReceived(line.toByteArray());
     std::optional<IrcMessage> msg = parseLine(line);
     if (!msg) {
         if (!line.trimmed().isEmpty())

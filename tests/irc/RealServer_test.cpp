@@ -18,13 +18,6 @@ using tq4::test::LinkedNgircdPair;
 using tq4::test::RawIrcClient;
 using Kind = IrcServerProcess::Kind;
 
-namespace tq4::test {
-// Names the server in test output instead of printing its bytes.
-inline void PrintTo(IrcServerProcess::Kind kind, std::ostream* os) {
-    *os << IrcServerProcess::name(kind).toStdString();
-}
-}  // namespace tq4::test
-
 namespace {
 
 const QString kLobby = QStringLiteral("#TarvoBrelo4");

@@ -123,6 +123,22 @@ private:
     QString nick_;
 };
 
+// A real server of the kind the test is instantiated with, started afresh for each test.
+class SuOgniServer : public ::testing::TestWithParam<IrcServerProcess::Kind> {
+protected:
+    void SetUp() override {
+        if (!IrcServerProcess::available(GetParam())) GTEST_SKIP() << "server not installed";
+        server = IrcServerProcess::start(GetParam());
+        ASSERT_NE(server, nullptr);
+    }
+    std::unique_ptr<IrcServerProcess> server;
+};
+
+// Names the instances of a SuOgniServer suite after the server.
+inline std::string nome_server(const ::testing::TestParamInfo<IrcServerProcess::Kind>& caso) {
+    return IrcServerProcess::name(caso.param).toStdString();
+}
+
 // The same board seen from the other side: red and yellow swapped.
 inline Griglia scambia_colori(const Griglia& g) {
     Griglia r;

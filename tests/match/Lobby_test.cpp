@@ -41,15 +41,7 @@ void scrivi(QLineEdit* box, const QString& testo) {
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-class Lobby : public ::testing::TestWithParam<Kind> {
-protected:
-    void SetUp() override {
-        if (!IrcServerProcess::available(GetParam())) GTEST_SKIP() << "server not installed";
-        server = IrcServerProcess::start(GetParam());
-        ASSERT_NE(server, nullptr);
-    }
-    std::unique_ptr<IrcServerProcess> server;
-};
+class Lobby : public SuOgniServer {};
 
 TEST_P(Lobby, ConnectingJoinsTheLobbyAndWritesThePresenceLines) {
     Giocatore a(server->port(), QStringLiteral("Anna"), 1);
@@ -158,9 +150,7 @@ TEST_P(Lobby, ChatLinesTravelBothWaysFromEitherBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, Lobby, ::testing::Values(Kind::Ngircd, Kind::Inspircd),
-                         [](const ::testing::TestParamInfo<Kind>& caso) {
-                             return IrcServerProcess::name(caso.param).toStdString();
-                         });
+                         nome_server);
 
 // What the connect button does before and without a server.
 TEST(Connessione, EnterWhileNotConnectedSendsNothingAndKeepsTheText) {

@@ -17,15 +17,7 @@ bool ha_letto(Giocatore& g, const QString& chi, const QString& segno) {
     });
 }
 
-class Ostile : public ::testing::TestWithParam<Kind> {
-protected:
-    void SetUp() override {
-        if (!IrcServerProcess::available(GetParam())) GTEST_SKIP() << "server not installed";
-        server = IrcServerProcess::start(GetParam());
-        ASSERT_NE(server, nullptr);
-    }
-    std::unique_ptr<IrcServerProcess> server;
-};
+class Ostile : public SuOgniServer {};
 
 // Nothing a third member sends, and no malformed text from the opponent, changes a board;
 // the match goes on.
@@ -86,9 +78,7 @@ TEST_P(Ostile, StrangersAndMalformedMovesChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, Ostile, ::testing::Values(Kind::Ngircd, Kind::Inspircd),
-                         [](const ::testing::TestParamInfo<Kind>& caso) {
-                             return IrcServerProcess::name(caso.param).toStdString();
-                         });
+                         nome_server);
 
 // On a network of two linked servers, a player on each plays a whole game and a spectator
 // on either watches it.

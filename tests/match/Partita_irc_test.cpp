@@ -12,20 +12,11 @@ namespace {
 
 using Kind = IrcServerProcess::Kind;
 
-class Incontro : public ::testing::TestWithParam<Kind> {
+class Incontro : public SuOgniServer {
 protected:
-    void SetUp() override {
-        if (!IrcServerProcess::available(GetParam())) GTEST_SKIP() << "server not installed";
-        server = IrcServerProcess::start(GetParam());
-        ASSERT_NE(server, nullptr);
-    }
-
     std::unique_ptr<Giocatore> nuovo(const char* nick, std::uint32_t seme) {
-        auto g = std::make_unique<Giocatore>(server->port(), QString::fromLatin1(nick), seme);
-        return g;
+        return std::make_unique<Giocatore>(server->port(), QString::fromLatin1(nick), seme);
     }
-
-    std::unique_ptr<IrcServerProcess> server;
 };
 
 // The challenger opens, each side sees its own tokens red, and the loser opens the next game.
@@ -222,9 +213,7 @@ TEST_P(Incontro, TheOpponentGoingAwayEndsTheMatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, Incontro, ::testing::Values(Kind::Ngircd, Kind::Inspircd),
-                         [](const ::testing::TestParamInfo<Kind>& caso) {
-                             return IrcServerProcess::name(caso.param).toStdString();
-                         });
+                         nome_server);
 
 }  // namespace
 }  // namespace tq4::test

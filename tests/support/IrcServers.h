@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 namespace tq4::test {
 
@@ -70,6 +71,11 @@ private:
     QTemporaryDir dir_;
     QProcess process_;
 };
+
+// GoogleTest prints a test's parameter with this: "ngircd" rather than its bytes.
+inline void PrintTo(IrcServerProcess::Kind kind, std::ostream* os) {
+    *os << IrcServerProcess::name(kind).toStdString();
+}
 
 // Two ngircd servers linked to each other: clients on either see the same network.
 class LinkedNgircdPair {

@@ -260,7 +260,9 @@ TEST(LinkedServers, LobbyAndMessagesCrossTheLink) {
     bob.client.join(kLobby, kKey);
     ASSERT_TRUE(anna.waitFor(QStringLiteral("joinedBy Bob #TarvoBrelo4 [Anna,Bob]")));
     ASSERT_TRUE(bob.waitForPrefix(QStringLiteral("system 366")));
-    EXPECT_EQ(bob.lobby().size(), 2);
+    // Anna's join may cross the link after Bob's server answered his: then it comes to Bob
+    // as a JOIN of its own rather than in the name reply.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bob.lobby().size() == 2; }, 5000));
     bob.client.sendMessage(QStringLiteral("Anna"), QStringLiteral("5"));
     ASSERT_TRUE(anna.waitFor(QStringLiteral("privateMessage Bob 5")));
 }

@@ -171,7 +171,9 @@ void IrcClient::onSslErrors(const QList<QSslError>& errors) {
 }
 
 void IrcClient::onConnectTimeout() {
-    if (status_ != Status::Connecting) return;
+    // The limit covers the whole way to the end of the welcome: a server that accepts the
+    // connection and then says nothing fails like one that never answers.
+    if (status_ != Status::Connecting && status_ != Status::Registering) return;
     failConnect(tr("No answer from %1:%2 within %3 s")
                     .arg(settings_.host)
                     .arg(settings_.port)
@@ -179,7 +181,6 @@ void IrcClient::onConnectTimeout() {
 }
 
 void IrcClient::startRegistration() {
-    connectTimer_.stop();
     setStatus(Status::Registering);
     restartKeepalive();
     sendLine("NICK", {currentNick_}, std::nullopt, Priority::Immediate);
@@ -629,6 +630,7 @@ void IrcClient::becomeReady() {
     if (readySent_ || !isConnected()) return;
     readySent_ = true;
     welcomed_ = true;
+    connectTimer_.stop();
     setStatus(Status::Ready);
     Q_EMIT ready();
 }

@@ -38,7 +38,7 @@ struct ConnectionSettings {
     QString realName = QStringLiteral("Tarvo Quinzo 4 player");
     QString versionReply = QStringLiteral("1");
     QString clientInfoReply = QStringLiteral("Tarvo Quinzo 4 player - four in a row over IRC");
-    int connectTimeoutMs = 30000;  // from the start of connecting to an open (TLS) connection
+    int connectTimeoutMs = 30000;  // from the start of connecting to the end of the welcome
     int idlePingMs = 120000;       // silence from the server before the client sends a PING
     int pingTimeoutMs = 60000;     // further silence after that PING: the connection is broken
     int floodBurst = 5;            // lines sent at once before pacing starts

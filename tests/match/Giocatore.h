@@ -112,6 +112,13 @@ public:
         return std::find(mondo.messaggi.begin(), mondo.messaggi.end(), testo) !=
                mondo.messaggi.end();
     }
+    bool aspetta_messaggio_che_inizia(const std::string& inizio) {
+        return aspetta([&] {
+            for (const auto& m : mondo.messaggi)
+                if (m.rfind(inizio, 0) == 0) return true;
+            return false;
+        });
+    }
     bool aspetta_messaggio(const std::string& testo) {
         return aspetta([&] { return ha_messaggio(testo); }, attesa_massima_ms);
     }

@@ -125,7 +125,7 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
 
     if (settings_.tls) {
         if (!QSslSocket::supportsSsl()) {
-            failConnect(tr("TLS is not available on this system"));
+            failConnect(QStringLiteral("connessione cifrata (TLS) non disponibile su questo sistema"));
             return;
         }
         auto* ssl = new QSslSocket(this);
@@ -174,7 +174,7 @@ void IrcClient::onConnectTimeout() {
     // The limit covers the whole way to the end of the welcome: a server that accepts the
     // connection and then says nothing fails like one that never answers.
     if (status_ != Status::Connecting && status_ != Status::Registering) return;
-    failConnect(tr("No answer from %1:%2 within %3 s")
+    failConnect(QStringLiteral("nessuna risposta da %1:%2 entro %3 s")
                     .arg(settings_.host)
                     .arg(settings_.port)
                     .arg(settings_.connectTimeoutMs / 1000.0));
@@ -187,6 +187,38 @@ void IrcClient::startRegistration() {
     sendLine("USER", {settings_.userName, QStringLiteral("0"), QStringLiteral("*")},
              settings_.realName, Priority::Immediate);
 }
+
+namespace {
+
+// What the player reads in the box when connecting fails, with the system's own words after.
+QString perche(const QAbstractSocket& socket) {
+    QString motivo;
+    switch (socket.error()) {
+        case QAbstractSocket::HostNotFoundError:
+            motivo = QStringLiteral("server sconosciuto");
+            break;
+        case QAbstractSocket::ConnectionRefusedError:
+            motivo = QStringLiteral("connessione rifiutata");
+            break;
+        case QAbstractSocket::SocketTimeoutError:
+            motivo = QStringLiteral("nessuna risposta");
+            break;
+        case QAbstractSocket::NetworkError:
+            motivo = QStringLiteral("rete non raggiungibile");
+            break;
+        case QAbstractSocket::SslHandshakeFailedError:
+        case QAbstractSocket::SslInternalError:
+        case QAbstractSocket::SslInvalidUserDataError:
+            motivo = QStringLiteral("connessione cifrata non riuscita");
+            break;
+        default:
+            motivo = QStringLiteral("errore di rete");
+            break;
+    }
+    return motivo + QStringLiteral(" (") + socket.errorString() + QStringLiteral(")");
+}
+
+}  // namespace
 
 void IrcClient::failConnect(const QString& reason) {
     qCInfo(lcIrc) << "connecting failed:" << reason;
@@ -249,7 +281,7 @@ void IrcClient::finishClose() {
 void IrcClient::onSocketError() {
     if (socket_ == nullptr) return;
     if (status_ == Status::Connecting) {
-        QString reason = socket_->errorString();
+        QString reason = perche(*socket_);
         if (!sslErrors_.isEmpty())
             reason += QStringLiteral(": ") + sslErrors_.join(QStringLiteral("; "));
         failConnect(reason);
@@ -262,7 +294,7 @@ void IrcClient::onSocketError() {
 void IrcClient::onSocketDisconnected() {
     if (socket_ == nullptr) return;
     if (status_ == Status::Connecting) {
-        failConnect(socket_->errorString());
+        failConnect(perche(*socket_));
         return;
     }
     // Lines that came with the close are still dispatched, then the close.

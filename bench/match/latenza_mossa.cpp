@@ -6,7 +6,6 @@
 // each the inverse of the one below), alternating the two players; a move that lands in the
 // top row has no fall to start and is not counted.
 
-#include <QApplication>
 #include <QTest>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -150,12 +149,3 @@ void BM_DalClickAllaCaduta(benchmark::State& state) {
 BENCHMARK(BM_DalClickAllaCaduta)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,6 @@
 // The member list of a 5,000-member lobby copied into ListBox2, as the 15-second refresh
 // and every join do, with a member selected.
 
-#include <QApplication>
 #include <QListWidget>
 #include <benchmark/benchmark.h>
 
@@ -56,12 +55,3 @@ void BM_AggiornaDopoIngresso(benchmark::State& state) {
 BENCHMARK(BM_AggiornaDopoIngresso)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

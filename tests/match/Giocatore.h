@@ -157,12 +157,6 @@ inline Griglia scambia_colori(const Griglia& g) {
     return r;
 }
 
-inline int gettoni(const Griglia& g) {
-    int n = 0;
-    for (int x = 0; x < colonne; ++x)
-        for (int y = 0; y < righe; ++y) n += g(x, y) != vuoto;
-    return n;
-}
 
 // Connects every player (in parallel: InspIRCd holds each registration for a second).
 inline bool connetti_tutti(std::initializer_list<Giocatore*> giocatori) {

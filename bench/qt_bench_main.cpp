@@ -1,0 +1,12 @@
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+// Benchmarks of widgets and whole programs run offscreen.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "partita.h"
+#include "recorders.h"
 
 namespace {
 
@@ -30,18 +31,6 @@ public:
     void invia(const std::string&, const std::string&) override {}
 };
 
-// Plays column digits alternately from red, as the board click would store them.
-void gioca(Griglia& g, const char* mosse) {
-    Byte c = rosso;
-    for (const char* m = mosse; *m; ++m) {
-        const int x = *m - '0';
-        int y = righe - 1;
-        while (g(x, y) != vuoto) --y;
-        g.imposta(x, y, c);
-        c = c == rosso ? giallo : rosso;
-    }
-}
-
 // Positions of 0, 12, 30, 60 and 90 moves without any line of four.
 constexpr const char* senza_linea[] = {
     "",
@@ -54,7 +43,7 @@ constexpr const char* senza_linea[] = {
 void BM_vincitore_senza_linea(benchmark::State& stato) {
     MondoMuto mondo;
     Partita p(mondo, mondo, mondo, mondo, mondo);
-    gioca(p.griglia, senza_linea[stato.range(0)]);
+    test::gioca(p.griglia, senza_linea[stato.range(0)]);
     if (p.vincitore() != nessun_vincitore) {
         stato.SkipWithError("position has a line");
         return;
@@ -67,7 +56,7 @@ BENCHMARK(BM_vincitore_senza_linea)->DenseRange(0, 4);
 void BM_vincitore_una_linea(benchmark::State& stato) {
     MondoMuto mondo;
     Partita p(mondo, mondo, mondo, mondo, mondo);
-    gioca(p.griglia, "0718293");
+    test::gioca(p.griglia, "0718293");
     if (p.vincitore() != rosso) {
         stato.SkipWithError("position has no red line");
         return;

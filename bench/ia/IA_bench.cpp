@@ -3,21 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "IA.h"
+#include "recorders.h"
 
 namespace {
 
 using namespace tq4;
-
-void gioca(Griglia& g, const char* mosse) {
-    Byte c = rosso;
-    for (const char* m = mosse; *m; ++m) {
-        const int x = *m - '0';
-        int y = righe - 1;
-        while (g(x, y) != vuoto) --y;
-        g.imposta(x, y, c);
-        c = c == rosso ? giallo : rosso;
-    }
-}
 
 // Positions without a line of four. Each benchmark runs once per position and per colour
 // of the computer (second argument: 0 giallo, 1 rosso); one iteration is one call.
@@ -39,7 +29,7 @@ void argomenti(benchmark::internal::Benchmark* b) {
 
 Griglia tavola(const benchmark::State& stato) {
     Griglia g;
-    gioca(g, posizioni[stato.range(0)].mosse);
+    test::gioca(g, posizioni[stato.range(0)].mosse);
     return g;
 }
 

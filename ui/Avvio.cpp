@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QIcon>
 #include <QSocketNotifier>
 #include <QStyleFactory>
 #include <QWidget>
@@ -22,9 +24,19 @@ void dai_nome(QCoreApplication&) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TQ4_VERSIONE));
 }
 
+QIcon bundledIcon() {
+    QIcon icon;
+    const QDir dir(QStringLiteral(":/icons"));
+    for (const QString& name : dir.entryList({QStringLiteral("*.png")}, QDir::Files))
+        icon.addFile(dir.filePath(name));
+    return icon;
+}
+
 void prepara_applicazione(QApplication& app) {
     dai_nome(app);
     QApplication::setDesktopFileName(QStringLiteral("tarvoquinzo4"));
+    // An icon theme that has its own drawing of the game's icon wins, as in the menu.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tarvoquinzo4"), bundledIcon()));
     // The windows have fixed pixel geometry; Fusion draws the small 17-pixel buttons
     // without clipping their text, unlike some desktop styles with wide margins.
     if (QStyle* stile = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(stile);

@@ -7,13 +7,17 @@
 class QApplication;
 class QCoreApplication;
 class QCommandLineParser;
+class QIcon;
 class QWidget;
 
 namespace tq4 {
 
 // Application name and version.
 void dai_nome(QCoreApplication& app);
-// The name and version, and the style every window is laid out for.
+// The game's icon at every size of the hicolor theme, from the program's own resources.
+QIcon bundledIcon();
+// The name, version, desktop entry and window icon, and the style every window is laid out
+// for.
 void prepara_applicazione(QApplication& app);
 
 // --help, --version and the program's description; callers add their own options before

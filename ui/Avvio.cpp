@@ -34,7 +34,8 @@ QIcon bundledIcon() {
 
 void prepara_applicazione(QApplication& app) {
     dai_nome(app);
-    QApplication::setDesktopFileName(QStringLiteral("tarvoquinzo4"));
+    // The desktop entry's name, by which Wayland compositors find the entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral(TQ4_APP_ID));
     // An icon theme that has its own drawing of the game's icon wins, as in the menu.
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tarvoquinzo4"), bundledIcon()));
     // The windows have fixed pixel geometry; Fusion draws the small 17-pixel buttons

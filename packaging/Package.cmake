@@ -7,7 +7,7 @@ set(tq4_packaging ${CMAKE_CURRENT_LIST_DIR})
 
 # Files made when installing, so that installing needs nothing built but the program.
 # The desktop entry names the program by its full path, so that starting it from the menu
-# does not depend on the session's PATH (root's and systemd's leave out /usr/games); the
+# does not depend on the session's PATH (root's, for one, leaves out /usr/games); the
 # prefix is the install's own (cmake --install --prefix, or the package's /usr). Debian wants
 # manual pages and changelogs compressed with gzip -9, without a time stamp.
 set(tq4_made ${CMAKE_CURRENT_BINARY_DIR}/packaging)

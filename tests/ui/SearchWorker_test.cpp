@@ -1,0 +1,250 @@
+// Medio and Difficile with the real window and the real worker thread: the click ends
+// after the player's move, the window keeps answering while the computer searches, and
+// an answer that the game no longer waits for never reaches the board.
+
+#include <QAction>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+
+#include "finestra.h"
+
+namespace tq4::test {
+namespace {
+
+int tokens(const Griglia& g, Byte c) {
+    int n = 0;
+    for (int x = 0; x < colonne; ++x)
+        for (int y = 0; y < righe; ++y) n += g(x, y) == c;
+    return n;
+}
+
+class SearchWorkerTest : public FinestraTest {
+protected:
+    // Starts a game against the computer at `level` from the menu the user sees.
+    void play_against(ComputerLevel level) {
+        if (!menu()) esc();
+        form.LevelBox->setLevel(level);
+        premi(form.Button1);
+    }
+    // Waits, running the event loop, until every answer has come back from the worker.
+    bool answers_back() {
+        return QTest::qWaitFor([this] { return form.search.pending() == 0; }, 20000);
+    }
+};
+
+// The reply does not come inside the click: the board refuses clicks and the label says
+// the computer is thinking until it lands; then the normal turn text is back.
+TEST_F(SearchWorkerTest, TheReplyLandsAfterTheClick) {
+    for (ComputerLevel level : {ComputerLevel::Medium, ComputerLevel::Hard}) {
+        SCOPED_TRACE(levelName(level));
+        play_against(level);
+        clicca_colonne("4");
+        EXPECT_EQ(cella(4, 9), rosso);
+        EXPECT_EQ(tokens(form.partita.griglia, giallo), 0);
+        EXPECT_TRUE(form.partita.computer_thinking());
+        EXPECT_EQ(etichetta(), "Turno : Computer (sta pensando)");
+        clicca_colonne("0");
+        EXPECT_EQ(cella(0, 9), vuoto) << "no click while the computer thinks";
+
+        ASSERT_TRUE(answers_back());
+        EXPECT_EQ(tokens(form.partita.griglia, giallo), 1);
+        EXPECT_EQ(tokens(form.partita.griglia, rosso), 1);
+        EXPECT_FALSE(form.partita.computer_thinking());
+        EXPECT_EQ(etichetta(), "Turno : Rosso");
+        clicca_colonne("0");
+        EXPECT_EQ(cella(0, 9), rosso) << "clicks are taken again";
+        ASSERT_TRUE(answers_back());
+    }
+}
+
+// Escape while the computer thinks shows the menu at once; the reply still lands on the
+// board under it, which stays locked, also when that reply wins and resets the board.
+TEST_F(SearchWorkerTest, EscapeDuringTheSearchLetsTheReplyLandUnderTheMenu) {
+    play_against(ComputerLevel::Hard);
+    // The stand-in chooser stacks its tokens in column 4: the fourth wins.
+    for (char c : std::string("001")) {
+        clicca_colonne(std::string(1, c));
+        ASSERT_TRUE(answers_back());
+    }
+    ASSERT_EQ(tokens(form.partita.griglia, giallo), 3);
+    for (bool win : {false, true}) {
+        SCOPED_TRACE(win ? "winning reply" : "plain reply");
+        if (win) {
+            premi(form.Button5);
+            clicca_colonne("2");
+        } else {
+            // A reply that does not win: take back the third yellow first.
+            form.partita.griglia.imposta(4, 7, vuoto);
+            clicca_colonne("9");
+        }
+        ASSERT_TRUE(form.partita.computer_thinking());
+        esc();
+        EXPECT_TRUE(menu()) << "Escape answered during the search";
+        EXPECT_TRUE(form.partita.occupato);
+        ASSERT_TRUE(answers_back());
+        EXPECT_TRUE(menu());
+        EXPECT_TRUE(form.partita.occupato) << "the board stays locked under the menu";
+        EXPECT_FALSE(form.Action1->isEnabled());
+        if (win) {
+            EXPECT_EQ(mondo.messaggi.back(), "Ha vinto il giallo");
+            EXPECT_EQ(form.partita.griglia, Griglia{});
+        } else {
+            EXPECT_EQ(cella(4, 7), giallo) << "the reply landed under the menu";
+        }
+    }
+    premi(form.Button5);
+    clicca_colonne("0");
+    EXPECT_EQ(cella(0, 9), giallo) << "after the computer's win the player opens, yellow";
+    ASSERT_TRUE(answers_back());
+}
+
+// A new game during the search, from the menu or from an IRC match, abandons it: its answer
+// stores nothing and switches no turn, and the new game plays as usual.
+TEST_F(SearchWorkerTest, ANewGameDuringTheSearchDropsItsAnswer) {
+    struct Case {
+        const char* name;
+        std::function<void()> new_game;
+    };
+    const Case cases[] = {
+        {"Sfida il computer", [this] { premi(form.Button1); }},
+        {"Multiplayer sullo stesso PC", [this] { premi(form.Button2); }},
+        {"an IRC match", [this] { form.IniziaGioco(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        play_against(ComputerLevel::Hard);
+        clicca_colonne("7");
+        ASSERT_TRUE(form.partita.computer_thinking());
+        esc();
+        c.new_game();
+        EXPECT_FALSE(form.partita.computer_thinking());
+        ASSERT_TRUE(answers_back());
+        EXPECT_EQ(form.partita.griglia, Griglia{});
+        EXPECT_EQ(form.tela.immagine(), vuota());
+        EXPECT_EQ(form.partita.turno, rosso);
+        EXPECT_NE(etichetta(), "Turno : Computer (sta pensando)");
+        EXPECT_FALSE(form.partita.occupato);
+    }
+    // And the game that follows gets its own replies.
+    play_against(ComputerLevel::Medium);
+    clicca_colonne("7");
+    ASSERT_TRUE(answers_back());
+    EXPECT_EQ(tokens(form.partita.griglia, giallo), 1);
+}
+
+// The level chosen in the menu reaches the search; a change holds from the next
+// "Sfida il computer" on, and "Facile" is the cascade that answers inside the click.
+TEST_F(SearchWorkerTest, TheChosenLevelReachesTheSearch) {
+    std::vector<ComputerLevel> asked;
+    form.search.setChooser([&asked](const Griglia& g, Byte c, ComputerLevel l,
+                                    const std::atomic<bool>& stop, std::uint64_t seed) {
+        asked.push_back(l);  // read on the GUI thread only after the answer is back
+        return chooseComputerMove(g, c, l, stop, seed);
+    });
+    play_against(ComputerLevel::Medium);
+    clicca_colonne("1");
+    ASSERT_TRUE(answers_back());
+    esc();
+    form.LevelBox->setLevel(ComputerLevel::Hard);
+    premi(form.Button5);
+    clicca_colonne("1");
+    ASSERT_TRUE(answers_back());
+    EXPECT_EQ(asked, (std::vector{ComputerLevel::Medium, ComputerLevel::Medium}));
+
+    esc();
+    premi(form.Button1);
+    clicca_colonne("1");
+    ASSERT_TRUE(answers_back());
+    EXPECT_EQ(asked.back(), ComputerLevel::Hard);
+
+    play_against(ComputerLevel::Easy);
+    asked.clear();
+    clicca_colonne("1");
+    EXPECT_EQ(tokens(form.partita.griglia, giallo), 1) << "Facile answers inside the click";
+    EXPECT_FALSE(form.partita.computer_thinking());
+    EXPECT_TRUE(asked.empty());
+}
+
+// The close box during a search with the real waits: the window closes at once, the
+// answer that still comes is dropped, and nothing is stored after the close.
+TEST(SearchWorkerQtTest, CloseDuringTheSearch) {
+    RecordingWorld mondo;
+    RandomSource caso{3};
+    TForm1 form(mondo, caso, TForm1::Sostituti{nullptr, &mondo});
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.LevelBox->setLevel(ComputerLevel::Hard);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+    ASSERT_TRUE(form.partita.computer_thinking());
+    const Griglia before = form.partita.griglia;
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.partita.computer_thinking());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.search.pending() == 0; }, 20000));
+    EXPECT_EQ(form.partita.griglia, before);
+}
+
+// Closing and destroying the window in the middle of a search stops it and waits for its
+// thread: the search has returned before the window is gone, and nothing runs after.
+TEST(SearchWorkerQtTest, DestroyingTheWindowDuringTheSearchJoinsTheThread) {
+    RecordingWorld mondo;
+    RandomSource caso{3};
+    std::atomic<bool> searching{false}, returned{false};
+    {
+        TForm1 form(mondo, caso, TForm1::Sostituti{nullptr, &mondo});
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.search.setChooser([&](const Griglia& g, Byte c, ComputerLevel l,
+                                   const std::atomic<bool>& stop, std::uint64_t seed) {
+            searching = true;
+            const int column = chooseComputerMove(g, c, l, stop, seed);
+            returned = true;
+            return column;
+        });
+        form.LevelBox->setLevel(ComputerLevel::Hard);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return searching.load(); }, 20000));
+        form.close();
+    }
+    EXPECT_TRUE(returned);
+}
+
+// Escape during a search with the real waits: the menu shows while the worker searches,
+// and the reply then falls, with its pauses, under the menu.
+TEST(SearchWorkerQtTest, EscapeDuringTheSearchWithTheRealWaits) {
+    RecordingWorld mondo;
+    RandomSource caso{3};
+    TForm1 form(mondo, caso, TForm1::Sostituti{nullptr, &mondo});
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.LevelBox->setLevel(ComputerLevel::Medium);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(form.partita.griglia(0, 9), rosso);
+    ASSERT_TRUE(form.partita.computer_thinking());
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.GroupBox2->isHidden());
+
+    // The fall runs inside the event loop's own waits; a timer looks in on it there.
+    bool fell_under_menu = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, &form, [&] {
+        if (form.partita.mossa_in_corso() && form.attese.attese_in_corso() > 0 &&
+            !form.GroupBox2->isHidden())
+            fell_under_menu = true;
+    });
+    watch.start();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !form.partita.mossa_in_corso() && form.search.pending() == 0; }, 20000));
+    EXPECT_TRUE(fell_under_menu);
+    EXPECT_EQ(form.partita.griglia(4, 9), giallo);
+    EXPECT_FALSE(form.GroupBox2->isHidden());
+    EXPECT_TRUE(form.partita.occupato);
+}
+
+}  // namespace
+}  // namespace tq4::test

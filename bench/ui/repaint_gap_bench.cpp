@@ -117,10 +117,15 @@ void run(benchmark::State& state, Search search) {
 
 // The program's path: the player's click, Difficile searching on the worker.
 void BM_RepaintGapDuringWorkerSearch(benchmark::State& state) {
-    run(state, [](Window& w, PaintClock& paints, QElapsedTimer& clock) {
-        return measure_one(
+    run(state, [&state](Window& w, PaintClock& paints, QElapsedTimer& clock) {
+        const double gap = measure_one(
             w, paints, clock, [&] { w.form.Image1MouseDown(30); },
             [&] { return !w.form.partita.computer_thinking(); });
+        int placed = 0;
+        for (int x = 0; x < colonne; ++x)
+            for (int y = 0; y < righe; ++y) placed += w.form.partita.griglia(x, y) != vuoto;
+        if (placed != 2) state.SkipWithError("the click and its reply did not both land");
+        return gap;
     });
 }
 BENCHMARK(BM_RepaintGapDuringWorkerSearch)->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -3,9 +3,12 @@
 // an answer that the game no longer waits for never reaches the board.
 
 #include <QAction>
+#include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "finestra.h"
 
@@ -19,8 +22,29 @@ int tokens(const Griglia& g, Byte c) {
     return n;
 }
 
+// The stand-in search, held back until the test opens the gate or the search is abandoned,
+// so that what a test does during the search happens during it, however slow the machine.
+// The searches share the gate's state, which outlives the fixture if need be.
+class Gate {
+public:
+    void open(bool o) { open_->store(o); }
+    SearchWorker::Chooser chooser() const {
+        return [open = open_](const Griglia& g, Byte c, ComputerLevel l,
+                              const std::atomic<bool>& stop, std::uint64_t seed) {
+            while (!open->load() && !stop.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return chooseComputerMove(g, c, l, stop, seed);
+        };
+    }
+
+private:
+    std::shared_ptr<std::atomic<bool>> open_ = std::make_shared<std::atomic<bool>>(false);
+};
+
 class SearchWorkerTest : public FinestraTest {
 protected:
+    SearchWorkerTest() { form.search.setChooser(gate.chooser()); }
+
     // Starts a game against the computer at `level` from the menu the user sees.
     void play_against(ComputerLevel level) {
         if (!menu()) esc();
@@ -29,8 +53,13 @@ protected:
     }
     // Waits, running the event loop, until every answer has come back from the worker.
     bool answers_back() {
-        return QTest::qWaitFor([this] { return form.search.pending() == 0; }, 20000);
+        gate.open(true);
+        const bool back = QTest::qWaitFor([this] { return form.search.pending() == 0; }, 20000);
+        gate.open(false);
+        return back;
     }
+
+    Gate gate;
 };
 
 // The reply does not come inside the click: the board refuses clicks and the label says
@@ -136,10 +165,12 @@ TEST_F(SearchWorkerTest, ANewGameDuringTheSearchDropsItsAnswer) {
 // The level chosen in the menu reaches the search; a change holds from the next
 // "Sfida il computer" on, and "Facile" is the cascade that answers inside the click.
 TEST_F(SearchWorkerTest, TheChosenLevelReachesTheSearch) {
-    std::vector<ComputerLevel> asked;
-    form.search.setChooser([&asked](const Griglia& g, Byte c, ComputerLevel l,
-                                    const std::atomic<bool>& stop, std::uint64_t seed) {
-        asked.push_back(l);  // read on the GUI thread only after the answer is back
+    // Shared with the searches, which may outlive the test's body when it fails.
+    auto asked_at = std::make_shared<std::vector<ComputerLevel>>();
+    std::vector<ComputerLevel>& asked = *asked_at;
+    form.search.setChooser([asked_at](const Griglia& g, Byte c, ComputerLevel l,
+                                      const std::atomic<bool>& stop, std::uint64_t seed) {
+        asked_at->push_back(l);  // read on the GUI thread only after the answer is back
         return chooseComputerMove(g, c, l, stop, seed);
     });
     play_against(ComputerLevel::Medium);
@@ -166,12 +197,45 @@ TEST_F(SearchWorkerTest, TheChosenLevelReachesTheSearch) {
     EXPECT_TRUE(asked.empty());
 }
 
+// The worker on its own: the search runs off the owner's thread and its answer comes back
+// on it; abandon() stops the running search, and a search started meanwhile runs after it.
+TEST(SearchWorkerOnItsOwn, SearchesElsewhereAndAnswersOnTheOwnersThread) {
+    RandomSource caso{5};
+    std::atomic<bool> off_thread{true};
+    std::atomic<int> searches{0};
+    std::vector<int> answers;
+    bool on_owner = true;
+    SearchWorker worker(caso);  // after what its searches use, so that it goes first
+    worker.setChooser([&](const Griglia&, Byte colour, ComputerLevel, const std::atomic<bool>& stop,
+                          std::uint64_t) {
+        if (QThread::currentThread() == qApp->thread()) off_thread = false;
+        // The first search goes on until it is abandoned.
+        if (searches++ == 0)
+            while (!stop.load()) QThread::yieldCurrentThread();
+        return colour == giallo ? 7 : 3;
+    });
+    auto record = [&](int column) {
+        on_owner = on_owner && QThread::currentThread() == qApp->thread();
+        answers.push_back(column);
+    };
+    worker.start(Griglia{}, giallo, record);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return searches.load() == 1; }, 20000));
+    worker.abandon();
+    worker.start(Griglia{}, rosso, record);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.pending() == 0; }, 20000));
+    EXPECT_EQ(answers, (std::vector{7, 3}));
+    EXPECT_TRUE(off_thread);
+    EXPECT_TRUE(on_owner);
+}
+
 // The close box during a search with the real waits: the window closes at once, the
 // answer that still comes is dropped, and nothing is stored after the close.
 TEST(SearchWorkerQtTest, CloseDuringTheSearch) {
     RecordingWorld mondo;
     RandomSource caso{3};
+    Gate gate;
     TForm1 form(mondo, caso, TForm1::Sostituti{nullptr, &mondo});
+    form.search.setChooser(gate.chooser());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.LevelBox->setLevel(ComputerLevel::Hard);
@@ -217,7 +281,9 @@ TEST(SearchWorkerQtTest, DestroyingTheWindowDuringTheSearchJoinsTheThread) {
 TEST(SearchWorkerQtTest, EscapeDuringTheSearchWithTheRealWaits) {
     RecordingWorld mondo;
     RandomSource caso{3};
+    Gate gate;
     TForm1 form(mondo, caso, TForm1::Sostituti{nullptr, &mondo});
+    form.search.setChooser(gate.chooser());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     form.LevelBox->setLevel(ComputerLevel::Medium);
@@ -238,6 +304,7 @@ TEST(SearchWorkerQtTest, EscapeDuringTheSearchWithTheRealWaits) {
             fell_under_menu = true;
     });
     watch.start();
+    gate.open(true);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !form.partita.mossa_in_corso() && form.search.pending() == 0; }, 20000));
     EXPECT_TRUE(fell_under_menu);

@@ -22,23 +22,28 @@ int tokens(const Griglia& g, Byte c) {
     return n;
 }
 
-// The stand-in search, held back until the test opens the gate or the search is abandoned,
+// The level's search, held back until the test opens the gate or the search is abandoned,
 // so that what a test does during the search happens during it, however slow the machine.
 // The searches share the gate's state, which outlives the fixture if need be.
 class Gate {
 public:
     void open(bool o) { open_->store(o); }
+    // Answers `column` instead of the level's choice, for a test that needs to know where
+    // the reply goes; -1 lets the level choose.
+    void answer_with(int column) { column_->store(column); }
     SearchWorker::Chooser chooser() const {
-        return [open = open_](const Griglia& g, Byte c, ComputerLevel l,
-                              const std::atomic<bool>& stop, std::uint64_t seed) {
+        return [open = open_, column = column_](const Griglia& g, Byte c, ComputerLevel l,
+                                                const std::atomic<bool>& stop, std::uint64_t seed) {
             while (!open->load() && !stop.load())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return chooseComputerMove(g, c, l, stop, seed);
+            const int chosen = chooseComputerMove(g, c, l, stop, seed);
+            return column->load() >= 0 ? column->load() : chosen;
         };
     }
 
 private:
     std::shared_ptr<std::atomic<bool>> open_ = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<int>> column_ = std::make_shared<std::atomic<int>>(-1);
 };
 
 class SearchWorkerTest : public FinestraTest {
@@ -82,7 +87,7 @@ TEST_F(SearchWorkerTest, TheReplyLandsAfterTheClick) {
         EXPECT_FALSE(form.partita.computer_thinking());
         EXPECT_EQ(etichetta(), "Turno : Rosso");
         clicca_colonne("0");
-        EXPECT_EQ(cella(0, 9), rosso) << "clicks are taken again";
+        EXPECT_EQ(tokens(form.partita.griglia, rosso), 2) << "clicks are taken again";
         ASSERT_TRUE(answers_back());
     }
 }
@@ -91,7 +96,8 @@ TEST_F(SearchWorkerTest, TheReplyLandsAfterTheClick) {
 // board under it, which stays locked, also when that reply wins and resets the board.
 TEST_F(SearchWorkerTest, EscapeDuringTheSearchLetsTheReplyLandUnderTheMenu) {
     play_against(ComputerLevel::Hard);
-    // The stand-in chooser stacks its tokens in column 4: the fourth wins.
+    // The replies stack up in column 4: the fourth wins.
+    gate.answer_with(4);
     for (char c : std::string("001")) {
         clicca_colonne(std::string(1, c));
         ASSERT_TRUE(answers_back());
@@ -308,7 +314,7 @@ TEST(SearchWorkerQtTest, EscapeDuringTheSearchWithTheRealWaits) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !form.partita.mossa_in_corso() && form.search.pending() == 0; }, 20000));
     EXPECT_TRUE(fell_under_menu);
-    EXPECT_EQ(form.partita.griglia(4, 9), giallo);
+    EXPECT_EQ(tokens(form.partita.griglia, giallo), 1);
     EXPECT_FALSE(form.GroupBox2->isHidden());
     EXPECT_TRUE(form.partita.occupato);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "griglia.h"
@@ -57,6 +58,22 @@ class MessageSender {
 public:
     virtual ~MessageSender() = default;
     virtual void invia(const std::string& destinatario, const std::string& testo) = 0;
+};
+
+// A computer opponent that takes its time: the search runs elsewhere and its answer comes
+// back later, on the game's thread.
+class ComputerOpponent {
+public:
+    // Called once with the column found (or a negative value for no move), on the thread
+    // that called start().
+    using Answer = std::function<void(int column)>;
+
+    virtual ~ComputerOpponent() = default;
+    // Starts a search for colour `colour` (giallo or rosso) on a copy of `board` and returns
+    // at once. The answer of a search that was abandoned may still come, or not.
+    virtual void start(const Griglia& board, Byte colour, Answer answer) = 0;
+    // The search under way is no longer wanted: it should stop as soon as it can.
+    virtual void abandon() = 0;
 };
 
 }  // namespace tq4

@@ -109,7 +109,7 @@ void Partita::cambioturno() {
 void Partita::Image1MouseDown(int x) {
     // A received move may be falling or flashing while the player's flags already allow a
     // click; the click waits for nothing and is simply refused.
-    if (modospettatore || attesa || occupato || mossa_in_corso()) return;
+    if (modospettatore || attesa || occupato || mossa_in_corso() || computer_thinking()) return;
     if (x < 0) return;
     const int colonna = x / lato_cella;
     if (colonna >= colonne || !griglia.colonna_aperta(colonna)) return;
@@ -139,7 +139,9 @@ void Partita::Image1MouseDown(int x) {
         if (!cadi(colonna, 0, turno)) return;
         cambioturno();
         if (epoca_ != mia) return;
-        if (controcomputer && mossa_computer) {
+        if (controcomputer && computer_opponent != nullptr) {
+            ask_computer();
+        } else if (controcomputer && mossa_computer) {
             occupato = true;
             const Byte c = turno;
             const int risposta = mossa_computer(griglia, c);
@@ -153,7 +155,49 @@ void Partita::Image1MouseDown(int x) {
     occupato = false;
 }
 
+void Partita::ask_computer() {
+    // The player's drop filled the board without a line: there is nothing to answer.
+    if (griglia.piena()) return;
+    const unsigned mine = ++request_;
+    request_pending_ = true;
+    asked_ = computer_opponent;
+    etichetta.mostra_turno(turno_computer_pensa);
+    // The answer goes through the event queue like a received move, so it never starts
+    // inside another move; the request number drops it once the game has moved on.
+    asked_->start(griglia, turno, [this, mine](int column) {
+        eventi.post([this, mine, column] { play_computer_answer(mine, column); });
+    });
+}
+
+void Partita::play_computer_answer(unsigned request, int column) {
+    if (!request_pending_ || request != request_) return;
+    request_pending_ = false;
+    asked_ = nullptr;
+    MoveGuard mossa(*this);
+    const unsigned mia = epoca_;
+    show_plain_turn();
+    // Checked here too: the turn stays with the computer's colour, as when the cascade
+    // finds no move, rather than writing over a token.
+    if (column >= 0 && column < colonne && griglia.colonna_aperta(column) &&
+        cadi(column, 0, turno)) {
+        cambioturno();
+    }
+    if (epoca_ != mia) return;
+    if (after_computer_reply) after_computer_reply();
+}
+
+void Partita::show_plain_turn() {
+    etichetta.mostra_turno(turno == rosso ? turno_rosso : turno_giallo);
+}
+
 void Partita::interrompi_mossa() {
+    if (request_pending_) {
+        request_pending_ = false;
+        ComputerOpponent* asked = asked_;
+        asked_ = nullptr;
+        show_plain_turn();
+        asked->abandon();
+    }
     if (!mossa_in_corso()) return;
     ++epoca_;
     attese.interrompi();

@@ -15,6 +15,7 @@ inline constexpr const char* turno_giallo = "Turno : Giallo";
 inline constexpr const char* turno_rosso = "Turno : Rosso";
 inline constexpr const char* turno_avversario = "Turno : Avversario (Giallo)";
 inline constexpr const char* turno_tuo = "Turno : Tuo (Rosso)";
+inline constexpr const char* turno_computer_pensa = "Turno : Computer (sta pensando)";
 
 inline constexpr int lato_cella = 65;       // pixels of a cell of the board picture
 inline constexpr int ms_per_riga = 100;     // pause between two rows of a fall
@@ -44,6 +45,16 @@ public:
     // The computer's reply: given the board and its colour, a column, or a negative value
     // when it has no move. Unset means a game against the computer never gets a reply.
     std::function<int(const Griglia&, Byte)> mossa_computer;
+
+    // When set, the computer's replies come from this opponent instead, later: the click
+    // ends after the player's move, and the reply is played when its answer arrives (see
+    // computer_thinking()). Change it only between games; it must outlive the game.
+    ComputerOpponent* computer_opponent = nullptr;
+
+    // Run after a reply of computer_opponent has been played or refused, when the game has
+    // not been abandoned meanwhile. The window locks the board again here when its menu
+    // came back during the reply.
+    std::function<void()> after_computer_reply;
 
     // Sends the game channel to the spectators waiting for the next game. A game of an IRC
     // match that ends with this player's own move calls them too, then empties the list.
@@ -79,8 +90,12 @@ public:
     void Image1MouseDown(int x);
 
     // A new game was started while a move may still be animating: the old move stops at
-    // its next frame, stores nothing and touches nothing more.
+    // its next frame, stores nothing and touches nothing more. A reply that the computer
+    // opponent is still looking for is abandoned: its answer, should it come, is dropped.
     void interrompi_mossa();
+
+    // The computer opponent is looking for its reply: clicks are refused until it arrives.
+    bool computer_thinking() const { return request_pending_; }
 
     // A move (own click, computer's reply or received move) is being made.
     bool mossa_in_corso() const { return mosse_in_corso_ > 0; }
@@ -110,8 +125,19 @@ public:
     MessageSender& rete;
 
 private:
+    // Asks computer_opponent for the reply to the move just made, unless the board is full.
+    void ask_computer();
+    // The answer of request `request`: played when it is still the one awaited and names
+    // an open column; an answer of an abandoned request changes nothing.
+    void play_computer_answer(unsigned request, int column);
+    // Shows the turn of the side to move, as cambioturno left it.
+    void show_plain_turn();
+
     unsigned epoca_ = 0;
     int mosse_in_corso_ = 0;
+    unsigned request_ = 0;  // the latest request to the computer opponent
+    bool request_pending_ = false;
+    ComputerOpponent* asked_ = nullptr;  // the opponent that has it
 };
 
 }  // namespace tq4

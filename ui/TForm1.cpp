@@ -76,11 +76,13 @@ TForm1::TForm1(MessageSender& rete, RandomSource& caso, QWidget* parent)
 TForm1::TForm1(MessageSender& rete, RandomSource& caso, Sostituti sostituti, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      partita(tela, attese_scelte(sostituti), dialoghi_scelti(sostituti), *this, rete) {
+      partita(tela, attese_scelte(sostituti), dialoghi_scelti(sostituti), *this, rete),
+      search(caso) {
     partita.mossa_computer = [&caso](const Griglia& g, Byte colore) {
         return mossa_computer(g, colore, caso);
     };
     costruisci();
+    set_up_levels();
     FormCreate();
 }
 
@@ -212,6 +214,16 @@ void TForm1::costruisci() {
     connect(Action1, &QAction::triggered, this, &TForm1::Action1Execute);
 }
 
+void TForm1::set_up_levels() {
+    LevelBox = new tq4::LevelBox(Panel1, GroupBox2);
+    QWidget::setTabOrder(Button1, LevelBox);
+    // A reply that ends in a win resets the board, which allows clicks; under the menu that
+    // Escape brought back meanwhile the board stays locked, as after the player's own move.
+    partita.after_computer_reply = [this] {
+        if (!GroupBox2->isHidden()) partita.occupato = true;
+    };
+}
+
 void TForm1::FormCreate() {
     partita.FormCreate();
 }
@@ -253,6 +265,11 @@ void TForm1::nuova_partita_qui(bool contro_computer) {
 
 void TForm1::Button1Click() {
     nuova_partita_qui(true);
+    // The level chosen in the menu holds for the whole game: "Facile" answers inside the
+    // click, the others search on the worker.
+    const ComputerLevel level = LevelBox->level();
+    search.setLevel(level);
+    partita.computer_opponent = level == ComputerLevel::Easy ? nullptr : &search;
 }
 
 void TForm1::Button2Click() {

@@ -6,7 +6,9 @@
 
 #include "BoardCanvas.h"
 #include "Image1.h"
+#include "LevelBox.h"
 #include "QtWaiter.h"
+#include "SearchWorker.h"
 #include "casuale.h"
 #include "interfaces.h"
 #include "partita.h"
@@ -84,6 +86,9 @@ private:
 
 public:
     Partita partita;
+    // The computer's replies at the levels that search; after partita, so that it is gone,
+    // with any answer still on its way, before the game is.
+    SearchWorker search;
 
     tq4::Image1* Image1;
     QLabel* Label1;
@@ -92,6 +97,7 @@ public:
     QLabel* Label6;
     QLabel* Label7;
     QPushButton* Button1;
+    tq4::LevelBox* LevelBox;  // beside Button1: the level of "Sfida il computer"
     QPushButton* Button2;
     QPushButton* Button3;
     QPushButton* Button5;
@@ -129,6 +135,8 @@ private:
     // fresh, and the IRC flags that refuse clicks are cleared.
     void nuova_partita_qui(bool contro_computer);
     void mostra_menu(bool visibile);
+    // The level box and the opponent that searches, wired to the game.
+    void set_up_levels();
 
     bool mostrata_ = false;
 };

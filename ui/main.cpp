@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSettings>
 #include <cstdio>
 
 #include "Avvio.h"
@@ -18,7 +19,12 @@ int main(int argc, char* argv[]) {
     opzioni.irc = tq4::irc::IrcSettings::load(parser, &errore);
     if (!errore.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(errore));
 
+    // The same file as the IRC settings; the level chosen is kept there between runs. It
+    // outlives the windows, which write to it.
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                       QStringLiteral("TarvoQuinzo4"), QStringLiteral("tarvoquinzo4"));
     tq4::Program programma(opzioni);
+    programma.Form1.LevelBox->remember(settings);
     tq4::chiudi_ai_segnali(programma.Form1);
     programma.Form1.show();
     return app.exec();

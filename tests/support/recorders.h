@@ -108,6 +108,30 @@ private:
     static bool dentro(int x, int y) { return x >= 0 && x < colonne && y >= 0 && y < righe; }
 };
 
+// A computer opponent that answers when the test says so.
+class RecordingOpponent : public ComputerOpponent {
+public:
+    struct Request {
+        Griglia board;
+        Byte colour;
+        Answer answer;
+    };
+
+    void start(const Griglia& board, Byte colour, Answer answer) override {
+        requests.push_back({board, colour, std::move(answer)});
+    }
+    void abandon() override { ++abandoned; }
+
+    // The answer to request i (the latest by default), as it would arrive.
+    void answer(int column, int i = -1) {
+        const auto k = static_cast<std::size_t>(i < 0 ? int(requests.size()) - 1 : i);
+        requests.at(k).answer(column);
+    }
+
+    std::vector<Request> requests;
+    int abandoned = 0;
+};
+
 // Plays a string of column digits into a board, alternating red and yellow from `primo`.
 // Returns how many tokens were placed, so a fixture that hits a full column shows.
 inline int gioca(Griglia& g, const std::string& mosse, Byte primo = rosso) {

@@ -1,0 +1,203 @@
+// Games against a computer opponent that answers later: the click ends after the player's
+// move, the answer is played when it comes, and an answer the game no longer waits for
+// never reaches the board.
+
+#include <gtest/gtest.h>
+
+#include "partita.h"
+#include "recorders.h"
+
+namespace tq4 {
+namespace {
+
+constexpr int pixel(int colonna) {
+    return colonna * lato_cella + 30;
+}
+
+int tokens(const Griglia& g) {
+    int n = 0;
+    for (int x = 0; x < colonne; ++x)
+        for (int y = 0; y < righe; ++y) n += g(x, y) != vuoto;
+    return n;
+}
+
+class ComputerOpponentTest : public ::testing::Test {
+protected:
+    ComputerOpponentTest() {
+        p.computer_opponent = &opponent;
+        p.after_computer_reply = [this] { ++replies; };
+        p.FormCreate();
+        // What the menu's "Sfida il computer" does to the game state.
+        p.inizializza();
+        p.controcomputer = true;
+    }
+
+    void click(int column) { p.Image1MouseDown(pixel(column)); }
+
+    test::RecordingWorld mondo;
+    test::RecordingOpponent opponent;
+    Partita p{mondo, mondo, mondo, mondo, mondo};
+    int replies = 0;
+};
+
+// The click plays the player's token and asks for a reply on the board as it now is; the
+// board takes no click until the reply has been played, and each answer counts once.
+TEST_F(ComputerOpponentTest, TheReplyIsPlayedWhenItsAnswerArrives) {
+    click(4);
+    EXPECT_EQ(p.griglia(4, 9), rosso);
+    EXPECT_EQ(tokens(p.griglia), 1);
+    EXPECT_TRUE(p.computer_thinking());
+    EXPECT_FALSE(p.mossa_in_corso());
+    EXPECT_EQ(mondo.etichetta, "Turno : Computer (sta pensando)");
+    ASSERT_EQ(opponent.requests.size(), 1u);
+    EXPECT_EQ(opponent.requests[0].board, p.griglia);
+    EXPECT_EQ(opponent.requests[0].colour, giallo);
+
+    click(5);
+    EXPECT_EQ(p.griglia(5, 9), vuoto) << "a click while the computer thinks is refused";
+    EXPECT_EQ(opponent.requests.size(), 1u);
+
+    mondo.dimentica();
+    opponent.answer(3);
+    EXPECT_EQ(p.griglia(3, 9), giallo);
+    EXPECT_FALSE(p.computer_thinking());
+    EXPECT_EQ(p.turno, rosso);
+    EXPECT_EQ(mondo.etichetta, turno_rosso);
+    EXPECT_EQ(replies, 1);
+    EXPECT_EQ(mondo.solo("attendi").size(), 9u) << "the reply falls like any token";
+
+    opponent.answer(6, 0);
+    EXPECT_EQ(tokens(p.griglia), 2) << "a second answer to the same request is dropped";
+
+    click(5);
+    EXPECT_EQ(p.griglia(5, 9), rosso);
+    ASSERT_EQ(opponent.requests.size(), 2u);
+    EXPECT_EQ(opponent.requests[1].board, p.griglia);
+    opponent.answer(5);
+    EXPECT_EQ(p.griglia(5, 8), giallo);
+    EXPECT_EQ(replies, 2);
+    EXPECT_EQ(opponent.abandoned, 0);
+}
+
+// A new game, Escape followed by a new game, or closing abandons the search; its answer
+// stores nothing and switches no turn, on the old board or on a new one.
+TEST_F(ComputerOpponentTest, AnAbandonedSearchNeverReachesTheBoard) {
+    struct Case {
+        const char* name;
+        void (*act)(Partita&);
+        bool new_game;
+    };
+    const Case cases[] = {
+        {"new game",
+         [](Partita& q) {
+             q.interrompi_mossa();
+             q.inizializza();
+         },
+         true},
+        {"Escape then new game",
+         [](Partita& q) {
+             q.occupato = true;
+             q.interrompi_mossa();
+             q.inizializza();
+         },
+         true},
+        {"closing", [](Partita& q) { q.interrompi_mossa(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.inizializza();
+        opponent = {};
+        click(4);
+        ASSERT_TRUE(p.computer_thinking());
+        c.act(p);
+        EXPECT_FALSE(p.computer_thinking());
+        EXPECT_EQ(opponent.abandoned, 1);
+        EXPECT_NE(mondo.etichetta, turno_computer_pensa) << "the label no longer says so";
+        const Griglia before = p.griglia;
+        const Byte turn = p.turno;
+
+        opponent.answer(3, 0);
+        EXPECT_EQ(p.griglia, before);
+        EXPECT_EQ(p.turno, turn);
+        EXPECT_EQ(replies, 0);
+        if (!c.new_game) continue;
+
+        // The new game's own search: the old answer arriving meanwhile does not count for it.
+        click(6);
+        ASSERT_EQ(opponent.requests.size(), 2u);
+        opponent.answer(3, 0);
+        EXPECT_TRUE(p.computer_thinking());
+        EXPECT_EQ(tokens(p.griglia), 1);
+        opponent.answer(2);
+        EXPECT_EQ(p.griglia(2, 9), giallo);
+        EXPECT_EQ(p.griglia(3, 9), vuoto);
+        EXPECT_EQ(replies, 1);
+        replies = 0;
+    }
+}
+
+// No answer writes over a token or outside the board: the reply is refused, the turn stays
+// with the computer's colour, and the board takes clicks again.
+TEST_F(ComputerOpponentTest, AnAnswerNamingNoOpenColumnIsRefused) {
+    for (int column : {0, -2, -1, 10, 11}) {  // -2: the "no move" of the choosers
+        SCOPED_TRACE(column);
+        p.inizializza();
+        for (int y = 0; y < righe; ++y) p.griglia.imposta(0, y, y % 2 == 0 ? giallo : rosso);
+        click(4);
+        ASSERT_TRUE(p.computer_thinking());
+        const Griglia before = p.griglia;
+        opponent.answer(column);
+        EXPECT_EQ(p.griglia, before);
+        EXPECT_FALSE(p.computer_thinking());
+        EXPECT_EQ(p.turno, giallo);
+        EXPECT_EQ(mondo.etichetta, turno_giallo);
+        EXPECT_FALSE(p.occupato);
+    }
+}
+
+// The player's drop that fills the board without a line leaves nothing to answer.
+TEST_F(ComputerOpponentTest, NoReplyWhenThePlayersDropFillsTheBoard) {
+    // Pairs of columns in alternating stripes: no four anywhere.
+    for (int x = 0; x < colonne; ++x)
+        for (int y = 0; y < righe; ++y)
+            if (x != 9 || y != 0) p.griglia.imposta(x, y, (y + x / 2) % 2 == 0 ? rosso : giallo);
+    ASSERT_FALSE(p.griglia.ha_linea());
+    click(9);
+    ASSERT_EQ(p.griglia(9, 0), rosso);
+    ASSERT_TRUE(p.griglia.piena());
+    EXPECT_FALSE(p.griglia.ha_linea());
+    EXPECT_TRUE(opponent.requests.empty());
+    EXPECT_FALSE(p.computer_thinking());
+    EXPECT_EQ(mondo.etichetta, turno_giallo);
+}
+
+// After the player's win the computer opens the next game: it is asked on the fresh board.
+TEST_F(ComputerOpponentTest, ThePlayersWinIsAnsweredOnTheFreshBoard) {
+    test::metti(p.griglia, rosso, {{0, 9}, {0, 8}, {0, 7}});
+    click(0);
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"Ha vinto il rosso"});
+    ASSERT_EQ(opponent.requests.size(), 1u);
+    EXPECT_EQ(opponent.requests[0].board, Griglia{});
+    EXPECT_EQ(opponent.requests[0].colour, giallo);
+    opponent.answer(4);
+    EXPECT_EQ(p.griglia(4, 9), giallo);
+    EXPECT_EQ(tokens(p.griglia), 1);
+    EXPECT_EQ(mondo.etichetta, turno_rosso);
+}
+
+// An answer that arrives while another move holds the game waits for it, like a received
+// move, instead of starting a fall in the middle of it.
+TEST_F(ComputerOpponentTest, AnAnswerWaitsForTheMoveUnderWay) {
+    click(4);
+    {
+        Partita::MoveGuard other(p);
+        opponent.answer(3);
+        EXPECT_EQ(p.griglia(3, 9), vuoto);
+        EXPECT_TRUE(p.computer_thinking());
+    }
+    EXPECT_EQ(p.griglia(3, 9), giallo);
+    EXPECT_FALSE(p.computer_thinking());
+}
+
+}  // namespace
+}  // namespace tq4

@@ -1,0 +1,119 @@
+// The level box in the menu: where it sits, that the IRC panel covers it, and that the
+// choice is kept in the settings file between runs.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <set>
+
+#include "finestra.h"
+
+namespace tq4::test {
+namespace {
+
+using LevelBoxTest = FinestraTest;
+
+// Beside "Sfida il computer", clear of every other control of the menu, showing the three
+// levels with "Facile" chosen.
+TEST_F(LevelBoxTest, SitsBesideSfidaIlComputerClearOfTheOtherControls) {
+    QComboBox* box = form.LevelBox;
+    EXPECT_EQ(box->parentWidget(), form.GroupBox2);
+    EXPECT_EQ(box->geometry(), QRect(385, 80, 110, 25));
+    EXPECT_TRUE(box->isVisible());
+    ASSERT_EQ(box->count(), 3);
+    EXPECT_EQ(box->itemText(0), QStringLiteral("Facile"));
+    EXPECT_EQ(box->itemText(1), QStringLiteral("Medio"));
+    EXPECT_EQ(box->itemText(2), QStringLiteral("Difficile"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("Facile"));
+    EXPECT_EQ(form.LevelBox->level(), ComputerLevel::Easy);
+    EXPECT_TRUE(form.GroupBox2->rect().contains(box->geometry()));
+    EXPECT_LE(box->sizeHint().width(), box->width()) << "the longest name fits";
+    for (QWidget* w : form.GroupBox2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == box || w->isHidden()) continue;
+        EXPECT_FALSE(w->geometry().intersects(box->geometry())) << w->objectName().toStdString();
+    }
+}
+
+// Tab goes from "Sfida il computer" to the level; with the IRC panel over the menu the box
+// is hidden and Tab never lands on it; back from the panel, it shows again.
+TEST_F(LevelBoxTest, TheIrcPanelCoversItForTheMouseAndForTab) {
+    form.Button1->setFocus();
+    QTest::keyClick(form.Button1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.LevelBox);
+
+    premi(form.Button3);
+    EXPECT_FALSE(form.LevelBox->isVisible());
+    form.Edit1->setFocus();
+    std::set<QWidget*> reached;
+    for (int i = 0; i < 40; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        reached.insert(w);
+        EXPECT_NE(w, form.LevelBox);
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    EXPECT_GT(reached.size(), 3u) << "Tab went round the panel";
+
+    premi(form.Button6);
+    EXPECT_TRUE(form.LevelBox->isVisible());
+    // The menu hidden and shown again with the panel still open keeps the box covered.
+    premi(form.Button3);
+    premi(form.Button10);
+    esc();
+    EXPECT_TRUE(menu());
+    EXPECT_FALSE(form.LevelBox->isVisible());
+}
+
+struct Window {
+    RecordingWorld mondo;
+    RandomSource caso{1};
+    TForm1 form{mondo, caso, TForm1::Sostituti{&mondo, &mondo}};
+};
+
+// The choice is written to the settings file as it is made and read back by the next run;
+// a value the program does not know leaves "Facile".
+TEST(LevelBoxSettingsTest, TheChoiceIsKeptBetweenRuns) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("tarvoquinzo4.conf"));
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("server"), QStringLiteral("irc.example.org"));
+        Window run;
+        run.form.LevelBox->remember(settings);
+        EXPECT_EQ(run.form.LevelBox->level(), ComputerLevel::Easy);
+        EXPECT_FALSE(settings.contains(QStringLiteral("computer/level")));
+        run.form.LevelBox->setCurrentIndex(2);
+        EXPECT_EQ(settings.value(QStringLiteral("computer/level")).toString(),
+                  QStringLiteral("Difficile"));
+    }
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        EXPECT_EQ(settings.value(QStringLiteral("server")).toString(),
+                  QStringLiteral("irc.example.org"))
+            << "the IRC settings stay";
+        Window run;
+        run.form.LevelBox->remember(settings);
+        EXPECT_EQ(run.form.LevelBox->level(), ComputerLevel::Hard);
+        run.form.LevelBox->setCurrentIndex(1);
+    }
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        Window run;
+        run.form.LevelBox->remember(settings);
+        EXPECT_EQ(run.form.LevelBox->currentText(), QStringLiteral("Medio"));
+    }
+    for (const char* bad : {"Impossibile", "", "difficile", "2"}) {
+        SCOPED_TRACE(bad);
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("computer/level"), QString::fromUtf8(bad));
+        Window run;
+        run.form.LevelBox->remember(settings);
+        EXPECT_EQ(run.form.LevelBox->level(), ComputerLevel::Easy);
+    }
+}
+
+}  // namespace
+}  // namespace tq4::test

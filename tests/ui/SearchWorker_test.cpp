@@ -1,0 +1,323 @@
+// Medio and Difficile with the real window and the real worker thread: the click ends
+// after the player's move, the window keeps answering while the computer searches, and
+// an answer that the game no longer waits for never reaches the board.
+
+#include <QAction>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "finestra.h"
+
+namespace tq4::test {
+namespace {
+
+int tokens(const Griglia& g, Byte c) {
+    int n = 0;
+    for (int x = 0; x < colonne; ++x)
+        for (int y = 0; y < righe; ++y) n += g(x, y) == c;
+    return n;
+}
+
+// The level's search, held back until the test opens the gate or the search is abandoned,
+// so that what a test does during the search happens during it, however slow the machine.
+// The searches share the gate's state, which outlives the fixture if need be.
+class Gate {
+public:
+    void open(bool o) { open_->store(o); }
+    // Answers `column` instead of the level's choice, for a test that needs to know where
+    // the reply goes; -1 lets the level choose.
+    void answer_with(int column) { column_->store(column); }
+    SearchWorker::Chooser chooser() const {
+        return [open = open_, column = column_](const Griglia& g, Byte c, ComputerLevel l,
+                                                const std::atomic<bool>& stop, std::uint64_t seed) {
+            while (!open->load() && !stop.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const int chosen = chooseComputerMove(g, c, l, stop, seed);
+            return column->load() >= 0 ? column->load() : chosen;
+        };
+    }
+
+private:
+    std::shared_ptr<std::atomic<bool>> open_ = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<int>> column_ = std::make_shared<std::atomic<int>>(-1);
+};
+
+class SearchWorkerTest : public FinestraTest {
+protected:
+    SearchWorkerTest() { form.search.setChooser(gate.chooser()); }
+
+    // Starts a game against the computer at `level` from the menu the user sees.
+    void play_against(ComputerLevel level) {
+        if (!menu()) esc();
+        form.LevelBox->setLevel(level);
+        premi(form.Button1);
+    }
+    // Waits, running the event loop, until every answer has come back from the worker.
+    bool answers_back() {
+        gate.open(true);
+        const bool back = QTest::qWaitFor([this] { return form.search.pending() == 0; }, 20000);
+        gate.open(false);
+        return back;
+    }
+
+    Gate gate;
+};
+
+// The reply does not come inside the click: the board refuses clicks and the label says
+// the computer is thinking until it lands; then the normal turn text is back.
+TEST_F(SearchWorkerTest, TheReplyLandsAfterTheClick) {
+    for (ComputerLevel level : {ComputerLevel::Medium, ComputerLevel::Hard}) {
+        SCOPED_TRACE(levelName(level));
+        play_against(level);
+        clicca_colonne("4");
+        EXPECT_EQ(cella(4, 9), rosso);
+        EXPECT_EQ(tokens(form.partita.griglia, giallo), 0);
+        EXPECT_TRUE(form.partita.computer_thinking());
+        EXPECT_EQ(etichetta(), "Turno : Computer (sta pensando)");
+        clicca_colonne("0");
+        EXPECT_EQ(cella(0, 9), vuoto) << "no click while the computer thinks";
+
+        ASSERT_TRUE(answers_back());
+        EXPECT_EQ(tokens(form.partita.griglia, giallo), 1);
+        EXPECT_EQ(tokens(form.partita.griglia, rosso), 1);
+        EXPECT_FALSE(form.partita.computer_thinking());
+        EXPECT_EQ(etichetta(), "Turno : Rosso");
+        clicca_colonne("0");
+        EXPECT_EQ(tokens(form.partita.griglia, rosso), 2) << "clicks are taken again";
+        ASSERT_TRUE(answers_back());
+    }
+}
+
+// Escape while the computer thinks shows the menu at once; the reply still lands on the
+// board under it, which stays locked, also when that reply wins and resets the board.
+TEST_F(SearchWorkerTest, EscapeDuringTheSearchLetsTheReplyLandUnderTheMenu) {
+    play_against(ComputerLevel::Hard);
+    // The replies stack up in column 4: the fourth wins.
+    gate.answer_with(4);
+    for (char c : std::string("001")) {
+        clicca_colonne(std::string(1, c));
+        ASSERT_TRUE(answers_back());
+    }
+    ASSERT_EQ(tokens(form.partita.griglia, giallo), 3);
+    for (bool win : {false, true}) {
+        SCOPED_TRACE(win ? "winning reply" : "plain reply");
+        if (win) {
+            premi(form.Button5);
+            clicca_colonne("2");
+        } else {
+            // A reply that does not win: take back the third yellow first.
+            form.partita.griglia.imposta(4, 7, vuoto);
+            clicca_colonne("9");
+        }
+        ASSERT_TRUE(form.partita.computer_thinking());
+        esc();
+        EXPECT_TRUE(menu()) << "Escape answered during the search";
+        EXPECT_TRUE(form.partita.occupato);
+        ASSERT_TRUE(answers_back());
+        EXPECT_TRUE(menu());
+        EXPECT_TRUE(form.partita.occupato) << "the board stays locked under the menu";
+        EXPECT_FALSE(form.Action1->isEnabled());
+        if (win) {
+            EXPECT_EQ(mondo.messaggi.back(), "Ha vinto il giallo");
+            EXPECT_EQ(form.partita.griglia, Griglia{});
+        } else {
+            EXPECT_EQ(cella(4, 7), giallo) << "the reply landed under the menu";
+        }
+    }
+    premi(form.Button5);
+    clicca_colonne("0");
+    EXPECT_EQ(cella(0, 9), giallo) << "after the computer's win the player opens, yellow";
+    ASSERT_TRUE(answers_back());
+}
+
+// A new game during the search, from the menu or from an IRC match, abandons it: its answer
+// stores nothing and switches no turn, and the new game plays as usual.
+TEST_F(SearchWorkerTest, ANewGameDuringTheSearchDropsItsAnswer) {
+    struct Case {
+        const char* name;
+        std::function<void()> new_game;
+    };
+    const Case cases[] = {
+        {"Sfida il computer", [this] { premi(form.Button1); }},
+        {"Multiplayer sullo stesso PC", [this] { premi(form.Button2); }},
+        {"an IRC match", [this] { form.IniziaGioco(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        play_against(ComputerLevel::Hard);
+        clicca_colonne("7");
+        ASSERT_TRUE(form.partita.computer_thinking());
+        esc();
+        c.new_game();
+        EXPECT_FALSE(form.partita.computer_thinking());
+        ASSERT_TRUE(answers_back());
+        EXPECT_EQ(form.partita.griglia, Griglia{});
+        EXPECT_EQ(form.tela.immagine(), vuota());
+        EXPECT_EQ(form.partita.turno, rosso);
+        EXPECT_NE(etichetta(), "Turno : Computer (sta pensando)");
+        EXPECT_FALSE(form.partita.occupato);
+    }
+    // And the game that follows gets its own replies.
+    play_against(ComputerLevel::Medium);
+    clicca_colonne("7");
+    ASSERT_TRUE(answers_back());
+    EXPECT_EQ(tokens(form.partita.griglia, giallo), 1);
+}
+
+// The level chosen in the menu reaches the search; a change holds from the next
+// "Sfida il computer" on, and "Facile" is the cascade that answers inside the click.
+TEST_F(SearchWorkerTest, TheChosenLevelReachesTheSearch) {
+    // Shared with the searches, which may outlive the test's body when it fails.
+    auto asked_at = std::make_shared<std::vector<ComputerLevel>>();
+    std::vector<ComputerLevel>& asked = *asked_at;
+    form.search.setChooser([asked_at](const Griglia& g, Byte c, ComputerLevel l,
+                                      const std::atomic<bool>& stop, std::uint64_t seed) {
+        asked_at->push_back(l);  // read on the GUI thread only after the answer is back
+        return chooseComputerMove(g, c, l, stop, seed);
+    });
+    play_against(ComputerLevel::Medium);
+    clicca_colonne("1");
+    ASSERT_TRUE(answers_back());
+    esc();
+    form.LevelBox->setLevel(ComputerLevel::Hard);
+    premi(form.Button5);
+    clicca_colonne("1");
+    ASSERT_TRUE(answers_back());
+    EXPECT_EQ(asked, (std::vector{ComputerLevel::Medium, ComputerLevel::Medium}));
+
+    esc();
+    premi(form.Button1);
+    clicca_colonne("1");
+    ASSERT_TRUE(answers_back());
+    EXPECT_EQ(asked.back(), ComputerLevel::Hard);
+
+    play_against(ComputerLevel::Easy);
+    asked.clear();
+    clicca_colonne("1");
+    EXPECT_EQ(tokens(form.partita.griglia, giallo), 1) << "Facile answers inside the click";
+    EXPECT_FALSE(form.partita.computer_thinking());
+    EXPECT_TRUE(asked.empty());
+}
+
+// The worker on its own: the search runs off the owner's thread and its answer comes back
+// on it; abandon() stops the running search, and a search started meanwhile runs after it.
+TEST(SearchWorkerOnItsOwn, SearchesElsewhereAndAnswersOnTheOwnersThread) {
+    RandomSource caso{5};
+    std::atomic<bool> off_thread{true};
+    std::atomic<int> searches{0};
+    std::vector<int> answers;
+    bool on_owner = true;
+    SearchWorker worker(caso);  // after what its searches use, so that it goes first
+    worker.setChooser([&](const Griglia&, Byte colour, ComputerLevel, const std::atomic<bool>& stop,
+                          std::uint64_t) {
+        if (QThread::currentThread() == qApp->thread()) off_thread = false;
+        // The first search goes on until it is abandoned.
+        if (searches++ == 0)
+            while (!stop.load()) QThread::yieldCurrentThread();
+        return colour == giallo ? 7 : 3;
+    });
+    auto record = [&](int column) {
+        on_owner = on_owner && QThread::currentThread() == qApp->thread();
+        answers.push_back(column);
+    };
+    worker.start(Griglia{}, giallo, record);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return searches.load() == 1; }, 20000));
+    worker.abandon();
+    worker.start(Griglia{}, rosso, record);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.pending() == 0; }, 20000));
+    EXPECT_EQ(answers, (std::vector{7, 3}));
+    EXPECT_TRUE(off_thread);
+    EXPECT_TRUE(on_owner);
+}
+
+// The close box during a search with the real waits: the window closes at once, the
+// answer that still comes is dropped, and nothing is stored after the close.
+TEST(SearchWorkerQtTest, CloseDuringTheSearch) {
+    RecordingWorld mondo;
+    RandomSource caso{3};
+    Gate gate;
+    TForm1 form(mondo, caso, TForm1::Sostituti{nullptr, &mondo});
+    form.search.setChooser(gate.chooser());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.LevelBox->setLevel(ComputerLevel::Hard);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+    ASSERT_TRUE(form.partita.computer_thinking());
+    const Griglia before = form.partita.griglia;
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.partita.computer_thinking());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.search.pending() == 0; }, 20000));
+    EXPECT_EQ(form.partita.griglia, before);
+}
+
+// Closing and destroying the window in the middle of a search stops it and waits for its
+// thread: the search has returned before the window is gone, and nothing runs after.
+TEST(SearchWorkerQtTest, DestroyingTheWindowDuringTheSearchJoinsTheThread) {
+    RecordingWorld mondo;
+    RandomSource caso{3};
+    std::atomic<bool> searching{false}, returned{false};
+    {
+        TForm1 form(mondo, caso, TForm1::Sostituti{nullptr, &mondo});
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.search.setChooser([&](const Griglia& g, Byte c, ComputerLevel l,
+                                   const std::atomic<bool>& stop, std::uint64_t seed) {
+            searching = true;
+            const int column = chooseComputerMove(g, c, l, stop, seed);
+            returned = true;
+            return column;
+        });
+        form.LevelBox->setLevel(ComputerLevel::Hard);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return searching.load(); }, 20000));
+        form.close();
+    }
+    EXPECT_TRUE(returned);
+}
+
+// Escape during a search with the real waits: the menu shows while the worker searches,
+// and the reply then falls, with its pauses, under the menu.
+TEST(SearchWorkerQtTest, EscapeDuringTheSearchWithTheRealWaits) {
+    RecordingWorld mondo;
+    RandomSource caso{3};
+    Gate gate;
+    TForm1 form(mondo, caso, TForm1::Sostituti{nullptr, &mondo});
+    form.search.setChooser(gate.chooser());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.LevelBox->setLevel(ComputerLevel::Medium);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(form.partita.griglia(0, 9), rosso);
+    ASSERT_TRUE(form.partita.computer_thinking());
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.GroupBox2->isHidden());
+
+    // The fall runs inside the event loop's own waits; a timer looks in on it there.
+    bool fell_under_menu = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, &form, [&] {
+        if (form.partita.mossa_in_corso() && form.attese.attese_in_corso() > 0 &&
+            !form.GroupBox2->isHidden())
+            fell_under_menu = true;
+    });
+    watch.start();
+    gate.open(true);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !form.partita.mossa_in_corso() && form.search.pending() == 0; }, 20000));
+    EXPECT_TRUE(fell_under_menu);
+    EXPECT_EQ(tokens(form.partita.griglia, giallo), 1);
+    EXPECT_FALSE(form.GroupBox2->isHidden());
+    EXPECT_TRUE(form.partita.occupato);
+}
+
+}  // namespace
+}  // namespace tq4::test

@@ -1,0 +1,56 @@
+#include "LevelBox.h"
+
+#include <QEvent>
+#include <QSettings>
+#include <iterator>
+
+namespace tq4 {
+
+namespace {
+
+constexpr ComputerLevel levels[] = {ComputerLevel::Easy, ComputerLevel::Medium,
+                                    ComputerLevel::Hard};
+
+}  // namespace
+
+const QString LevelBox::settingsKey = QStringLiteral("computer/level");
+
+LevelBox::LevelBox(QWidget* cover, QWidget* parent) : QComboBox(parent), cover_(cover) {
+    setObjectName(QStringLiteral("LevelBox"));
+    for (ComputerLevel l : levels) addItem(QString::fromUtf8(levelName(l)));
+    setGeometry(385, 80, 110, 25);
+    // The panel is a sibling drawn over the menu: its own show and hide decide.
+    cover_->installEventFilter(this);
+    stackUnder(cover_);
+    setHidden(!cover_->isHidden());
+}
+
+ComputerLevel LevelBox::level() const {
+    const int i = currentIndex();
+    return i >= 0 && i < int(std::size(levels)) ? levels[i] : ComputerLevel::Easy;
+}
+
+void LevelBox::setLevel(ComputerLevel level) {
+    for (int i = 0; i < int(std::size(levels)); ++i)
+        if (levels[i] == level) setCurrentIndex(i);
+}
+
+void LevelBox::remember(QSettings& settings) {
+    const QByteArray saved = settings.value(settingsKey).toString().toUtf8();
+    if (const auto l = levelFromName(std::string_view(saved.constData(), saved.size())))
+        setLevel(*l);
+    connect(this, &QComboBox::currentIndexChanged, this, [this, &settings] {
+        settings.setValue(settingsKey, QString::fromUtf8(levelName(level())));
+        settings.sync();
+    });
+}
+
+bool LevelBox::eventFilter(QObject* watched, QEvent* event) {
+    // ShowToParent and HideToParent come only when the panel itself is shown or hidden, not
+    // when the whole menu is.
+    if (watched == cover_ && event->type() == QEvent::ShowToParent) hide();
+    if (watched == cover_ && event->type() == QEvent::HideToParent) show();
+    return QComboBox::eventFilter(watched, event);
+}
+
+}  // namespace tq4

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QComboBox>
+
+#include "ComputerLevel.h"
+
+class QSettings;
+
+namespace tq4 {
+
+// The computer's level in the menu, beside "Sfida il computer": "Facile" (the default),
+// "Medio", "Difficile". It stays hidden while `cover` (the IRC panel drawn over the menu)
+// is shown, so it can be neither seen nor reached with Tab through the panel.
+class LevelBox : public QComboBox {
+    Q_OBJECT
+public:
+    LevelBox(QWidget* cover, QWidget* parent);
+
+    ComputerLevel level() const;
+    void setLevel(ComputerLevel level);
+
+    // Restores the level kept in `settings` (a missing or unknown value leaves the current
+    // one) and keeps every later choice there. settings must outlive the box.
+    void remember(QSettings& settings);
+
+    static const QString settingsKey;  // "computer/level", the level's name as shown
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* cover_;
+};
+
+}  // namespace tq4

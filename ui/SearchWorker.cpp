@@ -1,0 +1,75 @@
+#include "SearchWorker.h"
+
+#include <limits>
+
+namespace tq4 {
+
+SearchWorker::SearchWorker(RandomSource& caso, QObject* parent) : QObject(parent), caso_(caso) {}
+
+SearchWorker::~SearchWorker() {
+    {
+        std::lock_guard lock(mutex_);
+        quit_ = true;
+        next_.reset();
+        if (running_stop_) running_stop_->store(true);
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    // An answer posted meanwhile is removed with this object's posted events.
+}
+
+void SearchWorker::start(const Griglia& board, Byte colour, Answer answer) {
+    Job job{board,
+            colour,
+            level_,
+            static_cast<std::uint64_t>(caso_.sotto(std::numeric_limits<int>::max())),
+            chooser_,
+            std::move(answer),
+            std::make_shared<std::atomic<bool>>(false)};
+    {
+        std::lock_guard lock(mutex_);
+        if (next_) --pending_;  // an abandoned search that never began
+        next_ = std::move(job);
+    }
+    ++pending_;
+    if (!thread_.joinable()) thread_ = std::thread(&SearchWorker::run, this);
+    wake_.notify_one();
+}
+
+void SearchWorker::abandon() {
+    std::lock_guard lock(mutex_);
+    if (next_) {
+        next_.reset();
+        --pending_;
+    }
+    if (running_stop_) running_stop_->store(true);
+}
+
+void SearchWorker::run() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return quit_ || next_.has_value(); });
+            if (quit_) return;
+            job = std::move(*next_);
+            next_.reset();
+            running_stop_ = job.stop;
+        }
+        const int column = job.chooser(job.board, job.colour, job.level, *job.stop, job.seed);
+        {
+            std::lock_guard lock(mutex_);
+            running_stop_.reset();
+        }
+        // Queued to this object's thread; dropped there if this object is gone by then.
+        QMetaObject::invokeMethod(
+            this,
+            [this, answer = std::move(job.answer), column] {
+                --pending_;
+                answer(column);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+}  // namespace tq4

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "ComputerLevel.h"
+#include "casuale.h"
+#include "interfaces.h"
+
+namespace tq4 {
+
+// The computer opponent of the levels that search: each search runs on a thread of its own
+// (one, started at the first search and kept), and its answer comes back queued to the
+// thread that owns this object, so the window keeps painting and answering meanwhile.
+class SearchWorker : public QObject, public ComputerOpponent {
+    Q_OBJECT
+public:
+    using Chooser = std::function<int(const Griglia&, Byte, ComputerLevel, const std::atomic<bool>&,
+                                      std::uint64_t)>;
+
+    // caso seeds each search (drawn on this thread); it must outlive the worker.
+    explicit SearchWorker(RandomSource& caso, QObject* parent = nullptr);
+    // Stops the search under way and waits for the thread; answers still queued are dropped.
+    ~SearchWorker() override;
+
+    // The level of the searches started from now on.
+    void setLevel(ComputerLevel level) { level_ = level; }
+    ComputerLevel level() const { return level_; }
+    // What the searches call, chooseComputerMove unless a test says otherwise. Takes effect
+    // at the next start().
+    void setChooser(Chooser chooser) { chooser_ = std::move(chooser); }
+
+    // ComputerOpponent. A start() while an older search still runs queues the new one
+    // behind it; abandon() makes the running search stop and drops one not yet begun.
+    void start(const Griglia& board, Byte colour, Answer answer) override;
+    void abandon() override;
+
+    // Searches started whose answer has not come back to this thread yet (tests wait for 0).
+    int pending() const { return pending_; }
+
+private:
+    struct Job {
+        Griglia board;
+        Byte colour;
+        ComputerLevel level;
+        std::uint64_t seed;
+        Chooser chooser;
+        Answer answer;
+        std::shared_ptr<std::atomic<bool>> stop;
+    };
+
+    void run();
+
+    RandomSource& caso_;
+    ComputerLevel level_ = ComputerLevel::Medium;
+    Chooser chooser_ = &chooseComputerMove;
+    int pending_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::optional<Job> next_;                          // guarded by mutex_
+    std::shared_ptr<std::atomic<bool>> running_stop_;  // guarded by mutex_
+    bool quit_ = false;                                // guarded by mutex_
+    std::thread thread_;
+};
+
+}  // namespace tq4

@@ -52,6 +52,41 @@ bool canale_partita_valido(const QString& testo) {
     return true;
 }
 
+QString connect_failure_text(irc::ConnectError kind, const QString& detail,
+                             const irc::ConnectionSettings& settings) {
+    using E = irc::ConnectError;
+    QString reason;
+    switch (kind) {
+        case E::HostNotFound:
+            reason = QStringLiteral("server sconosciuto");
+            break;
+        case E::Refused:
+            reason = QStringLiteral("connessione rifiutata");
+            break;
+        case E::TimedOut:
+            // Without the system's words it was the client's own time limit that ran out.
+            if (detail.isEmpty())
+                return QStringLiteral("nessuna risposta da %1:%2 entro %3 s")
+                    .arg(settings.host)
+                    .arg(settings.port)
+                    .arg(settings.connectTimeoutMs / 1000.0);
+            reason = QStringLiteral("nessuna risposta");
+            break;
+        case E::NetworkUnreachable:
+            reason = QStringLiteral("rete non raggiungibile");
+            break;
+        case E::TlsUnavailable:
+            return QStringLiteral("connessione cifrata (TLS) non disponibile su questo sistema");
+        case E::Tls:
+            reason = QStringLiteral("connessione cifrata non riuscita");
+            break;
+        case E::Network:
+            reason = QStringLiteral("errore di rete");
+            break;
+    }
+    return detail.isEmpty() ? reason : reason + QStringLiteral(" (") + detail + QStringLiteral(")");
+}
+
 int colonna_da_testo(const QString& testo) {
     if (testo.size() != 1 || testo[0] < u'0' || testo[0] > u'9') return -1;
     return testo[0].unicode() - u'0';
@@ -94,9 +129,13 @@ IrcPlay::IrcPlay(Partita& partita, irc::IrcClient& client, LobbyView& vista, QTi
     connect(&client_, &C::privateMessage, this, [=, this](const QString& n, const QString& t) {
         coda([this, n, t] { IdIRC1Message(n, QString(), t); });
     });
-    connect(&client_, &C::disconnected, this, [=, this] { coda([this] { IdIRC1Disconnected(); }); });
+    connect(&client_, &C::disconnected, this,
+            [=, this] { coda([this] { IdIRC1Disconnected(); }); });
     connect(&client_, &C::connectFailed, this,
-            [=, this](const QString& m) { coda([this, m] { IdIRC1ConnectFailed(m); }); });
+            [=, this](irc::ConnectError kind, const QString& detail) {
+                const QString m = connect_failure_text(kind, detail, client_.settings());
+                coda([this, m] { IdIRC1ConnectFailed(m); });
+            });
 
     partita_.chiama_spettatori = [this] { chiama_spettatori(); };
     timer_.setInterval(primo_giro_ms);
@@ -139,6 +178,10 @@ void IrcPlay::Button7Click() {
     cfg.tls = impostazioni_.tls;
     cfg.nick = nick;
     cfg.altNick = nick + QStringLiteral("_2");
+    cfg.userName = QStringLiteral("tq4");
+    cfg.realName = QStringLiteral("Tarvo Quinzo 4 player");
+    cfg.versionReply = QStringLiteral("1");
+    cfg.clientInfoReply = QStringLiteral("Tarvo Quinzo 4 player - four in a row over IRC");
     client_.connectToServer(cfg);
     partita_.nomeavversario.clear();
 }
@@ -231,8 +274,8 @@ void IrcPlay::Button8Click() {
     canale_atteso_da_.clear();
     const int primo = caso_.sotto(max_numero_canale);
     const int secondo = caso_.sotto(max_numero_canale);
-    partita_.canalepartita = std::string(prefisso_canale_partita) + std::to_string(primo) +
-                             std::to_string(secondo);
+    partita_.canalepartita =
+        std::string(prefisso_canale_partita) + std::to_string(primo) + std::to_string(secondo);
     client_.join(QString::fromStdString(partita_.canalepartita));
     svuota_attesa();
     partita_.modospettatore = false;
@@ -270,7 +313,8 @@ void IrcPlay::IdIRC1Message(const QString& nick, const QString& canale, const QS
     if (canale == QLatin1String(canale_lobby)) {
         aggiungi_al_registro(QStringLiteral(" <") + nick + QStringLiteral(">") + testo);
     } else if (!canale.isEmpty()) {
-        if (s(canale) == partita_.canalepartita && partita_.modospettatore) mossa_vista(nick, testo);
+        if (s(canale) == partita_.canalepartita && partita_.modospettatore)
+            mossa_vista(nick, testo);
     } else {
         messaggio_privato(nick, testo);
     }
@@ -302,7 +346,8 @@ void IrcPlay::messaggio_privato(const QString& mittente, const QString& testo) {
             invia(mittente, no);
             return;
         }
-        if (partita_.dialoghi.domanda(s(mittente + " vuole sfidarti a brelo 4, accetti la sfida ?"))) {
+        if (partita_.dialoghi.domanda(
+                s(mittente + " vuole sfidarti a brelo 4, accetti la sfida ?"))) {
             partita_.nomeavversario = s(mittente);
             canale_atteso_da_ = mittente;
             invia(mittente, si);

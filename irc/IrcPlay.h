@@ -15,7 +15,9 @@ namespace tq4 {
 
 namespace irc {
 class IrcClient;
-}
+struct ConnectionSettings;
+enum class ConnectError;
+}  // namespace irc
 
 inline constexpr const char* canale_lobby = "#TarvoBrelo4";
 inline constexpr const char* prefisso_canale_partita = "#TB4S";
@@ -30,6 +32,11 @@ bool nick_valido(const QString& nick);
 
 // True for a game channel name: "#TB4S" followed by one to ten digits and nothing else.
 bool canale_partita_valido(const QString& testo);
+
+// The text after "Connessione non riuscita: " when connecting failed: the reason in the
+// player's words, then the system's own in brackets.
+QString connect_failure_text(irc::ConnectError kind, const QString& detail,
+                             const irc::ConnectionSettings& settings);
 
 // A move as it travels: one digit. Returns the column, or -1 for any other text.
 int colonna_da_testo(const QString& testo);

@@ -19,7 +19,7 @@ namespace tq4 {
 class Program {
 public:
     struct Options {
-        irc::IrcSettings irc;
+        IrcSettings irc;
         TForm1::Sostituti sostituti;          // tests: waits without time, boxes that answer
         std::optional<std::uint32_t> seme;    // tests: a repeatable random sequence
         std::optional<irc::ConnectionSettings> connessione;  // tests: timeouts and pacing

@@ -99,7 +99,7 @@ void IrcSender::invia(const std::string& destinatario, const std::string& testo)
 }
 
 IrcPlay::IrcPlay(Partita& partita, irc::IrcClient& client, LobbyView& vista, QTimer& timer,
-                 RandomSource& caso, irc::IrcSettings impostazioni, QObject* parent)
+                 RandomSource& caso, IrcSettings impostazioni, QObject* parent)
     : QObject(parent),
       formato_ora(formato_lungo_senza_zona()),
       partita_(partita),
@@ -249,7 +249,7 @@ void IrcPlay::Timer1Timer() {
 // --- Lobby chat --------------------------------------------------------------------------
 
 bool IrcPlay::Edit2KeyPress(const QString& testo) {
-    if (vista_.status() != QLatin1String(stato_connesso)) return false;
+    if (client_.status() != irc::IrcClient::Status::Ready) return false;
     const QString lobby = QString::fromLatin1(canale_lobby);
     // A long text goes out in pieces that a server relays whole; the echo shows the same.
     const QStringList pezzi = client_.splitMessage(lobby, testo);

@@ -61,7 +61,7 @@ class IrcPlay : public QObject {
     Q_OBJECT
 public:
     IrcPlay(Partita& partita, irc::IrcClient& client, LobbyView& vista, QTimer& timer,
-            RandomSource& caso, irc::IrcSettings impostazioni, QObject* parent = nullptr);
+            RandomSource& caso, IrcSettings impostazioni, QObject* parent = nullptr);
 
     // The timestamp that begins every chat and presence line: "--::" time "::--".
     QString ora() const;
@@ -94,7 +94,7 @@ public:
     // `canale` is empty for a private message.
     void IdIRC1Message(const QString& nick, const QString& canale, const QString& testo);
 
-    const irc::IrcSettings& impostazioni() const { return impostazioni_; }
+    const IrcSettings& impostazioni() const { return impostazioni_; }
 
 private:
     void aggiungi_al_registro(const QString& testo);
@@ -115,7 +115,7 @@ private:
     LobbyView& vista_;
     QTimer& timer_;
     RandomSource& caso_;
-    irc::IrcSettings impostazioni_;
+    IrcSettings impostazioni_;
 
     // Who may send this program a game channel name: the challenger it has just accepted,
     // and the members it asked to watch.

@@ -31,27 +31,6 @@ QString formato_lungo_senza_zona() {
 
 }  // namespace
 
-bool nick_valido(const QString& nick) {
-    if (nick.isEmpty() || nick.size() > 30) return false;
-    const QChar primo = nick.front();
-    if (primo == u'$' || primo == u':' || primo == u'#' || primo == u'&' || primo.isDigit())
-        return false;
-    for (QChar c : nick) {
-        if (c.isSpace() || c.category() == QChar::Other_Control || c.unicode() == 0) return false;
-        if (QStringView(u",*?!@").contains(c)) return false;
-    }
-    return true;
-}
-
-bool canale_partita_valido(const QString& testo) {
-    const qsizetype cifre = testo.size() - 5;
-    if (!testo.startsWith(QLatin1String(prefisso_canale_partita)) || cifre < 1 || cifre > 10)
-        return false;
-    for (qsizetype i = 5; i < testo.size(); ++i)
-        if (testo[i] < u'0' || testo[i] > u'9') return false;
-    return true;
-}
-
 QString connect_failure_text(irc::ConnectError kind, const QString& detail,
                              const irc::ConnectionSettings& settings) {
     using E = irc::ConnectError;
@@ -85,11 +64,6 @@ QString connect_failure_text(irc::ConnectError kind, const QString& detail,
             break;
     }
     return detail.isEmpty() ? reason : reason + QStringLiteral(" (") + detail + QStringLiteral(")");
-}
-
-int colonna_da_testo(const QString& testo) {
-    if (testo.size() != 1 || testo[0] < u'0' || testo[0] > u'9') return -1;
-    return testo[0].unicode() - u'0';
 }
 
 void IrcSender::invia(const std::string& destinatario, const std::string& testo) {

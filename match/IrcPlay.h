@@ -7,6 +7,7 @@
 
 #include "IrcSettings.h"
 #include "LobbyView.h"
+#include "MatchMessage.h"
 #include "casuale.h"
 #include "interfaces.h"
 #include "partita.h"
@@ -20,26 +21,15 @@ enum class ConnectError;
 }  // namespace irc
 
 inline constexpr const char* canale_lobby = "#TarvoBrelo4";
-inline constexpr const char* prefisso_canale_partita = "#TB4S";
 
 inline constexpr const char* stato_non_connesso = "Status : Non connesso";
 inline constexpr const char* stato_in_corso = "Status : Connessione in corso";
 inline constexpr const char* stato_connesso = "Status : Connesso";
 
-// True for a nickname that IRC servers accept as it is: 1..30 characters, no blank or
-// control character, none of , * ? ! @, and not starting with $ : # & or a digit.
-bool nick_valido(const QString& nick);
-
-// True for a game channel name: "#TB4S" followed by one to ten digits and nothing else.
-bool canale_partita_valido(const QString& testo);
-
 // The text after "Connessione non riuscita: " when connecting failed: the reason in the
 // player's words, then the system's own in brackets.
 QString connect_failure_text(irc::ConnectError kind, const QString& detail,
                              const irc::ConnectionSettings& settings);
-
-// A move as it travels: one digit. Returns the column, or -1 for any other text.
-int colonna_da_testo(const QString& testo);
 
 // Sends the game's private messages through the IRC client. Moves and the other words of
 // the match go out ahead of any chat waiting in the flood queue; nothing is sent to an

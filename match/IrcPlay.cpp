@@ -3,8 +3,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QTime>
-
-#include "IrcClient.h"
+#include <variant>
 
 Q_LOGGING_CATEGORY(lcMatch, "tarvoquinzo4.match")
 
@@ -16,12 +15,7 @@ constexpr int primo_giro_ms = 2000;
 constexpr int giro_ms = 15000;
 constexpr int max_numero_canale = 99999;
 
-const QString sfida = QStringLiteral("Sfida");
-const QString si = QStringLiteral("Si");
-const QString no = QStringLiteral("No");
-const QString esco = QStringLiteral("Esco");
-const QString spettatore = QStringLiteral("Spettatore");
-const QString iniziata = QStringLiteral("Iniziata");
+using Traffic = MatchNetwork::Traffic;
 
 QString formato_lungo_senza_zona() {
     QString f = QLocale::system().timeFormat(QLocale::LongFormat);
@@ -29,91 +23,72 @@ QString formato_lungo_senza_zona() {
     return f.trimmed();
 }
 
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
 }  // namespace
 
-QString connect_failure_text(irc::ConnectError kind, const QString& detail,
-                             const irc::ConnectionSettings& settings) {
-    using E = irc::ConnectError;
-    QString reason;
-    switch (kind) {
-        case E::HostNotFound:
-            reason = QStringLiteral("server sconosciuto");
-            break;
-        case E::Refused:
-            reason = QStringLiteral("connessione rifiutata");
-            break;
-        case E::TimedOut:
-            // Without the system's words it was the client's own time limit that ran out.
-            if (detail.isEmpty())
-                return QStringLiteral("nessuna risposta da %1:%2 entro %3 s")
-                    .arg(settings.host)
-                    .arg(settings.port)
-                    .arg(settings.connectTimeoutMs / 1000.0);
-            reason = QStringLiteral("nessuna risposta");
-            break;
-        case E::NetworkUnreachable:
-            reason = QStringLiteral("rete non raggiungibile");
-            break;
-        case E::TlsUnavailable:
-            return QStringLiteral("connessione cifrata (TLS) non disponibile su questo sistema");
-        case E::Tls:
-            reason = QStringLiteral("connessione cifrata non riuscita");
-            break;
-        case E::Network:
-            reason = QStringLiteral("errore di rete");
-            break;
-    }
-    return detail.isEmpty() ? reason : reason + QStringLiteral(" (") + detail + QStringLiteral(")");
-}
-
 void IrcSender::invia(const std::string& destinatario, const std::string& testo) {
-    if (destinatario.empty()) return;
-    client_.sendMessage(QString::fromStdString(destinatario), QString::fromStdString(testo),
-                        irc::Priority::Immediate);
+    network_.send(QString::fromStdString(destinatario), QString::fromStdString(testo),
+                  Traffic::Game);
 }
 
-IrcPlay::IrcPlay(Partita& partita, irc::IrcClient& client, LobbyView& vista, QTimer& timer,
+IrcPlay::IrcPlay(Partita& partita, MatchNetwork& network, LobbyView& vista, QTimer& timer,
                  RandomSource& caso, IrcSettings impostazioni, QObject* parent)
     : QObject(parent),
       formato_ora(formato_lungo_senza_zona()),
       partita_(partita),
-      client_(client),
+      network_(network),
       vista_(vista),
       timer_(timer),
       caso_(caso),
       impostazioni_(std::move(impostazioni)) {
-    using C = irc::IrcClient;
-    // Each event is queued behind any move or handler under way, and handled in order.
-    auto coda = [this](auto f) { partita_.eventi.post(std::move(f)); };
-    connect(&client_, &C::ready, this, [=, this] { coda([this] { IdIRC1System(); }); });
-    connect(&client_, &C::joined, this,
-            [=, this](const QString& ch) { coda([this, ch] { IdIRC1Joined(ch); }); });
-    connect(&client_, &C::joinedBy, this, [=, this](const QString& n, const QString& ch) {
-        coda([this, n, ch] { IdIRC1Join(n, ch); });
-    });
-    connect(&client_, &C::parted, this, [=, this](const QString& n, const QString& ch) {
-        coda([this, n, ch] { IdIRC1Part(n, ch); });
-    });
-    connect(&client_, &C::quit, this,
-            [=, this](const QString& n, const QString&) { coda([this, n] { IdIRC1Quit(n); }); });
-    connect(&client_, &C::channelMessage, this,
-            [=, this](const QString& n, const QString& ch, const QString& t) {
-                coda([this, n, ch, t] { IdIRC1Message(n, ch, t); });
-            });
-    connect(&client_, &C::privateMessage, this, [=, this](const QString& n, const QString& t) {
-        coda([this, n, t] { IdIRC1Message(n, QString(), t); });
-    });
-    connect(&client_, &C::disconnected, this,
-            [=, this] { coda([this] { IdIRC1Disconnected(); }); });
-    connect(&client_, &C::connectFailed, this,
-            [=, this](irc::ConnectError kind, const QString& detail) {
-                const QString m = connect_failure_text(kind, detail, client_.settings());
-                coda([this, m] { IdIRC1ConnectFailed(m); });
-            });
-
+    network_.setListener(this);
     partita_.chiama_spettatori = [this] { chiama_spettatori(); };
     timer_.setInterval(primo_giro_ms);
     connect(&timer_, &QTimer::timeout, this, &IrcPlay::Timer1Timer);
+}
+
+IrcPlay::~IrcPlay() {
+    network_.setListener(nullptr);
+    partita_.chiama_spettatori = nullptr;
+}
+
+// --- Network events, queued ----------------------------------------------------------------
+
+void IrcPlay::networkReady() {
+    partita_.eventi.post([this] { IdIRC1System(); });
+}
+void IrcPlay::joinedChannel(const QString& channel) {
+    partita_.eventi.post([this, channel] { IdIRC1Joined(channel); });
+}
+void IrcPlay::memberJoined(const QString& nick, const QString& channel) {
+    partita_.eventi.post([this, nick, channel] { IdIRC1Join(nick, channel); });
+}
+void IrcPlay::memberParted(const QString& nick, const QString& channel) {
+    partita_.eventi.post([this, nick, channel] { IdIRC1Part(nick, channel); });
+}
+void IrcPlay::memberQuit(const QString& nick) {
+    partita_.eventi.post([this, nick] { IdIRC1Quit(nick); });
+}
+void IrcPlay::nickChanged(const QString&, const QString&) {
+    // A renamed opponent is not followed: his later words come from a stranger.
+}
+void IrcPlay::channelMessage(const QString& nick, const QString& channel, const QString& text) {
+    partita_.eventi.post([this, nick, channel, text] { IdIRC1Message(nick, channel, text); });
+}
+void IrcPlay::privateMessage(const QString& nick, const QString& text) {
+    partita_.eventi.post([this, nick, text] { IdIRC1Message(nick, QString(), text); });
+}
+void IrcPlay::disconnected() {
+    partita_.eventi.post([this] { IdIRC1Disconnected(); });
+}
+void IrcPlay::connectFailed(const QString& reason) {
+    partita_.eventi.post([this, reason] { IdIRC1ConnectFailed(reason); });
 }
 
 QString IrcPlay::ora() const {
@@ -126,12 +101,13 @@ void IrcPlay::aggiungi_al_registro(const QString& testo) {
     vista_.appendChatWindowLog(ora() + testo);
 }
 
-void IrcPlay::invia(const QString& destinatario, const QString& testo) {
-    partita_.rete.invia(s(destinatario), s(testo));
+void IrcPlay::invia(const QString& destinatario, const match::Message& messaggio,
+                    Traffic traffico) {
+    network_.send(destinatario, match::encode(messaggio), traffico);
 }
 
 void IrcPlay::esci_dal_canale(const QString& canale) {
-    if (!canale.isEmpty()) client_.part(canale);
+    if (!canale.isEmpty()) network_.part(canale);
 }
 
 // --- Connection and lobby ----------------------------------------------------------------
@@ -146,17 +122,7 @@ void IrcPlay::Button7Click() {
     }
     vista_.setConnectEnabled(false);
     vista_.setStatus(QString::fromLatin1(stato_in_corso));
-    irc::ConnectionSettings cfg = client_.settings();
-    cfg.host = impostazioni_.host;
-    cfg.port = impostazioni_.port;
-    cfg.tls = impostazioni_.tls;
-    cfg.nick = nick;
-    cfg.altNick = nick + QStringLiteral("_2");
-    cfg.userName = QStringLiteral("tq4");
-    cfg.realName = QStringLiteral("Tarvo Quinzo 4 player");
-    cfg.versionReply = QStringLiteral("1");
-    cfg.clientInfoReply = QStringLiteral("Tarvo Quinzo 4 player - four in a row over IRC");
-    client_.connectToServer(cfg);
+    network_.connectTo(impostazioni_.host, impostazioni_.port, impostazioni_.tls, nick);
     partita_.nomeavversario.clear();
 }
 
@@ -170,13 +136,12 @@ void IrcPlay::IdIRC1System() {
     vista_.clearMainLog();
     vista_.setStatus(QString::fromLatin1(stato_connesso));
     aggiungi_al_registro(QStringLiteral("connesso a IRC"));
-    client_.join(QString::fromLatin1(canale_lobby), impostazioni_.lobbyKey);
+    network_.join(QString::fromLatin1(canale_lobby), impostazioni_.lobbyKey);
     if (!timer_.isActive()) timer_.start();
 }
 
 QStringList IrcPlay::membri_di(const QString& canale) const {
-    const irc::IrcChannel* record = client_.channel(canale);
-    return record != nullptr ? record->members() : QStringList();
+    return network_.members(canale).value_or(QStringList());
 }
 
 void IrcPlay::IdIRC1Joined(const QString& canale) {
@@ -214,7 +179,7 @@ void IrcPlay::IdIRC1Disconnected() {
 }
 
 void IrcPlay::Timer1Timer() {
-    const auto membri = client_.firstChannelMembers();
+    const auto membri = network_.firstChannelMembers();
     if (!membri) return;
     vista_.setMembers(*membri);
     timer_.setInterval(giro_ms);
@@ -223,13 +188,13 @@ void IrcPlay::Timer1Timer() {
 // --- Lobby chat --------------------------------------------------------------------------
 
 bool IrcPlay::Edit2KeyPress(const QString& testo) {
-    if (client_.status() != irc::IrcClient::Status::Ready) return false;
+    if (network_.status() != MatchNetwork::Status::Ready) return false;
     const QString lobby = QString::fromLatin1(canale_lobby);
     // A long text goes out in pieces that a server relays whole; the echo shows the same.
-    const QStringList pezzi = client_.splitMessage(lobby, testo);
+    const QStringList pezzi = network_.pieces(lobby, testo);
     for (const QString& pezzo : pezzi) {
-        client_.sendMessage(lobby, pezzo);
-        aggiungi_al_registro(QStringLiteral(" <") + client_.currentNick() + QStringLiteral(">") +
+        network_.send(lobby, pezzo, Traffic::Chat);
+        aggiungi_al_registro(QStringLiteral(" <") + network_.currentNick() + QStringLiteral(">") +
                              pezzo);
     }
     return true;
@@ -243,21 +208,21 @@ void IrcPlay::Button8Click() {
         partita_.dialoghi.messaggio("Prima seleziona una persona da sfidare");
         return;
     }
-    invia(scelto, sfida);
+    invia(scelto, match::Challenge{}, Traffic::Game);
     partita_.nomeavversario = s(scelto);
     canale_atteso_da_.clear();
     const int primo = caso_.sotto(max_numero_canale);
     const int secondo = caso_.sotto(max_numero_canale);
     partita_.canalepartita =
         std::string(prefisso_canale_partita) + std::to_string(primo) + std::to_string(secondo);
-    client_.join(QString::fromStdString(partita_.canalepartita));
+    network_.join(QString::fromStdString(partita_.canalepartita));
     svuota_attesa();
     partita_.modospettatore = false;
     partita_.partitainiziata = true;
 }
 
 void IrcPlay::Button9Click() {
-    invia(QString::fromStdString(partita_.nomeavversario), no);
+    invia(QString::fromStdString(partita_.nomeavversario), match::Refuse{}, Traffic::Game);
     esci_dal_canale(QString::fromStdString(partita_.canalepartita));
     partita_.nomeavversario.clear();
 }
@@ -265,7 +230,7 @@ void IrcPlay::Button9Click() {
 void IrcPlay::Button13Click() {
     const QString scelto = vista_.selectedMember();
     if (scelto.isEmpty()) return;
-    invia(scelto, spettatore);
+    invia(scelto, match::WatchRequest{}, Traffic::Game);
     visione_chiesta_a_.insert(scelto);
     partita_.attesa = true;
     partita_.modospettatore = true;
@@ -278,9 +243,10 @@ bool IrcPlay::spettatore_presente(const QString& nick) const {
 }
 
 void IrcPlay::chiama_spettatori() {
+    // The channel's name as it is: every caller has just made it the current game channel.
     for (int i = 0; i < partita_.nspettatori; ++i)
-        invia(QString::fromStdString(partita_.spettatori[i]),
-              QString::fromStdString(partita_.canalepartita));
+        network_.send(QString::fromStdString(partita_.spettatori[i]),
+                      QString::fromStdString(partita_.canalepartita), Traffic::Answer);
 }
 
 void IrcPlay::IdIRC1Message(const QString& nick, const QString& canale, const QString& testo) {
@@ -294,8 +260,115 @@ void IrcPlay::IdIRC1Message(const QString& nick, const QString& canale, const QS
     }
 }
 
+bool IrcPlay::da_avversario(const QString& mittente) const {
+    return !partita_.nomeavversario.empty() && s(mittente) == partita_.nomeavversario;
+}
+
 bool IrcPlay::puo_mandare_canale(const QString& mittente) const {
     return mittente == canale_atteso_da_ || visione_chiesta_a_.contains(mittente);
+}
+
+void IrcPlay::messaggio_privato(const QString& mittente, const QString& testo) {
+    // The member list holds this program's own nickname: what it sends itself comes back.
+    if (mittente == network_.currentNick()) return;
+    const std::optional<match::Message> messaggio = match::decode(testo, mittente);
+    if (!messaggio) {
+        if (da_avversario(mittente))
+            qCInfo(lcMatch) << "move ignored from the opponent:" << testo.left(40);
+        return;
+    }
+    std::visit(Overloaded{
+                   [&](const match::Challenge&) { on_challenge(mittente); },
+                   [&](const match::Accept&) { on_accept(mittente); },
+                   [&](const match::Refuse&) { on_refuse(mittente); },
+                   [&](const match::Leave&) { on_leave(mittente); },
+                   [&](const match::WatchRequest&) { on_watch_request(mittente); },
+                   [&](const match::AlreadyStarted&) { on_already_started(mittente); },
+                   [&](const match::GameChannel& g) { on_game_channel(mittente, g.name); },
+                   [&](const match::Move& m) { mossa_ricevuta(mittente, m.column); },
+               },
+               *messaggio);
+}
+
+// "Sfida", from anyone: answered "No" at once while this program has an opponent, else the
+// player is asked.
+void IrcPlay::on_challenge(const QString& mittente) {
+    if (!partita_.nomeavversario.empty()) {
+        invia(mittente, match::Refuse{}, Traffic::Answer);
+        return;
+    }
+    if (!partita_.dialoghi.domanda(s(mittente + " vuole sfidarti a brelo 4, accetti la sfida ?"))) {
+        invia(mittente, match::Refuse{}, Traffic::Game);
+        return;
+    }
+    partita_.nomeavversario = s(mittente);
+    canale_atteso_da_ = mittente;
+    invia(mittente, match::Accept{}, Traffic::Game);
+    partita_.partitainiziata = false;
+    svuota_attesa();
+    partita_.modospettatore = false;
+    vista_.IniziaGioco();
+    partita_.attesa = true;
+}
+
+// "Si", from the challenged member only: the match begins with this side's move.
+void IrcPlay::on_accept(const QString& mittente) {
+    if (!da_avversario(mittente)) return;
+    partita_.dialoghi.messaggio("L'avversario ha accettato la sfida");
+    invia(mittente, match::GameChannel{QString::fromStdString(partita_.canalepartita)},
+          Traffic::Game);
+    partita_.partitainiziata = false;
+    vista_.IniziaGioco();
+    chiama_spettatori();
+    partita_.attesa = false;
+}
+
+// "No", from the opponent only: a refused challenge, or an abandoned match.
+void IrcPlay::on_refuse(const QString& mittente) {
+    if (!da_avversario(mittente)) return;
+    esci_dal_canale(QString::fromStdString(partita_.canalepartita));
+    partita_.dialoghi.messaggio("L'avversario ha rifiutato la sfida");
+    partita_.nomeavversario.clear();
+}
+
+// "Esco", from the opponent only: he closed his program.
+void IrcPlay::on_leave(const QString& mittente) {
+    if (!da_avversario(mittente)) return;
+    partita_.dialoghi.messaggio("L'avversario ha abbandonato la partita");
+    esci_dal_canale(QString::fromStdString(partita_.canalepartita));
+    partita_.nomeavversario.clear();
+    vista_.Action1Execute();
+}
+
+// "Spettatore", from anyone but the opponent: admitted now before the first move, else
+// told "Iniziata" and put on the waiting list (once, while there is room).
+void IrcPlay::on_watch_request(const QString& mittente) {
+    if (da_avversario(mittente)) return;
+    if (!partita_.partitainiziata) {
+        partita_.dialoghi.messaggio(s(mittente + " partecipa alla partita come spettatore"));
+        // Whatever the game channel holds: nothing goes out while there is none.
+        network_.send(mittente, QString::fromStdString(partita_.canalepartita), Traffic::Answer);
+        return;
+    }
+    invia(mittente, match::AlreadyStarted{}, Traffic::Answer);
+    if (!spettatore_presente(mittente) && partita_.nspettatori < max_spettatori)
+        partita_.spettatori[partita_.nspettatori++] = s(mittente);
+}
+
+// "Iniziata", from anyone.
+void IrcPlay::on_already_started(const QString&) {
+    partita_.dialoghi.messaggio(
+        "La partita è gia iniziata, verrai chiamato all'inizio della prossima");
+}
+
+// A game channel's name, only from a member entitled to send one: anything else could make
+// this program leave its match or join what a stranger chose.
+void IrcPlay::on_game_channel(const QString& mittente, const QString& canale) {
+    if (!puo_mandare_canale(mittente)) {
+        qCInfo(lcMatch) << "game channel name ignored from" << mittente << canale;
+        return;
+    }
+    entra_nel_canale_partita(mittente, canale);
 }
 
 void IrcPlay::entra_nel_canale_partita(const QString& mittente, const QString& canale) {
@@ -303,81 +376,19 @@ void IrcPlay::entra_nel_canale_partita(const QString& mittente, const QString& c
     visione_chiesta_a_.remove(mittente);
     esci_dal_canale(QString::fromStdString(partita_.canalepartita));
     partita_.canalepartita = s(canale);
-    client_.join(canale);
+    network_.join(canale);
     ammesso_da_ = mittente;
     altro_giocatore_.clear();
     ultimo_mittente_.clear();
     vista_.IniziaGioco();
 }
 
-void IrcPlay::messaggio_privato(const QString& mittente, const QString& testo) {
-    if (mittente == client_.currentNick()) return;
-    const bool da_avversario =
-        !partita_.nomeavversario.empty() && s(mittente) == partita_.nomeavversario;
-
-    if (testo == sfida) {
-        if (!partita_.nomeavversario.empty()) {
-            invia(mittente, no);
-            return;
-        }
-        if (partita_.dialoghi.domanda(
-                s(mittente + " vuole sfidarti a brelo 4, accetti la sfida ?"))) {
-            partita_.nomeavversario = s(mittente);
-            canale_atteso_da_ = mittente;
-            invia(mittente, si);
-            partita_.partitainiziata = false;
-            svuota_attesa();
-            partita_.modospettatore = false;
-            vista_.IniziaGioco();
-            partita_.attesa = true;
-        } else {
-            invia(mittente, no);
-        }
-    } else if (testo == si && da_avversario) {
-        partita_.dialoghi.messaggio("L'avversario ha accettato la sfida");
-        invia(mittente, QString::fromStdString(partita_.canalepartita));
-        partita_.partitainiziata = false;
-        vista_.IniziaGioco();
-        chiama_spettatori();
-        partita_.attesa = false;
-    } else if (testo.startsWith(QLatin1String(prefisso_canale_partita))) {
-        // Only a well-formed name, and only from a member entitled to send one: anything
-        // else could make this program leave its match or join what a stranger chose.
-        if (canale_partita_valido(testo) && puo_mandare_canale(mittente))
-            entra_nel_canale_partita(mittente, testo);
-        else
-            qCInfo(lcMatch) << "game channel name ignored from" << mittente << testo.left(40);
-    } else if (testo == no && da_avversario) {
-        esci_dal_canale(QString::fromStdString(partita_.canalepartita));
-        partita_.dialoghi.messaggio("L'avversario ha rifiutato la sfida");
-        partita_.nomeavversario.clear();
-    } else if (testo == esco && da_avversario) {
-        partita_.dialoghi.messaggio("L'avversario ha abbandonato la partita");
-        esci_dal_canale(QString::fromStdString(partita_.canalepartita));
-        partita_.nomeavversario.clear();
-        vista_.Action1Execute();
-    } else if (testo == spettatore && !da_avversario) {
-        if (!partita_.partitainiziata) {
-            partita_.dialoghi.messaggio(s(mittente + " partecipa alla partita come spettatore"));
-            invia(mittente, QString::fromStdString(partita_.canalepartita));
-        } else {
-            invia(mittente, iniziata);
-            if (!spettatore_presente(mittente) && partita_.nspettatori < max_spettatori)
-                partita_.spettatori[partita_.nspettatori++] = s(mittente);
-        }
-    } else if (testo == iniziata) {
-        partita_.dialoghi.messaggio(
-            "La partita è gia iniziata, verrai chiamato all'inizio della prossima");
-    } else if (da_avversario) {
-        mossa_ricevuta(testo);
-    }
-}
-
-void IrcPlay::mossa_ricevuta(const QString& testo) {
-    // A move counts only while this side waits for one: the opponent never moves twice.
-    const int colonna = colonna_da_testo(testo);
-    if (colonna < 0 || !partita_.griglia.colonna_aperta(colonna) || !partita_.attesa) {
-        qCInfo(lcMatch) << "move ignored from the opponent:" << testo.left(40);
+// A column, from the opponent only, and only while this side waits for one: the opponent
+// never moves twice.
+void IrcPlay::mossa_ricevuta(const QString& mittente, int colonna) {
+    if (!da_avversario(mittente)) return;
+    if (!partita_.griglia.colonna_aperta(colonna) || !partita_.attesa) {
+        qCInfo(lcMatch) << "move ignored from the opponent:" << colonna;
         return;
     }
     Partita::MoveGuard mossa(partita_);
@@ -399,9 +410,10 @@ void IrcPlay::mossa_vista(const QString& mittente, const QString& testo) {
     // Only the two players of the watched match move, and they alternate.
     const bool giocatore =
         mittente == ammesso_da_ || mittente == altro_giocatore_ || altro_giocatore_.isEmpty();
-    const int colonna = colonna_da_testo(testo);
-    if (!giocatore || mittente == ultimo_mittente_ || colonna < 0 ||
-        !partita_.griglia.colonna_aperta(colonna)) {
+    const std::optional<match::Message> messaggio = match::decode(testo, mittente);
+    const auto* mossa_letta = messaggio ? std::get_if<match::Move>(&*messaggio) : nullptr;
+    if (!giocatore || mittente == ultimo_mittente_ || mossa_letta == nullptr ||
+        !partita_.griglia.colonna_aperta(mossa_letta->column)) {
         qCInfo(lcMatch) << "game channel text ignored from" << mittente << testo.left(40);
         return;
     }
@@ -409,7 +421,7 @@ void IrcPlay::mossa_vista(const QString& mittente, const QString& testo) {
     ultimo_mittente_ = mittente;
     Partita::MoveGuard mossa(partita_);
     const unsigned mia = partita_.epoca();
-    if (!partita_.cadi(colonna, 0, partita_.turno)) return;
+    if (!partita_.cadi(mossa_letta->column, 0, partita_.turno)) return;
     if (partita_.epoca() != mia) return;
     partita_.cambioturno();
 }

@@ -399,11 +399,7 @@ void IrcPlay::mossa_ricevuta(const QString& mittente, int colonna) {
     partita_.etichetta.mostra_turno(turno_tuo);
     const Byte r = partita_.vincitore();
     if (partita_.epoca() != mia || r == nessun_vincitore) return;
-    chiama_spettatori();
-    partita_.dialoghi.messaggio(r == rosso ? "Hai vinto" : "Hai perso");
-    if (partita_.epoca() != mia) return;
-    svuota_attesa();
-    partita_.inizializza();
+    partita_.end_irc_game(r);
 }
 
 void IrcPlay::mossa_vista(const QString& mittente, const QString& testo) {

@@ -243,10 +243,9 @@ bool IrcPlay::spettatore_presente(const QString& nick) const {
 }
 
 void IrcPlay::chiama_spettatori() {
-    // The channel's name as it is: every caller has just made it the current game channel.
+    const match::GameChannel canale{QString::fromStdString(partita_.canalepartita)};
     for (int i = 0; i < partita_.nspettatori; ++i)
-        network_.send(QString::fromStdString(partita_.spettatori[i]),
-                      QString::fromStdString(partita_.canalepartita), Traffic::Answer);
+        invia(QString::fromStdString(partita_.spettatori[i]), canale, Traffic::Answer);
 }
 
 void IrcPlay::IdIRC1Message(const QString& nick, const QString& canale, const QString& testo) {
@@ -346,8 +345,9 @@ void IrcPlay::on_watch_request(const QString& mittente) {
     if (da_avversario(mittente)) return;
     if (!partita_.partitainiziata) {
         partita_.dialoghi.messaggio(s(mittente + " partecipa alla partita come spettatore"));
-        // Whatever the game channel holds: nothing goes out while there is none.
-        network_.send(mittente, QString::fromStdString(partita_.canalepartita), Traffic::Answer);
+        // The last game channel played or watched; nothing goes out while there is none.
+        invia(mittente, match::GameChannel{QString::fromStdString(partita_.canalepartita)},
+              Traffic::Answer);
         return;
     }
     invia(mittente, match::AlreadyStarted{}, Traffic::Answer);

@@ -106,6 +106,15 @@ void Partita::cambioturno() {
     }
 }
 
+void Partita::end_irc_game(Byte r) {
+    const unsigned mia = epoca_;
+    if (chiama_spettatori) chiama_spettatori();
+    dialoghi.messaggio(r == rosso ? "Hai vinto" : "Hai perso");
+    if (epoca_ != mia) return;
+    nspettatori = 0;
+    inizializza();
+}
+
 void Partita::Image1MouseDown(int x) {
     // A received move may be falling or flashing while the player's flags already allow a
     // click; the click waits for nothing and is simply refused.
@@ -129,11 +138,8 @@ void Partita::Image1MouseDown(int x) {
         const Byte r = vincitore();
         if (epoca_ != mia) return;
         if (r != nessun_vincitore) {
-            if (chiama_spettatori) chiama_spettatori();
-            dialoghi.messaggio(r == rosso ? "Hai vinto" : "Hai perso");
+            end_irc_game(r);
             if (epoca_ != mia) return;
-            nspettatori = 0;
-            inizializza();
         }
     } else {
         if (!cadi(colonna, 0, turno)) return;

@@ -86,6 +86,12 @@ public:
     // After a drop at this PC: announce a win and reset, then pass the turn.
     void cambioturno();
 
+    // The end of a game of an IRC match, whichever side's move made the line of colour r
+    // (rosso: this player's): the waiting spectators are called, "Hai vinto" or "Hai perso"
+    // is shown, and once the box is closed the waiting list is emptied and the board reset.
+    // A new game started while the box is open (another epoch) keeps its list and board.
+    void end_irc_game(Byte r);
+
     // A press on the board picture at pixel column x (any mouse button).
     void Image1MouseDown(int x);
 

@@ -9,7 +9,7 @@ namespace tq4::irc {
 
 enum class Priority {
     Normal,     // chat and commands: paced against flooding
-    Immediate,  // match moves and PONG: never wait behind normal lines
+    Immediate,  // time-critical lines (PONG, a peer's turn-by-turn traffic): never queued
 };
 
 // Paces outgoing lines the way servers expect: a first burst goes out at once, later lines

@@ -4,6 +4,7 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <QHash>
 #include <QMetaMethod>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -104,7 +105,7 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
     // A user name cannot hold blanks: the first word of USER is the whole field.
     settings_.userName = settings_.userName.simplified().section(u' ', 0, 0);
     if (settings_.userName.isEmpty() || settings_.userName.startsWith(u':')) {
-        settings_.userName = QStringLiteral("tq4");
+        settings_.userName = ConnectionSettings().userName;
     }
     currentNick_ = settings_.nick;
     welcomed_ = false;
@@ -125,7 +126,7 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
 
     if (settings_.tls) {
         if (!QSslSocket::supportsSsl()) {
-            failConnect(QStringLiteral("connessione cifrata (TLS) non disponibile su questo sistema"));
+            failConnect(ConnectError::TlsUnavailable, QString());
             return;
         }
         auto* ssl = new QSslSocket(this);
@@ -154,8 +155,8 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
 }
 
 void IrcClient::onSocketConnected() {
-    // Moves are a few bytes each, two lines at a time: without this, Nagle's algorithm holds
-    // the second behind the first's acknowledgement, up to the peer's 40 ms delayed ACK.
+    // Short lines sent in pairs: without this, Nagle's algorithm holds the second behind the
+    // first's acknowledgement, up to the peer's 40 ms delayed ACK.
     socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     startRegistration();
 }
@@ -174,10 +175,7 @@ void IrcClient::onConnectTimeout() {
     // The limit covers the whole way to the end of the welcome: a server that accepts the
     // connection and then says nothing fails like one that never answers.
     if (status_ != Status::Connecting && status_ != Status::Registering) return;
-    failConnect(QStringLiteral("nessuna risposta da %1:%2 entro %3 s")
-                    .arg(settings_.host)
-                    .arg(settings_.port)
-                    .arg(settings_.connectTimeoutMs / 1000.0));
+    failConnect(ConnectError::TimedOut, QString());
 }
 
 void IrcClient::startRegistration() {
@@ -190,38 +188,36 @@ void IrcClient::startRegistration() {
 
 namespace {
 
-// What the player reads in the box when connecting fails, with the system's own words after.
-QString perche(const QAbstractSocket& socket) {
-    QString motivo;
-    switch (socket.error()) {
+ConnectError kindOf(QAbstractSocket::SocketError error) {
+    switch (error) {
         case QAbstractSocket::HostNotFoundError:
-            motivo = QStringLiteral("server sconosciuto");
-            break;
+            return ConnectError::HostNotFound;
         case QAbstractSocket::ConnectionRefusedError:
-            motivo = QStringLiteral("connessione rifiutata");
-            break;
+            return ConnectError::Refused;
         case QAbstractSocket::SocketTimeoutError:
-            motivo = QStringLiteral("nessuna risposta");
-            break;
+            return ConnectError::TimedOut;
         case QAbstractSocket::NetworkError:
-            motivo = QStringLiteral("rete non raggiungibile");
-            break;
+            return ConnectError::NetworkUnreachable;
         case QAbstractSocket::SslHandshakeFailedError:
         case QAbstractSocket::SslInternalError:
         case QAbstractSocket::SslInvalidUserDataError:
-            motivo = QStringLiteral("connessione cifrata non riuscita");
-            break;
+            return ConnectError::Tls;
         default:
-            motivo = QStringLiteral("errore di rete");
-            break;
+            return ConnectError::Network;
     }
-    return motivo + QStringLiteral(" (") + socket.errorString() + QStringLiteral(")");
 }
 
 }  // namespace
 
-void IrcClient::failConnect(const QString& reason) {
-    qCInfo(lcIrc) << "connecting failed:" << reason;
+void IrcClient::failConnectFromSocket() {
+    QString detail = socket_->errorString();
+    if (!sslErrors_.isEmpty())
+        detail += QStringLiteral(": ") + sslErrors_.join(QStringLiteral("; "));
+    failConnect(kindOf(socket_->error()), detail);
+}
+
+void IrcClient::failConnect(ConnectError kind, const QString& detail) {
+    qCInfo(lcIrc) << "connecting failed:" << int(kind) << detail;
     resetSocket();
     connectTimer_.stop();
     idleTimer_.stop();
@@ -229,15 +225,15 @@ void IrcClient::failConnect(const QString& reason) {
     floodTimer_.stop();
     flood_.clear();
     setStatus(Status::Disconnected);
-    Q_EMIT connectFailed(reason);
+    Q_EMIT connectFailed(kind, detail);
 }
 
 // --- closing ------------------------------------------------------------------------------
 
 void IrcClient::disconnectFromServer() {
     if (status_ == Status::Disconnected) return;
-    // What was just sent (a player's "Esco" as the window closes) must reach the server
-    // before the socket is dropped: abort() discards the write buffer.
+    // What was just sent (a last word as the program closes) must reach the server before
+    // the socket is dropped: abort() discards the write buffer.
     if (socket_ != nullptr && isConnected()) {
         flush();
         if (socket_ != nullptr) socket_->flush();
@@ -281,10 +277,7 @@ void IrcClient::finishClose() {
 void IrcClient::onSocketError() {
     if (socket_ == nullptr) return;
     if (status_ == Status::Connecting) {
-        QString reason = perche(*socket_);
-        if (!sslErrors_.isEmpty())
-            reason += QStringLiteral(": ") + sslErrors_.join(QStringLiteral("; "));
-        failConnect(reason);
+        failConnectFromSocket();
         return;
     }
     qCInfo(lcIrc) << "connection broken:" << socket_->errorString();
@@ -294,7 +287,7 @@ void IrcClient::onSocketError() {
 void IrcClient::onSocketDisconnected() {
     if (socket_ == nullptr) return;
     if (status_ == Status::Connecting) {
-        failConnect(perche(*socket_));
+        failConnectFromSocket();
         return;
     }
     // Lines that came with the close are still dispatched, then the close.
@@ -313,7 +306,7 @@ void IrcClient::restartKeepalive() {
 
 void IrcClient::onIdle() {
     if (!isConnected()) return;
-    sendLine("PING", {}, settings_.host.isEmpty() ? QStringLiteral("tq4") : settings_.host,
+    sendLine("PING", {}, settings_.host.isEmpty() ? QStringLiteral("keepalive") : settings_.host,
              Priority::Immediate);
     pingTimer_.start(std::max(settings_.pingTimeoutMs, 0));
 }
@@ -473,11 +466,11 @@ void IrcClient::onReadyRead() {
     if (data.isEmpty()) return;
 #ifdef TCP_QUICKACK
     // Acknowledge at once, every time (the kernel drops back to delayed ACKs after a while):
-    // servers that leave Nagle's algorithm on would otherwise hold the second line of a move
-    // up to 40 ms behind our acknowledgement of the first.
-    const int uno = 1;
-    ::setsockopt(static_cast<int>(socket_->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &uno,
-                 sizeof uno);
+    // servers that leave Nagle's algorithm on would otherwise hold the second of two short
+    // lines up to 40 ms behind our acknowledgement of the first.
+    const int on = 1;
+    ::setsockopt(static_cast<int>(socket_->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &on,
+                 sizeof on);
 #endif
     restartKeepalive();
     const qsizetype droppedBefore = lines_.droppedLines();
@@ -499,8 +492,8 @@ void IrcClient::handleLine(QByteArrayView line) {
 }
 
 void IrcClient::receive(QByteArrayView line) {
-    static const QMetaMethod segnale = QMetaMethod::fromSignal(&IrcClient::lineReceived);
-    if (isSignalConnected(segnale)) Q_EMIT lineReceived(line.toByteArray());
+    static const QMetaMethod lineReceivedSignal = QMetaMethod::fromSignal(&IrcClient::lineReceived);
+    if (isSignalConnected(lineReceivedSignal)) Q_EMIT lineReceived(line.toByteArray());
     std::optional<IrcMessage> msg = parseLine(line);
     if (!msg) {
         if (!line.trimmed().isEmpty())
@@ -542,88 +535,116 @@ void IrcClient::dispatch(const IrcMessage& msg) {
         handleNumeric(code, msg);
         return;
     }
-    const QString& cmd = msg.command;
-    const QString& nick = msg.nick;
-
-    if (cmd == u"PRIVMSG") {
-        if (msg.params.size() < 2 || nick.isEmpty()) {
-            qCDebug(lcIrc) << "ignored a PRIVMSG without sender or text";
-            return;
-        }
-        const QString& target = msg.params[0];
-        const QString& text = msg.params[1];
-        if (text.startsWith(kCtcpDelimiter)) {
-            handleCtcp(nick, text);
-            return;
-        }
-        if (const IrcChannel* c = channel(target)) {
-            Q_EMIT channelMessage(nick, c->name(), text);
-        } else if (sameName(target, currentNick())) {
-            Q_EMIT privateMessage(nick, text);
-        } else {
-            qCDebug(lcIrc) << "ignored a PRIVMSG to" << target;
-        }
-    } else if (cmd == u"JOIN") {
-        if (msg.params.isEmpty() || nick.isEmpty()) return;
-        const QString& name = msg.params[0];
-        if (sameName(nick, currentNick())) {
-            // A channel joined again goes to the end, with a fresh record.
-            removeChannel(name);
-            channels_.push_back(std::make_unique<IrcChannel>(name, caseMapping_));
-            Q_EMIT joined(name);
-        } else if (IrcChannel* c = findChannel(name)) {
-            c->addMember(nick);
-            Q_EMIT joinedBy(nick, c->name());
-        }
-    } else if (cmd == u"PART") {
-        if (msg.params.isEmpty() || nick.isEmpty()) return;
-        IrcChannel* c = findChannel(msg.params[0]);
-        if (c == nullptr) return;
-        const QString name = c->name();
-        if (sameName(nick, currentNick())) {
-            removeChannel(name);
-            Q_EMIT left(name);
-        } else {
-            c->removeMember(nick);
-            Q_EMIT parted(nick, name);
-        }
-    } else if (cmd == u"QUIT") {
-        if (nick.isEmpty()) return;
-        // The nickname leaves the lists after the handlers, even when one of them throws.
-        struct RemoveAfter {
-            IrcClient* self;
-            const QString& nick;
-            ~RemoveAfter() {
-                for (const auto& c : self->channels_) c->removeMember(nick);
-            }
-        } removeAfter{this, nick};
-        Q_EMIT quit(nick, msg.param(0));
-    } else if (cmd == u"KICK") {
-        if (msg.params.size() < 2) return;
-        IrcChannel* c = findChannel(msg.params[0]);
-        if (c == nullptr) return;
-        const QString name = c->name();
-        const QString& victim = msg.params[1];
-        if (sameName(victim, currentNick())) {
-            removeChannel(name);
-        } else {
-            c->removeMember(victim);
-        }
-        Q_EMIT kicked(victim, name, nick, msg.param(2));
-    } else if (cmd == u"NICK") {
-        if (msg.params.isEmpty() || nick.isEmpty()) return;
-        const QString& newNick = msg.params[0];
-        if (sameName(nick, currentNick()) && isConnected()) currentNick_ = newNick;
-        for (const auto& c : channels_) c->renameMember(nick, newNick);
-        Q_EMIT nickChanged(nick, newNick);
-    } else if (cmd == u"ERROR") {
-        qCInfo(lcIrc) << "server error:" << msg.param(0);
-    } else if (cmd == u"NOTICE" || cmd == u"PONG" || cmd == u"MODE" || cmd == u"CAP" ||
-               cmd == u"TOPIC" || cmd == u"INVITE") {
-        // Handled by nobody: notices never reach the program.
-    } else {
-        qCDebug(lcIrc) << "ignored command" << cmd;
+    using Handler = void (IrcClient::*)(const IrcMessage&);
+    // A null handler: known, and handled by nobody (notices never reach the program).
+    static const QHash<QString, Handler> handlers{
+        {QStringLiteral("PRIVMSG"), &IrcClient::handlePrivmsg},
+        {QStringLiteral("JOIN"), &IrcClient::handleJoin},
+        {QStringLiteral("PART"), &IrcClient::handlePart},
+        {QStringLiteral("QUIT"), &IrcClient::handleQuit},
+        {QStringLiteral("KICK"), &IrcClient::handleKick},
+        {QStringLiteral("NICK"), &IrcClient::handleNick},
+        {QStringLiteral("ERROR"), &IrcClient::handleError},
+        {QStringLiteral("NOTICE"), nullptr},
+        {QStringLiteral("PONG"), nullptr},
+        {QStringLiteral("MODE"), nullptr},
+        {QStringLiteral("CAP"), nullptr},
+        {QStringLiteral("TOPIC"), nullptr},
+        {QStringLiteral("INVITE"), nullptr},
+    };
+    const auto it = handlers.constFind(msg.command);
+    if (it == handlers.cend()) {
+        qCDebug(lcIrc) << "ignored command" << msg.command;
+        return;
     }
+    if (*it != nullptr) (this->**it)(msg);
+}
+
+void IrcClient::handlePrivmsg(const IrcMessage& msg) {
+    if (msg.params.size() < 2 || msg.nick.isEmpty()) {
+        qCDebug(lcIrc) << "ignored a PRIVMSG without sender or text";
+        return;
+    }
+    const QString& target = msg.params[0];
+    const QString& text = msg.params[1];
+    if (text.startsWith(kCtcpDelimiter)) {
+        handleCtcp(msg.nick, text);
+        return;
+    }
+    if (const IrcChannel* c = channel(target)) {
+        Q_EMIT channelMessage(msg.nick, c->name(), text);
+    } else if (sameName(target, currentNick())) {
+        Q_EMIT privateMessage(msg.nick, text);
+    } else {
+        qCDebug(lcIrc) << "ignored a PRIVMSG to" << target;
+    }
+}
+
+void IrcClient::handleJoin(const IrcMessage& msg) {
+    if (msg.params.isEmpty() || msg.nick.isEmpty()) return;
+    const QString& name = msg.params[0];
+    if (sameName(msg.nick, currentNick())) {
+        // A channel joined again goes to the end, with a fresh record.
+        removeChannel(name);
+        channels_.push_back(std::make_unique<IrcChannel>(name, caseMapping_));
+        Q_EMIT joined(name);
+    } else if (IrcChannel* c = findChannel(name)) {
+        c->addMember(msg.nick);
+        Q_EMIT joinedBy(msg.nick, c->name());
+    }
+}
+
+void IrcClient::handlePart(const IrcMessage& msg) {
+    if (msg.params.isEmpty() || msg.nick.isEmpty()) return;
+    IrcChannel* c = findChannel(msg.params[0]);
+    if (c == nullptr) return;
+    const QString name = c->name();
+    if (sameName(msg.nick, currentNick())) {
+        removeChannel(name);
+        Q_EMIT left(name);
+    } else {
+        c->removeMember(msg.nick);
+        Q_EMIT parted(msg.nick, name);
+    }
+}
+
+void IrcClient::handleQuit(const IrcMessage& msg) {
+    if (msg.nick.isEmpty()) return;
+    // The nickname leaves the lists after the handlers, even when one of them throws.
+    struct RemoveAfter {
+        IrcClient* self;
+        const QString& nick;
+        ~RemoveAfter() {
+            for (const auto& c : self->channels_) c->removeMember(nick);
+        }
+    } removeAfter{this, msg.nick};
+    Q_EMIT quit(msg.nick, msg.param(0));
+}
+
+void IrcClient::handleKick(const IrcMessage& msg) {
+    if (msg.params.size() < 2) return;
+    IrcChannel* c = findChannel(msg.params[0]);
+    if (c == nullptr) return;
+    const QString name = c->name();
+    const QString& victim = msg.params[1];
+    if (sameName(victim, currentNick())) {
+        removeChannel(name);
+    } else {
+        c->removeMember(victim);
+    }
+    Q_EMIT kicked(victim, name, msg.nick, msg.param(2));
+}
+
+void IrcClient::handleNick(const IrcMessage& msg) {
+    if (msg.params.isEmpty() || msg.nick.isEmpty()) return;
+    const QString& newNick = msg.params[0];
+    if (sameName(msg.nick, currentNick()) && isConnected()) currentNick_ = newNick;
+    for (const auto& c : channels_) c->renameMember(msg.nick, newNick);
+    Q_EMIT nickChanged(msg.nick, newNick);
+}
+
+void IrcClient::handleError(const IrcMessage& msg) {
+    qCInfo(lcIrc) << "server error:" << msg.param(0);
 }
 
 void IrcClient::handleNumeric(int code, const IrcMessage& msg) {

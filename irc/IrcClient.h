@@ -28,16 +28,27 @@ namespace tq4::irc {
 
 Q_DECLARE_LOGGING_CATEGORY(lcIrc)
 
+// Why connecting failed. The detail that comes with it is the system's own text.
+enum class ConnectError {
+    HostNotFound,        // the host name did not resolve
+    Refused,             // nothing listens on that port
+    TimedOut,            // the socket timed out, or the connect time limit ran out (no detail)
+    NetworkUnreachable,  // no route to the host
+    TlsUnavailable,      // TLS asked for, but this system has no TLS library (no detail)
+    Tls,                 // the TLS handshake failed; the detail lists the certificate errors
+    Network,             // any other socket error
+};
+
 struct ConnectionSettings {
     QString host;
     quint16 port = 6667;
     bool tls = false;  // TLS with the system's certificate check; a failed check fails the connect
     QString nick;
-    QString altNick;                           // empty: nick followed by "_2"
-    QString userName = QStringLiteral("tq4");  // the USER name; blanks are not allowed there
-    QString realName = QStringLiteral("Tarvo Quinzo 4 player");
-    QString versionReply = QStringLiteral("1");
-    QString clientInfoReply = QStringLiteral("Tarvo Quinzo 4 player - four in a row over IRC");
+    QString altNick;                            // empty: nick followed by "_2"
+    QString userName = QStringLiteral("user");  // the USER name; blanks are not allowed there
+    QString realName = QStringLiteral("IRC user");
+    QString versionReply;  // the answer to a CTCP VERSION query (empty: the bare word)
+    QString clientInfoReply = QStringLiteral("VERSION CLIENTINFO PING");
     int connectTimeoutMs = 30000;  // from the start of connecting to the end of the welcome
     int idlePingMs = 120000;       // silence from the server before the client sends a PING
     int pingTimeoutMs = 60000;     // further silence after that PING: the connection is broken
@@ -165,8 +176,8 @@ Q_SIGNALS:
     void privateMessage(const QString& nick, const QString& text);
     // The connection was closed, whoever closed it.
     void disconnected();
-    // Connecting failed (host unknown, refused, time-out, TLS error); status is Disconnected.
-    void connectFailed(const QString& reason);
+    // Connecting failed; status is Disconnected. detail is the system's text, when it gave one.
+    void connectFailed(tq4::irc::ConnectError kind, const QString& detail);
     // A line was written to the socket (without CR LF).
     void lineSent(const QByteArray& line);
     // A whole line arrived (without CR LF), before it is handled.
@@ -187,12 +198,20 @@ private:
     void receive(QByteArrayView line);
     void drain();
     void dispatch(const IrcMessage& msg);
+    void handlePrivmsg(const IrcMessage& msg);
+    void handleJoin(const IrcMessage& msg);
+    void handlePart(const IrcMessage& msg);
+    void handleQuit(const IrcMessage& msg);
+    void handleKick(const IrcMessage& msg);
+    void handleNick(const IrcMessage& msg);
+    void handleError(const IrcMessage& msg);
     void handleNumeric(int code, const IrcMessage& msg);
     void handleIsupport(const IrcMessage& msg);
     void handleNames(const IrcMessage& msg);
     void handleCtcp(const QString& from, const QString& body);
     void becomeReady();
-    void failConnect(const QString& reason);
+    void failConnect(ConnectError kind, const QString& detail);
+    void failConnectFromSocket();
     void closeConnection();
     void finishClose();
     void resetSocket();

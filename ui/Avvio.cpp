@@ -49,7 +49,7 @@ void prepara_riga_di_comando(QCommandLineParser& parser) {
                        "in due sullo stesso PC o su IRC."));
     parser.addHelpOption();
     parser.addVersionOption();
-    irc::IrcSettings::addOptions(parser);
+    IrcSettings::addOptions(parser);
 }
 
 void rispondi_senza_schermo(int argc, char* argv[]) {

@@ -23,8 +23,6 @@ void IrcPanel::setStatus(const QString& text) {
     form1_.Label9->adjustSize();
 }
 
-QString IrcPanel::status() const { return form1_.Label9->text(); }
-
 void IrcPanel::setMembers(const QStringList& members) {
     QListWidget& lista = *form1_.ListBox2;
     // Unchanged contents (the common case of the periodic refresh) leave the list, its

@@ -16,7 +16,6 @@ public:
     QString nickname() const override;
     void setConnectEnabled(bool enabled) override;
     void setStatus(const QString& text) override;
-    QString status() const override;
     void setMembers(const QStringList& members) override;
     QString selectedMember() const override;
     void clearMainLog() override;

@@ -23,7 +23,7 @@ void collega_invio(QLineEdit* box, IrcPlay& irc) {
 Program::Program(Options opzioni)
     : caso(fonte(opzioni.seme)),
       Form1(rete, caso, opzioni.sostituti),
-      irc(Form1.partita, client, pannello, *Form1.Timer1, caso, opzioni.irc) {
+      irc(Form1.partita, network, pannello, *Form1.Timer1, caso, opzioni.irc) {
     if (opzioni.connessione) client.setSettings(*opzioni.connessione);
     Form1.Form2 = &Form2;
     Form1.disconnetti_irc = [this] { client.disconnectFromServer(); };

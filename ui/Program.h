@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "IrcClient.h"
+#include "IrcClientNetwork.h"
 #include "IrcPanel.h"
 #include "IrcPlay.h"
 #include "IrcSettings.h"
@@ -19,9 +20,9 @@ namespace tq4 {
 class Program {
 public:
     struct Options {
-        irc::IrcSettings irc;
-        TForm1::Sostituti sostituti;          // tests: waits without time, boxes that answer
-        std::optional<std::uint32_t> seme;    // tests: a repeatable random sequence
+        IrcSettings irc;
+        TForm1::Sostituti sostituti;        // tests: waits without time, boxes that answer
+        std::optional<std::uint32_t> seme;  // tests: a repeatable random sequence
         std::optional<irc::ConnectionSettings> connessione;  // tests: timeouts and pacing
     };
 
@@ -30,7 +31,8 @@ public:
     Program& operator=(const Program&) = delete;
 
     irc::IrcClient client;
-    IrcSender rete{client};
+    IrcClientNetwork network{client};
+    IrcSender rete{network};
     RandomSource caso;
     TForm1 Form1;
     TForm2 Form2;

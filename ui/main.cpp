@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
 
     tq4::Program::Options opzioni;
     QString errore;
-    opzioni.irc = tq4::irc::IrcSettings::load(parser, &errore);
+    opzioni.irc = tq4::IrcSettings::load(parser, &errore);
     if (!errore.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(errore));
 
     // The same file as the IRC settings; the level chosen is kept there between runs. It

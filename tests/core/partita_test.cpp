@@ -294,6 +294,22 @@ TEST_F(ControIrc, OwnWinningMoveCallsTheSpectatorsSaysHaiVintoResetsAndKeepsWait
     EXPECT_TRUE(p.attesa);
 }
 
+// A new game started while the game-end box is open is left alone when the box closes: its
+// waiting list is not emptied, its board not reset.
+TEST_F(ControIrc, ANewGameStartedDuringTheGameEndBoxIsKept) {
+    test::metti(p.griglia, rosso, {{0, 9}, {1, 9}, {2, 9}});
+    mondo.on_message = [&](const std::string&) {
+        p.interrompi_mossa();
+        p.inizializza();
+        p.griglia.imposta(5, 9, giallo);
+        p.nspettatori = 1;
+    };
+    clicca("3");
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"Hai vinto"});
+    EXPECT_EQ(p.nspettatori, 1);
+    EXPECT_EQ(p.griglia(5, 9), giallo);
+}
+
 // A new game started while a move animates never receives that move's token, and the old
 // move does not switch the turn or reset the new game.
 TEST_F(PartitaTest, ANewGameDuringAFallAbandonsTheOldMove) {

@@ -2,6 +2,30 @@
 
 namespace tq4::irc::test {
 
+namespace {
+
+QString kindName(ConnectError kind) {
+    switch (kind) {
+        case ConnectError::HostNotFound:
+            return QStringLiteral("HostNotFound");
+        case ConnectError::Refused:
+            return QStringLiteral("Refused");
+        case ConnectError::TimedOut:
+            return QStringLiteral("TimedOut");
+        case ConnectError::NetworkUnreachable:
+            return QStringLiteral("NetworkUnreachable");
+        case ConnectError::TlsUnavailable:
+            return QStringLiteral("TlsUnavailable");
+        case ConnectError::Tls:
+            return QStringLiteral("Tls");
+        case ConnectError::Network:
+            return QStringLiteral("Network");
+    }
+    return QStringLiteral("?");
+}
+
+}  // namespace
+
 EventLog::EventLog(IrcClient& client) : client_(client) {
     connect(&client, &IrcClient::system, this,
             [this](int code, const QString& group, const QString& content) {
@@ -44,9 +68,10 @@ EventLog::EventLog(IrcClient& client) : client_(client) {
             });
     connect(&client, &IrcClient::disconnected, this,
             [this] { events << QStringLiteral("disconnected"); });
-    connect(&client, &IrcClient::connectFailed, this, [this](const QString& reason) {
-        events << QStringLiteral("connectFailed %1").arg(reason);
-    });
+    connect(&client, &IrcClient::connectFailed, this,
+            [this](ConnectError kind, const QString& detail) {
+                events << QStringLiteral("connectFailed %1 %2").arg(kindName(kind), detail);
+            });
 }
 
 QString EventLog::membersOf(const QString& channel) const {

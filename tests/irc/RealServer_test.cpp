@@ -31,6 +31,8 @@ struct Player {
         s.host = host;
         s.port = port;
         s.nick = nick;
+        s.versionReply = QStringLiteral("1");
+        s.clientInfoReply = QStringLiteral("Tarvo Quinzo 4 player - four in a row over IRC");
         s.floodIntervalMs = 50;  // keep tests quick; pacing has its own tests
         return s;
     }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 #include "EventLog.h"
 #include "IrcClient.h"
@@ -31,6 +32,10 @@ ConnectionSettings settingsFor(quint16 port, const char* nick = "Anna") {
     s.port = port;
     s.nick = QString::fromUtf8(nick);
     s.connectTimeoutMs = 5000;
+    s.userName = QStringLiteral("tq4");
+    s.realName = QStringLiteral("Tarvo Quinzo 4 player");
+    s.versionReply = QStringLiteral("1");
+    s.clientInfoReply = QStringLiteral("Tarvo Quinzo 4 player - four in a row over IRC");
     return s;
 }
 
@@ -389,15 +394,18 @@ TEST_F(Scripted, MovesOvertakePacedChat) {
 struct FailCase {
     const char* name;
     enum Kind { Refused, UnknownHost, SilentTls } kind;
+    const char* expected;  // the kind of connectFailed
+    bool detail;           // whether the system's text comes with it
 };
 TQ4_PRINT_CASE_NAME(FailCase)
 
-// A connect that cannot succeed ends in connectFailed with a reason and the status back at
-// Disconnected, within the time limit, and never as a disconnection.
+// A connect that cannot succeed ends in connectFailed with the kind of failure and the
+// system's text, the status back at Disconnected, within the time limit, and never as a
+// disconnection. The time limit is the client's own: no system text comes with it.
 const FailCase failCases[] = {
-    {"refused", FailCase::Refused},
-    {"unknown host", FailCase::UnknownHost},
-    {"host that never answers", FailCase::SilentTls},
+    {"refused", FailCase::Refused, "Refused", true},
+    {"unknown host", FailCase::UnknownHost, "HostNotFound", true},
+    {"host that never answers", FailCase::SilentTls, "TimedOut", false},
 };
 
 class ConnectFails : public Scripted, public ::testing::WithParamInterface<FailCase> {};
@@ -423,7 +431,9 @@ TEST_P(ConnectFails, WithAReason) {
     }
     client.connectToServer(s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !log.only({"connectFailed"}).isEmpty(); }, 10000));
-    EXPECT_GT(log.only({"connectFailed"}).first().size(), QStringLiteral("connectFailed ").size());
+    const QString event = log.only({"connectFailed"}).first();
+    EXPECT_EQ(event.section(u' ', 1, 1), QLatin1String(GetParam().expected)) << qPrintable(event);
+    EXPECT_EQ(!event.section(u' ', 2).isEmpty(), GetParam().detail) << qPrintable(event);
     EXPECT_EQ(client.status(), Status::Disconnected);
     EXPECT_FALSE(log.events.contains(QStringLiteral("disconnected")));
 }
@@ -449,7 +459,14 @@ TEST_F(Scripted, TcpConnectThatHangsEndsAtTheTimeLimit) {
         f->connectToHost(QHostAddress::LocalHost, ntohs(addr.sin_port));
         fillers << f;
     }
-    QTest::qWait(100);
+    // The queue is full once the kernel has completed the one handshake it takes.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::any_of(fillers.begin(), fillers.end(), [](const auto& f) {
+                return f->state() == QAbstractSocket::ConnectedState;
+            });
+        },
+        10000));
     ConnectionSettings s = settingsFor(ntohs(addr.sin_port));
     s.connectTimeoutMs = 300;
     client.connectToServer(s);
@@ -469,6 +486,9 @@ TEST_F(Scripted, TlsCertificateThatFailsVerificationIsAnError) {
     EXPECT_TRUE(log.only({"connectFailed"})
                     .first()
                     .contains(QStringLiteral("certificate"), Qt::CaseInsensitive))
+        << qPrintable(log.only({"connectFailed"}).first());
+    EXPECT_TRUE(
+        log.only({"connectFailed"}).first().startsWith(QStringLiteral("connectFailed Tls ")))
         << qPrintable(log.only({"connectFailed"}).first());
     EXPECT_TRUE(tlsServer.received.isEmpty());
 }

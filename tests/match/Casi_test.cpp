@@ -1,7 +1,7 @@
 // Corners of the match protocol, on a real ngircd.
 
-#include <QPlainTextEdit>
 #include <gtest/gtest.h>
+#include <QPlainTextEdit>
 
 #include "Giocatore.h"
 
@@ -68,10 +68,18 @@ TEST_F(Casi, AWatcherCanBeChallengedAndASelfChallengeIsIgnored) {
 
     auto c = nuovo("Carla", 3);
     c->sfida(c->nick());
-    ASSERT_TRUE(aspetta([&] { return c->partita().nomeavversario == "Carla"; },
-                                attesa_massima_ms));
+    ASSERT_TRUE(aspetta([&] { return c->partita().nomeavversario == "Carla"; }, attesa_massima_ms));
     c->mondo.risposta = true;
-    QTest::qWait(100);  // its own "Sfida" comes back and must not be asked
+    // Its own "Sfida" comes back and must not be asked. A marker it sends itself next comes
+    // back after it on the same connection: once that has been handled, so has the "Sfida".
+    bool marker_back = false;
+    QObject scope;
+    QObject::connect(&c->p().client, &irc::IrcClient::privateMessage, &scope,
+                     [&](const QString&, const QString& text) {
+                         if (text == QLatin1String("marker")) marker_back = true;
+                     });
+    c->p().client.sendMessage(c->nick(), QStringLiteral("marker"));
+    ASSERT_TRUE(aspetta([&] { return marker_back; }));
     EXPECT_TRUE(c->mondo.domande.empty());
     EXPECT_TRUE(c->partita().partitainiziata);
 }

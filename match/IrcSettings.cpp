@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <optional>
 
-namespace tq4::irc {
+namespace tq4 {
 
 namespace {
 
@@ -120,4 +120,4 @@ IrcSettings IrcSettings::load(const QCommandLineParser& parser, QString* error) 
     return resolve(parser, file, error);
 }
 
-}  // namespace tq4::irc
+}  // namespace tq4

@@ -8,7 +8,7 @@
 
 #include "IrcSettings.h"
 
-using tq4::irc::IrcSettings;
+using tq4::IrcSettings;
 
 using tq4::irc::test::caseName;
 

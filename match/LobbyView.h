@@ -15,9 +15,8 @@ public:
     virtual QString nickname() const = 0;
     // "Connetti" and the nickname box, together.
     virtual void setConnectEnabled(bool enabled) = 0;
-    // The status label (Label9).
+    // The status label (Label9). It only shows the state: the state itself is the client's.
     virtual void setStatus(const QString& text) = 0;
-    virtual QString status() const = 0;
 
     // Replaces the member list (ListBox2). A member that was selected and is still listed
     // stays selected.

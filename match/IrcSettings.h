@@ -5,7 +5,7 @@
 class QCommandLineParser;
 class QSettings;
 
-namespace tq4::irc {
+namespace tq4 {
 
 // Where to find the IRC network: the command line, over the settings file in the user's
 // configuration folder (only read; keys server, port, lobbyKey, tls), over the defaults.
@@ -30,4 +30,4 @@ struct IrcSettings {
     static IrcSettings load(const QCommandLineParser& parser, QString* error = nullptr);
 };
 
-}  // namespace tq4::irc
+}  // namespace tq4

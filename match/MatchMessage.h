@@ -1,0 +1,79 @@
+// The words two copies of the game and their spectators exchange, as whole IRC private
+// messages (or, for moves, on the game channel):
+//
+//   message      = challenge / accept / refuse / leave / watch / started / game-channel / move
+//   challenge    = "Sfida"          ; I challenge you
+//   accept       = "Si"             ; to a challenge
+//   refuse       = "No"             ; to a challenge, or abandoning the match
+//   leave        = "Esco"           ; closing the program during a match
+//   watch        = "Spettatore"     ; may I watch your match?
+//   started      = "Iniziata"       ; no: it has begun, you are called at the next game
+//   game-channel = "#TB4S" 1*10DIGIT ; the match's channel: join it
+//   move         = DIGIT            ; the column, "0".."9"
+//
+// The whole text is the word: no blank, no case folding, nothing before or after. Any other
+// text is no message of this protocol and decodes to nothing, so a later copy's new words
+// are ignored by this one. Who may send what (only the opponent moves, ...) is the match's
+// business, not this file's.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <variant>
+
+namespace tq4 {
+
+// True for a nickname that IRC servers accept as it is: 1..30 characters, no blank or
+// control character, none of , * ? ! @, and not starting with $ : # & or a digit.
+bool nick_valido(const QString& nick);
+
+// True for a game channel name: "#TB4S" followed by one to ten digits and nothing else.
+bool canale_partita_valido(const QString& testo);
+
+// A move as it travels: one digit. Returns the column, or -1 for any other text.
+int colonna_da_testo(const QString& testo);
+
+inline constexpr const char* prefisso_canale_partita = "#TB4S";
+
+namespace match {
+
+struct Challenge {
+    bool operator==(const Challenge&) const = default;
+};
+struct Accept {
+    bool operator==(const Accept&) const = default;
+};
+struct Refuse {
+    bool operator==(const Refuse&) const = default;
+};
+struct Leave {
+    bool operator==(const Leave&) const = default;
+};
+struct WatchRequest {
+    bool operator==(const WatchRequest&) const = default;
+};
+struct AlreadyStarted {
+    bool operator==(const AlreadyStarted&) const = default;
+};
+struct GameChannel {
+    QString name;  // a valid name (canale_partita_valido)
+    bool operator==(const GameChannel&) const = default;
+};
+struct Move {
+    int column = 0;  // 0..9
+    bool operator==(const Move&) const = default;
+};
+
+using Message =
+    std::variant<Challenge, Accept, Refuse, Leave, WatchRequest, AlreadyStarted, GameChannel, Move>;
+
+// The message a text from sender carries, or nothing: for a text outside the grammar, and
+// for a sender that cannot be a nickname (empty, a channel, holding a blank, ...).
+std::optional<Message> decode(const QString& text, const QString& sender);
+
+// The text that carries m. A GameChannel or Move outside its range gives an empty text,
+// which nothing sends.
+QString encode(const Message& m);
+
+}  // namespace match
+}  // namespace tq4

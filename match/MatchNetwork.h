@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tq4 {
+
+// What the game's IRC side needs from the network: a narrow face of the IRC client, so the
+// match's state machine runs against a recorder in tests. Everything is called, and every
+// event delivered, on the thread that owns the game.
+class MatchNetwork {
+public:
+    enum class Status {
+        Disconnected,
+        Connecting,  // from the first attempt to the end of the server's welcome
+        Ready,       // welcomed: the lobby can be joined and chat sent
+    };
+
+    // What a sent text is, so that each kind can be paced on its own.
+    enum class Traffic {
+        Game,    // a move or a word the player's own action sends: goes out at once
+        Answer,  // a word sent on its own in answer to another member's
+        Chat,    // lobby chat: paced with the rest of the client's lines
+    };
+
+    // What the network reports, in the order it happened.
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        // The server's welcome has ended.
+        virtual void networkReady() = 0;
+        // This program joined channel; the member list follows.
+        virtual void joinedChannel(const QString& channel) = 0;
+        // Another member joined or left channel (already in or out of its member list).
+        virtual void memberJoined(const QString& nick, const QString& channel) = 0;
+        virtual void memberParted(const QString& nick, const QString& channel) = 0;
+        // A member quit IRC (still in the member lists during the call).
+        virtual void memberQuit(const QString& nick) = 0;
+        // A member, or this program, now goes by another nickname.
+        virtual void nickChanged(const QString& oldNick, const QString& newNick) = 0;
+        // A text on a channel this program is in, or to this program's nickname.
+        virtual void channelMessage(const QString& nick, const QString& channel,
+                                    const QString& text) = 0;
+        virtual void privateMessage(const QString& nick, const QString& text) = 0;
+        // The connection closed, whoever closed it.
+        virtual void disconnected() = 0;
+        // Connecting failed; reason is in the player's words.
+        virtual void connectFailed(const QString& reason) = 0;
+    };
+
+    virtual ~MatchNetwork() = default;
+
+    // Where events go; nullptr: nowhere.
+    virtual void setListener(Listener* listener) = 0;
+
+    // Connects under nick (a second choice follows it when taken); the outcome comes as
+    // networkReady() or connectFailed().
+    virtual void connectTo(const QString& host, quint16 port, bool tls, const QString& nick) = 0;
+    virtual Status status() const = 0;
+
+    // Sends text to a nickname or a channel. Nothing is sent to an empty target, nor an
+    // empty text; a text too long for one line goes out in the pieces of pieces().
+    virtual void send(const QString& target, const QString& text, Traffic traffic) = 0;
+    // The texts send() puts on the wire for text to target, in order.
+    virtual QStringList pieces(const QString& target, const QString& text) const = 0;
+    // key empty: none.
+    virtual void join(const QString& channel, const QString& key = {}) = 0;
+    virtual void part(const QString& channel) = 0;
+
+    // The nickname this program goes by now.
+    virtual QString currentNick() const = 0;
+    // true when a and b name the same nickname or channel on this server.
+    virtual bool sameName(const QString& a, const QString& b) const = 0;
+    // The members of a channel this program is in (nothing when it is not), and of the
+    // first channel it joined.
+    virtual std::optional<QStringList> members(const QString& channel) const = 0;
+    virtual std::optional<QStringList> firstChannelMembers() const = 0;
+};
+
+}  // namespace tq4

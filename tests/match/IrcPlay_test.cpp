@@ -1,0 +1,485 @@
+// IrcPlay's state machine against recorders: the network, the panel and the game's outside
+// world. No sockets, no waits: each test feeds the events a server would deliver.
+
+#include "IrcPlay.h"
+
+#include <gtest/gtest.h>
+
+#include "CaseName.h"
+#include "IrcClient.h"
+#include "IrcClientNetwork.h"
+#include "RecordingNetwork.h"
+#include "recorders.h"
+
+namespace tq4::test {
+namespace {
+
+using irc::test::caseName;
+
+constexpr int pixel(int colonna) {
+    return colonna * lato_cella + 30;
+}
+
+// One player's program: Anna, connected, in the lobby.
+class Play : public ::testing::Test {
+protected:
+    Play() {
+        partita.FormCreate();
+        partita.occupato = false;
+        play.formato_ora = QStringLiteral("HH:mm:ss");
+    }
+
+    // The name Anna's first challenge gives its game channel.
+    static QString firstGameChannel() {
+        RandomSource same(seed);
+        const int first = same.sotto(99999);
+        const int second = same.sotto(99999);
+        return QStringLiteral("#TB4S%1%2").arg(first).arg(second);
+    }
+    void from(const char* who, const QString& text) {
+        net.privateFrom(QString::fromUtf8(who), text);
+    }
+    void from(const char* who, const char* text) { from(who, QString::fromUtf8(text)); }
+    void forget() {
+        net.log.clear();
+        net.traffics.clear();
+        lobby.log.clear();
+        mondo.dimentica();
+    }
+    // Anna challenges Bruno, who accepts: Anna is to move.
+    void playingAgainstBruno() {
+        lobby.selected = QStringLiteral("Bruno");
+        play.Button8Click();
+        from("Bruno", "Si");
+        forget();
+    }
+    // Carla challenges Anna, who accepts and is sent the game channel: Anna waits.
+    void challengedByCarla() {
+        mondo.risposta = true;
+        from("Carla", "Sfida");
+        from("Carla", "#TB4S777");
+        forget();
+    }
+
+    static constexpr std::uint32_t seed = 7;
+    RecordingWorld mondo;
+    Partita partita{mondo, mondo, mondo, mondo, mondo};
+    RecordingNetwork net;
+    RecordingLobby lobby;
+    QTimer timer;
+    RandomSource caso{seed};
+    IrcPlay play{partita, net, lobby, timer, caso, IrcSettings{}};
+};
+
+// --- Challenge, accept, refuse ------------------------------------------------------------
+
+TEST_F(Play, AChallengeNeedsASelectedMemberThenSendsSfidaAndJoinsANewGameChannel) {
+    play.Button8Click();
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"Prima seleziona una persona da sfidare"});
+    EXPECT_TRUE(net.log.isEmpty());
+
+    partita.nspettatori = 2;
+    partita.modospettatore = true;
+    lobby.selected = QStringLiteral("Bruno");
+    play.Button8Click();
+    EXPECT_EQ(net.log, (QStringList{"send Bruno Sfida", "join " + firstGameChannel()}));
+    EXPECT_EQ(partita.nomeavversario, "Bruno");
+    EXPECT_EQ(QString::fromStdString(partita.canalepartita), firstGameChannel());
+    EXPECT_TRUE(partita.partitainiziata) << "a watch request meanwhile goes on the waiting list";
+    EXPECT_FALSE(partita.modospettatore);
+    EXPECT_EQ(partita.nspettatori, 0);
+}
+
+// "Si" counts only from the challenged member; then the channel goes to him and to the
+// waiting spectators, and the challenger moves first.
+TEST_F(Play, AnAcceptanceFromTheChallengedStartsTheMatch) {
+    lobby.selected = QStringLiteral("Bruno");
+    play.Button8Click();
+    partita.spettatori[0] = "Sara";
+    partita.nspettatori = 1;
+    partita.attesa = true;
+    forget();
+
+    from("Carla", "Si");
+    EXPECT_TRUE(net.log.isEmpty());
+    EXPECT_TRUE(mondo.messaggi.empty());
+
+    from("Bruno", "Si");
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"L'avversario ha accettato la sfida"});
+    EXPECT_EQ(net.log,
+              (QStringList{"send Bruno " + firstGameChannel(), "send Sara " + firstGameChannel()}));
+    EXPECT_EQ(lobby.log, QStringList{"IniziaGioco"});
+    EXPECT_FALSE(partita.attesa);
+    EXPECT_FALSE(partita.partitainiziata);
+}
+
+TEST_F(Play, ARefusalFromTheChallengedLeavesTheGameChannel) {
+    lobby.selected = QStringLiteral("Bruno");
+    play.Button8Click();
+    forget();
+    from("Carla", "No");
+    EXPECT_EQ(partita.nomeavversario, "Bruno") << "a stranger's No changes nothing";
+    EXPECT_TRUE(net.log.isEmpty());
+
+    from("Bruno", "No");
+    EXPECT_EQ(net.log, QStringList{"part " + firstGameChannel()});
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"L'avversario ha rifiutato la sfida"});
+    EXPECT_TRUE(partita.nomeavversario.empty());
+}
+
+struct ChallengeCase {
+    const char* name;
+    const char* opponent;  // "" for none
+    bool answer;           // the player's answer, when asked
+    bool asked;
+    const char* sent;
+    const char* opponentAfter;
+};
+TQ4_PRINT_CASE_NAME(ChallengeCase)
+
+// A challenge is put to the player only while he has no opponent; a busy player's program
+// answers "No" without asking.
+const ChallengeCase challengeCases[] = {
+    {"accepted", "", true, true, "send Bruno Si", "Bruno"},
+    {"refused", "", false, true, "send Bruno No", ""},
+    {"while playing", "Carla", true, false, "send Bruno No", "Carla"},
+};
+
+class ChallengeReceived : public Play, public ::testing::WithParamInterface<ChallengeCase> {};
+
+TEST_P(ChallengeReceived, IsAskedOnlyWithoutAnOpponent) {
+    const ChallengeCase& c = GetParam();
+    partita.nomeavversario = c.opponent;
+    mondo.risposta = c.answer;
+    from("Bruno", "Sfida");
+    EXPECT_EQ(mondo.domande.size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+        EXPECT_EQ(mondo.domande[0], "Bruno vuole sfidarti a brelo 4, accetti la sfida ?");
+    }
+    EXPECT_EQ(net.log, QStringList{QString::fromUtf8(c.sent)});
+    EXPECT_EQ(partita.nomeavversario, c.opponentAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChallengeReceived, ::testing::ValuesIn(challengeCases),
+                         caseName<ChallengeCase>);
+
+TEST_F(Play, AcceptingWaitsForTheChallengersMoveAndEndsWatching) {
+    partita.modospettatore = true;
+    partita.nspettatori = 3;
+    mondo.risposta = true;
+    from("Bruno", "Sfida");
+    EXPECT_TRUE(partita.attesa);
+    EXPECT_FALSE(partita.modospettatore);
+    EXPECT_FALSE(partita.partitainiziata);
+    EXPECT_EQ(partita.nspettatori, 0);
+    EXPECT_EQ(lobby.log, QStringList{"IniziaGioco"});
+}
+
+// What this program sends itself (its own nickname is in the member list) comes back and
+// is ignored, whatever it says.
+TEST_F(Play, OwnMessagesAreIgnored) {
+    forget();
+    for (const char* t : {"Sfida", "Spettatore", "Iniziata", "#TB4S1", "3"}) from("Anna", t);
+    EXPECT_TRUE(mondo.log.empty());
+    EXPECT_TRUE(net.log.isEmpty());
+}
+
+TEST_F(Play, AbandoningSendsNoAndLeavesTheChannelWhateverTheState) {
+    playingAgainstBruno();
+    play.Button9Click();
+    EXPECT_EQ(net.log, (QStringList{"send Bruno No", "part " + firstGameChannel()}));
+    EXPECT_TRUE(partita.nomeavversario.empty());
+    forget();
+    play.Button9Click();
+    EXPECT_EQ(net.log, QStringList{"part " + firstGameChannel()}) << "no opponent: the No is lost";
+}
+
+// --- Game channel names -------------------------------------------------------------------
+
+// Only the challenger just accepted, or a member asked to watch, may name a channel, and
+// each only once.
+TEST_F(Play, AGameChannelNameCountsOnlyFromAMemberEntitledToSendOne) {
+    mondo.risposta = true;
+    from("Bruno", "Sfida");
+    forget();
+    from("Carla", "#TB4S111");
+    EXPECT_TRUE(net.log.isEmpty()) << "a stranger";
+    from("Bruno", "#TB4S222");
+    EXPECT_EQ(net.log, QStringList{"join #TB4S222"});
+    EXPECT_EQ(partita.canalepartita, "#TB4S222");
+    EXPECT_EQ(lobby.log, QStringList{"IniziaGioco"});
+    forget();
+    from("Bruno", "#TB4S333");
+    EXPECT_TRUE(net.log.isEmpty()) << "the challenger's entitlement is used up";
+
+    lobby.selected = QStringLiteral("Sara");
+    play.Button13Click();
+    from("Sara", "#TB4S444");
+    EXPECT_EQ(net.log, (QStringList{"send Sara Spettatore", "part #TB4S222", "join #TB4S444"}));
+    EXPECT_EQ(partita.canalepartita, "#TB4S444");
+}
+
+// --- Spectators ---------------------------------------------------------------------------
+
+TEST_F(Play, AWatchRequestNeedsASelectedMember) {
+    play.Button13Click();
+    EXPECT_TRUE(net.log.isEmpty());
+    EXPECT_TRUE(mondo.messaggi.empty());
+    lobby.selected = QStringLiteral("Bruno");
+    play.Button13Click();
+    EXPECT_EQ(net.log, QStringList{"send Bruno Spettatore"});
+    EXPECT_TRUE(partita.attesa);
+    EXPECT_TRUE(partita.modospettatore);
+}
+
+// Before the first move a spectator is admitted at once; afterwards he is told "Iniziata"
+// and waits, listed once however often he asks, while the list has room.
+TEST_F(Play, WatchRequestsAreAdmittedOrListed) {
+    playingAgainstBruno();
+    from("Sara", "Spettatore");
+    EXPECT_EQ(mondo.messaggi,
+              std::vector<std::string>{"Sara partecipa alla partita come spettatore"});
+    EXPECT_EQ(net.log, QStringList{"send Sara " + firstGameChannel()});
+    forget();
+
+    from("Bruno", "Spettatore");
+    EXPECT_TRUE(net.log.isEmpty()) << "the opponent is no spectator";
+
+    partita.partitainiziata = true;
+    from("Tito", "Spettatore");
+    from("Tito", "Spettatore");
+    EXPECT_EQ(net.log, (QStringList{"send Tito Iniziata", "send Tito Iniziata"}));
+    EXPECT_EQ(partita.nspettatori, 1);
+    EXPECT_TRUE(play.spettatore_presente(QStringLiteral("Tito")));
+    EXPECT_TRUE(mondo.messaggi.empty());
+
+    for (int i = 0; i < max_spettatori; ++i)
+        from(QStringLiteral("S%1").arg(i).toUtf8().constData(), "Spettatore");
+    EXPECT_EQ(partita.nspettatori, max_spettatori);
+    EXPECT_EQ(net.log.last(), QStringLiteral("send S24 Iniziata")) << "a full list still answers";
+    EXPECT_FALSE(play.spettatore_presente(QStringLiteral("S24")));
+}
+
+TEST_F(Play, AWatchRequestWithNoGameChannelSendsNothing) {
+    from("Sara", "Spettatore");
+    EXPECT_EQ(mondo.messaggi,
+              std::vector<std::string>{"Sara partecipa alla partita come spettatore"});
+    EXPECT_TRUE(net.log.isEmpty());
+}
+
+TEST_F(Play, IniziataFromAnyoneShowsTheNotice) {
+    from("Carla", "Iniziata");
+    EXPECT_EQ(mondo.messaggi,
+              std::vector<std::string>{
+                  "La partita è gia iniziata, verrai chiamato all'inizio della prossima"});
+}
+
+// --- The opponent goes --------------------------------------------------------------------
+
+TEST_F(Play, EscoFromTheOpponentEndsTheMatch) {
+    playingAgainstBruno();
+    from("Carla", "Esco");
+    EXPECT_EQ(partita.nomeavversario, "Bruno");
+    from("Bruno", "Esco");
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"L'avversario ha abbandonato la partita"});
+    EXPECT_EQ(net.log, QStringList{"part " + firstGameChannel()});
+    EXPECT_EQ(lobby.log, QStringList{"Action1Execute"});
+    EXPECT_TRUE(partita.nomeavversario.empty());
+}
+
+// Leaving any channel or quitting IRC ends the match too, without leaving the game channel;
+// a stranger who goes ends nothing.
+TEST_F(Play, TheOpponentLeavingOrQuittingEndsTheMatch) {
+    for (bool quits : {false, true}) {
+        SCOPED_TRACE(quits);
+        playingAgainstBruno();
+        auto goes = [&](const QString& who) {
+            quits ? net.listener->memberQuit(who)
+                  : net.listener->memberParted(who, QString::fromLatin1(canale_lobby));
+        };
+        goes(QStringLiteral("Carla"));
+        EXPECT_TRUE(mondo.messaggi.empty());
+        goes(QStringLiteral("Bruno"));
+        EXPECT_EQ(mondo.messaggi,
+                  std::vector<std::string>{"L'avversario ha abbandonato la partita"});
+        EXPECT_EQ(lobby.log, QStringList{"Action1Execute"});
+        EXPECT_TRUE(net.log.isEmpty());
+        EXPECT_TRUE(partita.nomeavversario.empty());
+        EXPECT_EQ(lobby.mainLog.last().section(u'-', -1),
+                  quits ? QStringLiteral("Bruno si è disconesso")
+                        : QStringLiteral("Bruno ha lasciato il canale"));
+    }
+}
+
+// --- Moves --------------------------------------------------------------------------------
+
+// A column counts only from the opponent, only while this side waits, and only into an
+// open column.
+TEST_F(Play, AReceivedMoveCountsOnlyFromTheWaitedOpponent) {
+    challengedByCarla();
+    from("Bruno", "3");
+    EXPECT_EQ(partita.griglia, Griglia{}) << "a stranger";
+    ASSERT_EQ(test::gioca(partita.griglia, "5555555555"), righe);
+    const Griglia piena = partita.griglia;
+    from("Carla", "5");
+    EXPECT_EQ(partita.griglia, piena) << "a full column";
+    EXPECT_TRUE(partita.attesa);
+
+    from("Carla", "3");
+    EXPECT_EQ(partita.griglia(3, 9), giallo);
+    EXPECT_FALSE(partita.attesa);
+    EXPECT_TRUE(partita.partitainiziata);
+    EXPECT_EQ(mondo.etichetta, turno_tuo);
+    const Griglia dopo = partita.griglia;
+    from("Carla", "4");
+    EXPECT_EQ(partita.griglia, dopo) << "never twice in a row";
+}
+
+// An own click in a match sends the column to the opponent, then to the game channel.
+TEST_F(Play, AnOwnMoveGoesToTheOpponentThenToTheGameChannel) {
+    playingAgainstBruno();
+    partita.Image1MouseDown(pixel(4));
+    EXPECT_EQ(mondo.inviati, (std::vector<std::pair<std::string, std::string>>{
+                                 {"Bruno", "4"}, {firstGameChannel().toStdString(), "4"}}));
+    EXPECT_EQ(partita.griglia(4, 9), rosso);
+    EXPECT_TRUE(partita.attesa);
+}
+
+// A received move that ends the game calls the waiting spectators before the box, then
+// empties the list and resets the board; this side opens the next game.
+TEST_F(Play, AReceivedMoveThatEndsTheGameCallsTheWaitingListThenResets) {
+    challengedByCarla();
+    test::metti(partita.griglia, giallo, {{0, 9}, {1, 9}, {2, 9}});
+    partita.spettatori[0] = "Sara";
+    partita.spettatori[1] = "Tito";
+    partita.nspettatori = 2;
+    mondo.on_message = [&](const std::string&) {
+        EXPECT_EQ(net.log, (QStringList{"send Sara #TB4S777", "send Tito #TB4S777"}))
+            << "called before the box";
+    };
+    from("Carla", "3");
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"Hai perso"});
+    EXPECT_EQ(partita.griglia, Griglia{});
+    EXPECT_EQ(partita.nspettatori, 0);
+    EXPECT_FALSE(partita.attesa);
+}
+
+// A spectator applies the moves of the two players of the watched match, who alternate.
+TEST_F(Play, ASpectatorAppliesOnlyThePlayersAlternateMoves) {
+    lobby.selected = QStringLiteral("Bruno");
+    play.Button13Click();
+    from("Bruno", "#TB4S55");
+    const QString canale = QStringLiteral("#TB4S55");
+    net.channelFrom(QStringLiteral("Bruno"), canale, QStringLiteral("2"));
+    EXPECT_EQ(partita.griglia(2, 9), rosso) << "the first move seen is red";
+    net.channelFrom(QStringLiteral("Bruno"), canale, QStringLiteral("3"));
+    EXPECT_EQ(partita.griglia(3, 9), vuoto) << "the same player twice";
+    net.channelFrom(QStringLiteral("Carla"), canale, QStringLiteral("x"));
+    EXPECT_EQ(partita.griglia(3, 9), vuoto) << "not a move";
+    net.channelFrom(QStringLiteral("Carla"), canale, QStringLiteral("3"));
+    EXPECT_EQ(partita.griglia(3, 9), giallo);
+    net.channelFrom(QStringLiteral("Mallory"), canale, QStringLiteral("4"));
+    EXPECT_EQ(partita.griglia(4, 9), vuoto) << "a third member";
+    net.channelFrom(QStringLiteral("Bruno"), QStringLiteral("#TB4S66"), QStringLiteral("4"));
+    EXPECT_EQ(partita.griglia(4, 9), vuoto) << "another channel";
+}
+
+// --- Connecting and the lobby -------------------------------------------------------------
+
+TEST_F(Play, ConnectingAsksTheNetworkAndAFailureGivesThePanelBack) {
+    lobby.nick = QStringLiteral("1anna");
+    play.Button7Click();
+    ASSERT_EQ(mondo.messaggi.size(), 1u);
+    EXPECT_TRUE(net.log.isEmpty());
+
+    lobby.nick = QStringLiteral("Anna");
+    play.Button7Click();
+    EXPECT_EQ(net.log, QStringList{"connect irc.libera.chat 6667 0 Anna"});
+    EXPECT_EQ(lobby.status, QLatin1String(stato_in_corso));
+    EXPECT_FALSE(lobby.connectEnabled);
+
+    net.listener->connectFailed(QStringLiteral("connessione rifiutata (x)"));
+    EXPECT_EQ(mondo.messaggi.back(), "Connessione non riuscita: connessione rifiutata (x)");
+    EXPECT_EQ(lobby.status, QLatin1String(stato_non_connesso));
+    EXPECT_TRUE(lobby.connectEnabled);
+}
+
+TEST_F(Play, TheWelcomeJoinsTheLobbyWithItsKey) {
+    lobby.mainLog << QStringLiteral("old");
+    net.listener->networkReady();
+    EXPECT_EQ(net.log, QStringList{"join #TarvoBrelo4 zd7"});
+    EXPECT_EQ(lobby.status, QLatin1String(stato_connesso));
+    ASSERT_EQ(lobby.mainLog.size(), 1);
+    EXPECT_TRUE(lobby.mainLog[0].endsWith(QStringLiteral("::--connesso a IRC")));
+    EXPECT_TRUE(timer.isActive());
+}
+
+// Chat goes out only while connected, piece by piece, each piece echoed.
+TEST_F(Play, ChatIsSentOnlyWhileConnected) {
+    net.state = MatchNetwork::Status::Connecting;
+    EXPECT_FALSE(play.Edit2KeyPress(QStringLiteral("ciao")));
+    EXPECT_TRUE(net.log.isEmpty());
+    net.state = MatchNetwork::Status::Ready;
+    EXPECT_TRUE(play.Edit2KeyPress(QStringLiteral("0123456789abc")));
+    EXPECT_EQ(net.log, (QStringList{"send #TarvoBrelo4 0123456789", "send #TarvoBrelo4 abc"}));
+    EXPECT_EQ(net.traffics, (std::vector<MatchNetwork::Traffic>{MatchNetwork::Traffic::Chat,
+                                                                MatchNetwork::Traffic::Chat}));
+    ASSERT_EQ(lobby.mainLog.size(), 2);
+    EXPECT_TRUE(lobby.mainLog[1].endsWith(QStringLiteral("::-- <Anna>abc")));
+}
+
+// Words a member's message makes this program send on its own are answers; the player's
+// own words and moves are game traffic.
+TEST_F(Play, AutomaticAnswersAreMarkedAsSuch) {
+    partita.nomeavversario = "Carla";
+    partita.partitainiziata = true;
+    from("Bruno", "Sfida");
+    from("Tito", "Spettatore");
+    EXPECT_EQ(net.traffics, (std::vector<MatchNetwork::Traffic>{MatchNetwork::Traffic::Answer,
+                                                                MatchNetwork::Traffic::Answer}));
+}
+
+struct FailureCase {
+    const char* name;
+    irc::ConnectError kind;
+    const char* detail;
+    const char* text;
+};
+TQ4_PRINT_CASE_NAME(FailureCase)
+
+// The player reads why connecting failed in his words, with the system's after them.
+const FailureCase failureCases[] = {
+    {"unknown host", irc::ConnectError::HostNotFound, "Host not found",
+     "server sconosciuto (Host not found)"},
+    {"refused", irc::ConnectError::Refused, "Connection refused",
+     "connessione rifiutata (Connection refused)"},
+    {"socket time-out", irc::ConnectError::TimedOut, "Socket operation timed out",
+     "nessuna risposta (Socket operation timed out)"},
+    {"time limit", irc::ConnectError::TimedOut, "",
+     "nessuna risposta da irc.test:6697 entro 2.5 s"},
+    {"unreachable", irc::ConnectError::NetworkUnreachable, "Network unreachable",
+     "rete non raggiungibile (Network unreachable)"},
+    {"no tls", irc::ConnectError::TlsUnavailable, "",
+     "connessione cifrata (TLS) non disponibile su questo sistema"},
+    {"tls", irc::ConnectError::Tls, "Handshake failed: bad certificate",
+     "connessione cifrata non riuscita (Handshake failed: bad certificate)"},
+    {"other", irc::ConnectError::Network, "Broken", "errore di rete (Broken)"},
+};
+
+class ConnectFailureText : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ConnectFailureText, InThePlayersWords) {
+    irc::ConnectionSettings s;
+    s.host = QStringLiteral("irc.test");
+    s.port = 6697;
+    s.connectTimeoutMs = 2500;
+    const FailureCase& c = GetParam();
+    EXPECT_EQ(connect_failure_text(c.kind, QString::fromUtf8(c.detail), s),
+              QString::fromUtf8(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConnectFailureText, ::testing::ValuesIn(failureCases),
+                         caseName<FailureCase>);
+
+}  // namespace
+}  // namespace tq4::test

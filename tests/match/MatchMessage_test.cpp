@@ -1,0 +1,146 @@
+// The match protocol's words, decoded and encoded without any network.
+
+#include <gtest/gtest.h>
+
+#include "CaseName.h"
+#include "MatchMessage.h"
+
+namespace tq4::match {
+namespace {
+
+using irc::test::caseName;
+
+struct WordCase {
+    const char* name;
+    const char* text;
+    Message message;
+};
+TQ4_PRINT_CASE_NAME(WordCase)
+
+// Every word of the vocabulary decodes to its message and encodes back to the same text.
+const WordCase wordCases[] = {
+    {"challenge", "Sfida", Challenge{}},
+    {"accept", "Si", Accept{}},
+    {"refuse", "No", Refuse{}},
+    {"leave", "Esco", Leave{}},
+    {"watch request", "Spettatore", WatchRequest{}},
+    {"already started", "Iniziata", AlreadyStarted{}},
+    {"game channel", "#TB4S1234567", GameChannel{QStringLiteral("#TB4S1234567")}},
+    {"shortest game channel", "#TB4S0", GameChannel{QStringLiteral("#TB4S0")}},
+    {"longest game channel", "#TB4S9999999999", GameChannel{QStringLiteral("#TB4S9999999999")}},
+    {"first column", "0", Move{0}},
+    {"a middle column", "3", Move{3}},
+    {"last column", "9", Move{9}},
+};
+
+class Words : public ::testing::TestWithParam<WordCase> {};
+
+TEST_P(Words, DecodeThenEncodeGiveTheSameText) {
+    const QString text = QString::fromUtf8(GetParam().text);
+    EXPECT_EQ(decode(text, QStringLiteral("Bruno")), std::optional<Message>(GetParam().message));
+    EXPECT_EQ(encode(GetParam().message), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Words, ::testing::ValuesIn(wordCases), caseName<WordCase>);
+
+struct RefusedCase {
+    const char* name;
+    QString text;
+};
+TQ4_PRINT_CASE_NAME(RefusedCase)
+
+// Texts a hostile member or a broken peer sends: none is a message, so none can move a
+// token, start a match or make the program join a channel.
+const RefusedCase refusedCases[] = {
+    {"empty", QString()},
+    {"two digits", QStringLiteral("10")},
+    {"leading zero", QStringLiteral("00")},
+    {"negative", QStringLiteral("-1")},
+    {"a letter", QStringLiteral("x")},
+    {"blank before a digit", QStringLiteral(" 3")},
+    {"blank after a digit", QStringLiteral("9 ")},
+    {"superscript three", QString::fromUtf8("\xc2\xb3")},
+    {"arabic-indic three", QString(QChar(0x0663))},
+    {"fullwidth three", QString(QChar(0xff13))},
+    {"long digits", QString(400, u'7')},
+    {"long digits of another column", QString(400, u'4')},
+    {"lower-case word", QStringLiteral("sfida")},
+    {"upper-case word", QStringLiteral("SI")},
+    {"word with a blank", QStringLiteral("Sfida ")},
+    {"word with a blank before", QStringLiteral(" No")},
+    {"accented word", QString::fromUtf8("Sì")},
+    {"word and more", QStringLiteral("EscoX")},
+    {"channel prefix alone", QStringLiteral("#TB4S")},
+    {"channel with a command after", QStringLiteral("#TB4S1 JOIN #x")},
+    {"channel with letters", QStringLiteral("#TB4Sabc")},
+    {"channel with eleven digits", QStringLiteral("#TB4S12345678901")},
+    {"lower-case channel prefix", QStringLiteral("#tb4s123")},
+    {"other channel", QStringLiteral("#TarvoBrelo4")},
+    {"channel with a comma list", QStringLiteral("#TB4S1,#x")},
+    {"unknown word of a later version", QStringLiteral("Patta")},
+};
+
+class Refused : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(Refused, DecodesToNothing) {
+    EXPECT_EQ(decode(GetParam().text, QStringLiteral("Bruno")), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Refused, ::testing::ValuesIn(refusedCases), caseName<RefusedCase>);
+
+// A word counts only from something that could be a nickname.
+TEST(MatchMessage, SendersThatCannotBeNicknamesAreRefused) {
+    for (const char* sender :
+         {"", "#TB4S1", "&local", "a b", "a!b@c", "irc.server.*", ":x", "$mask"})
+        EXPECT_EQ(decode(QStringLiteral("Sfida"), QString::fromUtf8(sender)), std::nullopt)
+            << sender;
+    // Servers allow what this program does not register itself: long names, a digit first.
+    for (const char* sender :
+         {"Anna", "[x]", "a-b_c`d^e{f}|g\\h", "abcdefghijklmnopqrstuvwxyz123456789"})
+        EXPECT_EQ(decode(QStringLiteral("Sfida"), QString::fromUtf8(sender)),
+                  std::optional<Message>(Challenge{}))
+            << sender;
+}
+
+// Nothing out of range is ever written on the wire.
+TEST(MatchMessage, OutOfRangeValuesEncodeToNothing) {
+    EXPECT_TRUE(encode(Move{-1}).isEmpty());
+    EXPECT_TRUE(encode(Move{10}).isEmpty());
+    EXPECT_TRUE(encode(GameChannel{QStringLiteral("#TB4S1 JOIN #x")}).isEmpty());
+    EXPECT_TRUE(encode(GameChannel{}).isEmpty());
+}
+
+struct NickCase {
+    const char* nick;
+    bool valid;
+};
+
+// The nickname typed into the panel: what every server accepts as it is.
+TEST(MatchMessage, NicknamesThisProgramRegisters) {
+    const NickCase cases[] = {
+        {"Anna", true},
+        {"My_Nick", true},
+        {"[x]", true},
+        {"a-b_c`d^e{f}|g\\h", true},
+        {"abcdefghijklmnopqrstuvwxyz1234", true},
+        {"", false},
+        {"Anna Bella", false},
+        {"1anna", false},
+        {"#anna", false},
+        {"anna!", false},
+        {"a,b", false},
+        {"a*b", false},
+        {"a?b", false},
+        {"a@b", false},
+        {"$x", false},
+        {":x", false},
+        {"&x", false},
+        {"tab\there", false},
+        {"abcdefghijklmnopqrstuvwxyz12345", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nick_valido(QString::fromUtf8(c.nick)), c.valid) << c.nick;
+}
+
+}  // namespace
+}  // namespace tq4::match

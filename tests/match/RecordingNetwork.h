@@ -1,0 +1,88 @@
+#pragma once
+
+// Recorders for the game's IRC side: the network as IrcPlay sees it, and the IRC panel of
+// the windows. Every call is written as one line of text, in order.
+
+#include <QStringList>
+#include <map>
+
+#include "LobbyView.h"
+#include "MatchNetwork.h"
+
+namespace tq4::test {
+
+class RecordingNetwork : public MatchNetwork {
+public:
+    void setListener(Listener* l) override { listener = l; }
+    void connectTo(const QString& host, quint16 port, bool tls, const QString& as) override {
+        log << QStringLiteral("connect %1 %2 %3 %4").arg(host).arg(port).arg(tls).arg(as);
+        state = Status::Connecting;
+    }
+    Status status() const override { return state; }
+    void send(const QString& target, const QString& text, Traffic traffic) override {
+        if (target.isEmpty() || text.isEmpty()) return;
+        log << QStringLiteral("send %1 %2").arg(target, text);
+        traffics.push_back(traffic);
+    }
+    QStringList pieces(const QString&, const QString& text) const override {
+        // Ten characters a piece: enough to see that the echo follows the pieces.
+        QStringList r;
+        for (qsizetype i = 0; i < text.size(); i += 10) r << text.mid(i, 10);
+        return r;
+    }
+    void join(const QString& channel, const QString& key = {}) override {
+        log << (key.isEmpty() ? QStringLiteral("join %1").arg(channel)
+                              : QStringLiteral("join %1 %2").arg(channel, key));
+    }
+    void part(const QString& channel) override { log << QStringLiteral("part %1").arg(channel); }
+    QString currentNick() const override { return nick; }
+    bool sameName(const QString& a, const QString& b) const override {
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    }
+    std::optional<QStringList> members(const QString& channel) const override {
+        const auto it = channels.find(channel);
+        if (it == channels.end()) return std::nullopt;
+        return it->second;
+    }
+    std::optional<QStringList> firstChannelMembers() const override {
+        if (channels.empty()) return std::nullopt;
+        return channels.begin()->second;
+    }
+
+    // What the server would deliver.
+    void privateFrom(const QString& from, const QString& text) {
+        listener->privateMessage(from, text);
+    }
+    void channelFrom(const QString& from, const QString& channel, const QString& text) {
+        listener->channelMessage(from, channel, text);
+    }
+
+    Listener* listener = nullptr;
+    QStringList log;
+    std::vector<Traffic> traffics;  // of each send, in order
+    QString nick = QStringLiteral("Anna");
+    Status state = Status::Ready;
+    std::map<QString, QStringList> channels;
+};
+
+class RecordingLobby : public LobbyView {
+public:
+    QString nickname() const override { return nick; }
+    void setConnectEnabled(bool enabled) override { connectEnabled = enabled; }
+    void setStatus(const QString& text) override { status = text; }
+    void setMembers(const QStringList& m) override { members = m; }
+    QString selectedMember() const override { return selected; }
+    void clearMainLog() override { mainLog.clear(); }
+    void appendMainLog(const QString& line) override { mainLog << line; }
+    void appendChatWindowLog(const QString& line) override { chatLog << line; }
+    void Action1Execute() override { log << QStringLiteral("Action1Execute"); }
+    void IniziaGioco() override { log << QStringLiteral("IniziaGioco"); }
+
+    QString nick = QStringLiteral("Anna");
+    QString selected;
+    bool connectEnabled = true;
+    QString status;
+    QStringList members, mainLog, chatLog, log;
+};
+
+}  // namespace tq4::test

@@ -35,12 +35,19 @@ void FloodQueue::account(qint64 now) {
     paidUntil_ = std::max(paidUntil_, now) + intervalMs_;
 }
 
-void FloodQueue::push(QByteArray line, Priority priority) {
-    if (priority == Priority::Immediate) {
-        immediate_.append(std::move(line));
-    } else {
-        queue_.push_back(std::move(line));
+bool FloodQueue::push(QByteArray line, Priority priority) {
+    switch (priority) {
+        case Priority::Immediate:
+            immediate_.append(std::move(line));
+            return true;
+        case Priority::Automatic:
+            if (waiting() >= kMaxWaitingAutomatic) return false;
+            break;
+        case Priority::Normal:
+            break;
     }
+    queue_.push_back(std::move(line));
+    return true;
 }
 
 QList<QByteArray> FloodQueue::takeReady() {

@@ -10,6 +10,8 @@ namespace tq4::irc {
 enum class Priority {
     Normal,     // chat and commands: paced against flooding
     Immediate,  // time-critical lines (PONG, a peer's turn-by-turn traffic): never queued
+    Automatic,  // answers nobody typed (to queries, to strangers): paced like Normal, and
+                // dropped instead of queued while kMaxWaitingAutomatic lines already wait
 };
 
 // Paces outgoing lines the way servers expect: a first burst goes out at once, later lines
@@ -19,6 +21,10 @@ enum class Priority {
 // The clock is injectable so tests step through time without waiting.
 class FloodQueue {
 public:
+    // An automatic answer is dropped when this many lines already wait: a flood of questions
+    // must not build a queue that takes minutes to drain.
+    static constexpr qsizetype kMaxWaitingAutomatic = 5;
+
     using Clock = std::function<qint64()>;  // milliseconds, never going back
 
     explicit FloodQueue(int burst = 5, qint64 intervalMs = 1000, Clock clock = {});
@@ -27,7 +33,8 @@ public:
     void setInterval(qint64 ms) { intervalMs_ = ms < 0 ? 0 : ms; }
     void setClock(Clock clock);
 
-    void push(QByteArray line, Priority priority);
+    // Returns false when an automatic line was dropped.
+    bool push(QByteArray line, Priority priority);
     // The lines that may be written now, in the order they are to be written.
     QList<QByteArray> takeReady();
     // Milliseconds until the next waiting line may go; -1 when none waits.

@@ -21,10 +21,6 @@ namespace {
 
 constexpr char16_t kCtcpDelimiter = 0x01;
 
-// Replies to client queries are sent only while the queue is short, so a user who floods
-// the client with queries cannot make it flood the server in turn.
-constexpr qsizetype kMaxQueuedForCtcpReply = 10;
-
 bool isValidCommand(QByteArrayView command) {
     if (command.isEmpty()) return false;
     const bool numeric =
@@ -110,6 +106,12 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
     currentNick_ = settings_.nick;
     welcomed_ = false;
     readySent_ = false;
+    triedNicks_.clear();
+    takenLength_ = 0;
+    lastError_.clear();
+    closeCause_ = CloseCause::User;
+    closeDetail_.clear();
+    pongTokens_.clear();
     closePending_ = false;
     sslErrors_.clear();
     caseMapping_ = CaseMapping::Rfc1459;
@@ -239,6 +241,8 @@ void IrcClient::disconnectFromServer() {
         if (socket_ != nullptr) socket_->flush();
     }
     resetSocket();
+    closeCause_ = CloseCause::User;
+    closeDetail_.clear();
     finishClose();
 }
 
@@ -250,7 +254,9 @@ void IrcClient::resetSocket() {
     socket_ = nullptr;
 }
 
-void IrcClient::closeConnection() {
+void IrcClient::closeConnection(CloseCause cause, const QString& detail) {
+    closeCause_ = cause;
+    closeDetail_ = detail;
     resetSocket();
     pending_.clear();
     if (dispatching_) {
@@ -270,8 +276,27 @@ void IrcClient::finishClose() {
     lines_.clear();
     pending_.clear();
     if (status_ == Status::Disconnected) return;
+    const CloseCause cause = std::exchange(closeCause_, CloseCause::User);
+    QString detail = std::exchange(closeDetail_, QString());
+    // An ERROR line, dispatched by now, says why the server closed.
+    if (cause == CloseCause::Server && detail.isEmpty()) detail = lastError_;
     setStatus(Status::Disconnected);
-    Q_EMIT disconnected();
+    if (cause == CloseCause::User) {
+        Q_EMIT disconnected();
+    } else if (!readySent_) {
+        // Closed before the end of the welcome: from the user's side, connecting failed.
+        Q_EMIT connectFailed(cause == CloseCause::NicknameRefused ? ConnectError::NicknameRefused
+                             : cause == CloseCause::NoPong        ? ConnectError::TimedOut
+                             : cause == CloseCause::Broken        ? ConnectError::Network
+                                                                  : ConnectError::ServerClosed,
+                             detail);
+    } else {
+        Q_EMIT connectionLost(cause == CloseCause::Broken   ? LossReason::Broken
+                              : cause == CloseCause::NoPong ? LossReason::NoPong
+                                                            : LossReason::ServerClosed,
+                              detail);
+        Q_EMIT disconnected();
+    }
 }
 
 void IrcClient::onSocketError() {
@@ -281,6 +306,11 @@ void IrcClient::onSocketError() {
         return;
     }
     qCInfo(lcIrc) << "connection broken:" << socket_->errorString();
+    // A close by the server also arrives here first, as RemoteHostClosedError.
+    if (socket_->error() != QAbstractSocket::RemoteHostClosedError) {
+        closeCause_ = CloseCause::Broken;
+        closeDetail_ = socket_->errorString();
+    }
     onSocketDisconnected();
 }
 
@@ -291,6 +321,7 @@ void IrcClient::onSocketDisconnected() {
         return;
     }
     // Lines that came with the close are still dispatched, then the close.
+    if (closeCause_ == CloseCause::User) closeCause_ = CloseCause::Server;  // nobody asked for it
     onReadyRead();
     resetSocket();
     closePending_ = true;
@@ -314,7 +345,7 @@ void IrcClient::onIdle() {
 void IrcClient::onPingTimeout() {
     if (!isConnected()) return;
     qCInfo(lcIrc) << "no answer to PING: the connection is taken as broken";
-    closeConnection();
+    closeConnection(CloseCause::NoPong, QString());
 }
 
 // --- sending ------------------------------------------------------------------------------
@@ -350,7 +381,10 @@ bool IrcClient::sendLine(QByteArrayView command, const QStringList& middle,
         qCDebug(lcIrc) << "not connected; dropped" << command;
         return false;
     }
-    flood_.push(std::move(*line), priority);
+    if (!flood_.push(std::move(*line), priority)) {
+        qCInfo(lcIrc) << "too many lines waiting; dropped an automatic" << command;
+        return false;
+    }
     flush();
     return true;
 }
@@ -479,6 +513,8 @@ void IrcClient::onReadyRead() {
         receive(*line);
         if (socket_ == nullptr) return;  // closed while answering
     }
+    answerPings();
+    if (socket_ == nullptr) return;
     if (lines_.droppedLines() != droppedBefore) {
         qCWarning(lcIrc) << "dropped" << lines_.droppedLines() - droppedBefore
                          << "over-long line(s)";
@@ -488,7 +524,20 @@ void IrcClient::onReadyRead() {
 
 void IrcClient::handleLine(QByteArrayView line) {
     receive(line);
+    answerPings();
     drain();
+}
+
+void IrcClient::answerPings() {
+    // Answered before any waiting line is dispatched, even while a handler holds the
+    // dispatch, so a long modal box does not get the connection timed out. A burst of PINGs
+    // in one read is answered once per distinct token: twenty PONGs would use up the flood
+    // allowance and hold the user's own lines back for as many seconds.
+    const QStringList tokens = std::exchange(pongTokens_, {});
+    for (const QString& token : tokens) {
+        sendLine("PONG", {}, token, Priority::Immediate);
+        if (socket_ == nullptr) return;
+    }
 }
 
 void IrcClient::receive(QByteArrayView line) {
@@ -502,9 +551,10 @@ void IrcClient::receive(QByteArrayView line) {
         return;
     }
     if (msg->command == u"PING") {
-        // Answered at once, even while a handler holds the dispatch, so a long modal box
-        // does not get the connection timed out.
-        sendLine("PONG", {}, msg->param(0), Priority::Immediate);
+        constexpr qsizetype kMaxPongsPerRead = 3;
+        const QString token = msg->param(0);
+        if (!pongTokens_.contains(token) && pongTokens_.size() < kMaxPongsPerRead)
+            pongTokens_.append(token);
         return;
     }
     pending_.push_back(std::move(*msg));
@@ -645,13 +695,17 @@ void IrcClient::handleNick(const IrcMessage& msg) {
 
 void IrcClient::handleError(const IrcMessage& msg) {
     qCInfo(lcIrc) << "server error:" << msg.param(0);
+    lastError_ = msg.param(0);
+    Q_EMIT refused(0, msg.params, lastError_);
 }
 
 void IrcClient::handleNumeric(int code, const IrcMessage& msg) {
     if (code >= 1 && code <= 4) {
+        // The server states the nickname it registered, which is the one it will use. A
+        // second welcome later on changes nothing.
+        if (code == 1 && !welcomed_ && !msg.param(0).isEmpty() && isConnected())
+            currentNick_ = msg.param(0);
         welcomed_ = true;
-        // The server states the nickname it registered, which is the one it will use.
-        if (code == 1 && !msg.param(0).isEmpty() && isConnected()) currentNick_ = msg.param(0);
     } else if (code == 375) {
         welcomed_ = true;
     } else if (code == 5) {
@@ -661,22 +715,68 @@ void IrcClient::handleNumeric(int code, const IrcMessage& msg) {
     }
 
     if ((code == 431 || code == 432 || code == 433) && !welcomed_ && isConnected()) {
-        const QString alt = settings_.effectiveAltNick();
-        if (sameName(currentNick_, settings_.nick) && !sameName(alt, settings_.nick)) {
-            currentNick_ = alt;
-            sendLine("NICK", {alt}, std::nullopt, Priority::Immediate);
-        } else {
-            qCInfo(lcIrc) << "both nicknames refused; closing";
-            closeConnection();
-        }
+        if (retryNickname(code, msg)) return;
+        qCInfo(lcIrc) << "every nickname refused; closing";
+        Q_EMIT refused(code, msg.params.mid(1), msg.params.isEmpty() ? QString() : msg.params.last());
+        closeConnection(CloseCause::NicknameRefused,
+                        msg.params.size() > 1 ? msg.params.last() : QString());
         return;
     }
 
-    if (code < 400 || code > 599) {
+    if (code >= 400 && code <= 599) {
+        Q_EMIT refused(code, msg.params.mid(1), msg.params.isEmpty() ? QString() : msg.params.last());
+    } else {
         Q_EMIT system(code, numericGroup(code),
                       msg.params.isEmpty() ? QString() : msg.params.last());
     }
     if (code == 376 || code == 422) becomeReady();
+}
+
+bool IrcClient::retryNickname(int code, const IrcMessage& msg) {
+    // 43x <target> <nick> :text. A server that cuts long nicknames silently names the cut
+    // form here: its length is the server's limit, and the next choice must fit it, or it
+    // would be cut to the same refused name. A nickname refused as taken (433) had a length
+    // the server accepts: a longer second choice refused as erroneous (432) is tried again
+    // cut to that length.
+    const QString refused = msg.params.size() > 2 ? msg.params[1] : QString();
+    const bool cut = !refused.isEmpty() && refused.size() < currentNick_.size() &&
+                     currentNick_.startsWith(refused, Qt::CaseInsensitive);
+    int limit = nickLength();
+    if (cut) {
+        limit = int(refused.size());
+    } else if (code == 433) {
+        takenLength_ = std::max(takenLength_, int(currentNick_.size()));
+    } else if (code == 432 && takenLength_ > 0 && currentNick_.size() > takenLength_) {
+        limit = takenLength_;
+    }
+    triedNicks_.append(currentNick_);
+    constexpr qsizetype kMaxTries = 3;
+    const QString next = fittedAltNick(limit);
+    const bool tried = std::any_of(triedNicks_.cbegin(), triedNicks_.cend(), [&](const QString& t) {
+        return sameName(t, next) || (limit > 0 && sameName(t.left(limit), next.left(limit)));
+    });
+    if (next.isEmpty() || tried || triedNicks_.size() >= kMaxTries) return false;
+    currentNick_ = next;
+    sendLine("NICK", {next}, std::nullopt, Priority::Immediate);
+    return true;
+}
+
+QString IrcClient::fittedAltNick(int limit) const {
+    const QString alt = settings_.effectiveAltNick();
+    if (limit <= 0 || alt.size() <= limit) return alt;
+    if (!settings_.altNick.isEmpty()) return alt.left(limit);
+    // The default second choice keeps its "_2" and loses letters of the first.
+    const QString suffix = QStringLiteral("_2");
+    if (limit <= suffix.size()) return alt.left(limit);
+    return settings_.nick.left(limit - suffix.size()) + suffix;
+}
+
+QString IrcClient::serverKey() const {
+    return settings_.host.toLower() + u':' + QString::number(settings_.port);
+}
+
+int IrcClient::nickLength() const {
+    return nickLengths_.value(serverKey(), 0);
 }
 
 void IrcClient::becomeReady() {
@@ -689,8 +789,11 @@ void IrcClient::becomeReady() {
 }
 
 void IrcClient::handleIsupport(const IrcMessage& msg) {
-    // 005 me TOKEN[=VALUE]... :are supported by this server
-    for (qsizetype i = 1; i + 1 < msg.params.size(); ++i) {
+    // 005 me TOKEN[=VALUE]... :are supported by this server. Some servers leave out the
+    // closing text: a last parameter without a blank is a token too.
+    qsizetype end = msg.params.size();
+    if (end > 1 && msg.params.last().contains(u' ')) --end;
+    for (qsizetype i = 1; i < end; ++i) {
         const QString& token = msg.params[i];
         const QString key = token.section(u'=', 0, 0);
         const QString value = token.section(u'=', 1);
@@ -702,10 +805,14 @@ void IrcClient::handleIsupport(const IrcMessage& msg) {
             caseMapping_ = m.value_or(CaseMapping::Rfc1459);
             for (const auto& c : channels_) c->setCaseMapping(caseMapping_);
         } else if (key == u"PREFIX") {
-            // PREFIX=(ov)@+ : the marks are what follows the parenthesis.
+            // PREFIX=(ov)@+ : the marks are what follows the parenthesis, and only those are
+            // marks on this server; an empty PREFIX= means there are none.
             const qsizetype close = value.indexOf(u')');
-            const QString marks = close >= 0 ? value.mid(close + 1) : value;
-            if (!marks.isEmpty()) memberPrefixes_ = marks + QStringLiteral("@+");
+            memberPrefixes_ = close >= 0 ? value.mid(close + 1) : value;
+        } else if (key == u"NICKLEN") {
+            bool ok = false;
+            const int n = value.toInt(&ok);
+            if (ok && n > 0) nickLengths_.insert(serverKey(), n);
         }
     }
 }
@@ -743,14 +850,12 @@ void IrcClient::handleCtcp(const QString& from, const QString& text) {
     } else {
         return;  // ACTION, DCC and the rest get no answer
     }
-    if (flood_.waiting() >= kMaxQueuedForCtcpReply) {
-        qCInfo(lcIrc) << "too busy to answer a CTCP" << word << "from" << from;
-        return;
-    }
+    // An automatic answer: a user who floods the client with queries cannot make it flood
+    // the server in turn, nor hold the user's own lines back.
     QString reply = QChar(kCtcpDelimiter) + word.toString();
     if (!answer.isEmpty()) reply += u' ' + answer;
     reply += QChar(kCtcpDelimiter);
-    sendLine("NOTICE", {from}, reply);
+    sendLine("NOTICE", {from}, reply, Priority::Automatic);
 }
 
 }  // namespace tq4::irc

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QLoggingCategory>
 #include <QObject>
@@ -37,6 +38,16 @@ enum class ConnectError {
     TlsUnavailable,      // TLS asked for, but this system has no TLS library (no detail)
     Tls,                 // the TLS handshake failed; the detail lists the certificate errors
     Network,             // any other socket error
+    ServerClosed,        // the server closed the connection before the end of the welcome
+                         // (the detail is the text of its ERROR line, when it sent one)
+    NicknameRefused,     // every nickname tried was refused (the detail is the server's text)
+};
+
+// Why a connection that had become ready ended without disconnectFromServer().
+enum class LossReason {
+    ServerClosed,  // the server closed it (the detail is the text of its ERROR line, if any)
+    Broken,        // a socket error (the system's text)
+    NoPong,        // the server stopped answering the client's PING
 };
 
 struct ConnectionSettings {
@@ -99,10 +110,11 @@ public:
     void setSettings(const ConnectionSettings& settings);
 
     // Starts connecting and returns at once. Discards the channel records of the last
-    // connection; an open connection is closed first. The outcome arrives as connectFailed()
-    // or, after registration, ready() (a refused registration ends in disconnected()).
+    // connection; an open connection is closed first. The outcome arrives as ready() or as
+    // connectFailed(), which also covers a registration that the server refused or cut short.
     void connectToServer(const ConnectionSettings& settings);
-    // Closes the connection without QUIT; emits disconnected() when one was open or opening.
+    // Closes the connection without QUIT; emits disconnected() when one was open or opening
+    // (never connectFailed() or connectionLost()).
     void disconnectFromServer();
 
     // Sends one line: the command, the middle parameters, and the trailing one (written
@@ -132,6 +144,9 @@ public:
     // true when a and b name the same nickname or channel on this server.
     bool sameName(QStringView a, QStringView b) const;
     CaseMapping caseMapping() const { return caseMapping_; }
+    // The longest nickname this server takes (its NICKLEN, remembered from an earlier welcome
+    // of the same host and port during this run); 0 while unknown.
+    int nickLength() const;
 
     // Channel records in the order they were joined.
     const std::vector<std::unique_ptr<IrcChannel>>& channels() const { return channels_; }
@@ -174,10 +189,18 @@ Q_SIGNALS:
     void channelMessage(const QString& nick, const QString& channel, const QString& text);
     // A PRIVMSG (not CTCP) to the client's own nickname.
     void privateMessage(const QString& nick, const QString& text);
-    // The connection was closed, whoever closed it.
+    // A connection that was open or registering was closed, whoever closed it. Not emitted
+    // when connecting fails (connectFailed() instead).
     void disconnected();
-    // Connecting failed; status is Disconnected. detail is the system's text, when it gave one.
+    // Connecting failed, the socket or the registration; status is Disconnected. detail is
+    // the system's or the server's own text, when it gave one.
     void connectFailed(tq4::irc::ConnectError kind, const QString& detail);
+    // A ready connection ended without disconnectFromServer(); disconnected() follows.
+    void connectionLost(tq4::irc::LossReason reason, const QString& detail);
+    // The server refused something or reported an error: an ERROR line (code 0) or a numeric
+    // reply 400..599. params are the reply's parameters without the leading target (the
+    // client's own nickname or "*"); text is the last parameter.
+    void refused(int code, const QStringList& params, const QString& text);
     // A line was written to the socket (without CR LF).
     void lineSent(const QByteArray& line);
     // A whole line arrived (without CR LF), before it is handled.
@@ -212,8 +235,14 @@ private:
     void becomeReady();
     void failConnect(ConnectError kind, const QString& detail);
     void failConnectFromSocket();
-    void closeConnection();
+    // Why the connection is being closed; User means disconnectFromServer().
+    enum class CloseCause { User, Server, Broken, NoPong, NicknameRefused };
+    void closeConnection(CloseCause cause, const QString& detail);
     void finishClose();
+    bool retryNickname(int code, const IrcMessage& msg);
+    QString fittedAltNick(int limit) const;
+    QString serverKey() const;
+    void answerPings();
     void resetSocket();
     void flush();
     void restartKeepalive();
@@ -227,6 +256,13 @@ private:
     QString currentNick_;
     bool welcomed_ = false;
     bool readySent_ = false;
+    QStringList triedNicks_;     // nicknames refused during this registration
+    int takenLength_ = 0;        // the longest of them refused as taken (a length it accepts)
+    QString lastError_;          // the text of the server's last ERROR line
+    CloseCause closeCause_ = CloseCause::User;
+    QString closeDetail_;
+    QStringList pongTokens_;     // PINGs of the current read, answered once each after it
+    QHash<QString, int> nickLengths_;  // NICKLEN by "host:port", kept across connections
     QStringList sslErrors_;
 
     CaseMapping caseMapping_ = CaseMapping::Rfc1459;

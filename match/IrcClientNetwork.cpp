@@ -35,6 +35,12 @@ QString connect_failure_text(irc::ConnectError kind, const QString& detail,
         case E::Network:
             reason = QStringLiteral("errore di rete");
             break;
+        case E::ServerClosed:
+            reason = QStringLiteral("il server ha chiuso la connessione");
+            break;
+        case E::NicknameRefused:
+            reason = QStringLiteral("il server non accetta il nick");
+            break;
     }
     return detail.isEmpty() ? reason : reason + QStringLiteral(" (") + detail + QStringLiteral(")");
 }

@@ -20,6 +20,22 @@ QString kindName(ConnectError kind) {
             return QStringLiteral("Tls");
         case ConnectError::Network:
             return QStringLiteral("Network");
+        case ConnectError::ServerClosed:
+            return QStringLiteral("ServerClosed");
+        case ConnectError::NicknameRefused:
+            return QStringLiteral("NicknameRefused");
+    }
+    return QStringLiteral("?");
+}
+
+QString reasonName(LossReason reason) {
+    switch (reason) {
+        case LossReason::ServerClosed:
+            return QStringLiteral("ServerClosed");
+        case LossReason::Broken:
+            return QStringLiteral("Broken");
+        case LossReason::NoPong:
+            return QStringLiteral("NoPong");
     }
     return QStringLiteral("?");
 }
@@ -34,6 +50,16 @@ EventLog::EventLog(IrcClient& client) : client_(client) {
                               .arg(group, content);
             });
     connect(&client, &IrcClient::ready, this, [this] { events << QStringLiteral("ready"); });
+    connect(&client, &IrcClient::connectionLost, this,
+            [this](LossReason reason, const QString& detail) {
+                events << QStringLiteral("connectionLost %1 %2").arg(reasonName(reason), detail);
+            });
+    connect(&client, &IrcClient::refused, this,
+            [this](int code, const QStringList& params, const QString& text) {
+                events << QStringLiteral("refused %1 [%2] %3")
+                              .arg(code, 3, 10, QChar(u'0'))
+                              .arg(params.join(u' '), text);
+            });
     connect(&client, &IrcClient::joined, this, [this](const QString& ch) {
         events << QStringLiteral("joined %1 [%2]").arg(ch, membersOf(ch));
     });

@@ -83,6 +83,23 @@ TEST(FloodQueue, ImmediateLinesCountTowardsThePace) {
     EXPECT_GT(q.msUntilNext(), 0);
 }
 
+// Automatic answers wait in the paced queue like chat, but a flood of questions cannot
+// build a queue without end: past a few waiting lines they are dropped, chat is not.
+TEST(FloodQueue, AutomaticLinesAreDroppedWhileTheQueueIsLong) {
+    FakeClock t;
+    FloodQueue q(2, 1000, t.clock());
+    int accepted = 0;
+    for (int i = 0; i < 20; ++i) accepted += q.push(line(i), Priority::Automatic) ? 1 : 0;
+    EXPECT_EQ(accepted, FloodQueue::kMaxWaitingAutomatic);
+    EXPECT_TRUE(q.push(line(99), Priority::Normal));
+    EXPECT_EQ(q.waiting(), FloodQueue::kMaxWaitingAutomatic + 1);
+    EXPECT_TRUE(q.push(line(100), Priority::Immediate));
+    const QList<QByteArray> first = q.takeReady();
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(first[0], line(100));
+    EXPECT_EQ(first[1], line(0));
+}
+
 TEST(FloodQueue, ZeroIntervalSendsEverything) {
     FakeClock t;
     FloodQueue q(1, 0, t.clock());

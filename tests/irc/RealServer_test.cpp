@@ -247,6 +247,33 @@ TEST_P(RealServer, TakenNicknameFallsBackToTheSecond) {
 
 INSTANTIATE_TEST_SUITE_P(, RealServer, ::testing::Values(Kind::Ngircd, Kind::Inspircd), kindName);
 
+// ngircd as Debian ships it takes nicknames of at most 9 characters. A longer one is refused
+// with the server's own words; a second player whose 9-character name is taken gets a second
+// choice that fits, and the client follows the name the server confirmed.
+TEST(DebianLimits, NgircdNicknamesOfNineCharacters) {
+    if (!IrcServerProcess::available(Kind::Ngircd)) GTEST_SKIP() << "ngircd missing";
+    IrcServerProcess::Options options;
+    options.debianLimits = true;
+    auto server = IrcServerProcess::start(Kind::Ngircd, options);
+    ASSERT_TRUE(server);
+
+    Player tooLong(QStringLiteral("Bartolomeo"));
+    tooLong.client.connectToServer(tooLong.settings(server->host(), server->port()));
+    ASSERT_TRUE(tooLong.waitForPrefix(QStringLiteral("connectFailed NicknameRefused")));
+    EXPECT_TRUE(tooLong.log.only({"connectFailed"}).first().contains(QStringLiteral("9")))
+        << qPrintable(tooLong.log.only({"connectFailed"}).first());
+
+    Player first(QStringLiteral("Bartolome")), second(QStringLiteral("Bartolome"));
+    first.client.connectToServer(first.settings(server->host(), server->port()));
+    ASSERT_TRUE(first.waitFor(QStringLiteral("ready")));
+    second.client.connectToServer(second.settings(server->host(), server->port()));
+    ASSERT_TRUE(second.waitFor(QStringLiteral("ready")));
+    EXPECT_EQ(second.client.currentNick(), QStringLiteral("Bartolo_2"));
+    EXPECT_EQ(second.client.nickLength(), 9);
+    second.client.join(kLobby, kKey);
+    ASSERT_TRUE(second.waitFor(QStringLiteral("joined #TarvoBrelo4 []")));
+}
+
 // Players on two linked servers meet in one lobby.
 TEST(LinkedServers, LobbyAndMessagesCrossTheLink) {
     if (!IrcServerProcess::available(Kind::Ngircd)) GTEST_SKIP() << "ngircd missing";

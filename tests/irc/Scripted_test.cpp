@@ -81,19 +81,24 @@ TEST_F(Scripted, UserNameNeverCarriesBlanks) {
 
 // The first nickname taken: the second one is tried; both taken: the client gives up and
 // the program sees a disconnection, never a ready.
-TEST_F(Scripted, NicknameInUseTriesTheSecondThenGivesUp) {
+// When every nickname is refused, connecting fails with the server's own words, so the
+// player learns why instead of finding the panel silently back at "not connected".
+TEST_F(Scripted, NicknameInUseTriesTheSecondThenGivesUpWithTheServersWords) {
     server.autoWelcome = false;
     server.onLine = [&](const QByteArray& line) {
         if (line.startsWith("NICK "))
             server.send(":irc.scripted 433 * " + line.mid(5) + " :Nickname is already in use");
     };
     client.connectToServer(settingsFor(server.port()));
-    ASSERT_TRUE(waitForEvent(QStringLiteral("disconnected")));
+    ASSERT_TRUE(waitForEvent(QStringLiteral("connectFailed NicknameRefused Nickname is already in use")));
     EXPECT_EQ(startingWith(server.received, "NICK"),
               (QList<QByteArray>{"NICK Anna", "NICK Anna_2"}));
     EXPECT_EQ(client.status(), Status::Disconnected);
     EXPECT_FALSE(log.events.contains(QStringLiteral("ready")));
-    EXPECT_TRUE(log.only({"system", "connectFailed"}).isEmpty());
+    EXPECT_FALSE(log.events.contains(QStringLiteral("disconnected")));
+    EXPECT_TRUE(log.only({"system"}).isEmpty());
+    EXPECT_EQ(log.only({"refused"}),
+              QStringList{"refused 433 [Anna_2 Nickname is already in use] Nickname is already in use"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.clientGone(); }, 5000));
 }
 
@@ -121,8 +126,174 @@ TEST_F(Scripted, ErroneousNicknameCountsLikeATakenOne) {
             server.send(":irc.scripted 432 * " + line.mid(5) + " :Erroneous Nickname");
     };
     client.connectToServer(settingsFor(server.port()));
-    ASSERT_TRUE(waitForEvent(QStringLiteral("disconnected")));
+    ASSERT_TRUE(waitForEvent(QStringLiteral("connectFailed NicknameRefused Erroneous Nickname")));
     EXPECT_EQ(startingWith(server.received, "NICK").size(), 2);
+}
+
+struct CutCase {
+    const char* name;
+    const char* nick;
+    int cut;                     // the server cuts nicknames to this length
+    QList<QByteArray> nicks;     // the NICK lines the client sends
+};
+TQ4_PRINT_CASE_NAME(CutCase)
+
+// Servers that cut long nicknames silently name the cut form in their 433: the second
+// choice is made to fit, or it would be cut to the same taken name and refused again.
+const CutCase cutCases[] = {
+    {"cut to 9", "GiovanniBattista", 9, {"NICK GiovanniBattista", "NICK Giovann_2"}},
+    {"cut to 12", "GiovanniBattista", 12, {"NICK GiovanniBattista", "NICK GiovanniBa_2"}},
+    {"cut to 15", "GiovanniBattista", 15, {"NICK GiovanniBattista", "NICK GiovanniBatti_2"}},
+    {"short enough", "Anna", 9, {"NICK Anna", "NICK Anna_2"}},
+};
+
+class NicknameCut : public Scripted, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(NicknameCut, SecondChoiceFitsTheServersLength) {
+    const int cut = GetParam().cut;
+    const QByteArray taken = QByteArray(GetParam().nick).left(cut);
+    server.autoWelcome = false;
+    server.onLine = [&](const QByteArray& line) {
+        if (!line.startsWith("NICK ")) return;
+        const QByteArray nick = line.mid(5).left(cut);
+        if (nick == taken) {
+            server.send(":irc.scripted 433 * " + nick + " :Nickname is already in use");
+        } else {
+            server.welcome(nick);
+        }
+    };
+    client.connectToServer(settingsFor(server.port(), GetParam().nick));
+    ASSERT_TRUE(waitForEvent(QStringLiteral("ready")));
+    EXPECT_EQ(startingWith(server.received, "NICK"), GetParam().nicks);
+    EXPECT_EQ(client.currentNick(), QString::fromLatin1(GetParam().nicks.last().mid(5).left(cut)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NicknameCut, ::testing::ValuesIn(cutCases), caseName<CutCase>);
+
+// A server that refuses long names (ngircd: 432 "Nickname too long") after the first was
+// refused as taken: the second choice is tried again at the length that was accepted.
+TEST_F(Scripted, SecondChoiceTooLongIsTriedAgainAtTheTakenLength) {
+    server.autoWelcome = false;
+    server.onLine = [&](const QByteArray& line) {
+        if (!line.startsWith("NICK ")) return;
+        const QByteArray nick = line.mid(5);
+        if (nick.size() > 9) {
+            server.send(":irc.scripted 432 * " + nick + " :Nickname too long, max. 9 characters");
+        } else if (nick == "Bartolome") {
+            server.send(":irc.scripted 433 * " + nick + " :Nickname is already in use");
+        } else {
+            server.welcome(nick);
+        }
+    };
+    client.connectToServer(settingsFor(server.port(), "Bartolome"));
+    ASSERT_TRUE(waitForEvent(QStringLiteral("ready")));
+    EXPECT_EQ(startingWith(server.received, "NICK"),
+              (QList<QByteArray>{"NICK Bartolome", "NICK Bartolome_2", "NICK Bartolo_2"}));
+    EXPECT_EQ(client.currentNick(), QStringLiteral("Bartolo_2"));
+}
+
+// The server's NICKLEN, learnt at one welcome, shapes the second choice of the next connection.
+TEST_F(Scripted, NickLengthFromTheWelcomeIsUsedNextTime) {
+    server.autoWelcome = false;
+    int connection = 0;
+    server.onLine = [&](const QByteArray& line) {
+        if (!line.startsWith("NICK ")) return;
+        const QByteArray nick = line.mid(5);
+        if (connection == 1) {
+            server.send(":irc.scripted 001 " + nick + " :Welcome");
+            server.send(":irc.scripted 005 " + nick + " NICKLEN=9 CASEMAPPING=rfc1459 :are supported");
+            server.send(":irc.scripted 422 " + nick + " :No MOTD");
+        } else if (nick == "Bartolomeo") {
+            server.send(":irc.scripted 433 * " + nick + " :Nickname is already in use");
+        } else {
+            server.welcome(nick);
+        }
+    };
+    connection = 1;
+    ASSERT_TRUE(connectAndWaitReady(settingsFor(server.port(), "Bartolomeo")));
+    EXPECT_EQ(client.nickLength(), 9);
+    client.disconnectFromServer();
+    log.events.clear();
+    server.received.clear();
+    connection = 2;
+    ASSERT_TRUE(connectAndWaitReady(settingsFor(server.port(), "Bartolomeo")));
+    EXPECT_EQ(startingWith(server.received, "NICK"),
+              (QList<QByteArray>{"NICK Bartolomeo", "NICK Bartolo_2"}));
+}
+
+// A second 001 after registration (a server bug, or a line forged through a bouncer) does
+// not rename the client.
+TEST_F(Scripted, ASecondWelcomeChangesNothing) {
+    ASSERT_TRUE(connectAndWaitReady(settingsFor(server.port())));
+    server.send(":irc.scripted 001 Mallory :Welcome again");
+    server.send(":Bob!u@h PRIVMSG Anna :ancora");
+    ASSERT_TRUE(waitForEvent(QStringLiteral("privateMessage Bob ancora")));
+    EXPECT_EQ(client.currentNick(), QStringLiteral("Anna"));
+    EXPECT_EQ(log.events.filter(QStringLiteral("ready")).size(), 1);
+}
+
+struct RegistrationCloseCase {
+    const char* name;
+    QByteArray error;  // an ERROR line before the close, or empty
+    const char* event;
+};
+TQ4_PRINT_CASE_NAME(RegistrationCloseCase)
+
+// A server that closes during registration (too many connections, throttled, or a plain
+// connection to a TLS port) makes connecting fail, with its words when it gave any.
+const RegistrationCloseCase registrationCloseCases[] = {
+    {"too many connections", "ERROR :Closing Link: 127.0.0.1 (Too many user connections (global))",
+     "connectFailed ServerClosed Closing Link: 127.0.0.1 (Too many user connections (global))"},
+    {"throttled", "ERROR :Trying to reconnect too fast, throttled",
+     "connectFailed ServerClosed Trying to reconnect too fast, throttled"},
+    {"silent close", "", "connectFailed ServerClosed "},
+};
+
+class RegistrationClosed : public Scripted,
+                           public ::testing::WithParamInterface<RegistrationCloseCase> {};
+
+TEST_P(RegistrationClosed, IsAFailedConnectThatSaysWhy) {
+    server.autoWelcome = false;
+    server.onLine = [&](const QByteArray& line) {
+        if (!line.startsWith("USER ")) return;
+        if (!GetParam().error.isEmpty()) server.send(GetParam().error);
+        server.closeClient();
+    };
+    client.connectToServer(settingsFor(server.port()));
+    ASSERT_TRUE(waitForEvent(QString::fromUtf8(GetParam().event)));
+    EXPECT_EQ(client.status(), Status::Disconnected);
+    EXPECT_FALSE(log.events.contains(QStringLiteral("disconnected")));
+    EXPECT_TRUE(log.only({"connectionLost"}).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RegistrationClosed, ::testing::ValuesIn(registrationCloseCases),
+                         caseName<RegistrationCloseCase>);
+
+// An ERROR and a close after registration is a lost connection, told with the server's words.
+TEST_F(Scripted, ErrorAfterRegistrationIsALostConnection) {
+    ASSERT_TRUE(connectAndWaitReady(settingsFor(server.port())));
+    server.send("ERROR :Closing Link: Anna[127.0.0.1] (Killed (oper (flood)))");
+    server.closeClient();
+    ASSERT_TRUE(waitForEvent(QStringLiteral("disconnected")));
+    EXPECT_EQ(log.events.mid(log.events.size() - 2),
+              (QStringList{"connectionLost ServerClosed Closing Link: Anna[127.0.0.1] (Killed (oper (flood)))",
+                           "disconnected"}));
+}
+
+// Twenty server PINGs in one read get one PONG, and the user's next line is not held back
+// behind them by the flood pacing.
+TEST_F(Scripted, APingBurstDoesNotHoldBackTheNextLine) {
+    qint64 now = 1000;
+    client.setFloodClock([&] { return now; });
+    ASSERT_TRUE(connectAndWaitReady(settingsFor(server.port())));
+    now += 60000;  // the registration's lines are paid off
+    QByteArray burst;
+    for (int i = 0; i < 20; ++i) burst += "PING :irc.scripted\r\n";
+    server.sendRaw(burst);
+    ASSERT_FALSE(server.waitForLine("PONG").isEmpty());
+    ASSERT_TRUE(client.sendMessage(QStringLiteral("#TarvoBrelo4"), QStringLiteral("ciao")));
+    EXPECT_EQ(server.waitForLine("PRIVMSG", 2000), "PRIVMSG #TarvoBrelo4 :ciao");
+    EXPECT_EQ(startingWith(server.received, "PONG").size(), 1);
 }
 
 struct EndOfWelcomeCase {
@@ -211,9 +382,12 @@ TEST_P(ServerGoesAway, LinesBeforeTheCloseThenDisconnected) {
     EXPECT_EQ(client.status(), Status::Disconnected);
     EXPECT_EQ(log.events.filter(QStringLiteral("disconnected")).size(), 1);
     EXPECT_TRUE(log.only({"connectFailed"}).isEmpty());
+    // The program is told the connection was lost, not closed at its own request.
+    EXPECT_EQ(log.only({"connectionLost"}).size(), 1);
     if (!GetParam().reset) {
-        EXPECT_EQ(log.events.mid(log.events.size() - 2),
-                  (QStringList{"privateMessage Bob ultimo", "disconnected"}));
+        EXPECT_EQ(log.events.mid(log.events.size() - 3),
+                  (QStringList{"privateMessage Bob ultimo", "connectionLost ServerClosed ",
+                               "disconnected"}));
     }
     // Commands given now are dropped.
     EXPECT_FALSE(client.sendMessage(QStringLiteral("Bob"), QStringLiteral("x")));
@@ -257,6 +431,7 @@ TEST_F(Scripted, SilentServerIsPingedThenTakenAsBroken) {
     ASSERT_TRUE(connectAndWaitReady(s));
     EXPECT_EQ(server.waitForLine("PING"), "PING :127.0.0.1");
     ASSERT_TRUE(waitForEvent(QStringLiteral("disconnected")));
+    EXPECT_EQ(log.only({"connectionLost"}), QStringList{"connectionLost NoPong "});
 }
 
 TEST_F(Scripted, ServerThatAnswersThePingStays) {

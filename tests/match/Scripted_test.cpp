@@ -39,7 +39,10 @@ TEST(ServerScriptato, BothNicknamesRefusedRestoresThePanel) {
     ASSERT_TRUE(stato(*g, stato_non_connesso));
     EXPECT_EQ(startingWith(server.received, "NICK "), (QList<QByteArray>{"NICK Anna", "NICK Anna_2"}));
     EXPECT_TRUE(g->p().Form1.Button7->isEnabled());
-    EXPECT_TRUE(g->mondo.messaggi.empty());
+    // The player is told why, with the server's own words.
+    ASSERT_EQ(g->mondo.messaggi.size(), 1u);
+    EXPECT_EQ(g->mondo.messaggi[0],
+              "Connessione non riuscita: il server non accetta il nick (Nickname is already in use)");
 }
 
 // No message of the day: 422 ends the welcome like 376, and the lobby is joined.

@@ -181,10 +181,10 @@ QString IrcServerProcess::configText() const {
                    "\tConnectRetry = 5\n"
                    "\tMaxConnections = 0\n"
                    "\tMaxConnectionsIP = 0\n"
-                   "\tMaxJoins = 0\n"
-                   "\tMaxNickLength = 30\n"
-                   "\tMaxPenaltyTime = 0\n")
+                   "\tMaxJoins = 0\n")
                    .arg(serverName_, port, dir, token_);
+        if (!options_.debianLimits)
+            text += QStringLiteral("\tMaxNickLength = 30\n\tMaxPenaltyTime = 0\n");
         if (options_.pingTimeoutSeconds > 0) {
             const QString s = QString::number(qMax(5, options_.pingTimeoutSeconds));
             text += QStringLiteral("\tPingTimeout = %1\n\tPongTimeout = %1\n").arg(s);
@@ -210,8 +210,8 @@ QString IrcServerProcess::configText() const {
                    "<admin name=\"Tarvo Quinzo 4 tests\" nick=\"tq4\" email=\"%5@tq4.test\">\n"
                    "<bind address=\"127.0.0.1\" port=\"%2\" type=\"clients\">\n"
                    "<connect name=\"main\" allow=\"*\" timeout=\"60\" pingfreq=\"%4\" "
-                   "hardsendq=\"1M\" softsendq=\"1M\" recvq=\"64K\" fakelag=\"no\" "
-                   "threshold=\"100000\" commandrate=\"1000000\" localmax=\"1000\" "
+                   "hardsendq=\"1M\" softsendq=\"1M\" recvq=\"64K\" %6"
+                   "localmax=\"1000\" "
                    "globalmax=\"1000\" maxchans=\"1000\" limit=\"5000\" "
                    "resolvehostnames=\"no\" useident=\"no\">\n"
                    "<path configdir=\"%3\" datadir=\"%3\" logdir=\"%3\" "
@@ -220,7 +220,11 @@ QString IrcServerProcess::configText() const {
                    "<limits maxnick=\"30\" maxchan=\"60\">\n"
                    "<security hideserver=\"\" userstats=\"Pu\" flatlinks=\"no\">\n"
                    "<options prefixquit=\"Quit: \" syntaxhints=\"no\">\n")
-                   .arg(serverName_, port, dir, ping, token_);
+                   .arg(serverName_, port, dir, ping, token_,
+                        options_.debianLimits
+                            ? QString()
+                            : QStringLiteral("fakelag=\"no\" threshold=\"100000\" "
+                                             "commandrate=\"1000000\" "));
         if (options_.motd) text += QStringLiteral("<files motd=\"%1/motd.txt\">\n").arg(dir);
     }
     if (!options_.extraConfig.isEmpty()) text += options_.extraConfig + QLatin1Char('\n');

@@ -29,6 +29,10 @@ public:
         QString serverName;          // empty: "irc.tq4.test"
         bool motd = true;            // false: no message of the day, registration ends with 422
         QString extraConfig;         // appended verbatim to the generated configuration
+        // The limits as Debian ships the servers (ngircd: nicknames of at most 9 characters,
+        // its penalties for fast clients; InspIRCd: its flood threshold and fake lag), for
+        // tests where a limit matters. Connections per address stay unlimited.
+        bool debianLimits = false;
     };
 
     static bool available(Kind kind);

@@ -9,8 +9,11 @@
 #include <QCommandLineParser>
 #include <QSocketNotifier>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QWidget>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Aspetto.h"
 #include "IrcSettings.h"
@@ -39,21 +42,180 @@ void prepara_riga_di_comando(QCommandLineParser& parser) {
     irc::IrcSettings::addOptions(parser);
 }
 
-void rispondi_senza_schermo(int argc, char* argv[]) {
-    bool solo_testo = false;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a == "-h" || a == "--help" || a == "-help" || a == "-?" || a == "--help-all" ||
-            a == "-v" || a == "--version")
-            solo_testo = true;
+namespace {
+
+// QCommandLineParser's own texts (its usage line, the help and version options, its parse
+// errors), in Italian.
+class ParserTexts : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* testo, const char* = nullptr,
+                      int = -1) const override {
+        if (qstrcmp(context, "QCommandLineParser") != 0) return {};
+        static const struct {
+            const char* inglese;
+            const char* italiano;
+        } testi[] = {
+            {"Usage: %1", "Uso: %1"},
+            {"[options]", "[opzioni]"},
+            {"Options:", "Opzioni:"},
+            {"Arguments:", "Argomenti:"},
+            {"Displays help on commandline options.", "Mostra questo aiuto sulle opzioni."},
+            {"Displays help including Qt specific options.",
+             "Mostra l'aiuto, con le opzioni proprie di Qt."},
+            {"Displays version information.", "Mostra la versione."},
+            {"Unknown option '%1'.", "Opzione sconosciuta: \"%1\"."},
+            {"Unknown options: %1.", "Opzioni sconosciute: %1."},
+            {"Missing value after '%1'.", "Manca il valore dopo \"%1\"."},
+            {"Unexpected value after '%1'.", "Valore inatteso dopo \"%1\"."},
+        };
+        for (const auto& t : testi)
+            if (qstrcmp(testo, t.inglese) == 0) return QString::fromUtf8(t.italiano);
+        return {};
     }
-    if (!solo_testo) return;
-    QCoreApplication app(argc, argv);
+};
+
+// The options that the application object takes for itself, accepted here so that they
+// are not unknown, and not listed in the help.
+void aggiungi_opzioni_qt(QCommandLineParser& parser) {
+    for (const char* nome : {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
+                             "geometry", "qwindowgeometry", "qwindowicon", "qwindowtitle", "title",
+                             "style", "stylesheet", "session", "qmljsdebugger"}) {
+        QCommandLineOption o(QString::fromLatin1(nome), {}, QStringLiteral("valore"));
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(o);
+    }
+    for (const char* nome : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption o(QString::fromLatin1(nome));
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(o);
+    }
+}
+
+int errore_riga_di_comando(const QString& testo) {
+    std::fprintf(stderr, "tarvoquinzo4: %s\nPer l'elenco delle opzioni: tarvoquinzo4 --help\n",
+                 qPrintable(testo));
+    return 2;
+}
+
+}  // namespace
+
+std::optional<int> leggi_riga_di_comando(int argc, char* argv[], irc::IrcSettings* irc) {
+    // A plain application object needs no display; it gives the parser its arguments and
+    // translations, and is gone before the windows' one is made.
+    int n = argc;
+    QCoreApplication app(n, argv);
     dai_nome(app);
+    ParserTexts italiano;
+    QCoreApplication::installTranslator(&italiano);
+
     QCommandLineParser parser;
+    // "-port 80" as well as "--port 80"; Qt's own options are single-dash words too.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     prepara_riga_di_comando(parser);
-    // Prints and exits on --help and --version; with a bad option beside them too.
-    parser.process(app);
+    aggiungi_opzioni_qt(parser);
+
+    if (!parser.parse(QCoreApplication::arguments()))
+        return errore_riga_di_comando(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return errore_riga_di_comando(QStringLiteral("Argomento inatteso: \"%1\".")
+                                          .arg(parser.positionalArguments().first()));
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (const QString errore = irc::IrcSettings::checkCommandLine(parser); !errore.isEmpty())
+        return errore_riga_di_comando(errore);
+
+    QString avvisi;
+    *irc = irc::IrcSettings::load(parser, &avvisi);
+    if (!avvisi.isEmpty()) std::fprintf(stderr, "tarvoquinzo4: %s\n", qPrintable(avvisi));
+    return std::nullopt;
+}
+
+const char* const testo_senza_schermo =
+    "tarvoquinzo4: nessuno schermo disponibile: il gioco va avviato in una sessione grafica.";
+
+namespace {
+
+// What was logged while the application object was being made, kept until it is known
+// whether a display could be opened.
+struct LogLine {
+    QtMsgType tipo;
+    QString categoria;
+    QString testo;
+};
+std::vector<LogLine> righe_trattenute;
+
+void trattieni(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
+    if (tipo == QtFatalMsg) {
+        // The platform plugin could not be made: the display named is not there or refused.
+        const QByteArray nome = qgetenv("DISPLAY");
+        if (nome.isEmpty())
+            std::fprintf(stderr, "%s\n", testo_senza_schermo);
+        else
+            std::fprintf(stderr,
+                         "tarvoquinzo4: impossibile aprire lo schermo \"%s\": il gioco va "
+                         "avviato in una sessione grafica.\n",
+                         nome.constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    righe_trattenute.push_back(
+        {tipo, QString::fromUtf8(contesto.category ? contesto.category : ""), testo});
+}
+
+// Platforms that open a display of the desktop's, as opposed to offscreen, minimal, vnc,
+// the frame buffer and the like, which need none.
+bool piattaforma_con_schermo(const QByteArray& nomi) {
+    if (nomi.isEmpty()) return true;  // the default, xcb
+    for (const QByteArray& nome : nomi.split(';')) {
+        const QByteArray n = nome.trimmed();
+        if (!n.startsWith("xcb") && !n.startsWith("wayland")) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DisplayCheck::DisplayCheck(int argc, char* argv[]) {
+    // -platform on the command line wins over the environment, as in the application object.
+    QByteArray piattaforma = qgetenv("QT_QPA_PLATFORM");
+    bool nominato =
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "-platform" || a == "--platform") piattaforma = argv[i + 1];
+        if (a == "-display" || a == "--display") nominato = true;
+    }
+    if (!nominato && piattaforma_con_schermo(piattaforma)) {
+        std::fprintf(stderr, "%s\n", testo_senza_schermo);
+        std::exit(1);
+    }
+    righe_trattenute.clear();
+    previous_ = qInstallMessageHandler(trattieni);
+}
+
+DisplayCheck::~DisplayCheck() {
+    release();
+}
+
+void DisplayCheck::release() {
+    if (released_) return;
+    released_ = true;
+    qInstallMessageHandler(previous_);
+    for (const LogLine& r : righe_trattenute) {
+        const QByteArray categoria = r.categoria.toUtf8();
+        const QMessageLogContext contesto(nullptr, 0, nullptr,
+                                          categoria.isEmpty() ? nullptr : categoria.constData());
+        qt_message_output(r.tipo, contesto, r.testo);
+    }
+    righe_trattenute.clear();
 }
 
 namespace {

@@ -1,22 +1,16 @@
 #include <QApplication>
-#include <QCommandLineParser>
-#include <cstdio>
 
 #include "Avvio.h"
 #include "Program.h"
 
 int main(int argc, char* argv[]) {
-    tq4::rispondi_senza_schermo(argc, argv);
-    QApplication app(argc, argv);
-    tq4::prepara_applicazione(app);
-    QCommandLineParser parser;
-    tq4::prepara_riga_di_comando(parser);
-    parser.process(app);
-
     tq4::Program::Options opzioni;
-    QString errore;
-    opzioni.irc = tq4::irc::IrcSettings::load(parser, &errore);
-    if (!errore.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(errore));
+    if (const std::optional<int> esito = tq4::leggi_riga_di_comando(argc, argv, &opzioni.irc))
+        return *esito;
+    tq4::DisplayCheck schermo(argc, argv);
+    QApplication app(argc, argv);
+    schermo.release();
+    tq4::prepara_applicazione(app);
 
     tq4::Program programma(opzioni);
     tq4::chiudi_ai_segnali(programma.Form1);

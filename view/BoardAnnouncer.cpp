@@ -87,7 +87,10 @@ void BoardAnnouncer::confronta(bool ripartita) {
                     .arg(colore(gettone))
                     .arg(colonna + 1);
     }
-    if (testo.isEmpty()) return;
+    if (!testo.isEmpty()) announce(testo);
+}
+
+void BoardAnnouncer::announce(const QString& testo) {
     ultimo_ = testo;
     Q_EMIT announced(testo);
 }

@@ -29,6 +29,10 @@ public:
     void cancella_gettone(int x, int y) override;
     void aggiorna() override;
 
+    // Announces text as if a paint had told it: for what the paints cannot tell apart
+    // from a fall's frame, such as a hint's flash.
+    void announce(const QString& testo);
+
     // The latest announcement, empty until the first.
     const QString& lastAnnouncement() const { return ultimo_; }
 

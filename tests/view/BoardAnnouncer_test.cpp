@@ -57,7 +57,7 @@ TEST(BoardAnnouncerTest, TellsEachMoveOnceAndTheWin) {
 }
 
 // The move that fills the board without a line is told as a draw; one that takes a token
-// back is told too; a paint that changes no cell (a hint's flash) is not.
+// back is told too; a paint that changes no cell (a hint's flash) is not, unless asked.
 TEST(BoardAnnouncerTest, TellsADrawATakenBackTokenAndNothingElse) {
     AnnouncedGame g;
     // Pairs of columns alternate colour row by row: no four in a line anywhere.
@@ -79,6 +79,11 @@ TEST(BoardAnnouncerTest, TellsADrawATakenBackTokenAndNothingElse) {
     g.announcer.cancella_gettone(6, 0);
     EXPECT_EQ(g.detti, (QStringList{"Giallo nella colonna 7. Pareggio.",
                                     "Tolto il gettone giallo dalla colonna 7."}));
+
+    // What the paints cannot tell is told by whoever paints it.
+    g.announcer.announce(QStringLiteral("Suggerimento: colonna 7."));
+    EXPECT_EQ(g.announcer.lastAnnouncement(), QStringLiteral("Suggerimento: colonna 7."));
+    EXPECT_EQ(g.detti.size(), 3);
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description && board_ && tabella()->describedIndex() == indice() &&
+            board_->announcer())
+            return board_->announcer()->lastAnnouncement();
         if (t != QAccessible::Name) return {};
         const Griglia* g = griglia_di(board_);
         return BoardAccessible::cellName(x_, y_, g ? (*g)(x_, y_) : vuoto);
@@ -91,12 +94,8 @@ void invia(Image1* board, QAccessible::Event tipo, int figlio = -1) {
     QAccessible::updateAccessibility(&evento);
 }
 
-// The cursor's cell has the focus: tell it when the cursor moves or its cell rises.
-void annuncia_fuoco(Image1* board) {
-    if (!board->hasFocus()) return;
-    auto* tabella = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board));
-    const int indice = tabella ? tabella->focusedIndex() : -1;
-    invia(board, QAccessible::Focus, indice);
+BoardAccessible* tabella_di(Image1* board) {
+    return static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board));
 }
 
 }  // namespace
@@ -129,13 +128,36 @@ void BoardAccessible::attach(Image1* board, BoardAnnouncer* announcer) {
     (void)installata;
     board->setAnnouncer(announcer);
     if (announcer == nullptr) return;
-    QObject::connect(announcer, &BoardAnnouncer::announced, board,
-                     [board] { invia(board, QAccessible::DescriptionChanged); });
     QObject::connect(announcer, &BoardAnnouncer::cellChanged, board, [board](int x, int y) {
         invia(board, QAccessible::NameChanged, y * colonne + x);
-        if (x == board->cursorColumn()) annuncia_fuoco(board);
     });
-    QObject::connect(board, &Image1::cursorMoved, board, [board] { annuncia_fuoco(board); });
+    QObject::connect(announcer, &BoardAnnouncer::announced, board,
+                     [board] { tabella_di(board)->annunciato(); });
+    QObject::connect(board, &Image1::cursorMoved, board,
+                     [board] { tabella_di(board)->cursore_mosso(); });
+}
+
+void BoardAccessible::annunciato() {
+    Image1* b = board();
+    const int fuoco = focusedIndex();
+    descritta_ = fuoco;
+    if (fuoco < 0) {
+        invia(b, QAccessible::DescriptionChanged);
+    } else if (fuoco != ultimo_fuoco_) {
+        // The move filled the cursor's landing cell: the focus rises to the next one, which
+        // is read with the announcement as its description.
+        ultimo_fuoco_ = fuoco;
+        invia(b, QAccessible::Focus, fuoco);
+    } else {
+        invia(b, QAccessible::DescriptionChanged, fuoco);
+    }
+}
+
+void BoardAccessible::cursore_mosso() {
+    // A new cell is read without the last move, which was told already.
+    descritta_ = -1;
+    ultimo_fuoco_ = focusedIndex();
+    if (ultimo_fuoco_ >= 0) invia(board(), QAccessible::Focus, ultimo_fuoco_);
 }
 
 Image1* BoardAccessible::board() const {

@@ -15,8 +15,10 @@ class Image1;
 // 10: rosso", "vuota", "giallo"). While the board has the keyboard focus and the column
 // cursor is shown, the focused cell is the cursor column's landing cell (its top cell when
 // the column is full). The board's description is the latest announcement of its
-// BoardAnnouncer; each one is signalled as a description change of the board, so a screen
-// reader hears every move.
+// BoardAnnouncer, and so is the focused cell's until the cursor moves. Each announcement is
+// signalled as a description change of the object of interest (the focused cell, else the
+// board), or as the focus going to the cell that the move made the landing one: screen
+// readers (Orca among them) speak both, and Qt 6.4 has no announcement event.
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit BoardAccessible(Image1* board);
@@ -66,8 +68,16 @@ public:
     Image1* board() const;
     // The cell index (row * 10 + column) of the focused cell, or -1 when there is none.
     int focusedIndex() const;
+    // The cell whose description is the latest announcement, or -1.
+    int describedIndex() const { return descritta_; }
 
 private:
+    // The events of the board's changes, sent through the connections attach() makes.
+    void annunciato();
+    void cursore_mosso();
+
+    int descritta_ = -1;
+    int ultimo_fuoco_ = -1;  // the focused cell last told
     // The cells are made when first asked for and registered with Qt, which hands out
     // their ids; they go with the board's interface.
     mutable std::array<QAccessible::Id, colonne * righe> celle_{};

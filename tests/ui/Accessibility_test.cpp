@@ -120,9 +120,24 @@ TEST_F(AccessibilityTest, TheCursorColumnIsTheFocusedCell) {
     EXPECT_TRUE(c->state().focused);
     EXPECT_FALSE(tabella()->cellAt(9, 4)->state().focused);
 
+    EXPECT_TRUE(c->text(QAccessible::Description).isEmpty());
+
+    // The focused cell is the object of interest: it carries the move, until the cursor
+    // moves on.
     clicca(65 * 3 + 30);  // red lands in the cursor's column
+    c = tavola()->focusChild();
+    EXPECT_EQ(c->text(QAccessible::Name), QStringLiteral("Colonna 4, riga 9: vuota"));
+    EXPECT_EQ(c->text(QAccessible::Description), QStringLiteral("Rosso nella colonna 4."));
+    clicca(65 * 6 + 30);  // yellow elsewhere: the same cell, the new move
+    EXPECT_EQ(tavola()->focusChild(), c);
+    EXPECT_EQ(c->text(QAccessible::Description), QStringLiteral("Giallo nella colonna 7."));
+    EXPECT_TRUE(tabella()->cellAt(9, 6)->text(QAccessible::Description).isEmpty());
+    form.Image1->setCursorColumn(6);
     EXPECT_EQ(tavola()->focusChild()->text(QAccessible::Name),
-              QStringLiteral("Colonna 4, riga 9: vuota"));
+              QStringLiteral("Colonna 7, riga 9: vuota"));
+    EXPECT_TRUE(tavola()->focusChild()->text(QAccessible::Description).isEmpty());
+    EXPECT_TRUE(c->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(tavola()->text(QAccessible::Description), QStringLiteral("Giallo nella colonna 7."));
 
     form.Image1->setCursorColumn(-1);
     EXPECT_EQ(tavola()->focusChild(), nullptr);

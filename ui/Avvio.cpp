@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "Aspetto.h"
 #include "IrcSettings.h"
@@ -49,13 +50,13 @@ namespace {
 class ParserTexts : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* testo, const char* = nullptr,
+    QString translate(const char* context, const char* text, const char* = nullptr,
                       int = -1) const override {
         if (qstrcmp(context, "QCommandLineParser") != 0) return {};
         static const struct {
-            const char* inglese;
-            const char* italiano;
-        } testi[] = {
+            const char* english;
+            const char* italian;
+        } texts[] = {
             {"Usage: %1", "Uso: %1"},
             {"[options]", "[opzioni]"},
             {"Options:", "Opzioni:"},
@@ -69,57 +70,56 @@ public:
             {"Missing value after '%1'.", "Manca il valore dopo \"%1\"."},
             {"Unexpected value after '%1'.", "Valore inatteso dopo \"%1\"."},
         };
-        for (const auto& t : testi)
-            if (qstrcmp(testo, t.inglese) == 0) return QString::fromUtf8(t.italiano);
+        for (const auto& t : texts)
+            if (qstrcmp(text, t.english) == 0) return QString::fromUtf8(t.italian);
         return {};
     }
 };
 
 // The options that the application object takes for itself, accepted here so that they
 // are not unknown, and not listed in the help.
-void aggiungi_opzioni_qt(QCommandLineParser& parser) {
-    for (const char* nome : {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
+void addQtOptions(QCommandLineParser& parser) {
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
                              "geometry", "qwindowgeometry", "qwindowicon", "qwindowtitle", "title",
                              "style", "stylesheet", "session", "qmljsdebugger"}) {
-        QCommandLineOption o(QString::fromLatin1(nome), {}, QStringLiteral("valore"));
+        QCommandLineOption o(QString::fromLatin1(name), {}, QStringLiteral("valore"));
         o.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(o);
     }
-    for (const char* nome : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
-        QCommandLineOption o(QString::fromLatin1(nome));
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption o(QString::fromLatin1(name));
         o.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(o);
     }
 }
 
-int errore_riga_di_comando(const QString& testo) {
+int commandLineError(const QString& text) {
     std::fprintf(stderr, "tarvoquinzo4: %s\nPer l'elenco delle opzioni: tarvoquinzo4 --help\n",
-                 qPrintable(testo));
+                 qPrintable(text));
     return 2;
 }
 
 }  // namespace
 
-std::optional<int> leggi_riga_di_comando(int argc, char* argv[], irc::IrcSettings* irc) {
+std::optional<int> readCommandLine(int argc, char* argv[], irc::IrcSettings* irc) {
     // A plain application object needs no display; it gives the parser its arguments and
     // translations, and is gone before the windows' one is made.
-    int n = argc;
-    QCoreApplication app(n, argv);
+    int count = argc;
+    QCoreApplication app(count, argv);
     dai_nome(app);
-    ParserTexts italiano;
-    QCoreApplication::installTranslator(&italiano);
+    ParserTexts italian;
+    QCoreApplication::installTranslator(&italian);
 
     QCommandLineParser parser;
     // "-port 80" as well as "--port 80"; Qt's own options are single-dash words too.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     prepara_riga_di_comando(parser);
-    aggiungi_opzioni_qt(parser);
+    addQtOptions(parser);
 
-    if (!parser.parse(QCoreApplication::arguments()))
-        return errore_riga_di_comando(parser.errorText());
+    if (!parser.parse(QCoreApplication::arguments())) return commandLineError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return errore_riga_di_comando(QStringLiteral("Argomento inatteso: \"%1\".")
-                                          .arg(parser.positionalArguments().first()));
+        return commandLineError(QStringLiteral("Argomento inatteso: \"%1\".")
+                                    .arg(parser.positionalArguments().first()));
     if (parser.isSet(QStringLiteral("version"))) {
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
@@ -129,53 +129,52 @@ std::optional<int> leggi_riga_di_comando(int argc, char* argv[], irc::IrcSetting
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
-    if (const QString errore = irc::IrcSettings::checkCommandLine(parser); !errore.isEmpty())
-        return errore_riga_di_comando(errore);
+    if (const QString error = irc::IrcSettings::checkCommandLine(parser); !error.isEmpty())
+        return commandLineError(error);
 
-    QString avvisi;
-    *irc = irc::IrcSettings::load(parser, &avvisi);
-    if (!avvisi.isEmpty()) std::fprintf(stderr, "tarvoquinzo4: %s\n", qPrintable(avvisi));
+    QString warnings;
+    *irc = irc::IrcSettings::load(parser, &warnings);
+    if (!warnings.isEmpty()) std::fprintf(stderr, "tarvoquinzo4: %s\n", qPrintable(warnings));
     return std::nullopt;
 }
 
-const char* const testo_senza_schermo =
-    "tarvoquinzo4: nessuno schermo disponibile: il gioco va avviato in una sessione grafica.";
-
 namespace {
 
-// What was logged while the application object was being made, kept until it is known
-// whether a display could be opened.
-struct LogLine {
-    QtMsgType tipo;
-    QString categoria;
-    QString testo;
-};
-std::vector<LogLine> righe_trattenute;
+const char* const kNoDisplayLine =
+    "tarvoquinzo4: nessuno schermo disponibile: il gioco va avviato in una sessione grafica.";
 
-void trattieni(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
-    if (tipo == QtFatalMsg) {
+// What was logged while the application object was being made, kept until it is known
+// whether arg display could be opened.
+struct LogLine {
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+std::vector<LogLine> heldLines;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
         // The platform plugin could not be made: the display named is not there or refused.
-        const QByteArray nome = qgetenv("DISPLAY");
-        if (nome.isEmpty())
-            std::fprintf(stderr, "%s\n", testo_senza_schermo);
+        const QByteArray name = qgetenv("DISPLAY");
+        if (name.isEmpty())
+            std::fprintf(stderr, "%s\n", kNoDisplayLine);
         else
             std::fprintf(stderr,
                          "tarvoquinzo4: impossibile aprire lo schermo \"%s\": il gioco va "
                          "avviato in una sessione grafica.\n",
-                         nome.constData());
+                         name.constData());
         std::fflush(stderr);
         std::_Exit(1);
     }
-    righe_trattenute.push_back(
-        {tipo, QString::fromUtf8(contesto.category ? contesto.category : ""), testo});
+    heldLines.push_back({type, QString::fromUtf8(context.category ? context.category : ""), text});
 }
 
-// Platforms that open a display of the desktop's, as opposed to offscreen, minimal, vnc,
+// Platforms that open arg display of the desktop's, as opposed to offscreen, minimal, vnc,
 // the frame buffer and the like, which need none.
-bool piattaforma_con_schermo(const QByteArray& nomi) {
-    if (nomi.isEmpty()) return true;  // the default, xcb
-    for (const QByteArray& nome : nomi.split(';')) {
-        const QByteArray n = nome.trimmed();
+bool platformNeedsDisplay(const QByteArray& names) {
+    if (names.isEmpty()) return true;  // the default, xcb
+    for (const QByteArray& name : names.split(';')) {
+        const QByteArray n = name.trimmed();
         if (!n.startsWith("xcb") && !n.startsWith("wayland")) return false;
     }
     return true;
@@ -185,20 +184,22 @@ bool piattaforma_con_schermo(const QByteArray& nomi) {
 
 DisplayCheck::DisplayCheck(int argc, char* argv[]) {
     // -platform on the command line wins over the environment, as in the application object.
-    QByteArray piattaforma = qgetenv("QT_QPA_PLATFORM");
-    bool nominato =
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    bool named =
         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     for (int i = 1; i + 1 < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a == "-platform" || a == "--platform") piattaforma = argv[i + 1];
-        if (a == "-display" || a == "--display") nominato = true;
+        const QByteArray arg(argv[i]);
+        if (arg == "-platform" || arg == "--platform") platform = argv[i + 1];
+        if (arg.startsWith("-platform=") || arg.startsWith("--platform="))
+            platform = arg.mid(arg.indexOf('=') + 1);
+        if (arg == "-display" || arg == "--display") named = true;
     }
-    if (!nominato && piattaforma_con_schermo(piattaforma)) {
-        std::fprintf(stderr, "%s\n", testo_senza_schermo);
+    if (!named && platformNeedsDisplay(platform)) {
+        std::fprintf(stderr, "%s\n", kNoDisplayLine);
         std::exit(1);
     }
-    righe_trattenute.clear();
-    previous_ = qInstallMessageHandler(trattieni);
+    heldLines.clear();
+    previous_ = qInstallMessageHandler(holdMessage);
 }
 
 DisplayCheck::~DisplayCheck() {
@@ -209,13 +210,13 @@ void DisplayCheck::release() {
     if (released_) return;
     released_ = true;
     qInstallMessageHandler(previous_);
-    for (const LogLine& r : righe_trattenute) {
-        const QByteArray categoria = r.categoria.toUtf8();
-        const QMessageLogContext contesto(nullptr, 0, nullptr,
-                                          categoria.isEmpty() ? nullptr : categoria.constData());
-        qt_message_output(r.tipo, contesto, r.testo);
+    for (const LogLine& line : heldLines) {
+        const QByteArray category = line.category.toUtf8();
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         category.isEmpty() ? nullptr : category.constData());
+        qt_message_output(line.type, context, line.text);
     }
-    righe_trattenute.clear();
+    heldLines.clear();
 }
 
 namespace {

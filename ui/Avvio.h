@@ -3,7 +3,6 @@
 #include <QtMessageHandler>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "interfaces.h"
 
@@ -34,7 +33,7 @@ void prepara_riga_di_comando(QCommandLineParser& parser);
 // *irc set from the command line over the settings file over the defaults (a bad value in
 // the file is reported on stderr and passed over). The options of Qt's own (-platform,
 // -style, ...) are accepted and left to the application object.
-std::optional<int> leggi_riga_di_comando(int argc, char* argv[], irc::IrcSettings* irc);
+std::optional<int> readCommandLine(int argc, char* argv[], irc::IrcSettings* irc);
 
 // Held around the creation of the application object. When there is no display to open
 // (none named in the environment, or the platform plugin cannot reach it), says so in one
@@ -55,9 +54,6 @@ private:
     QtMessageHandler previous_ = nullptr;
     bool released_ = false;
 };
-
-// The line DisplayCheck prints when no display is named, without its newline.
-extern const char* const testo_senza_schermo;
 
 // SIGTERM and SIGINT close the window (so its close query runs) instead of killing the
 // process. Call once, after the window exists; the window must outlive the event loop.

@@ -5,11 +5,11 @@
 
 int main(int argc, char* argv[]) {
     tq4::Program::Options opzioni;
-    if (const std::optional<int> esito = tq4::leggi_riga_di_comando(argc, argv, &opzioni.irc))
-        return *esito;
-    tq4::DisplayCheck schermo(argc, argv);
+    if (const std::optional<int> status = tq4::readCommandLine(argc, argv, &opzioni.irc))
+        return *status;
+    tq4::DisplayCheck display(argc, argv);
     QApplication app(argc, argv);
-    schermo.release();
+    display.release();
     tq4::prepara_applicazione(app);
 
     tq4::Program programma(opzioni);

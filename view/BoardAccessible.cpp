@@ -11,7 +11,7 @@ namespace tq4 {
 
 namespace {
 
-const Griglia* griglia_di(const Image1* board) {
+const Griglia* boardOf(const Image1* board) {
     if (board == nullptr || board->announcer() == nullptr) return nullptr;
     return board->announcer()->board();
 }
@@ -21,26 +21,26 @@ class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTable
 public:
     BoardCellAccessible(Image1* board, int x, int y) : board_(board), x_(x), y_(y) {}
 
-    BoardAccessible* tabella() const {
+    BoardAccessible* boardInterface() const {
         return static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board_));
     }
-    int indice() const { return y_ * colonne + x_; }
+    int index() const { return y_ * colonne + x_; }
 
     // QAccessibleInterface
     bool isValid() const override { return !board_.isNull(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return board_ ? tabella() : nullptr; }
+    QAccessibleInterface* parent() const override { return board_ ? boardInterface() : nullptr; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Description && board_ && tabella()->describedIndex() == indice() &&
-            board_->announcer())
+        if (t == QAccessible::Description && board_ &&
+            boardInterface()->describedIndex() == index() && board_->announcer())
             return board_->announcer()->lastAnnouncement();
         if (t != QAccessible::Name) return {};
-        const Griglia* g = griglia_di(board_);
+        const Griglia* g = boardOf(board_);
         return BoardAccessible::cellName(x_, y_, g ? (*g)(x_, y_) : vuoto);
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -58,7 +58,7 @@ public:
         }
         s.readOnly = true;
         s.focusable = board_->focusPolicy() != Qt::NoFocus;
-        s.focused = tabella()->focusedIndex() == indice();
+        s.focused = boardInterface()->focusedIndex() == index();
         if (!board_->isVisible()) s.invisible = true;
         return s;
     }
@@ -83,18 +83,18 @@ private:
     int x_, y_;
 };
 
-QAccessibleInterface* fabbrica(const QString&, QObject* oggetto) {
-    if (auto* board = qobject_cast<Image1*>(oggetto)) return new BoardAccessible(board);
+QAccessibleInterface* factory(const QString&, QObject* object) {
+    if (auto* board = qobject_cast<Image1*>(object)) return new BoardAccessible(board);
     return nullptr;
 }
 
-void invia(Image1* board, QAccessible::Event tipo, int figlio = -1) {
-    QAccessibleEvent evento(board, tipo);
-    if (figlio >= 0) evento.setChild(figlio);
-    QAccessible::updateAccessibility(&evento);
+void send(Image1* board, QAccessible::Event type, int child = -1) {
+    QAccessibleEvent event(board, type);
+    if (child >= 0) event.setChild(child);
+    QAccessible::updateAccessibility(&event);
 }
 
-BoardAccessible* tabella_di(Image1* board) {
+BoardAccessible* interfaceOf(Image1* board) {
     return static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board));
 }
 
@@ -103,15 +103,15 @@ BoardAccessible* tabella_di(Image1* board) {
 BoardAccessible::BoardAccessible(Image1* board) : QAccessibleWidget(board, QAccessible::Table) {}
 
 BoardAccessible::~BoardAccessible() {
-    for (const QAccessible::Id id : celle_)
+    for (const QAccessible::Id id : cells_)
         if (id != 0) QAccessible::deleteAccessibleInterface(id);
 }
 
 QString BoardAccessible::cellName(int x, int y, Byte c) {
-    const QString contenuto = c == rosso    ? QStringLiteral("rosso")
-                              : c == giallo ? QStringLiteral("giallo")
-                                            : QStringLiteral("vuota");
-    return QStringLiteral("Colonna %1, riga %2: %3").arg(x + 1).arg(y + 1).arg(contenuto);
+    const QString content = c == rosso    ? QStringLiteral("rosso")
+                            : c == giallo ? QStringLiteral("giallo")
+                                          : QStringLiteral("vuota");
+    return QStringLiteral("Colonna %1, riga %2: %3").arg(x + 1).arg(y + 1).arg(content);
 }
 
 int BoardAccessible::landingRow(const Griglia& griglia, int x) {
@@ -121,43 +121,43 @@ int BoardAccessible::landingRow(const Griglia& griglia, int x) {
 }
 
 void BoardAccessible::attach(Image1* board, BoardAnnouncer* announcer) {
-    static const bool installata = [] {
-        QAccessible::installFactory(fabbrica);
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
         return true;
     }();
-    (void)installata;
+    (void)installed;
     board->setAnnouncer(announcer);
     if (announcer == nullptr) return;
     QObject::connect(announcer, &BoardAnnouncer::cellChanged, board, [board](int x, int y) {
-        invia(board, QAccessible::NameChanged, y * colonne + x);
+        send(board, QAccessible::NameChanged, y * colonne + x);
     });
     QObject::connect(announcer, &BoardAnnouncer::announced, board,
-                     [board] { tabella_di(board)->annunciato(); });
+                     [board] { interfaceOf(board)->onAnnounced(); });
     QObject::connect(board, &Image1::cursorMoved, board,
-                     [board] { tabella_di(board)->cursore_mosso(); });
+                     [board] { interfaceOf(board)->onCursorMoved(); });
 }
 
-void BoardAccessible::annunciato() {
+void BoardAccessible::onAnnounced() {
     Image1* b = board();
-    const int fuoco = focusedIndex();
-    descritta_ = fuoco;
-    if (fuoco < 0) {
-        invia(b, QAccessible::DescriptionChanged);
-    } else if (fuoco != ultimo_fuoco_) {
+    const int focus = focusedIndex();
+    describedIndex_ = focus;
+    if (focus < 0) {
+        send(b, QAccessible::DescriptionChanged);
+    } else if (focus != lastFocused_) {
         // The move filled the cursor's landing cell: the focus rises to the next one, which
         // is read with the announcement as its description.
-        ultimo_fuoco_ = fuoco;
-        invia(b, QAccessible::Focus, fuoco);
+        lastFocused_ = focus;
+        send(b, QAccessible::Focus, focus);
     } else {
-        invia(b, QAccessible::DescriptionChanged, fuoco);
+        send(b, QAccessible::DescriptionChanged, focus);
     }
 }
 
-void BoardAccessible::cursore_mosso() {
+void BoardAccessible::onCursorMoved() {
     // A new cell is read without the last move, which was told already.
-    descritta_ = -1;
-    ultimo_fuoco_ = focusedIndex();
-    if (ultimo_fuoco_ >= 0) invia(board(), QAccessible::Focus, ultimo_fuoco_);
+    describedIndex_ = -1;
+    lastFocused_ = focusedIndex();
+    if (lastFocused_ >= 0) send(board(), QAccessible::Focus, lastFocused_);
 }
 
 Image1* BoardAccessible::board() const {
@@ -171,12 +171,12 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType t) {
 
 QString BoardAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) {
-        const QString nome = widget()->accessibleName();
-        return nome.isEmpty() ? QStringLiteral("Griglia di gioco") : nome;
+        const QString name = widget()->accessibleName();
+        return name.isEmpty() ? QStringLiteral("Griglia di gioco") : name;
     }
     if (t == QAccessible::Description) {
-        const QString descrizione = widget()->accessibleDescription();
-        if (!descrizione.isEmpty()) return descrizione;
+        const QString description = widget()->accessibleDescription();
+        if (!description.isEmpty()) return description;
         const BoardAnnouncer* a = board()->announcer();
         return a ? a->lastAnnouncement() : QString();
     }
@@ -189,27 +189,27 @@ int BoardAccessible::childCount() const {
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
     if (index < 0 || index >= colonne * righe) return nullptr;
-    QAccessible::Id& id = celle_[index];
+    QAccessible::Id& id = cells_[index];
     if (id == 0)
         id = QAccessible::registerAccessibleInterface(
             new BoardCellAccessible(board(), index % colonne, index / colonne));
     return QAccessible::accessibleInterface(id);
 }
 
-int BoardAccessible::indexOfChild(const QAccessibleInterface* figlio) const {
-    if (figlio == nullptr) return -1;
-    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(figlio));
+int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (child == nullptr) return -1;
+    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
     for (int i = 0; i < colonne * righe; ++i)
-        if (celle_[i] == id) return i;
+        if (cells_[i] == id) return i;
     return -1;
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
     const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
     if (p.x() < 0 || p.y() < 0) return nullptr;
-    const int colonna = p.x() / lato_cella, riga = p.y() / lato_cella;
-    if (colonna >= colonne || riga >= righe) return nullptr;
-    return cellAt(riga, colonna);
+    const int column = p.x() / lato_cella, row = p.y() / lato_cella;
+    if (column >= colonne || row >= righe) return nullptr;
+    return cellAt(row, column);
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const {
@@ -232,7 +232,7 @@ QString BoardAccessible::rowDescription(int row) const {
 
 int BoardAccessible::focusedIndex() const {
     const Image1* b = board();
-    const Griglia* g = griglia_di(b);
+    const Griglia* g = boardOf(b);
     const int x = b->cursorColumn();
     if (g == nullptr || x < 0 || !b->hasFocus()) return -1;
     return landingRow(*g, x) * colonne + x;

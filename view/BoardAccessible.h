@@ -69,18 +69,18 @@ public:
     // The cell index (row * 10 + column) of the focused cell, or -1 when there is none.
     int focusedIndex() const;
     // The cell whose description is the latest announcement, or -1.
-    int describedIndex() const { return descritta_; }
+    int describedIndex() const { return describedIndex_; }
 
 private:
     // The events of the board's changes, sent through the connections attach() makes.
-    void annunciato();
-    void cursore_mosso();
+    void onAnnounced();
+    void onCursorMoved();
 
-    int descritta_ = -1;
-    int ultimo_fuoco_ = -1;  // the focused cell last told
+    int describedIndex_ = -1;
+    int lastFocused_ = -1;  // the focused cell last told
     // The cells are made when first asked for and registered with Qt, which hands out
     // their ids; they go with the board's interface.
-    mutable std::array<QAccessible::Id, colonne * righe> celle_{};
+    mutable std::array<QAccessible::Id, colonne * righe> cells_{};
 };
 
 }  // namespace tq4

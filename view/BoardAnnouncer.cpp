@@ -4,95 +4,96 @@ namespace tq4 {
 
 namespace {
 
-QString colore(Byte c) {
+QString colourName(Byte c) {
     return c == giallo ? QStringLiteral("giallo") : QStringLiteral("rosso");
 }
 
-QString maiuscola(QString s) {
+QString capitalised(QString s) {
     if (!s.isEmpty()) s[0] = s[0].toUpper();
     return s;
 }
 
 }  // namespace
 
-BoardAnnouncer::BoardAnnouncer(BoardView& vista, QObject* parent) : QObject(parent), vista_(vista) {
-    visto_.fill(vuoto);
+BoardAnnouncer::BoardAnnouncer(BoardView& view, QObject* parent) : QObject(parent), view_(view) {
+    seen_.fill(vuoto);
 }
 
-void BoardAnnouncer::watch(const Griglia* griglia) {
-    griglia_ = griglia;
-    visto_.fill(vuoto);
-    if (griglia_ == nullptr) return;
+void BoardAnnouncer::watch(const Griglia* board) {
+    board_ = board;
+    seen_.fill(vuoto);
+    if (board_ == nullptr) return;
     for (int x = 0; x < colonne; ++x)
-        for (int y = 0; y < righe; ++y) visto_[y * colonne + x] = (*griglia_)(x, y);
+        for (int y = 0; y < righe; ++y) seen_[y * colonne + x] = (*board_)(x, y);
 }
 
 void BoardAnnouncer::dipingi_griglia_vuota() {
-    vista_.dipingi_griglia_vuota();
-    confronta(true);
+    view_.dipingi_griglia_vuota();
+    compare(true);
 }
 
 void BoardAnnouncer::disegna_gettoni(int x, int y, Byte c) {
-    vista_.disegna_gettoni(x, y, c);
-    confronta(false);
+    view_.disegna_gettoni(x, y, c);
+    compare(false);
 }
 
 void BoardAnnouncer::cancella_gettone(int x, int y) {
-    vista_.cancella_gettone(x, y);
-    confronta(false);
+    view_.cancella_gettone(x, y);
+    compare(false);
 }
 
 void BoardAnnouncer::aggiorna() {
-    vista_.aggiorna();
+    view_.aggiorna();
 }
 
-void BoardAnnouncer::confronta(bool ripartita) {
-    if (griglia_ == nullptr) return;
-    const Griglia& g = *griglia_;
-    int messi = 0, tolti = 0, colonna = 0;
-    Byte gettone = vuoto;
+void BoardAnnouncer::compare(bool reset) {
+    if (board_ == nullptr) return;
+    const Griglia& g = *board_;
+    int added = 0, removed = 0, column = 0;
+    Byte token = vuoto;
     for (int x = 0; x < colonne; ++x) {
         for (int y = 0; y < righe; ++y) {
-            Byte& prima = visto_[y * colonne + x];
-            const Byte ora = g(x, y);
-            if (ora == prima) continue;
-            if (ora == vuoto) {
-                ++tolti;
-                gettone = prima;
+            Byte& before = seen_[y * colonne + x];
+            const Byte now = g(x, y);
+            if (now == before) continue;
+            if (now == vuoto) {
+                ++removed;
+                token = before;
             } else {
-                ++messi;
-                gettone = ora;
+                ++added;
+                token = now;
             }
-            colonna = x;
-            prima = ora;
+            column = x;
+            before = now;
             Q_EMIT cellChanged(x, y);
         }
     }
-    QString testo;
-    if (ripartita) {
+    QString text;
+    if (reset) {
         // A fresh board after a game, or one rebuilt to take moves back: only the first
         // is worth telling.
-        bool vuota = true;
-        for (const Byte c : visto_) vuota = vuota && c == vuoto;
-        if (tolti > 0 && messi == 0 && vuota) testo = QStringLiteral("Nuova partita.");
-    } else if (messi == 1 && tolti == 0) {
-        testo =
-            QStringLiteral("%1 nella colonna %2.").arg(maiuscola(colore(gettone))).arg(colonna + 1);
-        if (g.ha_quattro(gettone))
-            testo += QStringLiteral(" Ha vinto il %1.").arg(colore(gettone));
+        bool empty = true;
+        for (const Byte c : seen_) empty = empty && c == vuoto;
+        if (removed > 0 && added == 0 && empty) text = QStringLiteral("Nuova partita.");
+    } else if (added == 1 && removed == 0) {
+        text = QStringLiteral("%1 nella colonna %2.")
+                   .arg(capitalised(colourName(token)))
+                   .arg(column + 1);
+        if (g.ha_quattro(token))
+            text += QStringLiteral(" Ha vinto il %1.").arg(colourName(token));
         else if (g.piena())
-            testo += QStringLiteral(" Pareggio.");
-    } else if (tolti == 1 && messi == 0) {
-        testo = QStringLiteral("Tolto il gettone %1 dalla colonna %2.")
-                    .arg(colore(gettone))
-                    .arg(colonna + 1);
+            text += QStringLiteral(" Pareggio.");
+    } else if (removed == 1 && added == 0) {
+        text = QStringLiteral("Tolto il gettone %1 dalla colonna %2.")
+                   .arg(colourName(token))
+                   .arg(column + 1);
     }
-    if (!testo.isEmpty()) announce(testo);
+    if (!text.isEmpty()) announce(text);
 }
 
-void BoardAnnouncer::announce(const QString& testo) {
-    ultimo_ = testo;
-    Q_EMIT announced(testo);
+void BoardAnnouncer::announce(const QString& text) {
+    last_ = text;
+    Q_EMIT announced(text);
 }
 
 }  // namespace tq4

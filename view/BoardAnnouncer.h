@@ -16,13 +16,13 @@ namespace tq4 {
 class BoardAnnouncer : public QObject, public BoardView {
     Q_OBJECT
 public:
-    // vista is the picture; it must outlive the announcer.
-    explicit BoardAnnouncer(BoardView& vista, QObject* parent = nullptr);
+    // view is the picture; it must outlive the announcer.
+    explicit BoardAnnouncer(BoardView& view, QObject* parent = nullptr);
 
     // The board the paints are compared with; it must outlive the announcer. Until it is
     // set the paints are only passed on.
-    void watch(const Griglia* griglia);
-    const Griglia* board() const { return griglia_; }
+    void watch(const Griglia* board);
+    const Griglia* board() const { return board_; }
 
     void dipingi_griglia_vuota() override;
     void disegna_gettoni(int x, int y, Byte c) override;
@@ -31,10 +31,10 @@ public:
 
     // Announces text as if a paint had told it: for what the paints cannot tell apart
     // from a fall's frame, such as a hint's flash.
-    void announce(const QString& testo);
+    void announce(const QString& text);
 
     // The latest announcement, empty until the first.
-    const QString& lastAnnouncement() const { return ultimo_; }
+    const QString& lastAnnouncement() const { return last_; }
 
 Q_SIGNALS:
     // A playing cell (column x, row y, 0-based) holds something else than before.
@@ -43,15 +43,15 @@ Q_SIGNALS:
     // makes a line or " Pareggio." after the one that fills the board without one;
     // "Tolto il gettone giallo dalla colonna 7." for a token taken back; "Nuova partita."
     // when the board is emptied of its tokens.
-    void announced(const QString& testo);
+    void announced(const QString& text);
 
 private:
-    void confronta(bool ripartita);
+    void compare(bool reset);
 
-    BoardView& vista_;
-    const Griglia* griglia_ = nullptr;
-    std::array<Byte, colonne * righe> visto_{};
-    QString ultimo_;
+    BoardView& view_;
+    const Griglia* board_ = nullptr;
+    std::array<Byte, colonne * righe> seen_{};
+    QString last_;
 };
 
 }  // namespace tq4

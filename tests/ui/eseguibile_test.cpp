@@ -21,16 +21,16 @@ QProcessEnvironment ambiente(bool schermo) {
     return env;
 }
 
-struct Esito {
-    int codice = -1;
+struct Outcome {
+    int status = -1;
     QByteArray out, err;
 };
 
 // Runs the program to its end.
-Esito esegui(const QStringList& argomenti, const QProcessEnvironment& env) {
+Outcome run(const QStringList& args, const QProcessEnvironment& env) {
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TQ4_ESEGUIBILE), argomenti);
+    p.start(QStringLiteral(TQ4_ESEGUIBILE), args);
     EXPECT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
@@ -38,14 +38,14 @@ Esito esegui(const QStringList& argomenti, const QProcessEnvironment& env) {
 
 // Starts the program on the offscreen platform, waits for its window, then closes it with
 // SIGTERM the way the close box does; returns what it wrote on stderr.
-QByteArray mostra_e_chiudi(const QStringList& argomenti, QProcessEnvironment env) {
+QByteArray showAndClose(const QStringList& args, QProcessEnvironment env) {
     QTemporaryDir runtime;
     EXPECT_TRUE(runtime.isValid());
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tarvoquinzo4.ui.debug=true"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TQ4_ESEGUIBILE), argomenti);
+    p.start(QStringLiteral(TQ4_ESEGUIBILE), args);
     EXPECT_TRUE(p.waitForStarted());
 
     QByteArray err;
@@ -70,12 +70,12 @@ QByteArray mostra_e_chiudi(const QStringList& argomenti, QProcessEnvironment env
 // Shows its window, and SIGTERM closes it the way the close box does: a clean exit. Usable
 // options, in either spelling, change nothing of that.
 TEST(EseguibileTest, ShowsItsWindowAndQuitsCleanlyOnSigterm) {
-    for (const QStringList& argomenti :
+    for (const QStringList& args :
          {QStringList{},
           QStringList{QStringLiteral("--server"), QStringLiteral("127.0.0.1"),
                       QStringLiteral("-port"), QStringLiteral("7000"), QStringLiteral("--tls")}}) {
-        SCOPED_TRACE(argomenti.join(u' ').toStdString());
-        EXPECT_EQ(mostra_e_chiudi(argomenti, ambiente(true)).trimmed(),
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        EXPECT_EQ(showAndClose(args, ambiente(true)).trimmed(),
                   QByteArray("tarvoquinzo4.ui: main window shown"));
     }
 }
@@ -92,7 +92,7 @@ TEST(EseguibileTest, ABadValueInTheSettingsFileIsOnlyWarnedAbout) {
     file.close();
     QProcessEnvironment env = ambiente(true);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    const QByteArray err = mostra_e_chiudi({}, env);
+    const QByteArray err = showAndClose({}, env);
     EXPECT_TRUE(
         err.contains("tarvoquinzo4: Porta non valida nel file delle impostazioni: \"abc\"\n"))
         << err.toStdString();
@@ -109,8 +109,8 @@ TEST(EseguibileTest, VersionAndHelpNeedNoScreen) {
                          Caso{"--help", "Mostra questo aiuto sulle opzioni."},
                          Caso{"--help", "--port <porta>"}, Caso{"--help-all", "Opzioni:"}}) {
         SCOPED_TRACE(c.argomento);
-        const Esito e = esegui({QString::fromLatin1(c.argomento)}, ambiente(false));
-        EXPECT_EQ(e.codice, 0);
+        const Outcome e = run({QString::fromLatin1(c.argomento)}, ambiente(false));
+        EXPECT_EQ(e.status, 0);
         EXPECT_TRUE(e.out.contains(c.atteso)) << e.out.toStdString();
         EXPECT_FALSE(e.out.contains("Usage")) << e.out.toStdString();
         EXPECT_TRUE(e.err.isEmpty()) << e.err.toStdString();
@@ -121,11 +121,11 @@ TEST(EseguibileTest, VersionAndHelpNeedNoScreen) {
 // reason in Italian, whether or not there is a screen; before, a bad value fell back to the
 // file's or the default and the game started anyway.
 TEST(EseguibileTest, AnUnusableCommandLineStopsWithStatus2) {
-    struct Caso {
-        QStringList argomenti;
-        const char* atteso;
+    struct Case {
+        QStringList args;
+        const char* expected;
     };
-    const Caso casi[] = {
+    const Case cases[] = {
         {{"--port", "abc"}, "tarvoquinzo4: Porta non valida: \"abc\""},
         {{"--port", "0"}, "Porta non valida: \"0\""},
         {{"--port", "65536"}, "Porta non valida: \"65536\""},
@@ -140,13 +140,13 @@ TEST(EseguibileTest, AnUnusableCommandLineStopsWithStatus2) {
         // An error wins over --help, as Qt's own parser has it.
         {{"--help", "--colore"}, "Opzione sconosciuta: \"colore\"."},
     };
-    for (const bool schermo : {false, true}) {
-        for (const Caso& c : casi) {
-            SCOPED_TRACE(c.argomenti.join(u' ').toStdString() +
-                         (schermo ? " (screen)" : " (no screen)"));
-            const Esito e = esegui(c.argomenti, ambiente(schermo));
-            EXPECT_EQ(e.codice, 2);
-            EXPECT_TRUE(e.err.contains(c.atteso)) << e.err.toStdString();
+    for (const bool withScreen : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.args.join(u' ').toStdString() +
+                         (withScreen ? " (screen)" : " (no screen)"));
+            const Outcome e = run(c.args, ambiente(withScreen));
+            EXPECT_EQ(e.status, 2);
+            EXPECT_TRUE(e.err.contains(c.expected)) << e.err.toStdString();
             EXPECT_TRUE(e.err.contains("tarvoquinzo4 --help")) << e.err.toStdString();
             EXPECT_FALSE(e.err.contains("Unknown") || e.err.contains("Missing") ||
                          e.err.contains("Unexpected"))
@@ -159,27 +159,27 @@ TEST(EseguibileTest, AnUnusableCommandLineStopsWithStatus2) {
 // Without a display the program says so in one Italian line and ends with status 1, where
 // the platform would abort with its advice to reinstall.
 TEST(EseguibileTest, NoDisplaySaysSoInOneLine) {
-    struct Caso {
-        const char* nome;
+    struct Case {
+        const char* name;
         const char* display;   // nullptr: none
         const char* platform;  // nullptr: unset
-        const char* atteso;
+        const char* expected;
     };
-    const Caso casi[] = {
+    const Case cases[] = {
         {"nothing named", nullptr, nullptr, "nessuno schermo disponibile"},
         {"xcb asked for, nothing named", nullptr, "xcb", "nessuno schermo disponibile"},
         {"a display that is not there", ":4242", nullptr,
          "impossibile aprire lo schermo \":4242\""},
     };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         QProcessEnvironment env = ambiente(false);
         if (c.display) env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
         if (c.platform)
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(c.platform));
-        const Esito e = esegui({}, env);
-        EXPECT_EQ(e.codice, 1);
-        EXPECT_TRUE(e.err.contains(c.atteso)) << e.err.toStdString();
+        const Outcome e = run({}, env);
+        EXPECT_EQ(e.status, 1);
+        EXPECT_TRUE(e.err.contains(c.expected)) << e.err.toStdString();
         EXPECT_TRUE(e.err.contains("sessione grafica")) << e.err.toStdString();
         EXPECT_EQ(e.err.count('\n'), 1) << e.err.toStdString();
         EXPECT_TRUE(e.err.endsWith('\n'));

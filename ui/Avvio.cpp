@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Aspetto.h"
+#include "BoardAccessible.h"
 #include "IrcSettings.h"
 
 namespace tq4 {
@@ -32,6 +33,7 @@ void prepara_applicazione(QApplication& app) {
     // The windows have fixed pixel geometry; Fusion draws the small 17-pixel buttons
     // without clipping their text, unlike some desktop styles with wide margins.
     if (QStyle* stile = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(stile);
+    BoardAccessible::installFactory();
 }
 
 void prepara_riga_di_comando(QCommandLineParser& parser) {

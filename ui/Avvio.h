@@ -19,7 +19,8 @@ struct IrcSettings;
 
 // Application name and version.
 void dai_nome(QCoreApplication& app);
-// The name and version, and the style every window is laid out for.
+// The name and version, the style every window is laid out for, and the board's
+// accessible interface.
 void prepara_applicazione(QApplication& app);
 
 // --help, --version and the program's description; callers add their own options before

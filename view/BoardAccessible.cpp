@@ -120,12 +120,16 @@ int BoardAccessible::landingRow(const Griglia& griglia, int x) {
     return 0;
 }
 
-void BoardAccessible::attach(Image1* board, BoardAnnouncer* announcer) {
+void BoardAccessible::installFactory() {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
         return true;
     }();
     (void)installed;
+}
+
+void BoardAccessible::attach(Image1* board, BoardAnnouncer* announcer) {
+    installFactory();
     board->setAnnouncer(announcer);
     if (announcer == nullptr) return;
     QObject::connect(announcer, &BoardAnnouncer::cellChanged, board, [board](int x, int y) {

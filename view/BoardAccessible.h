@@ -29,9 +29,13 @@ public:
     // The row of column x that the keyboard drops into: its lowest empty cell, else its top.
     static int landingRow(const Griglia& griglia, int x);
 
+    // Installs the accessible factory that gives every Image1 this interface; once a
+    // process, at start-up, before the first board exists (a board whose interface Qt made
+    // before keeps the plain one). Later calls do nothing.
+    static void installFactory();
     // Makes board an accessible table of the cells of announcer's board, and sends the
-    // events of its moves and of its cursor. The first call installs the accessible factory
-    // for Image1. announcer must outlive the connection or be destroyed before board.
+    // events of its moves and of its cursor; installs the factory if it is not yet.
+    // announcer must outlive the connection or be destroyed before board.
     static void attach(Image1* board, BoardAnnouncer* announcer);
 
     // QAccessibleInterface

@@ -114,6 +114,22 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
     return s;
 }
 
+QString IrcSettings::checkCommandLine(const QCommandLineParser& parser) {
+    QString error;
+    if (parser.isSet(kServer) && !usableHost(parser.value(kServer)))
+        note(&error, QStringLiteral("Server non valido: \"%1\" (serve un nome o un indirizzo, "
+                                    "senza spazi)")
+                         .arg(parser.value(kServer)));
+    if (parser.isSet(kPort) && !toPort(parser.value(kPort)))
+        note(&error, QStringLiteral("Porta non valida: \"%1\" (serve un numero da 1 a 65535)")
+                         .arg(parser.value(kPort)));
+    if (parser.isSet(kLobbyKey) && !usableKey(parser.value(kLobbyKey)))
+        note(&error, QStringLiteral("Chiave della lobby non valida: \"%1\" (non vuota, senza "
+                                    "spazi né virgole)")
+                         .arg(parser.value(kLobbyKey)));
+    return error;
+}
+
 IrcSettings IrcSettings::load(const QCommandLineParser& parser, QString* error) {
     const QSettings file(QSettings::NativeFormat, QSettings::UserScope,
                          QStringLiteral("TarvoQuinzo4"), QStringLiteral("tarvoquinzo4"));

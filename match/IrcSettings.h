@@ -26,6 +26,9 @@ struct IrcSettings {
     // key with a blank) is replaced by the next source's and described in *error.
     static IrcSettings resolve(const QCommandLineParser& parser, const QSettings& file,
                                QString* error = nullptr);
+    // The command line's values that cannot be used, described in Italian, one a line; empty
+    // when every value given can be used. The program refuses to start on any of them.
+    static QString checkCommandLine(const QCommandLineParser& parser);
     // resolve() with the file of organisation "TarvoQuinzo4", application "tarvoquinzo4".
     static IrcSettings load(const QCommandLineParser& parser, QString* error = nullptr);
 };

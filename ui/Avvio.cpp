@@ -11,10 +11,15 @@
 #include <QIcon>
 #include <QSocketNotifier>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QWidget>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "Aspetto.h"
+#include "BoardAccessible.h"
 #include "IrcSettings.h"
 
 namespace tq4 {
@@ -41,6 +46,7 @@ void prepara_applicazione(QApplication& app) {
     // The windows have fixed pixel geometry; Fusion draws the small 17-pixel buttons
     // without clipping their text, unlike some desktop styles with wide margins.
     if (QStyle* stile = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(stile);
+    BoardAccessible::installFactory();
 }
 
 void prepara_riga_di_comando(QCommandLineParser& parser) {
@@ -52,21 +58,180 @@ void prepara_riga_di_comando(QCommandLineParser& parser) {
     IrcSettings::addOptions(parser);
 }
 
-void rispondi_senza_schermo(int argc, char* argv[]) {
-    bool solo_testo = false;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a == "-h" || a == "--help" || a == "-help" || a == "-?" || a == "--help-all" ||
-            a == "-v" || a == "--version")
-            solo_testo = true;
+namespace {
+
+// QCommandLineParser's own texts (its usage line, the help and version options, its parse
+// errors), in Italian.
+class ParserTexts : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* text, const char* = nullptr,
+                      int = -1) const override {
+        if (qstrcmp(context, "QCommandLineParser") != 0) return {};
+        static const struct {
+            const char* english;
+            const char* italian;
+        } texts[] = {
+            {"Usage: %1", "Uso: %1"},
+            {"[options]", "[opzioni]"},
+            {"Options:", "Opzioni:"},
+            {"Arguments:", "Argomenti:"},
+            {"Displays help on commandline options.", "Mostra questo aiuto sulle opzioni."},
+            {"Displays help including Qt specific options.",
+             "Mostra l'aiuto, con le opzioni proprie di Qt."},
+            {"Displays version information.", "Mostra la versione."},
+            {"Unknown option '%1'.", "Opzione sconosciuta: \"%1\"."},
+            {"Unknown options: %1.", "Opzioni sconosciute: %1."},
+            {"Missing value after '%1'.", "Manca il valore dopo \"%1\"."},
+            {"Unexpected value after '%1'.", "Valore inatteso dopo \"%1\"."},
+        };
+        for (const auto& t : texts)
+            if (qstrcmp(text, t.english) == 0) return QString::fromUtf8(t.italian);
+        return {};
     }
-    if (!solo_testo) return;
-    QCoreApplication app(argc, argv);
+};
+
+// The options that the application object takes for itself, accepted here so that they
+// are not unknown, and not listed in the help.
+void addQtOptions(QCommandLineParser& parser) {
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
+                             "geometry", "qwindowgeometry", "qwindowicon", "qwindowtitle", "title",
+                             "style", "stylesheet", "session", "qmljsdebugger"}) {
+        QCommandLineOption o(QString::fromLatin1(name), {}, QStringLiteral("valore"));
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(o);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption o(QString::fromLatin1(name));
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(o);
+    }
+}
+
+int commandLineError(const QString& text) {
+    std::fprintf(stderr, "tarvoquinzo4: %s\nPer l'elenco delle opzioni: tarvoquinzo4 --help\n",
+                 qPrintable(text));
+    return 2;
+}
+
+}  // namespace
+
+std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc) {
+    // A plain application object needs no display; it gives the parser its arguments and
+    // translations, and is gone before the windows' one is made.
+    int count = argc;
+    QCoreApplication app(count, argv);
     dai_nome(app);
+    ParserTexts italian;
+    QCoreApplication::installTranslator(&italian);
+
     QCommandLineParser parser;
+    // "-port 80" as well as "--port 80"; Qt's own options are single-dash words too.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     prepara_riga_di_comando(parser);
-    // Prints and exits on --help and --version; with a bad option beside them too.
-    parser.process(app);
+    addQtOptions(parser);
+
+    if (!parser.parse(QCoreApplication::arguments())) return commandLineError(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return commandLineError(QStringLiteral("Argomento inatteso: \"%1\".")
+                                    .arg(parser.positionalArguments().first()));
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (const QString error = IrcSettings::checkCommandLine(parser); !error.isEmpty())
+        return commandLineError(error);
+
+    QString warnings;
+    *irc = IrcSettings::load(parser, &warnings);
+    if (!warnings.isEmpty()) std::fprintf(stderr, "tarvoquinzo4: %s\n", qPrintable(warnings));
+    return std::nullopt;
+}
+
+namespace {
+
+const char* const kNoDisplayLine =
+    "tarvoquinzo4: nessuno schermo disponibile: il gioco va avviato in una sessione grafica.";
+
+// What was logged while the application object was being made, kept until it is known
+// whether arg display could be opened.
+struct LogLine {
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+std::vector<LogLine> heldLines;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        // The platform plugin could not be made: the display named is not there or refused.
+        const QByteArray name = qgetenv("DISPLAY");
+        if (name.isEmpty())
+            std::fprintf(stderr, "%s\n", kNoDisplayLine);
+        else
+            std::fprintf(stderr,
+                         "tarvoquinzo4: impossibile aprire lo schermo \"%s\": il gioco va "
+                         "avviato in una sessione grafica.\n",
+                         name.constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldLines.push_back({type, QString::fromUtf8(context.category ? context.category : ""), text});
+}
+
+// Platforms that open arg display of the desktop's, as opposed to offscreen, minimal, vnc,
+// the frame buffer and the like, which need none.
+bool platformNeedsDisplay(const QByteArray& names) {
+    if (names.isEmpty()) return true;  // the default, xcb
+    for (const QByteArray& name : names.split(';')) {
+        const QByteArray n = name.trimmed();
+        if (!n.startsWith("xcb") && !n.startsWith("wayland")) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DisplayCheck::DisplayCheck(int argc, char* argv[]) {
+    // -platform on the command line wins over the environment, as in the application object.
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    bool named =
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-platform" || arg == "--platform") platform = argv[i + 1];
+        if (arg.startsWith("-platform=") || arg.startsWith("--platform="))
+            platform = arg.mid(arg.indexOf('=') + 1);
+        if (arg == "-display" || arg == "--display") named = true;
+    }
+    if (!named && platformNeedsDisplay(platform)) {
+        std::fprintf(stderr, "%s\n", kNoDisplayLine);
+        std::exit(1);
+    }
+    heldLines.clear();
+    previous_ = qInstallMessageHandler(holdMessage);
+}
+
+DisplayCheck::~DisplayCheck() {
+    release();
+}
+
+void DisplayCheck::release() {
+    if (released_) return;
+    released_ = true;
+    qInstallMessageHandler(previous_);
+    for (const LogLine& line : heldLines) {
+        const QByteArray category = line.category.toUtf8();
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         category.isEmpty() ? nullptr : category.constData());
+        qt_message_output(line.type, context, line.text);
+    }
+    heldLines.clear();
 }
 
 namespace {

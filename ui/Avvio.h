@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtMessageHandler>
+#include <optional>
 #include <string>
 
 #include "interfaces.h"
@@ -12,21 +14,50 @@ class QWidget;
 
 namespace tq4 {
 
+namespace irc {
+struct IrcSettings;
+}
+
 // Application name and version.
 void dai_nome(QCoreApplication& app);
 // The game's icon at every size of the hicolor theme, from the program's own resources.
 QIcon bundledIcon();
-// The name, version, desktop entry and window icon, and the style every window is laid out
-// for.
+// The name, version, desktop entry and window icon, the style every window is laid out
+// for, and the board's accessible interface.
 void prepara_applicazione(QApplication& app);
 
 // --help, --version and the program's description; callers add their own options before
 // processing.
 void prepara_riga_di_comando(QCommandLineParser& parser);
 
-// When the arguments ask only for --help or --version, prints the answer and ends the
-// process without needing a display; otherwise returns and changes nothing.
-void rispondi_senza_schermo(int argc, char* argv[]);
+// Reads the command line before any window exists, so it needs no display, and speaks
+// Italian: answers --help and --version on stdout (status 0); an unknown option, a missing
+// or unexpected value, a stray argument or an IRC value that cannot be used is described on
+// stderr (status 2). Returns that status, or nothing when the program is to start, with
+// *irc set from the command line over the settings file over the defaults (a bad value in
+// the file is reported on stderr and passed over). The options of Qt's own (-platform,
+// -style, ...) are accepted and left to the application object.
+std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc);
+
+// Held around the creation of the application object. When there is no display to open
+// (none named in the environment, or the platform plugin cannot reach it), says so in one
+// Italian line on stderr and ends the process with status 1, instead of the platform's
+// abort with its advice to reinstall. Messages logged meanwhile are passed on once the
+// application object exists.
+class DisplayCheck {
+public:
+    DisplayCheck(int argc, char* argv[]);
+    ~DisplayCheck();
+    DisplayCheck(const DisplayCheck&) = delete;
+    DisplayCheck& operator=(const DisplayCheck&) = delete;
+
+    // The application object exists: logging goes back to the previous handler.
+    void release();
+
+private:
+    QtMessageHandler previous_ = nullptr;
+    bool released_ = false;
+};
 
 // SIGTERM and SIGINT close the window (so its close query runs) instead of killing the
 // process. Call once, after the window exists; the window must outlive the event loop.

@@ -14,7 +14,9 @@
 #include <exception>
 
 #include "Aspetto.h"
+#include "BoardAccessible.h"
 #include "IA.h"
+#include "OverlayFocusGuard.h"
 #include "TForm2.h"
 
 Q_LOGGING_CATEGORY(lcUi, "tarvoquinzo4.ui", QtInfoMsg)
@@ -76,13 +78,14 @@ TForm1::TForm1(MessageSender& rete, RandomSource& caso, QWidget* parent)
 TForm1::TForm1(MessageSender& rete, RandomSource& caso, Sostituti sostituti, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      partita(tela, attese_scelte(sostituti), dialoghi_scelti(sostituti), *this, rete),
+      partita(announcer, attese_scelte(sostituti), dialoghi_scelti(sostituti), *this, rete),
       search(caso) {
     partita.mossa_computer = [&caso](const Griglia& g, Byte colore) {
         return mossa_computer(g, colore, caso);
     };
     costruisci();
     set_up_levels();
+    makeAccessible();
     FormCreate();
 }
 
@@ -222,6 +225,20 @@ void TForm1::set_up_levels() {
     partita.after_computer_reply = [this] {
         if (!GroupBox2->isHidden()) partita.occupato = true;
     };
+}
+
+void TForm1::makeAccessible() {
+    announcer.watch(&partita.griglia);
+    BoardAccessible::attach(Image1, &announcer);
+    Label8->setBuddy(Edit1);
+    Memo2->setAccessibleName(QStringLiteral("Chat"));
+    ListBox2->setAccessibleName(QStringLiteral("Giocatori nella lobby"));
+    Edit2->setAccessibleName(QStringLiteral("Messaggio alla lobby"));
+    // The title labels hold the letters of one colour each, spaced out; both read whole.
+    Label6->setAccessibleName(titolo_applicazione);
+    Label7->setAccessibleName(titolo_applicazione);
+    new OverlayFocusGuard(GroupBox2);
+    new OverlayFocusGuard(Panel1);
 }
 
 void TForm1::FormCreate() {

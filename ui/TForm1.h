@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "BoardAnnouncer.h"
 #include "BoardCanvas.h"
 #include "Image1.h"
 #include "LevelBox.h"
@@ -79,6 +80,9 @@ public:
 
     BoardCanvas tela;
     QtWaiter attese;
+    // The game's view of the board: the picture, with every change told to assistive
+    // technology.
+    BoardAnnouncer announcer{tela};
 
 private:
     Waiter& attese_scelte(const Sostituti& s) { return s.attese ? *s.attese : attese; }
@@ -131,6 +135,9 @@ protected:
 
 private:
     void costruisci();
+    // The board as an accessible table, names for the controls that have no text of their
+    // own, and no focus for what the menu or the IRC panel covers.
+    void makeAccessible();
     // A game at this PC from the menu: whatever was animating is abandoned, the board is
     // fresh, and the IRC flags that refuse clicks are cleared.
     void nuova_partita_qui(bool contro_computer);

@@ -23,10 +23,12 @@ TForm2::TForm2(QWidget* parent)
     Memo2->setGeometry(2, -1, 335, 202);
     Memo2->setReadOnly(true);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo2->setAccessibleName(QStringLiteral("Chat"));
 
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(2, 200, 335, 21);
+    Edit2->setAccessibleName(QStringLiteral("Messaggio alla lobby"));
 }
 
 }  // namespace tq4

@@ -1,23 +1,17 @@
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QSettings>
-#include <cstdio>
 
 #include "Avvio.h"
 #include "Program.h"
 
 int main(int argc, char* argv[]) {
-    tq4::rispondi_senza_schermo(argc, argv);
-    QApplication app(argc, argv);
-    tq4::prepara_applicazione(app);
-    QCommandLineParser parser;
-    tq4::prepara_riga_di_comando(parser);
-    parser.process(app);
-
     tq4::Program::Options opzioni;
-    QString errore;
-    opzioni.irc = tq4::IrcSettings::load(parser, &errore);
-    if (!errore.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(errore));
+    if (const std::optional<int> status = tq4::readCommandLine(argc, argv, &opzioni.irc))
+        return *status;
+    tq4::DisplayCheck display(argc, argv);
+    QApplication app(argc, argv);
+    display.release();
+    tq4::prepara_applicazione(app);
 
     // The same file as the IRC settings; the level chosen is kept there between runs. It
     // outlives the windows, which write to it.

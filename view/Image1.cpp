@@ -27,6 +27,13 @@ void Image1::aggiorna() {
     repaint();
 }
 
+void Image1::setCursorColumn(int column) {
+    if (column < 0 || column >= colonne) column = -1;
+    if (column == cursorColumn_) return;
+    cursorColumn_ = column;
+    Q_EMIT cursorMoved(column);
+}
+
 void Image1::paintEvent(QPaintEvent* evento) {
     QPainter pittore(this);
     const QRect area = evento->rect();

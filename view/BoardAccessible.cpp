@@ -1,0 +1,245 @@
+#include "BoardAccessible.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+#include "BoardAnnouncer.h"
+#include "Image1.h"
+#include "partita.h"
+
+namespace tq4 {
+
+namespace {
+
+const Griglia* boardOf(const Image1* board) {
+    if (board == nullptr || board->announcer() == nullptr) return nullptr;
+    return board->announcer()->board();
+}
+
+// One cell of the board table; it reads the board each time it is asked.
+class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    BoardCellAccessible(Image1* board, int x, int y) : board_(board), x_(x), y_(y) {}
+
+    BoardAccessible* boardInterface() const {
+        return static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board_));
+    }
+    int index() const { return y_ * colonne + x_; }
+
+    // QAccessibleInterface
+    bool isValid() const override { return !board_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return board_ ? boardInterface() : nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description && board_ &&
+            boardInterface()->describedIndex() == index() && board_->announcer())
+            return board_->announcer()->lastAnnouncement();
+        if (t != QAccessible::Name) return {};
+        const Griglia* g = boardOf(board_);
+        return BoardAccessible::cellName(x_, y_, g ? (*g)(x_, y_) : vuoto);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!board_) return {};
+        return QRect(board_->mapToGlobal(QPoint(x_ * lato_cella, y_ * lato_cella)),
+                     QSize(lato_cella, lato_cella));
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!board_) {
+            s.invalid = true;
+            return s;
+        }
+        s.readOnly = true;
+        s.focusable = board_->focusPolicy() != Qt::NoFocus;
+        s.focused = boardInterface()->focusedIndex() == index();
+        if (!board_->isVisible()) s.invisible = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    // QAccessibleTableCellInterface
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return x_; }
+    int rowIndex() const override { return y_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    QPointer<Image1> board_;
+    int x_, y_;
+};
+
+QAccessibleInterface* factory(const QString&, QObject* object) {
+    if (auto* board = qobject_cast<Image1*>(object)) return new BoardAccessible(board);
+    return nullptr;
+}
+
+void send(Image1* board, QAccessible::Event type, int child = -1) {
+    QAccessibleEvent event(board, type);
+    if (child >= 0) event.setChild(child);
+    QAccessible::updateAccessibility(&event);
+}
+
+BoardAccessible* interfaceOf(Image1* board) {
+    return static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board));
+}
+
+}  // namespace
+
+BoardAccessible::BoardAccessible(Image1* board) : QAccessibleWidget(board, QAccessible::Table) {}
+
+BoardAccessible::~BoardAccessible() {
+    for (const QAccessible::Id id : cells_)
+        if (id != 0) QAccessible::deleteAccessibleInterface(id);
+}
+
+QString BoardAccessible::cellName(int x, int y, Byte c) {
+    const QString content = c == rosso    ? QStringLiteral("rosso")
+                            : c == giallo ? QStringLiteral("giallo")
+                                          : QStringLiteral("vuota");
+    return QStringLiteral("Colonna %1, riga %2: %3").arg(x + 1).arg(y + 1).arg(content);
+}
+
+int BoardAccessible::landingRow(const Griglia& griglia, int x) {
+    for (int y = righe - 1; y >= 0; --y)
+        if (griglia(x, y) == vuoto) return y;
+    return 0;
+}
+
+void BoardAccessible::installFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void BoardAccessible::attach(Image1* board, BoardAnnouncer* announcer) {
+    installFactory();
+    board->setAnnouncer(announcer);
+    if (announcer == nullptr) return;
+    QObject::connect(announcer, &BoardAnnouncer::cellChanged, board, [board](int x, int y) {
+        send(board, QAccessible::NameChanged, y * colonne + x);
+    });
+    QObject::connect(announcer, &BoardAnnouncer::announced, board,
+                     [board] { interfaceOf(board)->onAnnounced(); });
+    QObject::connect(board, &Image1::cursorMoved, board,
+                     [board] { interfaceOf(board)->onCursorMoved(); });
+}
+
+void BoardAccessible::onAnnounced() {
+    Image1* b = board();
+    const int focus = focusedIndex();
+    describedIndex_ = focus;
+    if (focus < 0) {
+        send(b, QAccessible::DescriptionChanged);
+    } else if (focus != lastFocused_) {
+        // The move filled the cursor's landing cell: the focus rises to the next one, which
+        // is read with the announcement as its description.
+        lastFocused_ = focus;
+        send(b, QAccessible::Focus, focus);
+    } else {
+        send(b, QAccessible::DescriptionChanged, focus);
+    }
+}
+
+void BoardAccessible::onCursorMoved() {
+    // A new cell is read without the last move, which was told already.
+    describedIndex_ = -1;
+    lastFocused_ = focusedIndex();
+    if (lastFocused_ >= 0) send(board(), QAccessible::Focus, lastFocused_);
+}
+
+Image1* BoardAccessible::board() const {
+    return static_cast<Image1*>(widget());
+}
+
+void* BoardAccessible::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+QString BoardAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name) {
+        const QString name = widget()->accessibleName();
+        return name.isEmpty() ? QStringLiteral("Griglia di gioco") : name;
+    }
+    if (t == QAccessible::Description) {
+        const QString description = widget()->accessibleDescription();
+        if (!description.isEmpty()) return description;
+        const BoardAnnouncer* a = board()->announcer();
+        return a ? a->lastAnnouncement() : QString();
+    }
+    return QAccessibleWidget::text(t);
+}
+
+int BoardAccessible::childCount() const {
+    return colonne * righe;
+}
+
+QAccessibleInterface* BoardAccessible::child(int index) const {
+    if (index < 0 || index >= colonne * righe) return nullptr;
+    QAccessible::Id& id = cells_[index];
+    if (id == 0)
+        id = QAccessible::registerAccessibleInterface(
+            new BoardCellAccessible(board(), index % colonne, index / colonne));
+    return QAccessible::accessibleInterface(id);
+}
+
+int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (child == nullptr) return -1;
+    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
+    for (int i = 0; i < colonne * righe; ++i)
+        if (cells_[i] == id) return i;
+    return -1;
+}
+
+QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
+    const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
+    if (p.x() < 0 || p.y() < 0) return nullptr;
+    const int column = p.x() / lato_cella, row = p.y() / lato_cella;
+    if (column >= colonne || row >= righe) return nullptr;
+    return cellAt(row, column);
+}
+
+QAccessibleInterface* BoardAccessible::focusChild() const {
+    const int i = focusedIndex();
+    return i >= 0 ? child(i) : nullptr;
+}
+
+QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
+    if (row < 0 || row >= righe || column < 0 || column >= colonne) return nullptr;
+    return child(row * colonne + column);
+}
+
+QString BoardAccessible::columnDescription(int column) const {
+    return QStringLiteral("Colonna %1").arg(column + 1);
+}
+
+QString BoardAccessible::rowDescription(int row) const {
+    return QStringLiteral("Riga %1").arg(row + 1);
+}
+
+int BoardAccessible::focusedIndex() const {
+    const Image1* b = board();
+    const Griglia* g = boardOf(b);
+    const int x = b->cursorColumn();
+    if (g == nullptr || x < 0 || !b->hasFocus()) return -1;
+    return landingRow(*g, x) * colonne + x;
+}
+
+}  // namespace tq4

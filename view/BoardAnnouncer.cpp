@@ -1,0 +1,99 @@
+#include "BoardAnnouncer.h"
+
+namespace tq4 {
+
+namespace {
+
+QString colourName(Byte c) {
+    return c == giallo ? QStringLiteral("giallo") : QStringLiteral("rosso");
+}
+
+QString capitalised(QString s) {
+    if (!s.isEmpty()) s[0] = s[0].toUpper();
+    return s;
+}
+
+}  // namespace
+
+BoardAnnouncer::BoardAnnouncer(BoardView& view, QObject* parent) : QObject(parent), view_(view) {
+    seen_.fill(vuoto);
+}
+
+void BoardAnnouncer::watch(const Griglia* board) {
+    board_ = board;
+    seen_.fill(vuoto);
+    if (board_ == nullptr) return;
+    for (int x = 0; x < colonne; ++x)
+        for (int y = 0; y < righe; ++y) seen_[y * colonne + x] = (*board_)(x, y);
+}
+
+void BoardAnnouncer::dipingi_griglia_vuota() {
+    view_.dipingi_griglia_vuota();
+    compare(true);
+}
+
+void BoardAnnouncer::disegna_gettoni(int x, int y, Byte c) {
+    view_.disegna_gettoni(x, y, c);
+    compare(false);
+}
+
+void BoardAnnouncer::cancella_gettone(int x, int y) {
+    view_.cancella_gettone(x, y);
+    compare(false);
+}
+
+void BoardAnnouncer::aggiorna() {
+    view_.aggiorna();
+}
+
+void BoardAnnouncer::compare(bool reset) {
+    if (board_ == nullptr) return;
+    const Griglia& g = *board_;
+    int added = 0, removed = 0, column = 0;
+    Byte token = vuoto;
+    for (int x = 0; x < colonne; ++x) {
+        for (int y = 0; y < righe; ++y) {
+            Byte& before = seen_[y * colonne + x];
+            const Byte now = g(x, y);
+            if (now == before) continue;
+            if (now == vuoto) {
+                ++removed;
+                token = before;
+            } else {
+                ++added;
+                token = now;
+            }
+            column = x;
+            before = now;
+            Q_EMIT cellChanged(x, y);
+        }
+    }
+    QString text;
+    if (reset) {
+        // A fresh board after a game, or one rebuilt to take moves back: only the first
+        // is worth telling.
+        bool empty = true;
+        for (const Byte c : seen_) empty = empty && c == vuoto;
+        if (removed > 0 && added == 0 && empty) text = QStringLiteral("Nuova partita.");
+    } else if (added == 1 && removed == 0) {
+        text = QStringLiteral("%1 nella colonna %2.")
+                   .arg(capitalised(colourName(token)))
+                   .arg(column + 1);
+        if (g.ha_quattro(token))
+            text += QStringLiteral(" Ha vinto il %1.").arg(colourName(token));
+        else if (g.piena())
+            text += QStringLiteral(" Pareggio.");
+    } else if (removed == 1 && added == 0) {
+        text = QStringLiteral("Tolto il gettone %1 dalla colonna %2.")
+                   .arg(colourName(token))
+                   .arg(column + 1);
+    }
+    if (!text.isEmpty()) announce(text);
+}
+
+void BoardAnnouncer::announce(const QString& text) {
+    last_ = text;
+    Q_EMIT announced(text);
+}
+
+}  // namespace tq4

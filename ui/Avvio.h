@@ -14,9 +14,7 @@ class QWidget;
 
 namespace tq4 {
 
-namespace irc {
 struct IrcSettings;
-}
 
 // Application name and version.
 void dai_nome(QCoreApplication& app);

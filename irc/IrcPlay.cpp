@@ -289,6 +289,7 @@ void IrcPlay::entra_nel_canale_partita(const QString& mittente, const QString& c
     ammesso_da_ = mittente;
     altro_giocatore_.clear();
     ultimo_mittente_.clear();
+    partita_.watchedPlayer = s(mittente);
     vista_.IniziaGioco();
 }
 
@@ -311,6 +312,7 @@ void IrcPlay::messaggio_privato(const QString& mittente, const QString& testo) {
             partita_.modospettatore = false;
             vista_.IniziaGioco();
             partita_.attesa = true;
+            partita_.showTurn();
         } else {
             invia(mittente, no);
         }
@@ -321,6 +323,7 @@ void IrcPlay::messaggio_privato(const QString& mittente, const QString& testo) {
         vista_.IniziaGioco();
         chiama_spettatori();
         partita_.attesa = false;
+        partita_.showTurn();
     } else if (testo.startsWith(QLatin1String(prefisso_canale_partita))) {
         // Only a well-formed name, and only from a member entitled to send one: anything
         // else could make this program leave its match or join what a stranger chose.
@@ -368,12 +371,8 @@ void IrcPlay::mossa_ricevuta(const QString& testo) {
     partita_.attesa = false;
     partita_.etichetta.mostra_turno(turno_tuo);
     const Byte r = partita_.vincitore();
-    if (partita_.epoca() != mia || r == nessun_vincitore) return;
-    chiama_spettatori();
-    partita_.dialoghi.messaggio(r == rosso ? "Hai vinto" : "Hai perso");
     if (partita_.epoca() != mia) return;
-    svuota_attesa();
-    partita_.inizializza();
+    partita_.finishIrcMove(r, false);
 }
 
 void IrcPlay::mossa_vista(const QString& mittente, const QString& testo) {
@@ -390,6 +389,7 @@ void IrcPlay::mossa_vista(const QString& mittente, const QString& testo) {
     ultimo_mittente_ = mittente;
     Partita::MoveGuard mossa(partita_);
     const unsigned mia = partita_.epoca();
+    partita_.spectatorMoveFrom(s(mittente));
     if (!partita_.cadi(colonna, 0, partita_.turno)) return;
     if (partita_.epoca() != mia) return;
     partita_.cambioturno();

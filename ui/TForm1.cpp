@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <exception>
 
 #include "Aspetto.h"
+#include "HelpDialog.h"
 #include "IA.h"
 #include "TForm2.h"
 
@@ -24,23 +26,6 @@ namespace tq4 {
 namespace {
 
 const QColor blu_puro(0, 0, 255);
-
-QPushButton* pulsante(QWidget* genitore, const char* nome, const char* testo, int x, int y, int l,
-                      int h) {
-    auto* b = new QPushButton(QString::fromUtf8(testo), genitore);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setGeometry(x, y, l, h);
-    // Like the buttons of the original toolkit: a click does not take the keyboard focus
-    // away from the board, and Return does not press a button by default.
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* etichetta(QWidget* genitore, const char* nome, const char* testo) {
-    auto* l = new QLabel(QString::fromUtf8(testo), genitore);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
 
 // The title is two labels over each other: the red, regular one 8 pixels to the left of
 // the yellow, bold one. Both lay out the whole title with the same weights (red letters
@@ -80,13 +65,99 @@ TForm1::TForm1(MessageSender& rete, RandomSource& caso, Sostituti sostituti, QWi
     partita.mossa_computer = [&caso](const Griglia& g, Byte colore) {
         return mossa_computer(g, colore, caso);
     };
+    // The hint asks the computer's own chooser for the side to move.
+    partita.hintMove = [&caso](const Griglia& g, Byte colore) {
+        return mossa_computer(g, colore, caso);
+    };
+    partita.onSummaryChanged = [this] { showSummary(); };
     costruisci();
     FormCreate();
+    updateKeys();
 }
 
 TForm1::~TForm1() {
     // A move still animating must not paint into a canvas or widgets that are going away.
     partita.interrompi_mossa();
+}
+
+namespace {
+
+using Kind = TForm1::ControlSpec::Kind;
+
+// The window's controls. The menu (GroupBox2) lies over the board; the IRC panel (Panel1)
+// over the menu's buttons; the foot strip under the board holds the turn label, the colours
+// line, the score and "Apri Chat".
+const TForm1::ControlSpec controlli[] = {
+    {"Image1", Kind::image, "Form1", {0, 0, 651, 651}, "", true},
+    {"Label1", Kind::label, "Form1", {0, 660, 0, 0}, "Turno : Rosso", true},
+    {"coloursLabel", Kind::label, "Form1", {176, 656, 180, 17}, "", false},
+    {"scoreLabel", Kind::label, "Form1", {360, 656, 212, 17}, "", true},
+    {"Button12", Kind::button, "Form1", {576, 656, 75, 17}, "Apri Chat", false},
+    {"GroupBox2", Kind::groupBox, "Form1", {24, 40, 601, 561}, "", true},
+    {"Label6", Kind::label, "GroupBox2", {136, 16, 321, 45}, nullptr, true},
+    {"Label7", Kind::label, "GroupBox2", {144, 16, 287, 45}, nullptr, true},
+    {"Button1", Kind::button, "GroupBox2", {232, 80, 145, 25}, "Sfida il computer", true},
+    {"Button2",
+     Kind::button,
+     "GroupBox2",
+     {232, 136, 145, 25},
+     "Multiplayer sullo stesso PC",
+     true},
+    {"Button3", Kind::button, "GroupBox2", {232, 192, 145, 25}, "Multiplayer su IRC", true},
+    {"Button5", Kind::button, "GroupBox2", {232, 288, 145, 25}, "Torna al gioco", false},
+    {"rulesButton", Kind::button, "GroupBox2", {232, 400, 145, 25}, "Regole", true},
+    {"aboutButton", Kind::button, "GroupBox2", {232, 456, 145, 25}, "Informazioni", true},
+    {"Button4", Kind::button, "GroupBox2", {264, 512, 81, 25}, "Esci", true},
+    {"Panel1", Kind::panel, "GroupBox2", {8, 64, 585, 489}, "", false},
+    {"GroupBox3", Kind::groupBox, "Panel1", {0, 8, 577, 57}, "Connessione", true},
+    {"Label8", Kind::label, "GroupBox3", {8, 24, 31, 17}, "Nick : ", true},
+    {"Edit1", Kind::lineEdit, "GroupBox3", {40, 24, 233, 21}, "My_Nick", true},
+    {"Button7", Kind::button, "GroupBox3", {488, 24, 75, 17}, "Connetti", true},
+    {"Label9", Kind::label, "Panel1", {0, 72, 0, 0}, "Status : Non connesso", true},
+    {"Button11", Kind::button, "Panel1", {256, 72, 105, 17}, "Finestra di chat", true},
+    {"Button10", Kind::button, "Panel1", {368, 72, 97, 17}, "Torna alla partita", true},
+    {"Button9", Kind::button, "Panel1", {472, 72, 105, 17}, "Abbandona Partita", true},
+    {"GroupBox4", Kind::groupBox, "Panel1", {0, 88, 577, 359}, "Chat", true},
+    {"Memo2", Kind::memo, "GroupBox4", {2, 15, 471, 322}, "", true},
+    {"ListBox2", Kind::listBox, "GroupBox4", {472, 15, 103, 290}, "", true},
+    {"Button13", Kind::button, "GroupBox4", {472, 304, 105, 17}, "Spettatore", true},
+    {"Button8", Kind::button, "GroupBox4", {472, 320, 105, 17}, "Sfida", true},
+    {"Edit2", Kind::lineEdit, "GroupBox4", {2, 336, 573, 21}, "", true},
+    {"Button6", Kind::button, "Panel1", {248, 456, 89, 25}, "Torna indietro", true},
+};
+
+QWidget* crea(const TForm1::ControlSpec& c, QWidget* genitore, BoardCanvas& tela) {
+    const QString testo = c.text != nullptr ? QString::fromUtf8(c.text) : QString();
+    switch (c.kind) {
+        case Kind::image:
+            return new tq4::Image1(tela, genitore);
+        case Kind::label:
+            return new QLabel(testo, genitore);
+        case Kind::button: {
+            auto* b = new QPushButton(testo, genitore);
+            // Like the buttons of the original toolkit: Return does not press a button by
+            // default.
+            b->setAutoDefault(false);
+            return b;
+        }
+        case Kind::groupBox:
+            return new QGroupBox(testo, genitore);
+        case Kind::panel:
+            return new QWidget(genitore);
+        case Kind::lineEdit:
+            return new QLineEdit(testo, genitore);
+        case Kind::memo:
+            return new QPlainTextEdit(testo, genitore);
+        case Kind::listBox:
+            return new QListWidget(genitore);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const TForm1::ControlSpec> TForm1::layout() {
+    return controlli;
 }
 
 void TForm1::costruisci() {
@@ -100,116 +171,135 @@ void TForm1::costruisci() {
     setPalette(tavolozza);
     setAutoFillBackground(true);
 
-    Image1 = new tq4::Image1(tela, this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 651, 651);
-    connect(Image1, &tq4::Image1::pressed, this, &TForm1::Image1MouseDown);
+    QHash<QString, QWidget*> fatti{{QStringLiteral("Form1"), this}};
+    for (const ControlSpec& c : controlli) {
+        QWidget* w = crea(c, fatti.value(QString::fromLatin1(c.parent)), tela);
+        const QString nome = QString::fromLatin1(c.name);
+        w->setObjectName(nome);
+        if (c.rect.isEmpty()) {
+            w->move(c.rect.topLeft());
+            w->adjustSize();
+        } else {
+            w->setGeometry(c.rect);
+        }
+        w->setVisible(c.visible);
+        fatti.insert(nome, w);
+    }
+    auto dai = [&fatti]<class T>(T*& membro, const char* nome) {
+        membro = qobject_cast<T*>(fatti.value(QString::fromLatin1(nome)));
+        Q_ASSERT(membro != nullptr);
+    };
+    dai(Image1, "Image1");
+    dai(Label1, "Label1");
+    dai(coloursLabel, "coloursLabel");
+    dai(scoreLabel, "scoreLabel");
+    dai(Button12, "Button12");
+    dai(GroupBox2, "GroupBox2");
+    dai(Label6, "Label6");
+    dai(Label7, "Label7");
+    dai(Button1, "Button1");
+    dai(Button2, "Button2");
+    dai(Button3, "Button3");
+    dai(Button5, "Button5");
+    dai(rulesButton, "rulesButton");
+    dai(aboutButton, "aboutButton");
+    dai(Button4, "Button4");
+    dai(Panel1, "Panel1");
+    dai(GroupBox3, "GroupBox3");
+    dai(Label8, "Label8");
+    dai(Edit1, "Edit1");
+    dai(Button7, "Button7");
+    dai(Label9, "Label9");
+    dai(Button11, "Button11");
+    dai(Button10, "Button10");
+    dai(Button9, "Button9");
+    dai(GroupBox4, "GroupBox4");
+    dai(Memo2, "Memo2");
+    dai(ListBox2, "ListBox2");
+    dai(Button13, "Button13");
+    dai(Button8, "Button8");
+    dai(Edit2, "Edit2");
+    dai(Button6, "Button6");
 
-    Label1 = etichetta(this, "Label1", "Turno : Rosso");
-    Label1->move(0, 660);
-    Label1->adjustSize();
-
-    Button12 = pulsante(this, "Button12", "Apri Chat", 576, 656, 75, 17);
-    Button12->hide();
-    connect(Button12, &QPushButton::clicked, this, &TForm1::Button11Click);
-
-    GroupBox2 = new QGroupBox(this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(24, 40, 601, 561);
-    // The menu hides the board beneath it.
+    // The menu hides the board beneath it; the panel, blue from the window's palette, hides
+    // the menu's buttons.
     GroupBox2->setAutoFillBackground(true);
+    Panel1->setAutoFillBackground(true);
 
-    Label6 = etichetta(GroupBox2, "Label6", "");
-    Label6->setGeometry(136, 16, 321, 45);
-    Label6->setFont(carattere_titolo(false));
-    Label6->setTextFormat(Qt::RichText);
-    Label6->setText(titolo_a_colori(true));
+    // The title is two labels over each other (see titolo_a_colori).
+    for (QLabel* l : {Label6, Label7}) {
+        l->setFont(carattere_titolo(l == Label7));
+        l->setTextFormat(Qt::RichText);
+        l->setText(titolo_a_colori(l == Label6));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     // 8 pixels to the left of Label7, so its text starts 8 pixels in to meet Label7's.
     Label6->setContentsMargins(8, 0, 0, 0);
-    Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label8->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (QLabel* l : {coloursLabel, scoreLabel}) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Memo2->setReadOnly(true);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Focus from the keyboard on the menu: a yellow frame that shows on the blue and on the
+    // grey of the buttons.
+    for (QPushButton* b : {Button1, Button2, Button3, Button5, rulesButton, aboutButton, Button4})
+        b->setStyleSheet(
+            QStringLiteral("QPushButton:focus { border: 2px solid #ffff00; border-radius: 3px;"
+                           " background-color: palette(button); }"));
 
-    Label7 = etichetta(GroupBox2, "Label7", "");
-    Label7->setGeometry(144, 16, 287, 45);
-    Label7->setFont(carattere_titolo(true));
-    Label7->setTextFormat(Qt::RichText);
-    Label7->setText(titolo_a_colori(false));
-    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    Button1 = pulsante(GroupBox2, "Button1", "Sfida il computer", 232, 80, 145, 25);
-    Button2 = pulsante(GroupBox2, "Button2", "Multiplayer sullo stesso PC", 232, 136, 145, 25);
-    Button3 = pulsante(GroupBox2, "Button3", "Multiplayer su IRC", 232, 192, 145, 25);
-    Button5 = pulsante(GroupBox2, "Button5", "Torna al gioco", 232, 288, 145, 25);
-    Button5->hide();
-    Button4 = pulsante(GroupBox2, "Button4", "Esci", 264, 512, 81, 25);
+    connect(Image1, &tq4::Image1::pressed, this, &TForm1::Image1MouseDown);
+    connect(Image1, &tq4::Image1::columnChosen, this,
+            [this](int colonna) { Image1MouseDown(colonna * lato_cella + lato_cella / 2); });
+    connect(Button12, &QPushButton::clicked, this, &TForm1::Button11Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(rulesButton, &QPushButton::clicked, this, &TForm1::showRules);
+    connect(aboutButton, &QPushButton::clicked, this, &TForm1::showAbout);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-
-    Panel1 = new QWidget(GroupBox2);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 64, 585, 489);
-    Panel1->setAutoFillBackground(true);  // blue, from the window's palette
-    Panel1->hide();
-
-    GroupBox3 = new QGroupBox(QStringLiteral("Connessione"), Panel1);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    GroupBox3->setGeometry(0, 8, 577, 57);
-    Label8 = etichetta(GroupBox3, "Label8", "Nick : ");
-    Label8->setGeometry(8, 24, 31, 17);
-    Label8->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Edit1 = new QLineEdit(QStringLiteral("My_Nick"), GroupBox3);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(40, 24, 233, 21);
-    Button7 = pulsante(GroupBox3, "Button7", "Connetti", 488, 24, 75, 17);
-
-    Label9 = etichetta(Panel1, "Label9", "Status : Non connesso");
-    Label9->move(0, 72);
-    Label9->adjustSize();
-    Button11 = pulsante(Panel1, "Button11", "Finestra di chat", 256, 72, 105, 17);
-    Button10 = pulsante(Panel1, "Button10", "Torna alla partita", 368, 72, 97, 17);
-    Button9 = pulsante(Panel1, "Button9", "Abbandona Partita", 472, 72, 105, 17);
     connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
     connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
-
-    GroupBox4 = new QGroupBox(QStringLiteral("Chat"), Panel1);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    GroupBox4->setGeometry(0, 88, 577, 359);
-    Memo2 = new QPlainTextEdit(GroupBox4);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->setGeometry(2, 15, 471, 322);
-    Memo2->setReadOnly(true);
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ListBox2 = new QListWidget(GroupBox4);
-    ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    ListBox2->setGeometry(472, 15, 103, 290);
-    Button13 = pulsante(GroupBox4, "Button13", "Spettatore", 472, 304, 105, 17);
-    Button8 = pulsante(GroupBox4, "Button8", "Sfida", 472, 320, 105, 17);
-    Edit2 = new QLineEdit(GroupBox4);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setGeometry(2, 336, 573, 21);
-
-    Button6 = pulsante(Panel1, "Button6", "Torna indietro", 248, 456, 89, 25);
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
 
-    QWidget::setTabOrder(Button1, Button2);
-    QWidget::setTabOrder(Button2, Button3);
-    QWidget::setTabOrder(Button3, Button4);
-    QWidget::setTabOrder(Button4, Button5);
-    QWidget::setTabOrder(Button5, Panel1);
+    // Tab goes down the menu, then the panel's controls when it is open.
+    QWidget* ordine[] = {Button1, Button2,  Button3,  Button5,  rulesButton, aboutButton,
+                         Button4, Edit1,    Button7,  Button11, Button10,    Button9,
+                         Memo2,   ListBox2, Button13, Button8,  Edit2,       Button6};
+    for (std::size_t i = 1; i < std::size(ordine); ++i)
+        QWidget::setTabOrder(ordine[i - 1], ordine[i]);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
 
-    Action1 = new QAction(QStringLiteral("Menu"), this);
-    Action1->setObjectName(QStringLiteral("Action1"));
-    Action1->setShortcut(QKeySequence(Qt::Key_Escape));
-    Action1->setShortcutContext(Qt::WindowShortcut);
+    createActions();
+}
+
+void TForm1::createActions() {
+    auto azione = [this](const char* nome, const QString& testo, const QKeySequence& tasti) {
+        auto* a = new QAction(testo, this);
+        a->setObjectName(QString::fromLatin1(nome));
+        a->setShortcut(tasti);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        return a;
+    };
+    Action1 = azione("Action1", QStringLiteral("Menu"), QKeySequence(Qt::Key_Escape));
     Action1->setEnabled(false);
-    addAction(Action1);
     connect(Action1, &QAction::triggered, this, &TForm1::Action1Execute);
+    newGameAction = azione("newGameAction", QStringLiteral("Nuova partita"),
+                           QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(newGameAction, &QAction::triggered, this, &TForm1::newGameSameMode);
+    undoAction =
+        azione("undoAction", QStringLiteral("Annulla"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(undoAction, &QAction::triggered, this, &TForm1::undoMove);
+    hintAction =
+        azione("hintAction", QStringLiteral("Suggerimento"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(hintAction, &QAction::triggered, this, &TForm1::showHint);
+    rulesAction = azione("rulesAction", QStringLiteral("Regole"), QKeySequence(Qt::Key_F1));
+    connect(rulesAction, &QAction::triggered, this, &TForm1::showRules);
+    quitAction = azione("quitAction", QStringLiteral("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quitAction, &QAction::triggered, this, &TForm1::Button4Click);
 }
 
 void TForm1::FormCreate() {
@@ -235,6 +325,50 @@ void TForm1::mostra_turno(const std::string& testo) {
 
 void TForm1::mostra_menu(bool visibile) {
     GroupBox2->setVisible(visibile);
+    updateKeys();
+}
+
+void TForm1::updateKeys() {
+    const bool menu = !GroupBox2->isHidden();
+    const bool pannello = menu && !Panel1->isHidden();
+    // The board takes the keys while it can be seen; the menu's buttons while the panel
+    // does not cover them.
+    Image1->setFocusPolicy(menu ? Qt::NoFocus : Qt::StrongFocus);
+    for (QPushButton* b : {Button1, Button2, Button3, Button5, rulesButton, aboutButton, Button4})
+        b->setFocusPolicy(pannello ? Qt::NoFocus : Qt::StrongFocus);
+    const bool qui = !menu && partita.nomeavversario.empty() && !partita.modospettatore;
+    newGameAction->setEnabled(qui);
+    undoAction->setEnabled(qui);
+    hintAction->setEnabled(qui);
+    QWidget* attivo = focusWidget();
+    if (attivo != nullptr && attivo->focusPolicy() != Qt::NoFocus && attivo->isVisible()) return;
+    if (!menu)
+        Image1->setFocus();
+    else if (pannello)
+        Edit1->setFocus();
+    else if (!Button5->isHidden())
+        Button5->setFocus();
+    else
+        Button1->setFocus();
+}
+
+void TForm1::showSummary() {
+    const QString colori = QString::fromStdString(partita.coloursLine());
+    coloursLabel->setText(colori);
+    coloursLabel->setVisible(!colori.isEmpty());
+    // Without a colours line the score takes its place, so that long nicknames fit.
+    const TForm1::ControlSpec* posto = nullptr;
+    for (const auto& c : controlli)
+        if (QLatin1String(c.name) ==
+            QLatin1String(colori.isEmpty() ? "coloursLabel" : "scoreLabel"))
+            posto = &c;
+    const QRect r = posto->rect;
+    scoreLabel->setGeometry(colori.isEmpty() ? QRect(r.left(), r.top(), 572 - r.left(), r.height())
+                                             : r);
+    const QString punteggio = QString::fromStdString(partita.score.text());
+    scoreLabel->setText(
+        scoreLabel->fontMetrics().elidedText(punteggio, Qt::ElideMiddle, scoreLabel->width()));
+    scoreLabel->setToolTip(punteggio);
 }
 
 void TForm1::nuova_partita_qui(bool contro_computer) {
@@ -249,6 +383,11 @@ void TForm1::nuova_partita_qui(bool contro_computer) {
     // the new game.
     partita.attesa = false;
     partita.modospettatore = false;
+    partita.humanColour = rosso;
+    partita.beginScore();
+    partita.showTurn();
+    Button12->hide();
+    updateKeys();
 }
 
 void TForm1::Button1Click() {
@@ -261,16 +400,20 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() {
     Panel1->show();
+    updateKeys();
 }
 
 void TForm1::Button6Click() {
     Panel1->hide();
+    updateKeys();
+    Button3->setFocus();
 }
 
 void TForm1::Button5Click() {
     mostra_menu(false);
     partita.occupato = false;
     Action1->setEnabled(true);
+    updateKeys();
 }
 
 void TForm1::Button10Click() {
@@ -278,14 +421,17 @@ void TForm1::Button10Click() {
     partita.occupato = false;
     Action1->setEnabled(true);
     Button12->show();
+    updateKeys();
 }
 
 void TForm1::Action1Execute() {
     partita.occupato = true;
+    Image1->setCursorColumn(-1);
     mostra_menu(true);
     Action1->setEnabled(false);
     Button5->show();
     Button12->hide();
+    updateKeys();
 }
 
 void TForm1::IniziaGioco() {
@@ -296,6 +442,35 @@ void TForm1::IniziaGioco() {
     partita.occupato = false;
     Action1->setEnabled(true);
     Button12->show();
+    partita.beginScore();
+    partita.showTurn();
+    updateKeys();
+}
+
+void TForm1::newGameSameMode() {
+    if (!newGameAction->isEnabled()) return;
+    nuova_partita_qui(partita.controcomputer);
+}
+
+void TForm1::undoMove() {
+    if (undoAction->isEnabled()) partita.undo();
+}
+
+void TForm1::showHint() {
+    if (hintAction->isEnabled()) partita.hint();
+}
+
+void TForm1::showRules() {
+    auto* box = new HelpDialog(QStringLiteral("Regole"), HelpDialog::rulesHtml(), this);
+    box->setObjectName(QStringLiteral("rulesBox"));
+    box->open();
+}
+
+void TForm1::showAbout() {
+    auto* box = new HelpDialog(QStringLiteral("Informazioni"),
+                               HelpDialog::aboutHtml(QStringLiteral(TQ4_VERSIONE)), this);
+    box->setObjectName(QStringLiteral("aboutBox"));
+    box->open();
 }
 
 void TForm1::Button11Click() {
@@ -342,6 +517,8 @@ void TForm1::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
     if (!mostrata_) {
         mostrata_ = true;
+        // Every start puts the keyboard on the first button of the menu.
+        Button1->setFocus(Qt::OtherFocusReason);
         qCDebug(lcUi) << "main window shown";
         Q_EMIT mostrata();
     }

@@ -335,7 +335,8 @@ TEST_F(TForm1Test, TornaAllaPartitaBeforeAnyGamePlaysTwoAtThisPc) {
     EXPECT_TRUE(mondo.inviati.empty());
 }
 
-// A new game from the menu: empty board, red to move, the label as it was.
+// A new game from the menu: empty board, red to move, and a label that says so (it kept
+// "Turno : Giallo" from the game before).
 TEST_F(TForm1Test, NewGameFromTheMenuStartsAfresh) {
     premi(form.Button2);
     clicca_colonne("3");
@@ -345,7 +346,7 @@ TEST_F(TForm1Test, NewGameFromTheMenuStartsAfresh) {
     EXPECT_EQ(form.tela.immagine(), vuota());
     EXPECT_EQ(form.partita.turno, rosso);
     EXPECT_TRUE(form.partita.controcomputer);
-    EXPECT_EQ(etichetta(), "Turno : Giallo") << "starting a game does not write the label";
+    EXPECT_EQ(etichetta(), "Turno : Rosso");
 }
 
 // After watching or waiting in an IRC match, a game at this PC must still take clicks.

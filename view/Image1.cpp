@@ -86,7 +86,7 @@ void Image1::keyPressEvent(QKeyEvent* evento) {
     } else if (tasto == Qt::Key_Left || tasto == Qt::Key_Right) {
         // The first press shows the cursor where it was, or near the middle.
         const int passo = cursor_ < 0 ? 0 : tasto == Qt::Key_Left ? -1 : 1;
-        setCursorColumn(partenza + passo);
+        setCursorColumn(std::clamp(partenza + passo, 0, columns - 1));
     } else if (tasto == Qt::Key_Down || tasto == Qt::Key_Space || tasto == Qt::Key_Return ||
                tasto == Qt::Key_Enter) {
         // Dropping needs a cursor that the player has seen.

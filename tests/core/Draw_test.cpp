@@ -9,11 +9,7 @@
 namespace tq4 {
 namespace {
 
-// 100 moves, alternating from the first mover, that fill the board without a line of four
-// for either colour: cell colours (x / 2 + row from the bottom) % 2.
-constexpr const char* draw_game =
-    "2000000000011111111112222222223333333333644444444445555555555666666666"
-    "777777777888888888899999999997";
+constexpr const char* draw_game = test::partita_pari;
 
 constexpr int pixel(int colonna) {
     return colonna * lato_cella + 30;

@@ -1,0 +1,261 @@
+// Playing from the keyboard, the keys of games at this PC, the menu's focus, and the turn
+// label's promise over many games.
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QTextBrowser>
+#include <set>
+
+#include "HelpDialog.h"
+#include "finestra.h"
+
+namespace tq4::test {
+namespace {
+
+class KeyboardTest : public FinestraTest {
+protected:
+    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w != nullptr ? w : static_cast<QWidget*>(&form), Qt::Key(k), m);
+    }
+    void shortcut(int k, Qt::KeyboardModifiers m = Qt::ControlModifier) {
+        QTest::keyClick(&form, Qt::Key(k), m);
+    }
+    int cursor() const { return form.Image1->cursorColumn(); }
+};
+
+TEST_F(KeyboardTest, DigitKeysDropIntoTheirColumns) {
+    premi(form.Button2);
+    const int tasti[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                         Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
+    for (int i = 0; i < colonne; ++i) {
+        key(tasti[i]);
+        EXPECT_NE(cella(i, 9), vuoto) << "key for column " << i + 1;
+    }
+    EXPECT_EQ(form.partita.history.size(), 10);
+}
+
+// The cursor shows only after a key, moves with Left and Right, drops with Down, Space and
+// Return, and goes away with the mouse; the canvas never holds its pixels.
+TEST_F(KeyboardTest, TheCursorFollowsTheKeysAndHidesForTheMouse) {
+    premi(form.Button2);
+    std::vector<int> mosse;
+    QObject::connect(form.Image1, &Image1::cursorMoved, form.Image1,
+                     [&](int c) { mosse.push_back(c); });
+    EXPECT_EQ(cursor(), -1);
+    key(Qt::Key_Right);
+    EXPECT_EQ(cursor(), 4) << "the first key only shows the cursor";
+    EXPECT_EQ(form.partita.history.size(), 0);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_EQ(cursor(), 6);
+    EXPECT_EQ(form.tela.immagine(), vuota()) << "the cursor is not painted into the canvas";
+    const QImage schermo = form.Image1->grab().toImage();
+    EXPECT_EQ(schermo.pixel(6 * 65 + 1, 300), qRgb(255, 255, 255)) << "shown on the screen";
+    EXPECT_EQ(schermo.pixel(6 * 65 + 32, 300), qRgb(0, 0, 255));
+    for (int tasto : {Qt::Key_Down, Qt::Key_Space, Qt::Key_Return}) key(tasto);
+    EXPECT_EQ(cella(6, 9), rosso);
+    EXPECT_EQ(cella(6, 8), giallo);
+    EXPECT_EQ(cella(6, 7), rosso);
+    key(Qt::Key_Left);
+    EXPECT_EQ(cursor(), 5);
+    for (int i = 0; i < 12; ++i) key(Qt::Key_Left);
+    EXPECT_EQ(cursor(), 0) << "stops at the edge";
+    clicca(65 * 3 + 10);
+    EXPECT_EQ(cursor(), -1);
+    EXPECT_EQ(cella(3, 9), giallo);
+    EXPECT_EQ(form.Image1->grab().toImage(),
+              form.tela.immagine().convertToFormat(form.Image1->grab().toImage().format()))
+        << "with the cursor hidden the screen shows the canvas as painted";
+    EXPECT_EQ(mosse, (std::vector<int>{4, 5, 6, 5, 4, 3, 2, 1, 0, -1}));
+}
+
+// A key during a fall is refused like a click during a fall.
+TEST_F(KeyboardTest, AKeyDuringAFallIsRefused) {
+    premi(form.Button2);
+    int tentativi = 0;
+    mondo.on_wait = [&](int) {
+        if (tentativi++ == 2) {
+            key(Qt::Key_8);
+            key(Qt::Key_Right);
+            key(Qt::Key_Return);
+        }
+    };
+    clicca(65 * 2 + 10);
+    mondo.on_wait = nullptr;
+    EXPECT_EQ(cella(2, 9), rosso);
+    EXPECT_EQ(form.partita.history.size(), 1) << "only the move that was falling";
+}
+
+TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
+    premi(form.Button2);
+    clicca_colonne("012");
+    shortcut(Qt::Key_Z);
+    EXPECT_EQ(form.partita.history.size(), 2);
+    EXPECT_EQ(etichetta(), "Turno : Rosso");
+    mondo.dimentica();
+    shortcut(Qt::Key_H);
+    EXPECT_TRUE(mondo.solo("attendi").size() == 1u) << "the hint's one flash";
+    EXPECT_EQ(form.partita.history.size(), 2);
+    shortcut(Qt::Key_N);
+    EXPECT_EQ(form.partita.griglia, Griglia{});
+    EXPECT_FALSE(form.partita.controcomputer) << "the same mode";
+    EXPECT_FALSE(menu());
+    shortcut(Qt::Key_F1, Qt::NoModifier);
+    auto* regole = form.findChild<HelpDialog*>(QStringLiteral("rulesBox"));
+    ASSERT_NE(regole, nullptr);
+    EXPECT_TRUE(regole->isVisible());
+    EXPECT_TRUE(regole->text->toPlainText().contains(QStringLiteral("Ctrl+Z")));
+    regole->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<HelpDialog*>() == nullptr; }));
+    form.activateWindow();  // what the window manager does when the box goes
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    shortcut(Qt::Key_Q);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(disconnessioni, 1);
+}
+
+// In an IRC match the keys of games at this PC do nothing.
+TEST_F(KeyboardTest, UndoHintAndNewGameAreRefusedInAMatch) {
+    form.partita.nomeavversario = "Anna";
+    form.IniziaGioco();
+    clicca_colonne("4");
+    ASSERT_EQ(mondo.inviati.size(), 2u);
+    form.partita.attesa = false;  // as if Anna's move had come
+    mondo.dimentica();
+    shortcut(Qt::Key_Z);
+    shortcut(Qt::Key_H);
+    shortcut(Qt::Key_N);
+    EXPECT_FALSE(form.undoAction->isEnabled());
+    EXPECT_FALSE(form.hintAction->isEnabled());
+    EXPECT_FALSE(form.newGameAction->isEnabled());
+    EXPECT_EQ(cella(4, 9), rosso);
+    EXPECT_TRUE(mondo.log.empty());
+}
+
+TEST_F(KeyboardTest, RulesAndAboutFromTheMenu) {
+    premi(form.rulesButton);
+    auto* regole = form.findChild<HelpDialog*>(QStringLiteral("rulesBox"));
+    ASSERT_NE(regole, nullptr);
+    EXPECT_TRUE(regole->text->toPlainText().contains(QStringLiteral("Il gioco su IRC")));
+    regole->close();
+    premi(form.aboutButton);
+    auto* info = form.findChild<HelpDialog*>(QStringLiteral("aboutBox"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->text->toPlainText().contains(QStringLiteral("GPL-3.0-or-later")));
+    EXPECT_TRUE(info->text->toPlainText().contains(QCoreApplication::applicationVersion()) ||
+                info->text->toPlainText().contains(QStringLiteral("Versione")));
+    info->close();
+}
+
+// Every start puts the focus on "Sfida il computer", and Tab never reaches a control that
+// is hidden or covered (before, Tab x5 and Space opened the panel on one start and quit
+// on another).
+TEST_F(KeyboardTest, TheFocusStartsOnTheFirstButtonAndSkipsCoveredControls) {
+    EXPECT_EQ(QApplication::focusWidget(), form.Button1);
+    auto coperto = [&](const QWidget* w) {
+        if (!w->isVisible()) return true;
+        if (menu() && w == form.Image1) return true;
+        if (!form.Panel1->isHidden() && w->parentWidget() == form.GroupBox2 && w != form.Panel1)
+            return true;
+        return false;
+    };
+    std::set<QString> visti;
+    for (int i = 0; i < 12; ++i) {
+        key(Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(coperto(w)) << w->objectName().toStdString();
+        visti.insert(w->objectName());
+    }
+    EXPECT_EQ(visti, (std::set<QString>{"Button1", "Button2", "Button3", "rulesButton",
+                                        "aboutButton", "Button4"}));
+    premi(form.Button3);
+    for (int i = 0; i < 30; ++i) {
+        key(Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(coperto(w)) << "with the panel open: " << w->objectName().toStdString();
+    }
+}
+
+// The focused menu button wears a yellow frame that shows on the blue.
+TEST_F(KeyboardTest, TheMenuFocusFrameIsYellow) {
+    auto gialli = [&](QPushButton* b) {
+        const QImage img = form.grab().toImage();
+        const QRect r(b->mapTo(&form, QPoint(0, 0)), b->size());
+        int n = 0;
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += img.pixel(x, r.top() + 1) == qRgb(255, 255, 0);
+        return n;
+    };
+    EXPECT_GT(gialli(form.Button1), 100);
+    EXPECT_EQ(gialli(form.Button2), 0);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(gialli(form.Button1), 0);
+    EXPECT_GT(gialli(form.Button2), 100);
+}
+
+Byte colour_of(const std::string& label) {
+    if (label == "Turno : Rosso") return rosso;
+    if (label == "Turno : Giallo") return giallo;
+    ADD_FAILURE() << "a label that names no colour: " << label;
+    return vuoto;
+}
+
+// The turn label always names the colour that the next drop has, whatever came before:
+// wins, draws, undo, new games from the menu or from the keys, in both modes at this PC.
+TEST_F(KeyboardTest, TheTurnLabelNamesTheNextDropOverManyGames) {
+    QRandomGenerator caso_test(2024);
+    int mosse = 0, vinte = 0;
+    for (int partita = 0; partita < 12; ++partita) {
+        SCOPED_TRACE(partita);
+        if (!menu()) esc();
+        premi(partita % 2 == 0 ? form.Button1 : form.Button2);
+        if (partita == 1) {
+            // One drawn game among them, through the keys.
+            for (char c : std::string(partita_pari)) {
+                const Byte atteso = colour_of(etichetta());
+                const int x = c - '0';
+                int y = righe - 1;
+                while (cella(x, y) != vuoto) --y;
+                key(c == '9' ? Qt::Key_0 : Qt::Key_1 + x);
+                if (form.partita.griglia != Griglia{}) EXPECT_EQ(cella(x, y), atteso);
+                ++mosse;
+            }
+            EXPECT_EQ(mondo.messaggi.back(), pareggio);
+            EXPECT_EQ(etichetta(), "Turno : Giallo") << "yellow made the 100th move";
+        }
+        for (int passo = 0; passo < 60; ++passo) {
+            const int scelta = int(caso_test.bounded(10));
+            if (scelta == 0) {
+                shortcut(Qt::Key_Z);
+            } else if (scelta == 1 && passo % 7 == 0) {
+                shortcut(Qt::Key_N);
+            } else {
+                const int x = int(caso_test.bounded(colonne));
+                if (!form.partita.griglia.colonna_aperta(x)) continue;
+                int y = righe - 1;
+                while (cella(x, y) != vuoto) --y;
+                const Byte atteso = colour_of(etichetta());
+                int trovato = -1;
+                const std::size_t box = mondo.messaggi.size();
+                mondo.on_message = [&](const std::string&) {
+                    if (trovato < 0) trovato = cella(x, y);
+                };
+                clicca(65 * x + 20);
+                mondo.on_message = nullptr;
+                if (trovato < 0) trovato = cella(x, y);
+                EXPECT_EQ(trovato, atteso) << "column " << x;
+                vinte += mondo.messaggi.size() > box;
+                ++mosse;
+            }
+            colour_of(etichetta());
+        }
+    }
+    EXPECT_GT(vinte, 5) << "the games went through wins";
+    EXPECT_GT(mosse, 500);
+}
+
+}  // namespace
+}  // namespace tq4::test

@@ -139,6 +139,9 @@ public:
     bool hint();
     bool canHint() const;
 
+    // True when the last cambioturno ended its game in a draw.
+    bool lastGameDrawn() const { return last_game_drawn_; }
+
     // A new game was started while a move may still be animating: the old move stops at
     // its next frame, stores nothing and touches nothing more.
     void interrompi_mossa();

@@ -393,6 +393,9 @@ void IrcPlay::mossa_vista(const QString& mittente, const QString& testo) {
     if (!partita_.cadi(colonna, 0, partita_.turno)) return;
     if (partita_.epoca() != mia) return;
     partita_.cambioturno();
+    // After a draw the player who made the last move also makes the next one.
+    if (partita_.lastGameDrawn())
+        ultimo_mittente_ = mittente == ammesso_da_ ? altro_giocatore_ : ammesso_da_;
 }
 
 }  // namespace tq4

@@ -9,7 +9,7 @@
 namespace tq4 {
 namespace {
 
-constexpr const char* draw_game = test::partita_pari;
+constexpr const char* draw_game = test::drawn_game;
 
 constexpr int pixel(int colonna) {
     return colonna * lato_cella + 30;

@@ -214,13 +214,15 @@ TEST_F(KeyboardTest, TheTurnLabelNamesTheNextDropOverManyGames) {
         premi(partita % 2 == 0 ? form.Button1 : form.Button2);
         if (partita == 1) {
             // One drawn game among them, through the keys.
-            for (char c : std::string(partita_pari)) {
+            for (char c : std::string(drawn_game)) {
                 const Byte atteso = colour_of(etichetta());
                 const int x = c - '0';
                 int y = righe - 1;
                 while (cella(x, y) != vuoto) --y;
                 key(c == '9' ? Qt::Key_0 : Qt::Key_1 + x);
-                if (form.partita.griglia != Griglia{}) EXPECT_EQ(cella(x, y), atteso);
+                if (form.partita.griglia != Griglia{}) {
+                    EXPECT_EQ(cella(x, y), atteso);
+                }
                 ++mosse;
             }
             EXPECT_EQ(mondo.messaggi.back(), pareggio);

@@ -39,7 +39,9 @@ TEST_F(TForm1Test, ControlsStartWhereTheLayoutTablePutsThem) {
         } else {
             EXPECT_EQ(w->geometry(), c.rect);
         }
-        if (c.text != nullptr) EXPECT_EQ(testo_di(w), QString::fromUtf8(c.text));
+        if (c.text != nullptr) {
+            EXPECT_EQ(testo_di(w), QString::fromUtf8(c.text));
+        }
         EXPECT_EQ(!w->isHidden(), c.visible);
     }
     EXPECT_EQ(chat.Memo2->geometry(), QRect(2, -1, 335, 202));

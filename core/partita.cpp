@@ -92,7 +92,7 @@ void Partita::lampeggia(int x, int y, Byte d, Byte c) {
 
 void Partita::cambioturno() {
     const unsigned mia = epoca_;
-    const Byte mosso = turno;  // the colour of the drop just made
+    const Byte moved = turno;  // the colour of the drop just made
     last_game_drawn_ = false;
     const Byte r = vincitore();
     if (epoca_ != mia) return;
@@ -107,7 +107,7 @@ void Partita::cambioturno() {
         score.draw();
         inizializza();
         // The side that made the 100th move did not open this game: it opens the next one.
-        turno = mosso;
+        turno = moved;
         last_game_drawn_ = true;
         showTurn();
         summaryChanged();
@@ -159,9 +159,9 @@ void Partita::showTurn() {
 
 std::string Partita::coloursLine() const {
     if (!controcomputer || !gameAtThisPc()) return {};
-    auto nome = [](Byte c) { return std::string(c == rosso ? "Rosso" : "Giallo"); };
-    return "Tu: " + nome(humanColour) +
-           " \u00b7 Computer: " + nome(humanColour == rosso ? giallo : rosso);
+    auto name = [](Byte c) { return std::string(c == rosso ? "Rosso" : "Giallo"); };
+    return "Tu: " + name(humanColour) +
+           " \u00b7 Computer: " + name(humanColour == rosso ? giallo : rosso);
 }
 
 void Partita::beginScore() {
@@ -178,14 +178,14 @@ void Partita::beginScore() {
 }
 
 void Partita::finishIrcMove(Byte winner, bool ownMove) {
-    const bool piena = winner == nessun_vincitore && griglia.piena();
-    if (winner == nessun_vincitore && !piena) return;
+    const bool full = winner == nessun_vincitore && griglia.piena();
+    if (winner == nessun_vincitore && !full) return;
     const unsigned mia = epoca_;
     if (chiama_spettatori) chiama_spettatori();
-    dialoghi.messaggio(piena ? pareggio : winner == rosso ? "Hai vinto" : "Hai perso");
+    dialoghi.messaggio(full ? pareggio : winner == rosso ? "Hai vinto" : "Hai perso");
     if (epoca_ != mia) return;
     nspettatori = 0;
-    if (piena)
+    if (full)
         score.draw();
     else if (winner == rosso)
         score.firstWins();
@@ -194,7 +194,7 @@ void Partita::finishIrcMove(Byte winner, bool ownMove) {
     inizializza();
     // After a line the loser opens; after a draw the side that made the 100th move, which is
     // the one that did not open this game.
-    if (piena) attesa = !ownMove;
+    if (full) attesa = !ownMove;
     showTurn();
     summaryChanged();
 }
@@ -256,17 +256,17 @@ bool Partita::canUndo() const {
 
 bool Partita::undo() {
     if (!canUndo()) return false;
-    auto togli = [this] {
+    auto takeBack = [this] {
         const MoveHistory::Move m = history.pop();
         griglia.imposta(m.x, m.y, vuoto);
         return m;
     };
     if (controcomputer) {
-        while (togli().colour != humanColour) {
+        while (takeBack().colour != humanColour) {
         }
         turno = humanColour;
     } else {
-        turno = togli().colour;
+        turno = takeBack().colour;
     }
     // The picture shows the sum of its paints; after taking tokens away it is painted anew.
     vista.dipingi_griglia_vuota();
@@ -289,7 +289,7 @@ bool Partita::hint() {
     if (x < 0 || x >= colonne || !griglia.colonna_aperta(x)) return false;
     int y = righe - 1;
     while (griglia(x, y) != vuoto) --y;
-    MoveGuard guardia(*this);
+    MoveGuard guard(*this);
     const unsigned mia = epoca_;
     vista.disegna_gettoni(x, y, turno);
     vista.aggiorna();

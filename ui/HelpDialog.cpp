@@ -15,12 +15,12 @@ HelpDialog::HelpDialog(const QString& title, const QString& html, QWidget* paren
     text->setObjectName(QStringLiteral("helpText"));
     text->setOpenExternalLinks(false);
     text->setHtml(html);
-    auto* pulsanti = new QDialogButtonBox(this);
-    pulsanti->addButton(QStringLiteral("Chiudi"), QDialogButtonBox::AcceptRole);
-    connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    auto* colonna = new QVBoxLayout(this);
-    colonna->addWidget(text);
-    colonna->addWidget(pulsanti);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("Chiudi"), QDialogButtonBox::AcceptRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(text);
+    column->addWidget(buttons);
     resize(520, 560);
 }
 
@@ -28,7 +28,7 @@ QString HelpDialog::rulesHtml() {
     return QStringLiteral(
         "<h3>Le regole</h3>"
         "<p>Si gioca su una griglia di 10 colonne per 10 righe. A turno ogni giocatore lascia "
-        "cadere un gettone del suo colore, rosso o giallo, in una colonna: il gettone scende "
+        "cadere un gettone del suo colore, rosso o giallo, in una column: il gettone scende "
         "fino alla prima casella libera.</p>"
         "<p>Vince chi allinea per primo quattro gettoni del suo colore, in orizzontale, in "
         "verticale o in diagonale. La linea lampeggia e comincia una nuova partita.</p>"
@@ -47,9 +47,9 @@ QString HelpDialog::rulesHtml() {
         "<table cellspacing=\"4\">"
         "<tr><td><b>1</b>&ndash;<b>9</b>, <b>0</b></td><td>gettone nelle colonne da 1 a "
         "10</td></tr>"
-        "<tr><td><b>Sinistra</b>, <b>Destra</b></td><td>sposta il cursore di colonna (il mouse "
+        "<tr><td><b>Sinistra</b>, <b>Destra</b></td><td>sposta il cursore di column (il mouse "
         "lo nasconde)</td></tr>"
-        "<tr><td><b>Gi&ugrave;</b>, <b>Spazio</b>, <b>Invio</b></td><td>gettone nella colonna "
+        "<tr><td><b>Gi&ugrave;</b>, <b>Spazio</b>, <b>Invio</b></td><td>gettone nella column "
         "del cursore</td></tr>"
         "<tr><td><b>Ctrl+N</b></td><td>nuova partita nello stesso modo</td></tr>"
         "<tr><td><b>Ctrl+Z</b></td><td>annulla l'ultima mossa (contro il computer anche la sua "

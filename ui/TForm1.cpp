@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <cstring>
 #include <exception>
 
 #include "Aspetto.h"
@@ -87,7 +88,7 @@ using Kind = TForm1::ControlSpec::Kind;
 // The window's controls. The menu (GroupBox2) lies over the board; the IRC panel (Panel1)
 // over the menu's buttons; the foot strip under the board holds the turn label, the colours
 // line, the score and "Apri Chat".
-const TForm1::ControlSpec controlli[] = {
+const TForm1::ControlSpec controls[] = {
     {"Image1", Kind::image, "Form1", {0, 0, 651, 651}, "", true},
     {"Label1", Kind::label, "Form1", {0, 660, 0, 0}, "Turno : Rosso", true},
     {"coloursLabel", Kind::label, "Form1", {176, 656, 180, 17}, "", false},
@@ -126,30 +127,30 @@ const TForm1::ControlSpec controlli[] = {
     {"Button6", Kind::button, "Panel1", {248, 456, 89, 25}, "Torna indietro", true},
 };
 
-QWidget* crea(const TForm1::ControlSpec& c, QWidget* genitore, BoardCanvas& tela) {
-    const QString testo = c.text != nullptr ? QString::fromUtf8(c.text) : QString();
+QWidget* createControl(const TForm1::ControlSpec& c, QWidget* parent, BoardCanvas& tela) {
+    const QString text = c.text != nullptr ? QString::fromUtf8(c.text) : QString();
     switch (c.kind) {
         case Kind::image:
-            return new tq4::Image1(tela, genitore);
+            return new tq4::Image1(tela, parent);
         case Kind::label:
-            return new QLabel(testo, genitore);
+            return new QLabel(text, parent);
         case Kind::button: {
-            auto* b = new QPushButton(testo, genitore);
+            auto* b = new QPushButton(text, parent);
             // Like the buttons of the original toolkit: Return does not press a button by
             // default.
             b->setAutoDefault(false);
             return b;
         }
         case Kind::groupBox:
-            return new QGroupBox(testo, genitore);
+            return new QGroupBox(text, parent);
         case Kind::panel:
-            return new QWidget(genitore);
+            return new QWidget(parent);
         case Kind::lineEdit:
-            return new QLineEdit(testo, genitore);
+            return new QLineEdit(text, parent);
         case Kind::memo:
-            return new QPlainTextEdit(testo, genitore);
+            return new QPlainTextEdit(text, parent);
         case Kind::listBox:
-            return new QListWidget(genitore);
+            return new QListWidget(parent);
     }
     return nullptr;
 }
@@ -157,7 +158,13 @@ QWidget* crea(const TForm1::ControlSpec& c, QWidget* genitore, BoardCanvas& tela
 }  // namespace
 
 std::span<const TForm1::ControlSpec> TForm1::layout() {
-    return controlli;
+    return controls;
+}
+
+QRect TForm1::placeOf(const char* name) {
+    for (const ControlSpec& c : controls)
+        if (std::strcmp(c.name, name) == 0) return c.rect;
+    return {};
 }
 
 void TForm1::costruisci() {
@@ -171,11 +178,11 @@ void TForm1::costruisci() {
     setPalette(tavolozza);
     setAutoFillBackground(true);
 
-    QHash<QString, QWidget*> fatti{{QStringLiteral("Form1"), this}};
-    for (const ControlSpec& c : controlli) {
-        QWidget* w = crea(c, fatti.value(QString::fromLatin1(c.parent)), tela);
-        const QString nome = QString::fromLatin1(c.name);
-        w->setObjectName(nome);
+    QHash<QString, QWidget*> made{{QStringLiteral("Form1"), this}};
+    for (const ControlSpec& c : controls) {
+        QWidget* w = createControl(c, made.value(QString::fromLatin1(c.parent)), tela);
+        const QString name = QString::fromLatin1(c.name);
+        w->setObjectName(name);
         if (c.rect.isEmpty()) {
             w->move(c.rect.topLeft());
             w->adjustSize();
@@ -183,43 +190,43 @@ void TForm1::costruisci() {
             w->setGeometry(c.rect);
         }
         w->setVisible(c.visible);
-        fatti.insert(nome, w);
+        made.insert(name, w);
     }
-    auto dai = [&fatti]<class T>(T*& membro, const char* nome) {
-        membro = qobject_cast<T*>(fatti.value(QString::fromLatin1(nome)));
-        Q_ASSERT(membro != nullptr);
+    auto assign = [&made]<class T>(T*& member, const char* name) {
+        member = qobject_cast<T*>(made.value(QString::fromLatin1(name)));
+        Q_ASSERT(member != nullptr);
     };
-    dai(Image1, "Image1");
-    dai(Label1, "Label1");
-    dai(coloursLabel, "coloursLabel");
-    dai(scoreLabel, "scoreLabel");
-    dai(Button12, "Button12");
-    dai(GroupBox2, "GroupBox2");
-    dai(Label6, "Label6");
-    dai(Label7, "Label7");
-    dai(Button1, "Button1");
-    dai(Button2, "Button2");
-    dai(Button3, "Button3");
-    dai(Button5, "Button5");
-    dai(rulesButton, "rulesButton");
-    dai(aboutButton, "aboutButton");
-    dai(Button4, "Button4");
-    dai(Panel1, "Panel1");
-    dai(GroupBox3, "GroupBox3");
-    dai(Label8, "Label8");
-    dai(Edit1, "Edit1");
-    dai(Button7, "Button7");
-    dai(Label9, "Label9");
-    dai(Button11, "Button11");
-    dai(Button10, "Button10");
-    dai(Button9, "Button9");
-    dai(GroupBox4, "GroupBox4");
-    dai(Memo2, "Memo2");
-    dai(ListBox2, "ListBox2");
-    dai(Button13, "Button13");
-    dai(Button8, "Button8");
-    dai(Edit2, "Edit2");
-    dai(Button6, "Button6");
+    assign(Image1, "Image1");
+    assign(Label1, "Label1");
+    assign(coloursLabel, "coloursLabel");
+    assign(scoreLabel, "scoreLabel");
+    assign(Button12, "Button12");
+    assign(GroupBox2, "GroupBox2");
+    assign(Label6, "Label6");
+    assign(Label7, "Label7");
+    assign(Button1, "Button1");
+    assign(Button2, "Button2");
+    assign(Button3, "Button3");
+    assign(Button5, "Button5");
+    assign(rulesButton, "rulesButton");
+    assign(aboutButton, "aboutButton");
+    assign(Button4, "Button4");
+    assign(Panel1, "Panel1");
+    assign(GroupBox3, "GroupBox3");
+    assign(Label8, "Label8");
+    assign(Edit1, "Edit1");
+    assign(Button7, "Button7");
+    assign(Label9, "Label9");
+    assign(Button11, "Button11");
+    assign(Button10, "Button10");
+    assign(Button9, "Button9");
+    assign(GroupBox4, "GroupBox4");
+    assign(Memo2, "Memo2");
+    assign(ListBox2, "ListBox2");
+    assign(Button13, "Button13");
+    assign(Button8, "Button8");
+    assign(Edit2, "Edit2");
+    assign(Button6, "Button6");
 
     // The menu hides the board beneath it; the panel, blue from the window's palette, hides
     // the menu's buttons.
@@ -262,11 +269,11 @@ void TForm1::costruisci() {
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
 
     // Tab goes down the menu, then the panel's controls when it is open.
-    QWidget* ordine[] = {Button1, Button2,  Button3,  Button5,  rulesButton, aboutButton,
-                         Button4, Edit1,    Button7,  Button11, Button10,    Button9,
-                         Memo2,   ListBox2, Button13, Button8,  Edit2,       Button6};
-    for (std::size_t i = 1; i < std::size(ordine); ++i)
-        QWidget::setTabOrder(ordine[i - 1], ordine[i]);
+    QWidget* tabOrder[] = {Button1, Button2,  Button3,  Button5,  rulesButton, aboutButton,
+                           Button4, Edit1,    Button7,  Button11, Button10,    Button9,
+                           Memo2,   ListBox2, Button13, Button8,  Edit2,       Button6};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -276,29 +283,29 @@ void TForm1::costruisci() {
 }
 
 void TForm1::createActions() {
-    auto azione = [this](const char* nome, const QString& testo, const QKeySequence& tasti) {
-        auto* a = new QAction(testo, this);
-        a->setObjectName(QString::fromLatin1(nome));
-        a->setShortcut(tasti);
+    auto action = [this](const char* name, const QString& text, const QKeySequence& keys) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(keys);
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
         return a;
     };
-    Action1 = azione("Action1", QStringLiteral("Menu"), QKeySequence(Qt::Key_Escape));
+    Action1 = action("Action1", QStringLiteral("Menu"), QKeySequence(Qt::Key_Escape));
     Action1->setEnabled(false);
     connect(Action1, &QAction::triggered, this, &TForm1::Action1Execute);
-    newGameAction = azione("newGameAction", QStringLiteral("Nuova partita"),
+    newGameAction = action("newGameAction", QStringLiteral("Nuova partita"),
                            QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(newGameAction, &QAction::triggered, this, &TForm1::newGameSameMode);
     undoAction =
-        azione("undoAction", QStringLiteral("Annulla"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        action("undoAction", QStringLiteral("Annulla"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(undoAction, &QAction::triggered, this, &TForm1::undoMove);
     hintAction =
-        azione("hintAction", QStringLiteral("Suggerimento"), QKeySequence(Qt::CTRL | Qt::Key_H));
+        action("hintAction", QStringLiteral("Suggerimento"), QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(hintAction, &QAction::triggered, this, &TForm1::showHint);
-    rulesAction = azione("rulesAction", QStringLiteral("Regole"), QKeySequence(Qt::Key_F1));
+    rulesAction = action("rulesAction", QStringLiteral("Regole"), QKeySequence(Qt::Key_F1));
     connect(rulesAction, &QAction::triggered, this, &TForm1::showRules);
-    quitAction = azione("quitAction", QStringLiteral("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quitAction = action("quitAction", QStringLiteral("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quitAction, &QAction::triggered, this, &TForm1::Button4Click);
 }
 
@@ -329,22 +336,22 @@ void TForm1::mostra_menu(bool visibile) {
 }
 
 void TForm1::updateKeys() {
-    const bool menu = !GroupBox2->isHidden();
-    const bool pannello = menu && !Panel1->isHidden();
-    // The board takes the keys while it can be seen; the menu's buttons while the panel
+    const bool menuShown = !GroupBox2->isHidden();
+    const bool panel = menuShown && !Panel1->isHidden();
+    // The board takes the keys while it can be seen; the menuShown's buttons while the panel
     // does not cover them.
-    Image1->setFocusPolicy(menu ? Qt::NoFocus : Qt::StrongFocus);
+    Image1->setFocusPolicy(menuShown ? Qt::NoFocus : Qt::StrongFocus);
     for (QPushButton* b : {Button1, Button2, Button3, Button5, rulesButton, aboutButton, Button4})
-        b->setFocusPolicy(pannello ? Qt::NoFocus : Qt::StrongFocus);
-    const bool qui = !menu && partita.nomeavversario.empty() && !partita.modospettatore;
-    newGameAction->setEnabled(qui);
-    undoAction->setEnabled(qui);
-    hintAction->setEnabled(qui);
-    QWidget* attivo = focusWidget();
-    if (attivo != nullptr && attivo->focusPolicy() != Qt::NoFocus && attivo->isVisible()) return;
-    if (!menu)
+        b->setFocusPolicy(panel ? Qt::NoFocus : Qt::StrongFocus);
+    const bool atThisPc = !menuShown && partita.nomeavversario.empty() && !partita.modospettatore;
+    newGameAction->setEnabled(atThisPc);
+    undoAction->setEnabled(atThisPc);
+    hintAction->setEnabled(atThisPc);
+    QWidget* focused = focusWidget();
+    if (focused != nullptr && focused->focusPolicy() != Qt::NoFocus && focused->isVisible()) return;
+    if (!menuShown)
         Image1->setFocus();
-    else if (pannello)
+    else if (panel)
         Edit1->setFocus();
     else if (!Button5->isHidden())
         Button5->setFocus();
@@ -353,22 +360,17 @@ void TForm1::updateKeys() {
 }
 
 void TForm1::showSummary() {
-    const QString colori = QString::fromStdString(partita.coloursLine());
-    coloursLabel->setText(colori);
-    coloursLabel->setVisible(!colori.isEmpty());
-    // Without a colours line the score takes its place, so that long nicknames fit.
-    const TForm1::ControlSpec* posto = nullptr;
-    for (const auto& c : controlli)
-        if (QLatin1String(c.name) ==
-            QLatin1String(colori.isEmpty() ? "coloursLabel" : "scoreLabel"))
-            posto = &c;
-    const QRect r = posto->rect;
-    scoreLabel->setGeometry(colori.isEmpty() ? QRect(r.left(), r.top(), 572 - r.left(), r.height())
-                                             : r);
-    const QString punteggio = QString::fromStdString(partita.score.text());
+    const QString colours = QString::fromStdString(partita.coloursLine());
+    coloursLabel->setText(colours);
+    coloursLabel->setVisible(!colours.isEmpty());
+    // Without a colours line the score takes its place too, so that long nicknames fit.
+    const QRect own = placeOf("scoreLabel");
+    const QRect wide = placeOf("coloursLabel").united(own);
+    scoreLabel->setGeometry(colours.isEmpty() ? wide : own);
+    const QString scoreText = QString::fromStdString(partita.score.text());
     scoreLabel->setText(
-        scoreLabel->fontMetrics().elidedText(punteggio, Qt::ElideMiddle, scoreLabel->width()));
-    scoreLabel->setToolTip(punteggio);
+        scoreLabel->fontMetrics().elidedText(scoreText, Qt::ElideMiddle, scoreLabel->width()));
+    scoreLabel->setToolTip(scoreText);
 }
 
 void TForm1::nuova_partita_qui(bool contro_computer) {
@@ -461,16 +463,16 @@ void TForm1::showHint() {
 }
 
 void TForm1::showRules() {
-    auto* box = new HelpDialog(QStringLiteral("Regole"), HelpDialog::rulesHtml(), this);
-    box->setObjectName(QStringLiteral("rulesBox"));
-    box->open();
+    auto* dialog = new HelpDialog(QStringLiteral("Regole"), HelpDialog::rulesHtml(), this);
+    dialog->setObjectName(QStringLiteral("rulesBox"));
+    dialog->open();
 }
 
 void TForm1::showAbout() {
-    auto* box = new HelpDialog(QStringLiteral("Informazioni"),
-                               HelpDialog::aboutHtml(QStringLiteral(TQ4_VERSIONE)), this);
-    box->setObjectName(QStringLiteral("aboutBox"));
-    box->open();
+    auto* dialog = new HelpDialog(QStringLiteral("Informazioni"),
+                                  HelpDialog::aboutHtml(QStringLiteral(TQ4_VERSIONE)), this);
+    dialog->setObjectName(QStringLiteral("aboutBox"));
+    dialog->open();
 }
 
 void TForm1::Button11Click() {

@@ -47,6 +47,8 @@ public:
     };
     // Every control of the window, parents before their children.
     static std::span<const ControlSpec> layout();
+    // The rectangle that the layout gives the named control.
+    static QRect placeOf(const char* name);
 
     // Stand-ins for the waits and the boxes (tests pass ones that take no time and answer
     // at once); null members mean the real ones.

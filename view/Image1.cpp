@@ -57,13 +57,13 @@ void Image1::paintEvent(QPaintEvent* evento) {
     if (cursor_ < 0) return;
     // A white frame with a black one inside it round the whole column: white stands out on
     // the blue and on the yellow tokens, black on the red ones.
-    const QRect colonna = cursorArea(cursor_).adjusted(0, 0, -1, -1);
+    const QRect frame = cursorArea(cursor_).adjusted(0, 0, -1, -1);
     pittore.setPen(QPen(Qt::white, cursor_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     pittore.setBrush(Qt::NoBrush);
-    const int mezzo = cursor_width / 2;
-    pittore.drawRect(colonna.adjusted(mezzo, mezzo, -mezzo, -mezzo));
+    const int half = cursor_width / 2;
+    pittore.drawRect(frame.adjusted(half, half, -half, -half));
     pittore.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    pittore.drawRect(colonna.adjusted(cursor_width, cursor_width, -cursor_width, -cursor_width));
+    pittore.drawRect(frame.adjusted(cursor_width, cursor_width, -cursor_width, -cursor_width));
 }
 
 void Image1::mousePressEvent(QMouseEvent* evento) {
@@ -72,33 +72,33 @@ void Image1::mousePressEvent(QMouseEvent* evento) {
     Q_EMIT pressed(static_cast<int>(std::floor(evento->position().x())));
 }
 
-void Image1::keyPressEvent(QKeyEvent* evento) {
-    if (evento->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
-        QWidget::keyPressEvent(evento);
+void Image1::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    const int tasto = evento->key();
-    const int partenza = cursor_ >= 0 ? cursor_ : columns / 2 - 1;
-    if (tasto >= Qt::Key_0 && tasto <= Qt::Key_9) {
-        const int colonna = tasto == Qt::Key_0 ? columns - 1 : tasto - Qt::Key_1;
-        setCursorColumn(colonna);
-        Q_EMIT columnChosen(colonna);
-    } else if (tasto == Qt::Key_Left || tasto == Qt::Key_Right) {
-        // The first press shows the cursor where it was, or near the middle.
-        const int passo = cursor_ < 0 ? 0 : tasto == Qt::Key_Left ? -1 : 1;
-        setCursorColumn(std::clamp(partenza + passo, 0, columns - 1));
-    } else if (tasto == Qt::Key_Down || tasto == Qt::Key_Space || tasto == Qt::Key_Return ||
-               tasto == Qt::Key_Enter) {
+    const int key = event->key();
+    const int start = cursor_ >= 0 ? cursor_ : columns / 2 - 1;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        const int column = key == Qt::Key_0 ? columns - 1 : key - Qt::Key_1;
+        setCursorColumn(column);
+        Q_EMIT columnChosen(column);
+    } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        // The first press only shows the cursor, near the middle.
+        const int step = cursor_ < 0 ? 0 : key == Qt::Key_Left ? -1 : 1;
+        setCursorColumn(std::clamp(start + step, 0, columns - 1));
+    } else if (key == Qt::Key_Down || key == Qt::Key_Space || key == Qt::Key_Return ||
+               key == Qt::Key_Enter) {
         // Dropping needs a cursor that the player has seen.
         if (cursor_ < 0)
-            setCursorColumn(partenza);
+            setCursorColumn(start);
         else
             Q_EMIT columnChosen(cursor_);
     } else {
-        QWidget::keyPressEvent(evento);
+        QWidget::keyPressEvent(event);
         return;
     }
-    evento->accept();
+    event->accept();
 }
 
 }  // namespace tq4

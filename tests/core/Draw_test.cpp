@@ -79,9 +79,9 @@ protected:
 TEST_F(DrawAgainstTheComputer, TheComputersLastMoveGivesItTheNextOpening) {
     play(draw_game, true, "4");
     EXPECT_EQ(mondo.messaggi, std::vector<std::string>{pareggio});
-    Griglia atteso;
-    atteso.imposta(4, 9, giallo);
-    EXPECT_EQ(p.griglia, atteso);
+    Griglia expected;
+    expected.imposta(4, 9, giallo);
+    EXPECT_EQ(p.griglia, expected);
     EXPECT_EQ(colours.back(), giallo);
     EXPECT_EQ(mondo.etichetta, turno_rosso);
     EXPECT_EQ(p.coloursLine(), "Tu: Rosso \u00b7 Computer: Giallo");

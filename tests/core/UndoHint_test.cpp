@@ -30,9 +30,9 @@ protected:
 TEST_F(UndoHintTest, TwoPlayersUndoTheLastMoveOneAtATime) {
     click("012");
     ASSERT_TRUE(p.undo());
-    Griglia atteso;
-    test::gioca(atteso, "01");
-    EXPECT_EQ(p.griglia, atteso);
+    Griglia expected;
+    test::gioca(expected, "01");
+    EXPECT_EQ(p.griglia, expected);
     EXPECT_EQ(p.turno, rosso);
     EXPECT_EQ(mondo.etichetta, turno_rosso);
     expectPictureMatchesBoard();
@@ -54,9 +54,9 @@ TEST_F(UndoHintTest, AgainstTheComputerUndoTakesBackTheReplyAndThePlayersMove) {
     };
     click("01");
     ASSERT_TRUE(p.undo());
-    Griglia atteso;
-    test::gioca(atteso, "09");
-    EXPECT_EQ(p.griglia, atteso);
+    Griglia expected;
+    test::gioca(expected, "09");
+    EXPECT_EQ(p.griglia, expected);
     EXPECT_EQ(p.turno, rosso);
     expectPictureMatchesBoard();
     // After the player's win the computer opens: its lone move cannot be taken back.
@@ -75,16 +75,16 @@ TEST_F(UndoHintTest, HintFlashesTheLandingCellOnceAndChangesNothing) {
         return 3;
     };
     click("33");
-    const Griglia prima = p.griglia;
+    const Griglia before = p.griglia;
     mondo.dimentica();
     ASSERT_TRUE(p.hint());
     EXPECT_EQ(asked, std::vector<Byte>{rosso});
-    const std::vector<test::Chiamata> attese{
+    const std::vector<test::Chiamata> expectedCalls{
         {"disegna", 3, 7, rosso}, {"aggiorna"}, {"attendi", 0, 0, 2 * ms_mezzo_lampo},
         {"cancella", 3, 7},       {"aggiorna"},
     };
-    EXPECT_EQ(mondo.log, attese);
-    EXPECT_EQ(p.griglia, prima);
+    EXPECT_EQ(mondo.log, expectedCalls);
+    EXPECT_EQ(p.griglia, before);
     EXPECT_FALSE(p.mossa_in_corso());
     p.hintMove = [](const Griglia&, Byte) { return 10; };
     mondo.dimentica();
@@ -112,11 +112,11 @@ TEST_F(UndoHintTest, RefusedInMatchesWhileWatchingWithTheMenuAndDuringAMove) {
         p.modospettatore = p.attesa = false;
         click("12");
         c.set(p);
-        const Griglia prima = p.griglia;
+        const Griglia before = p.griglia;
         mondo.dimentica();
         EXPECT_FALSE(p.undo());
         EXPECT_FALSE(p.hint());
-        EXPECT_EQ(p.griglia, prima);
+        EXPECT_EQ(p.griglia, before);
         EXPECT_TRUE(mondo.log.empty());
     }
 }

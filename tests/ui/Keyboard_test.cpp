@@ -26,10 +26,10 @@ protected:
 
 TEST_F(KeyboardTest, DigitKeysDropIntoTheirColumns) {
     premi(form.Button2);
-    const int tasti[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
-                         Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
+    const int keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                        Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
     for (int i = 0; i < colonne; ++i) {
-        key(tasti[i]);
+        key(keys[i]);
         EXPECT_NE(cella(i, 9), vuoto) << "key for column " << i + 1;
     }
     EXPECT_EQ(form.partita.history.size(), 10);
@@ -39,9 +39,9 @@ TEST_F(KeyboardTest, DigitKeysDropIntoTheirColumns) {
 // Return, and goes away with the mouse; the canvas never holds its pixels.
 TEST_F(KeyboardTest, TheCursorFollowsTheKeysAndHidesForTheMouse) {
     premi(form.Button2);
-    std::vector<int> mosse;
+    std::vector<int> moves;
     QObject::connect(form.Image1, &Image1::cursorMoved, form.Image1,
-                     [&](int c) { mosse.push_back(c); });
+                     [&](int c) { moves.push_back(c); });
     EXPECT_EQ(cursor(), -1);
     key(Qt::Key_Right);
     EXPECT_EQ(cursor(), 4) << "the first key only shows the cursor";
@@ -50,10 +50,10 @@ TEST_F(KeyboardTest, TheCursorFollowsTheKeysAndHidesForTheMouse) {
     key(Qt::Key_Right);
     EXPECT_EQ(cursor(), 6);
     EXPECT_EQ(form.tela.immagine(), vuota()) << "the cursor is not painted into the canvas";
-    const QImage schermo = form.Image1->grab().toImage();
-    EXPECT_EQ(schermo.pixel(6 * 65 + 1, 300), qRgb(255, 255, 255)) << "shown on the screen";
-    EXPECT_EQ(schermo.pixel(6 * 65 + 32, 300), qRgb(0, 0, 255));
-    for (int tasto : {Qt::Key_Down, Qt::Key_Space, Qt::Key_Return}) key(tasto);
+    const QImage screen = form.Image1->grab().toImage();
+    EXPECT_EQ(screen.pixel(6 * 65 + 1, 300), qRgb(255, 255, 255)) << "shown on the screen";
+    EXPECT_EQ(screen.pixel(6 * 65 + 32, 300), qRgb(0, 0, 255));
+    for (int k : {Qt::Key_Down, Qt::Key_Space, Qt::Key_Return}) key(k);
     EXPECT_EQ(cella(6, 9), rosso);
     EXPECT_EQ(cella(6, 8), giallo);
     EXPECT_EQ(cella(6, 7), rosso);
@@ -67,15 +67,15 @@ TEST_F(KeyboardTest, TheCursorFollowsTheKeysAndHidesForTheMouse) {
     EXPECT_EQ(form.Image1->grab().toImage(),
               form.tela.immagine().convertToFormat(form.Image1->grab().toImage().format()))
         << "with the cursor hidden the screen shows the canvas as painted";
-    EXPECT_EQ(mosse, (std::vector<int>{4, 5, 6, 5, 4, 3, 2, 1, 0, -1}));
+    EXPECT_EQ(moves, (std::vector<int>{4, 5, 6, 5, 4, 3, 2, 1, 0, -1}));
 }
 
 // A key during a fall is refused like a click during a fall.
 TEST_F(KeyboardTest, AKeyDuringAFallIsRefused) {
     premi(form.Button2);
-    int tentativi = 0;
+    int waits = 0;
     mondo.on_wait = [&](int) {
-        if (tentativi++ == 2) {
+        if (waits++ == 2) {
             key(Qt::Key_8);
             key(Qt::Key_Right);
             key(Qt::Key_Return);
@@ -102,11 +102,11 @@ TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
     EXPECT_FALSE(form.partita.controcomputer) << "the same mode";
     EXPECT_FALSE(menu());
     shortcut(Qt::Key_F1, Qt::NoModifier);
-    auto* regole = form.findChild<HelpDialog*>(QStringLiteral("rulesBox"));
-    ASSERT_NE(regole, nullptr);
-    EXPECT_TRUE(regole->isVisible());
-    EXPECT_TRUE(regole->text->toPlainText().contains(QStringLiteral("Ctrl+Z")));
-    regole->close();
+    auto* rules = form.findChild<HelpDialog*>(QStringLiteral("rulesBox"));
+    ASSERT_NE(rules, nullptr);
+    EXPECT_TRUE(rules->isVisible());
+    EXPECT_TRUE(rules->text->toPlainText().contains(QStringLiteral("Ctrl+Z")));
+    rules->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<HelpDialog*>() == nullptr; }));
     form.activateWindow();  // what the window manager does when the box goes
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -135,17 +135,17 @@ TEST_F(KeyboardTest, UndoHintAndNewGameAreRefusedInAMatch) {
 
 TEST_F(KeyboardTest, RulesAndAboutFromTheMenu) {
     premi(form.rulesButton);
-    auto* regole = form.findChild<HelpDialog*>(QStringLiteral("rulesBox"));
-    ASSERT_NE(regole, nullptr);
-    EXPECT_TRUE(regole->text->toPlainText().contains(QStringLiteral("Il gioco su IRC")));
-    regole->close();
+    auto* rules = form.findChild<HelpDialog*>(QStringLiteral("rulesBox"));
+    ASSERT_NE(rules, nullptr);
+    EXPECT_TRUE(rules->text->toPlainText().contains(QStringLiteral("Il gioco su IRC")));
+    rules->close();
     premi(form.aboutButton);
-    auto* info = form.findChild<HelpDialog*>(QStringLiteral("aboutBox"));
-    ASSERT_NE(info, nullptr);
-    EXPECT_TRUE(info->text->toPlainText().contains(QStringLiteral("GPL-3.0-or-later")));
-    EXPECT_TRUE(info->text->toPlainText().contains(QCoreApplication::applicationVersion()) ||
-                info->text->toPlainText().contains(QStringLiteral("Versione")));
-    info->close();
+    auto* about = form.findChild<HelpDialog*>(QStringLiteral("aboutBox"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->text->toPlainText().contains(QStringLiteral("GPL-3.0-or-later")));
+    EXPECT_TRUE(about->text->toPlainText().contains(QCoreApplication::applicationVersion()) ||
+                about->text->toPlainText().contains(QStringLiteral("Versione")));
+    about->close();
 }
 
 // Every start puts the focus on "Sfida il computer", and Tab never reaches a control that
@@ -153,35 +153,35 @@ TEST_F(KeyboardTest, RulesAndAboutFromTheMenu) {
 // on another).
 TEST_F(KeyboardTest, TheFocusStartsOnTheFirstButtonAndSkipsCoveredControls) {
     EXPECT_EQ(QApplication::focusWidget(), form.Button1);
-    auto coperto = [&](const QWidget* w) {
+    auto covered = [&](const QWidget* w) {
         if (!w->isVisible()) return true;
         if (menu() && w == form.Image1) return true;
         if (!form.Panel1->isHidden() && w->parentWidget() == form.GroupBox2 && w != form.Panel1)
             return true;
         return false;
     };
-    std::set<QString> visti;
+    std::set<QString> seen;
     for (int i = 0; i < 12; ++i) {
         key(Qt::Key_Tab);
         QWidget* w = QApplication::focusWidget();
         ASSERT_NE(w, nullptr);
-        EXPECT_FALSE(coperto(w)) << w->objectName().toStdString();
-        visti.insert(w->objectName());
+        EXPECT_FALSE(covered(w)) << w->objectName().toStdString();
+        seen.insert(w->objectName());
     }
-    EXPECT_EQ(visti, (std::set<QString>{"Button1", "Button2", "Button3", "rulesButton",
-                                        "aboutButton", "Button4"}));
+    EXPECT_EQ(seen, (std::set<QString>{"Button1", "Button2", "Button3", "rulesButton",
+                                       "aboutButton", "Button4"}));
     premi(form.Button3);
     for (int i = 0; i < 30; ++i) {
         key(Qt::Key_Tab);
         QWidget* w = QApplication::focusWidget();
         ASSERT_NE(w, nullptr);
-        EXPECT_FALSE(coperto(w)) << "with the panel open: " << w->objectName().toStdString();
+        EXPECT_FALSE(covered(w)) << "with the panel open: " << w->objectName().toStdString();
     }
 }
 
 // The focused menu button wears a yellow frame that shows on the blue.
 TEST_F(KeyboardTest, TheMenuFocusFrameIsYellow) {
-    auto gialli = [&](QPushButton* b) {
+    auto yellowPixels = [&](QPushButton* b) {
         const QImage img = form.grab().toImage();
         const QRect r(b->mapTo(&form, QPoint(0, 0)), b->size());
         int n = 0;
@@ -189,11 +189,11 @@ TEST_F(KeyboardTest, TheMenuFocusFrameIsYellow) {
             n += img.pixel(x, r.top() + 1) == qRgb(255, 255, 0);
         return n;
     };
-    EXPECT_GT(gialli(form.Button1), 100);
-    EXPECT_EQ(gialli(form.Button2), 0);
+    EXPECT_GT(yellowPixels(form.Button1), 100);
+    EXPECT_EQ(yellowPixels(form.Button2), 0);
     key(Qt::Key_Tab);
-    EXPECT_EQ(gialli(form.Button1), 0);
-    EXPECT_GT(gialli(form.Button2), 100);
+    EXPECT_EQ(yellowPixels(form.Button1), 0);
+    EXPECT_GT(yellowPixels(form.Button2), 100);
 }
 
 Byte colour_of(const std::string& label) {
@@ -206,57 +206,57 @@ Byte colour_of(const std::string& label) {
 // The turn label always names the colour that the next drop has, whatever came before:
 // wins, draws, undo, new games from the menu or from the keys, in both modes at this PC.
 TEST_F(KeyboardTest, TheTurnLabelNamesTheNextDropOverManyGames) {
-    QRandomGenerator caso_test(2024);
-    int mosse = 0, vinte = 0;
-    for (int partita = 0; partita < 12; ++partita) {
-        SCOPED_TRACE(partita);
+    QRandomGenerator random(2024);
+    int moves = 0, endings = 0;
+    for (int game = 0; game < 12; ++game) {
+        SCOPED_TRACE(game);
         if (!menu()) esc();
-        premi(partita % 2 == 0 ? form.Button1 : form.Button2);
-        if (partita == 1) {
+        premi(game % 2 == 0 ? form.Button1 : form.Button2);
+        if (game == 1) {
             // One drawn game among them, through the keys.
             for (char c : std::string(drawn_game)) {
-                const Byte atteso = colour_of(etichetta());
+                const Byte expected = colour_of(etichetta());
                 const int x = c - '0';
                 int y = righe - 1;
                 while (cella(x, y) != vuoto) --y;
                 key(c == '9' ? Qt::Key_0 : Qt::Key_1 + x);
                 if (form.partita.griglia != Griglia{}) {
-                    EXPECT_EQ(cella(x, y), atteso);
+                    EXPECT_EQ(cella(x, y), expected);
                 }
-                ++mosse;
+                ++moves;
             }
             EXPECT_EQ(mondo.messaggi.back(), pareggio);
             EXPECT_EQ(etichetta(), "Turno : Giallo") << "yellow made the 100th move";
         }
-        for (int passo = 0; passo < 60; ++passo) {
-            const int scelta = int(caso_test.bounded(10));
-            if (scelta == 0) {
+        for (int step = 0; step < 60; ++step) {
+            const int choice = int(random.bounded(10));
+            if (choice == 0) {
                 shortcut(Qt::Key_Z);
-            } else if (scelta == 1 && passo % 7 == 0) {
+            } else if (choice == 1 && step % 7 == 0) {
                 shortcut(Qt::Key_N);
             } else {
-                const int x = int(caso_test.bounded(colonne));
+                const int x = int(random.bounded(colonne));
                 if (!form.partita.griglia.colonna_aperta(x)) continue;
                 int y = righe - 1;
                 while (cella(x, y) != vuoto) --y;
-                const Byte atteso = colour_of(etichetta());
-                int trovato = -1;
+                const Byte expected = colour_of(etichetta());
+                int found = -1;
                 const std::size_t box = mondo.messaggi.size();
                 mondo.on_message = [&](const std::string&) {
-                    if (trovato < 0) trovato = cella(x, y);
+                    if (found < 0) found = cella(x, y);
                 };
                 clicca(65 * x + 20);
                 mondo.on_message = nullptr;
-                if (trovato < 0) trovato = cella(x, y);
-                EXPECT_EQ(trovato, atteso) << "column " << x;
-                vinte += mondo.messaggi.size() > box;
-                ++mosse;
+                if (found < 0) found = cella(x, y);
+                EXPECT_EQ(found, expected) << "column " << x;
+                endings += mondo.messaggi.size() > box;
+                ++moves;
             }
             colour_of(etichetta());
         }
     }
-    EXPECT_GT(vinte, 5) << "the games went through wins";
-    EXPECT_GT(mosse, 500);
+    EXPECT_GT(endings, 5) << "the games went through wins";
+    EXPECT_GT(moves, 500);
 }
 
 }  // namespace

@@ -74,16 +74,16 @@ protected:
             fits(w);
             for (QWidget* v : shown) {
                 if (v <= w || v->parentWidget() != w->parentWidget() || by_design(w, v)) continue;
-                const QRect comune = w->geometry() & v->geometry();
-                EXPECT_FALSE(comune.width() > 1 && comune.height() > 1)
+                const QRect common = w->geometry() & v->geometry();
+                EXPECT_FALSE(common.width() > 1 && common.height() > 1)
                     << nome << " and " << v->objectName().toStdString() << " overlap";
             }
         }
     }
     static bool by_design(const QWidget* a, const QWidget* b) {
-        const QSet<QString> nomi{a->objectName(), b->objectName()};
-        if (nomi == QSet<QString>{"Label6", "Label7"}) return true;
-        return nomi.contains("GroupBox2") || nomi.contains("Panel1");
+        const QSet<QString> names{a->objectName(), b->objectName()};
+        if (names == QSet<QString>{"Label6", "Label7"}) return true;
+        return names.contains("GroupBox2") || names.contains("Panel1");
     }
     static void fits(const QWidget* w) {
         const std::string nome = w->objectName().toStdString();
@@ -117,8 +117,8 @@ TEST_F(LayoutFaults, NoViewOfTheWindowIsBroken) {
     form.partita.onSummaryChanged();
     check("against the computer, a long score");
     // An IRC match with the longest nickname and the longest turn label.
-    const std::string lungo(30, 'W');
-    form.partita.nomeavversario = lungo;
+    const std::string longNick(30, 'W');
+    form.partita.nomeavversario = longNick;
     form.IniziaGioco();
     form.partita.attesa = true;
     form.partita.showTurn();
@@ -128,7 +128,7 @@ TEST_F(LayoutFaults, NoViewOfTheWindowIsBroken) {
         << "a long nickname is shortened, the counts stay";
     form.partita.nomeavversario.clear();
     form.partita.modospettatore = true;
-    form.partita.watchedPlayer = lungo;
+    form.partita.watchedPlayer = longNick;
     form.IniziaGioco();
     form.partita.spectatorMoveFrom(std::string(30, 'M'));
     check("watching");

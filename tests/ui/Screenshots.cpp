@@ -1,7 +1,7 @@
 // Takes the README's pictures of the main window with the real fonts, offscreen:
 //   ui_screenshots DIR
-// writes DIR/screenshot-keys.png (a game with the column cursor and the score line) and
-// DIR/screenshot-rules.png (the rules box).
+// writes DIR/screenshot.png (the menu at start), DIR/screenshot-keys.png (a game with the
+// column cursor, the colours and the score) and DIR/screenshot-rules.png (the rules box).
 
 #include <QApplication>
 #include <QDir>
@@ -24,25 +24,20 @@ int main(int argc, char** argv) {
     tq4::RandomSource random{7};
     tq4::TForm1 form(world, random, tq4::TForm1::Sostituti{&world, &world});
     form.show();
+    form.activateWindow();
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    // The start: the menu, with the keyboard's focus frame on its first button.
+    bool ok = form.grab().save(dir.filePath(QStringLiteral("screenshot.png")));
+
     form.Button1Click();
-    // Two games against the computer: one won by the player, then a few moves.
-    for (int column : {0, 0, 0, 0, 4, 5, 3}) {
-        form.Image1MouseDown(column * tq4::lato_cella + 30);
-    }
-    form.Image1->setFocus();
+    // A game against the computer after a first one that the computer won.
+    for (int column : {0, 0, 0, 0, 4, 5, 3}) form.Image1MouseDown(column * tq4::lato_cella + 30);
     form.Image1->setCursorColumn(6);
-    bool ok = form.grab().save(dir.filePath(QStringLiteral("screenshot-keys.png")));
+    ok = form.grab().save(dir.filePath(QStringLiteral("screenshot-keys.png"))) && ok;
 
     form.showRules();
     auto* rules = form.findChild<tq4::HelpDialog*>(QStringLiteral("rulesBox"));
     if (rules == nullptr) return 1;
     ok = rules->grab().save(dir.filePath(QStringLiteral("screenshot-rules.png"))) && ok;
-    rules->close();
-
-    form.Action1Execute();
-    form.Button2Click();
-    form.Action1Execute();
-    form.Button1->setFocus(Qt::TabFocusReason);
-    ok = form.grab().save(dir.filePath(QStringLiteral("screenshot-menu.png"))) && ok;
     return ok ? 0 : 1;
 }

@@ -176,9 +176,6 @@ public:
 private:
     // The computer's move for the side to move, and its turn switch.
     void computerReply();
-    // The draw of a game at this PC or a watched one: box, count, reset; the side that
-    // made the last move opens the next game with its colour.
-    void drawAtThisPc();
     void countWin(Byte winner);
     void summaryChanged() {
         if (onSummaryChanged) onSummaryChanged();

@@ -244,6 +244,8 @@ void TForm1::costruisci() {
     Label6->setContentsMargins(8, 0, 0, 0);
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (QLabel* l : {coloursLabel, scoreLabel}) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // "Apri Chat" leaves the keyboard on the board when clicked.
+    Button12->setFocusPolicy(Qt::TabFocus);
     Memo2->setReadOnly(true);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Focus from the keyboard on the menu: a yellow frame that shows on the blue and on the

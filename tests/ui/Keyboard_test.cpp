@@ -93,6 +93,11 @@ TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
     shortcut(Qt::Key_Z);
     EXPECT_EQ(form.partita.history.size(), 2);
     EXPECT_EQ(etichetta(), "Turno : Rosso");
+    BoardCanvas from_board;
+    from_board.dipingi_griglia_vuota();
+    from_board.disegna_gettoni(0, 9, rosso);
+    from_board.disegna_gettoni(1, 9, giallo);
+    EXPECT_EQ(form.tela.immagine(), from_board.immagine()) << "the picture shows the board";
     mondo.dimentica();
     shortcut(Qt::Key_H);
     EXPECT_TRUE(mondo.solo("attendi").size() == 1u) << "the hint's one flash";

@@ -395,6 +395,17 @@ TEST_F(TForm1Test, NewGameFromTheMenuStartsAfresh) {
     EXPECT_EQ(etichetta(), "Turno : Rosso");
 }
 
+// The 100th token without a line: before, the game stopped there and no click did anything.
+TEST_F(TForm1Test, AFullBoardIsADrawAndTheNextGameBegins) {
+    premi(form.Button2);
+    clicca_colonne(drawn_game);
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"Pareggio"});
+    EXPECT_EQ(form.partita.griglia, Griglia{});
+    EXPECT_EQ(form.tela.immagine(), vuota());
+    clicca_colonne("4");
+    EXPECT_EQ(cella(4, 9), giallo) << "yellow made the last move and opens";
+}
+
 // After watching or waiting in an IRC match, a game at this PC must still take clicks.
 TEST_F(TForm1Test, GameAtThisPcClearsTheIrcLocks) {
     for (QPushButton* b : {form.Button1, form.Button2}) {

@@ -192,6 +192,52 @@ void TForm1::costruisci() {
         w->setVisible(c.visible);
         made.insert(name, w);
     }
+    bindControls(made);
+
+    // The menu hides the board beneath it; the panel, blue from the window's palette, hides
+    // the menu's buttons.
+    GroupBox2->setAutoFillBackground(true);
+    Panel1->setAutoFillBackground(true);
+
+    // The title is two labels over each other (see titolo_a_colori).
+    for (QLabel* l : {Label6, Label7}) {
+        l->setFont(carattere_titolo(l == Label7));
+        l->setTextFormat(Qt::RichText);
+        l->setText(titolo_a_colori(l == Label6));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    // 8 pixels to the left of Label7, so its text starts 8 pixels in to meet Label7's.
+    Label6->setContentsMargins(8, 0, 0, 0);
+    Label8->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (QLabel* l : {coloursLabel, scoreLabel}) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // "Apri Chat" leaves the keyboard on the board when clicked.
+    Button12->setFocusPolicy(Qt::TabFocus);
+    Memo2->setReadOnly(true);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Focus from the keyboard on the menu: a yellow frame that shows on the blue and on the
+    // grey of the buttons.
+    for (QPushButton* b : {Button1, Button2, Button3, Button5, rulesButton, aboutButton, Button4})
+        b->setStyleSheet(
+            QStringLiteral("QPushButton:focus { border: 2px solid #ffff00; border-radius: 3px;"
+                           " background-color: palette(button); }"));
+
+    connectControls();
+
+    // Tab goes down the menu, then the panel's controls when it is open.
+    QWidget* tabOrder[] = {Button1, Button2,  Button3,  Button5,  rulesButton, aboutButton,
+                           Button4, Edit1,    Button7,  Button11, Button10,    Button9,
+                           Memo2,   ListBox2, Button13, Button8,  Edit2,       Button6};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
+
+    createActions();
+}
+
+void TForm1::bindControls(const QHash<QString, QWidget*>& made) {
     auto assign = [&made]<class T>(T*& member, const char* name) {
         member = qobject_cast<T*>(made.value(QString::fromLatin1(name)));
         Q_ASSERT(member != nullptr);
@@ -227,34 +273,9 @@ void TForm1::costruisci() {
     assign(Button8, "Button8");
     assign(Edit2, "Edit2");
     assign(Button6, "Button6");
+}
 
-    // The menu hides the board beneath it; the panel, blue from the window's palette, hides
-    // the menu's buttons.
-    GroupBox2->setAutoFillBackground(true);
-    Panel1->setAutoFillBackground(true);
-
-    // The title is two labels over each other (see titolo_a_colori).
-    for (QLabel* l : {Label6, Label7}) {
-        l->setFont(carattere_titolo(l == Label7));
-        l->setTextFormat(Qt::RichText);
-        l->setText(titolo_a_colori(l == Label6));
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    // 8 pixels to the left of Label7, so its text starts 8 pixels in to meet Label7's.
-    Label6->setContentsMargins(8, 0, 0, 0);
-    Label8->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (QLabel* l : {coloursLabel, scoreLabel}) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // "Apri Chat" leaves the keyboard on the board when clicked.
-    Button12->setFocusPolicy(Qt::TabFocus);
-    Memo2->setReadOnly(true);
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Focus from the keyboard on the menu: a yellow frame that shows on the blue and on the
-    // grey of the buttons.
-    for (QPushButton* b : {Button1, Button2, Button3, Button5, rulesButton, aboutButton, Button4})
-        b->setStyleSheet(
-            QStringLiteral("QPushButton:focus { border: 2px solid #ffff00; border-radius: 3px;"
-                           " background-color: palette(button); }"));
-
+void TForm1::connectControls() {
     connect(Image1, &tq4::Image1::pressed, this, &TForm1::Image1MouseDown);
     connect(Image1, &tq4::Image1::columnChosen, this,
             [this](int colonna) { Image1MouseDown(colonna * lato_cella + lato_cella / 2); });
@@ -269,19 +290,6 @@ void TForm1::costruisci() {
     connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
     connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-
-    // Tab goes down the menu, then the panel's controls when it is open.
-    QWidget* tabOrder[] = {Button1, Button2,  Button3,  Button5,  rulesButton, aboutButton,
-                           Button4, Edit1,    Button7,  Button11, Button10,    Button9,
-                           Memo2,   ListBox2, Button13, Button8,  Edit2,       Button6};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(2000);
-
-    createActions();
 }
 
 void TForm1::createActions() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QRect>
 #include <QWidget>
 #include <functional>
@@ -159,6 +160,9 @@ protected:
 
 private:
     void costruisci();
+    // The members named after the controls that costruisci made from the table.
+    void bindControls(const QHash<QString, QWidget*>& made);
+    void connectControls();
     void createActions();
     // Shows the colours line and the score in the foot strip.
     void showSummary();

@@ -26,6 +26,7 @@ void Partita::FormCreate() {
 
 void Partita::inizializza() {
     griglia.azzera();
+    history.clear();
     turno = rosso;
     occupato = false;
     vista.dipingi_griglia_vuota();
@@ -38,6 +39,7 @@ bool Partita::cadi(int x, int y, Byte c) {
         vista.cancella_gettone(x, y - 1);
         if (griglia(x, y + 1) != vuoto || y == righe - 1) {
             griglia.imposta(x, y, c);
+            history.push(x, y, c);
             vista.disegna_gettoni(x, y, c);
             return true;
         }
@@ -90,12 +92,26 @@ void Partita::lampeggia(int x, int y, Byte d, Byte c) {
 
 void Partita::cambioturno() {
     const unsigned mia = epoca_;
+    const Byte moved = turno;  // the colour of the drop just made
+    last_game_drawn_ = false;
     const Byte r = vincitore();
     if (epoca_ != mia) return;
     if (r != nessun_vincitore) {
         dialoghi.messaggio(r == rosso ? "Ha vinto il rosso" : "Ha vinto il giallo");
         if (epoca_ != mia) return;
+        countWin(r);
         inizializza();
+    } else if (griglia.piena()) {
+        dialoghi.messaggio(pareggio);
+        if (epoca_ != mia) return;
+        score.draw();
+        inizializza();
+        // The side that made the 100th move did not open this game: it opens the next one.
+        turno = moved;
+        last_game_drawn_ = true;
+        showTurn();
+        summaryChanged();
+        return;
     }
     if (turno == rosso) {
         turno = giallo;
@@ -106,13 +122,81 @@ void Partita::cambioturno() {
     }
 }
 
-void Partita::end_irc_game(Byte r) {
+void Partita::countWin(Byte winner) {
+    if (modospettatore) {
+        if (spectator_mover_ == watchedPlayer)
+            score.firstWins();
+        else
+            score.secondWins();
+    } else if (controcomputer) {
+        if (winner == humanColour)
+            score.firstWins();
+        else
+            score.secondWins();
+        humanColour = winner == humanColour ? rosso : giallo;
+    } else if (winner == rosso) {
+        score.firstWins();
+    } else {
+        score.secondWins();
+    }
+    summaryChanged();
+}
+
+void Partita::spectatorMoveFrom(const std::string& nick) {
+    spectator_mover_ = nick;
+    if (nick != watchedPlayer && score.second() != nick) {
+        score.renameSecond(nick);
+        summaryChanged();
+    }
+}
+
+void Partita::showTurn() {
+    if (!nomeavversario.empty() && !modospettatore)
+        etichetta.mostra_turno(attesa ? turno_avversario : turno_tuo);
+    else
+        etichetta.mostra_turno(turno == rosso ? turno_rosso : turno_giallo);
+}
+
+std::string Partita::coloursLine() const {
+    if (!controcomputer || !gameAtThisPc()) return {};
+    auto name = [](Byte c) { return std::string(c == rosso ? "Rosso" : "Giallo"); };
+    return "Tu: " + name(humanColour) +
+           " \u00b7 Computer: " + name(humanColour == rosso ? giallo : rosso);
+}
+
+void Partita::beginScore() {
+    enum Mode { two_players, computer, match, watching };
+    if (modospettatore)
+        score.begin(watching, watchedPlayer, "Avversario");
+    else if (!nomeavversario.empty())
+        score.begin(match, "Tu", nomeavversario);
+    else if (controcomputer)
+        score.begin(computer, "Tu", "Computer");
+    else
+        score.begin(two_players, "Rosso", "Giallo");
+    summaryChanged();
+}
+
+void Partita::finishIrcMove(Byte winner, bool ownMove) {
+    const bool full = winner == nessun_vincitore && griglia.piena();
+    if (winner == nessun_vincitore && !full) return;
     const unsigned mia = epoca_;
     if (chiama_spettatori) chiama_spettatori();
-    dialoghi.messaggio(r == rosso ? "Hai vinto" : "Hai perso");
+    dialoghi.messaggio(full ? pareggio : winner == rosso ? "Hai vinto" : "Hai perso");
     if (epoca_ != mia) return;
     nspettatori = 0;
+    if (full)
+        score.draw();
+    else if (winner == rosso)
+        score.firstWins();
+    else
+        score.secondWins();
     inizializza();
+    // After a line the loser opens; after a draw the side that made the 100th move, which is
+    // the one that did not open this game.
+    if (full) attesa = !ownMove;
+    showTurn();
+    summaryChanged();
 }
 
 void Partita::Image1MouseDown(int x) {
@@ -137,25 +221,23 @@ void Partita::Image1MouseDown(int x) {
         if (!cadi(colonna, 0, rosso)) return;
         const Byte r = vincitore();
         if (epoca_ != mia) return;
-        if (r != nessun_vincitore) {
-            end_irc_game(r);
-            if (epoca_ != mia) return;
-        }
+        finishIrcMove(r, true);
+        if (epoca_ != mia) return;
     } else {
         if (!cadi(colonna, 0, turno)) return;
         cambioturno();
         if (epoca_ != mia) return;
-        if (controcomputer && computer_opponent != nullptr) {
+        // A draw made by the player's move leaves him the opening of the next game.
+        if (controcomputer && computer_opponent != nullptr && !last_game_drawn_) {
             ask_computer();
-        } else if (controcomputer && mossa_computer) {
-            occupato = true;
-            const Byte c = turno;
-            const int risposta = mossa_computer(griglia, c);
-            // The computer never writes over a token: no open column, no reply.
-            if (cadi(risposta, 0, c)) {
-                cambioturno();
-            }
+        } else if (controcomputer && mossa_computer && !last_game_drawn_) {
+            computerReply();
             if (epoca_ != mia) return;
+            // A draw made by the reply gives the computer the opening of the next game.
+            if (last_game_drawn_) {
+                computerReply();
+                if (epoca_ != mia) return;
+            }
         }
     }
     occupato = false;
@@ -181,7 +263,7 @@ void Partita::play_computer_answer(unsigned request, int column) {
     asked_ = nullptr;
     MoveGuard mossa(*this);
     const unsigned mia = epoca_;
-    show_plain_turn();
+    showTurn();
     // Checked here too: the turn stays with the computer's colour, as when the cascade
     // finds no move, rather than writing over a token.
     if (column >= 0 && column < colonne && griglia.colonna_aperta(column) &&
@@ -189,11 +271,70 @@ void Partita::play_computer_answer(unsigned request, int column) {
         cambioturno();
     }
     if (epoca_ != mia) return;
+    // A draw made by the reply gives the computer the opening of the next game.
+    if (last_game_drawn_) ask_computer();
     if (after_computer_reply) after_computer_reply();
 }
 
-void Partita::show_plain_turn() {
-    etichetta.mostra_turno(turno == rosso ? turno_rosso : turno_giallo);
+void Partita::computerReply() {
+    occupato = true;
+    const Byte c = turno;
+    const int risposta = mossa_computer(griglia, c);
+    // The computer never writes over a token: no open column, no reply.
+    if (cadi(risposta, 0, c)) cambioturno();
+}
+
+bool Partita::canUndo() const {
+    if (!gameAtThisPc() || occupato || attesa || mossa_in_corso() || computer_thinking())
+        return false;
+    return controcomputer ? history.has(humanColour) : !history.empty();
+}
+
+bool Partita::undo() {
+    if (!canUndo()) return false;
+    auto takeBack = [this] {
+        const MoveHistory::Move m = history.pop();
+        griglia.imposta(m.x, m.y, vuoto);
+        return m;
+    };
+    if (controcomputer) {
+        while (takeBack().colour != humanColour) {
+        }
+        turno = humanColour;
+    } else {
+        turno = takeBack().colour;
+    }
+    // The picture shows the sum of its paints; after taking tokens away it is painted anew.
+    vista.dipingi_griglia_vuota();
+    for (int x = 0; x < colonne; ++x)
+        for (int y = 0; y < righe; ++y)
+            if (griglia(x, y) != vuoto) vista.disegna_gettoni(x, y, griglia(x, y));
+    vista.aggiorna();
+    showTurn();
+    return true;
+}
+
+bool Partita::canHint() const {
+    return gameAtThisPc() && !occupato && !attesa && !mossa_in_corso() && !computer_thinking() &&
+           hintMove && !griglia.piena();
+}
+
+bool Partita::hint() {
+    if (!canHint()) return false;
+    const int x = hintMove(griglia, turno);
+    if (x < 0 || x >= colonne || !griglia.colonna_aperta(x)) return false;
+    int y = righe - 1;
+    while (griglia(x, y) != vuoto) --y;
+    MoveGuard guard(*this);
+    const unsigned mia = epoca_;
+    vista.disegna_gettoni(x, y, turno);
+    vista.aggiorna();
+    attese.attendi(2 * ms_mezzo_lampo);
+    // A new game meanwhile has painted its own board.
+    if (epoca_ != mia) return true;
+    vista.cancella_gettone(x, y);
+    vista.aggiorna();
+    return true;
 }
 
 void Partita::interrompi_mossa() {
@@ -201,7 +342,7 @@ void Partita::interrompi_mossa() {
         request_pending_ = false;
         ComputerOpponent* asked = asked_;
         asked_ = nullptr;
-        show_plain_turn();
+        showTurn();
         asked->abandon();
     }
     if (!mossa_in_corso()) return;

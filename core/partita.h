@@ -5,6 +5,8 @@
 #include <string>
 
 #include "EventQueue.h"
+#include "MoveHistory.h"
+#include "SessionScore.h"
 #include "griglia.h"
 #include "interfaces.h"
 
@@ -16,6 +18,9 @@ inline constexpr const char* turno_rosso = "Turno : Rosso";
 inline constexpr const char* turno_avversario = "Turno : Avversario (Giallo)";
 inline constexpr const char* turno_tuo = "Turno : Tuo (Rosso)";
 inline constexpr const char* turno_computer_pensa = "Turno : Computer (sta pensando)";
+
+// The box of a game that ends with a full board and no line.
+inline constexpr const char* pareggio = "Pareggio";
 
 inline constexpr int lato_cella = 65;       // pixels of a cell of the board picture
 inline constexpr int ms_per_riga = 100;     // pause between two rows of a fall
@@ -31,9 +36,9 @@ public:
             MessageSender& rete);
 
     Griglia griglia;
-    Byte turno = rosso;  // the side to move at this PC; a spectator's colour of the next move
-    bool occupato = false;       // clicks refused: menu shown, or a move under way
-    bool attesa = false;         // clicks refused: waiting for the IRC opponent
+    Byte turno = rosso;     // the side to move at this PC; a spectator's colour of the next move
+    bool occupato = false;  // clicks refused: menu shown, or a move under way
+    bool attesa = false;    // clicks refused: waiting for the IRC opponent
     bool controcomputer = false;
     bool modospettatore = false;
     bool partitainiziata = false;
@@ -59,6 +64,28 @@ public:
     // Sends the game channel to the spectators waiting for the next game. A game of an IRC
     // match that ends with this player's own move calls them too, then empties the list.
     std::function<void()> chiama_spettatori;
+
+    // The column to suggest to the side to move, or a negative value for none. Unset means
+    // no hint.
+    std::function<int(const Griglia&, Byte)> hintMove;
+
+    // Called whenever the colours line or the score changes, so the window can show them.
+    std::function<void()> onSummaryChanged;
+
+    // Against the computer: the player's colour in the current game. Red in the first game;
+    // after a win the winner's opponent opens with yellow, so the player is red after his own
+    // win and yellow after the computer's; a draw changes nothing.
+    Byte humanColour = rosso;
+
+    // The games of the session, by side (see SessionScore).
+    SessionScore score;
+
+    // The tokens of the current game, for undo.
+    MoveHistory history;
+
+    // While watching: the player who admitted this program. The protocol never names the
+    // other player; he is known once a move of his is applied (spectatorMoveFrom).
+    std::string watchedPlayer;
 
     // Received IRC events and moves go through this queue (see EventQueue).
     EventQueue eventi;
@@ -86,14 +113,45 @@ public:
     // After a drop at this PC: announce a win and reset, then pass the turn.
     void cambioturno();
 
-    // The end of a game of an IRC match, whichever side's move made the line of colour r
-    // (rosso: this player's): the waiting spectators are called, "Hai vinto" or "Hai perso"
-    // is shown, and once the box is closed the waiting list is emptied and the board reset.
-    // A new game started while the box is open (another epoch) keeps its list and board.
-    void end_irc_game(Byte r);
-
     // A press on the board picture at pixel column x (any mouse button).
     void Image1MouseDown(int x);
+
+    // Writes the turn label from the state: in an IRC match whether this side or the
+    // opponent moves next, elsewhere the colour that the next drop has.
+    void showTurn();
+
+    // Against the computer: "Tu: Rosso · Computer: Giallo"; empty in any other mode.
+    std::string coloursLine() const;
+
+    // Names the sides of the score for the current mode and opponent; the counts start
+    // from zero when they differ from the last ones.
+    void beginScore();
+
+    // While watching: the move about to be applied comes from nick, the player of the
+    // watched match who is credited when it makes a line.
+    void spectatorMoveFrom(const std::string& nick);
+
+    // The end of an IRC move, own (ownMove) or received, after the scan returned winner:
+    // a line or a full board calls the waiting spectators, shows "Hai vinto", "Hai perso"
+    // or "Pareggio", counts the game and resets the board. After a draw the side that made
+    // the last move, which did not open the game, opens the next one.
+    void finishIrcMove(Byte winner, bool ownMove);
+
+    // Takes back the last move of a game at this PC (two players), or the player's last
+    // move and the computer's reply after it, and repaints the board from the data.
+    // Refused (false) during a move or a flash, with the menu shown, in an IRC match or
+    // while watching, and when there is no move of the side to take back.
+    bool undo();
+    bool canUndo() const;
+
+    // Flashes once the cell where the hinted column's token would land, for the side to
+    // move. Refused (false) when undo would be refused for the mode or the moment, or when
+    // the hint names no open column.
+    bool hint();
+    bool canHint() const;
+
+    // True when the last cambioturno ended its game in a draw.
+    bool lastGameDrawn() const { return last_game_drawn_; }
 
     // A new game was started while a move may still be animating: the old move stops at
     // its next frame, stores nothing and touches nothing more. A reply that the computer
@@ -136,9 +194,16 @@ private:
     // The answer of request `request`: played when it is still the one awaited and names
     // an open column; an answer of an abandoned request changes nothing.
     void play_computer_answer(unsigned request, int column);
-    // Shows the turn of the side to move, as cambioturno left it.
-    void show_plain_turn();
+    // The computer's move for the side to move, and its turn switch.
+    void computerReply();
+    void countWin(Byte winner);
+    void summaryChanged() {
+        if (onSummaryChanged) onSummaryChanged();
+    }
+    bool gameAtThisPc() const { return nomeavversario.empty() && !modospettatore; }
 
+    std::string spectator_mover_;
+    bool last_game_drawn_ = false;  // set by cambioturno when its game ended in a draw
     unsigned epoca_ = 0;
     int mosse_in_corso_ = 0;
     unsigned request_ = 0;  // the latest request to the computer opponent

@@ -308,6 +308,7 @@ void IrcPlay::on_challenge(const QString& mittente) {
     partita_.modospettatore = false;
     vista_.IniziaGioco();
     partita_.attesa = true;
+    partita_.showTurn();
 }
 
 // "Si", from the challenged member only: the match begins with this side's move.
@@ -320,6 +321,7 @@ void IrcPlay::on_accept(const QString& mittente) {
     vista_.IniziaGioco();
     chiama_spettatori();
     partita_.attesa = false;
+    partita_.showTurn();
 }
 
 // "No", from the opponent only: a refused challenge, or an abandoned match.
@@ -380,6 +382,7 @@ void IrcPlay::entra_nel_canale_partita(const QString& mittente, const QString& c
     ammesso_da_ = mittente;
     altro_giocatore_.clear();
     ultimo_mittente_.clear();
+    partita_.watchedPlayer = s(mittente);
     vista_.IniziaGioco();
 }
 
@@ -398,8 +401,8 @@ void IrcPlay::mossa_ricevuta(const QString& mittente, int colonna) {
     partita_.attesa = false;
     partita_.etichetta.mostra_turno(turno_tuo);
     const Byte r = partita_.vincitore();
-    if (partita_.epoca() != mia || r == nessun_vincitore) return;
-    partita_.end_irc_game(r);
+    if (partita_.epoca() != mia) return;
+    partita_.finishIrcMove(r, false);
 }
 
 void IrcPlay::mossa_vista(const QString& mittente, const QString& testo) {
@@ -417,9 +420,13 @@ void IrcPlay::mossa_vista(const QString& mittente, const QString& testo) {
     ultimo_mittente_ = mittente;
     Partita::MoveGuard mossa(partita_);
     const unsigned mia = partita_.epoca();
+    partita_.spectatorMoveFrom(s(mittente));
     if (!partita_.cadi(mossa_letta->column, 0, partita_.turno)) return;
     if (partita_.epoca() != mia) return;
     partita_.cambioturno();
+    // After a draw the player who made the last move also makes the next one.
+    if (partita_.lastGameDrawn())
+        ultimo_mittente_ = mittente == ammesso_da_ ? altro_giocatore_ : ammesso_da_;
 }
 
 }  // namespace tq4

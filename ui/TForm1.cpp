@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,10 +12,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <cstring>
 #include <exception>
 
 #include "Aspetto.h"
 #include "BoardAccessible.h"
+#include "HelpDialog.h"
 #include "IA.h"
 #include "OverlayFocusGuard.h"
 #include "TForm2.h"
@@ -26,23 +29,6 @@ namespace tq4 {
 namespace {
 
 const QColor blu_puro(0, 0, 255);
-
-QPushButton* pulsante(QWidget* genitore, const char* nome, const char* testo, int x, int y, int l,
-                      int h) {
-    auto* b = new QPushButton(QString::fromUtf8(testo), genitore);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setGeometry(x, y, l, h);
-    // Like the buttons of the original toolkit: a click does not take the keyboard focus
-    // away from the board, and Return does not press a button by default.
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* etichetta(QWidget* genitore, const char* nome, const char* testo) {
-    auto* l = new QLabel(QString::fromUtf8(testo), genitore);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
 
 // The title is two labels over each other: the red, regular one 8 pixels to the left of
 // the yellow, bold one. Both lay out the whole title with the same weights (red letters
@@ -83,15 +69,107 @@ TForm1::TForm1(MessageSender& rete, RandomSource& caso, Sostituti sostituti, QWi
     partita.mossa_computer = [&caso](const Griglia& g, Byte colore) {
         return mossa_computer(g, colore, caso);
     };
+    // The hint asks the computer's own chooser for the side to move.
+    partita.hintMove = [&caso](const Griglia& g, Byte colore) {
+        return mossa_computer(g, colore, caso);
+    };
+    partita.onSummaryChanged = [this] { showSummary(); };
     costruisci();
     set_up_levels();
     makeAccessible();
     FormCreate();
+    updateKeys();
 }
 
 TForm1::~TForm1() {
     // A move still animating must not paint into a canvas or widgets that are going away.
     partita.interrompi_mossa();
+}
+
+namespace {
+
+using Kind = TForm1::ControlSpec::Kind;
+
+// The window's controls. The menu (GroupBox2) lies over the board; the IRC panel (Panel1)
+// over the menu's buttons; the foot strip under the board holds the turn label, the colours
+// line, the score and "Apri Chat".
+const TForm1::ControlSpec controls[] = {
+    {"Image1", Kind::image, "Form1", {0, 0, 651, 651}, "", true},
+    {"Label1", Kind::label, "Form1", {0, 660, 0, 0}, "Turno : Rosso", true},
+    {"coloursLabel", Kind::label, "Form1", {176, 656, 180, 17}, "", false},
+    {"scoreLabel", Kind::label, "Form1", {360, 656, 212, 17}, "", true},
+    {"Button12", Kind::button, "Form1", {576, 656, 75, 17}, "Apri Chat", false},
+    {"GroupBox2", Kind::groupBox, "Form1", {24, 40, 601, 561}, "", true},
+    {"Label6", Kind::label, "GroupBox2", {136, 16, 321, 45}, nullptr, true},
+    {"Label7", Kind::label, "GroupBox2", {144, 16, 287, 45}, nullptr, true},
+    {"Button1", Kind::button, "GroupBox2", {232, 80, 145, 25}, "Sfida il computer", true},
+    {"Button2",
+     Kind::button,
+     "GroupBox2",
+     {232, 136, 145, 25},
+     "Multiplayer sullo stesso PC",
+     true},
+    {"Button3", Kind::button, "GroupBox2", {232, 192, 145, 25}, "Multiplayer su IRC", true},
+    {"Button5", Kind::button, "GroupBox2", {232, 288, 145, 25}, "Torna al gioco", false},
+    {"rulesButton", Kind::button, "GroupBox2", {232, 400, 145, 25}, "Regole", true},
+    {"aboutButton", Kind::button, "GroupBox2", {232, 456, 145, 25}, "Informazioni", true},
+    {"Button4", Kind::button, "GroupBox2", {264, 512, 81, 25}, "Esci", true},
+    {"Panel1", Kind::panel, "GroupBox2", {8, 64, 585, 489}, "", false},
+    {"GroupBox3", Kind::groupBox, "Panel1", {0, 8, 577, 57}, "Connessione", true},
+    {"Label8", Kind::label, "GroupBox3", {8, 24, 31, 17}, "Nick : ", true},
+    {"Edit1", Kind::lineEdit, "GroupBox3", {40, 24, 233, 21}, "My_Nick", true},
+    {"Button7", Kind::button, "GroupBox3", {488, 24, 75, 17}, "Connetti", true},
+    {"Label9", Kind::label, "Panel1", {0, 72, 0, 0}, "Status : Non connesso", true},
+    {"Button11", Kind::button, "Panel1", {256, 72, 105, 17}, "Finestra di chat", true},
+    {"Button10", Kind::button, "Panel1", {368, 72, 97, 17}, "Torna alla partita", true},
+    {"Button9", Kind::button, "Panel1", {472, 72, 105, 17}, "Abbandona Partita", true},
+    {"GroupBox4", Kind::groupBox, "Panel1", {0, 88, 577, 359}, "Chat", true},
+    {"Memo2", Kind::memo, "GroupBox4", {2, 15, 471, 322}, "", true},
+    {"ListBox2", Kind::listBox, "GroupBox4", {472, 15, 103, 290}, "", true},
+    {"Button13", Kind::button, "GroupBox4", {472, 304, 105, 17}, "Spettatore", true},
+    {"Button8", Kind::button, "GroupBox4", {472, 320, 105, 17}, "Sfida", true},
+    {"Edit2", Kind::lineEdit, "GroupBox4", {2, 336, 573, 21}, "", true},
+    {"Button6", Kind::button, "Panel1", {248, 456, 89, 25}, "Torna indietro", true},
+};
+
+QWidget* createControl(const TForm1::ControlSpec& c, QWidget* parent, BoardCanvas& tela) {
+    const QString text = c.text != nullptr ? QString::fromUtf8(c.text) : QString();
+    switch (c.kind) {
+        case Kind::image:
+            return new tq4::Image1(tela, parent);
+        case Kind::label:
+            return new QLabel(text, parent);
+        case Kind::button: {
+            auto* b = new QPushButton(text, parent);
+            // Like the buttons of the original toolkit: Return does not press a button by
+            // default.
+            b->setAutoDefault(false);
+            return b;
+        }
+        case Kind::groupBox:
+            return new QGroupBox(text, parent);
+        case Kind::panel:
+            return new QWidget(parent);
+        case Kind::lineEdit:
+            return new QLineEdit(text, parent);
+        case Kind::memo:
+            return new QPlainTextEdit(text, parent);
+        case Kind::listBox:
+            return new QListWidget(parent);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const TForm1::ControlSpec> TForm1::layout() {
+    return controls;
+}
+
+QRect TForm1::placeOf(const char* name) {
+    for (const ControlSpec& c : controls)
+        if (std::strcmp(c.name, name) == 0) return c.rect;
+    return {};
 }
 
 void TForm1::costruisci() {
@@ -105,116 +183,145 @@ void TForm1::costruisci() {
     setPalette(tavolozza);
     setAutoFillBackground(true);
 
-    Image1 = new tq4::Image1(tela, this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 651, 651);
-    connect(Image1, &tq4::Image1::pressed, this, &TForm1::Image1MouseDown);
+    QHash<QString, QWidget*> made{{QStringLiteral("Form1"), this}};
+    for (const ControlSpec& c : controls) {
+        QWidget* w = createControl(c, made.value(QString::fromLatin1(c.parent)), tela);
+        const QString name = QString::fromLatin1(c.name);
+        w->setObjectName(name);
+        if (c.rect.isEmpty()) {
+            w->move(c.rect.topLeft());
+            w->adjustSize();
+        } else {
+            w->setGeometry(c.rect);
+        }
+        w->setVisible(c.visible);
+        made.insert(name, w);
+    }
+    bindControls(made);
 
-    Label1 = etichetta(this, "Label1", "Turno : Rosso");
-    Label1->move(0, 660);
-    Label1->adjustSize();
-
-    Button12 = pulsante(this, "Button12", "Apri Chat", 576, 656, 75, 17);
-    Button12->hide();
-    connect(Button12, &QPushButton::clicked, this, &TForm1::Button11Click);
-
-    GroupBox2 = new QGroupBox(this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(24, 40, 601, 561);
-    // The menu hides the board beneath it.
+    // The menu hides the board beneath it; the panel, blue from the window's palette, hides
+    // the menu's buttons.
     GroupBox2->setAutoFillBackground(true);
+    Panel1->setAutoFillBackground(true);
 
-    Label6 = etichetta(GroupBox2, "Label6", "");
-    Label6->setGeometry(136, 16, 321, 45);
-    Label6->setFont(carattere_titolo(false));
-    Label6->setTextFormat(Qt::RichText);
-    Label6->setText(titolo_a_colori(true));
+    // The title is two labels over each other (see titolo_a_colori).
+    for (QLabel* l : {Label6, Label7}) {
+        l->setFont(carattere_titolo(l == Label7));
+        l->setTextFormat(Qt::RichText);
+        l->setText(titolo_a_colori(l == Label6));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     // 8 pixels to the left of Label7, so its text starts 8 pixels in to meet Label7's.
     Label6->setContentsMargins(8, 0, 0, 0);
-    Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    Label7 = etichetta(GroupBox2, "Label7", "");
-    Label7->setGeometry(144, 16, 287, 45);
-    Label7->setFont(carattere_titolo(true));
-    Label7->setTextFormat(Qt::RichText);
-    Label7->setText(titolo_a_colori(false));
-    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    Button1 = pulsante(GroupBox2, "Button1", "Sfida il computer", 232, 80, 145, 25);
-    Button2 = pulsante(GroupBox2, "Button2", "Multiplayer sullo stesso PC", 232, 136, 145, 25);
-    Button3 = pulsante(GroupBox2, "Button3", "Multiplayer su IRC", 232, 192, 145, 25);
-    Button5 = pulsante(GroupBox2, "Button5", "Torna al gioco", 232, 288, 145, 25);
-    Button5->hide();
-    Button4 = pulsante(GroupBox2, "Button4", "Esci", 264, 512, 81, 25);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-
-    Panel1 = new QWidget(GroupBox2);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 64, 585, 489);
-    Panel1->setAutoFillBackground(true);  // blue, from the window's palette
-    Panel1->hide();
-
-    GroupBox3 = new QGroupBox(QStringLiteral("Connessione"), Panel1);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    GroupBox3->setGeometry(0, 8, 577, 57);
-    Label8 = etichetta(GroupBox3, "Label8", "Nick : ");
-    Label8->setGeometry(8, 24, 31, 17);
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Edit1 = new QLineEdit(QStringLiteral("My_Nick"), GroupBox3);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(40, 24, 233, 21);
-    Button7 = pulsante(GroupBox3, "Button7", "Connetti", 488, 24, 75, 17);
-
-    Label9 = etichetta(Panel1, "Label9", "Status : Non connesso");
-    Label9->move(0, 72);
-    Label9->adjustSize();
-    Button11 = pulsante(Panel1, "Button11", "Finestra di chat", 256, 72, 105, 17);
-    Button10 = pulsante(Panel1, "Button10", "Torna alla partita", 368, 72, 97, 17);
-    Button9 = pulsante(Panel1, "Button9", "Abbandona Partita", 472, 72, 105, 17);
-    connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
-    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
-
-    GroupBox4 = new QGroupBox(QStringLiteral("Chat"), Panel1);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    GroupBox4->setGeometry(0, 88, 577, 359);
-    Memo2 = new QPlainTextEdit(GroupBox4);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->setGeometry(2, 15, 471, 322);
+    for (QLabel* l : {coloursLabel, scoreLabel}) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // "Apri Chat" leaves the keyboard on the board when clicked.
+    Button12->setFocusPolicy(Qt::TabFocus);
     Memo2->setReadOnly(true);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ListBox2 = new QListWidget(GroupBox4);
-    ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    ListBox2->setGeometry(472, 15, 103, 290);
-    Button13 = pulsante(GroupBox4, "Button13", "Spettatore", 472, 304, 105, 17);
-    Button8 = pulsante(GroupBox4, "Button8", "Sfida", 472, 320, 105, 17);
-    Edit2 = new QLineEdit(GroupBox4);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setGeometry(2, 336, 573, 21);
+    // Focus from the keyboard on the menu: a yellow frame that shows on the blue and on the
+    // grey of the buttons.
+    for (QPushButton* b : {Button1, Button2, Button3, Button5, rulesButton, aboutButton, Button4})
+        b->setStyleSheet(
+            QStringLiteral("QPushButton:focus { border: 2px solid #ffff00; border-radius: 3px;"
+                           " background-color: palette(button); }"));
 
-    Button6 = pulsante(Panel1, "Button6", "Torna indietro", 248, 456, 89, 25);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connectControls();
 
-    QWidget::setTabOrder(Button1, Button2);
-    QWidget::setTabOrder(Button2, Button3);
-    QWidget::setTabOrder(Button3, Button4);
-    QWidget::setTabOrder(Button4, Button5);
-    QWidget::setTabOrder(Button5, Panel1);
+    // Tab goes down the menu, then the panel's controls when it is open.
+    QWidget* tabOrder[] = {Button1, Button2,  Button3,  Button5,  rulesButton, aboutButton,
+                           Button4, Edit1,    Button7,  Button11, Button10,    Button9,
+                           Memo2,   ListBox2, Button13, Button8,  Edit2,       Button6};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
 
-    Action1 = new QAction(QStringLiteral("Menu"), this);
-    Action1->setObjectName(QStringLiteral("Action1"));
-    Action1->setShortcut(QKeySequence(Qt::Key_Escape));
-    Action1->setShortcutContext(Qt::WindowShortcut);
+    createActions();
+}
+
+void TForm1::bindControls(const QHash<QString, QWidget*>& made) {
+    auto assign = [&made]<class T>(T*& member, const char* name) {
+        member = qobject_cast<T*>(made.value(QString::fromLatin1(name)));
+        Q_ASSERT(member != nullptr);
+    };
+    assign(Image1, "Image1");
+    assign(Label1, "Label1");
+    assign(coloursLabel, "coloursLabel");
+    assign(scoreLabel, "scoreLabel");
+    assign(Button12, "Button12");
+    assign(GroupBox2, "GroupBox2");
+    assign(Label6, "Label6");
+    assign(Label7, "Label7");
+    assign(Button1, "Button1");
+    assign(Button2, "Button2");
+    assign(Button3, "Button3");
+    assign(Button5, "Button5");
+    assign(rulesButton, "rulesButton");
+    assign(aboutButton, "aboutButton");
+    assign(Button4, "Button4");
+    assign(Panel1, "Panel1");
+    assign(GroupBox3, "GroupBox3");
+    assign(Label8, "Label8");
+    assign(Edit1, "Edit1");
+    assign(Button7, "Button7");
+    assign(Label9, "Label9");
+    assign(Button11, "Button11");
+    assign(Button10, "Button10");
+    assign(Button9, "Button9");
+    assign(GroupBox4, "GroupBox4");
+    assign(Memo2, "Memo2");
+    assign(ListBox2, "ListBox2");
+    assign(Button13, "Button13");
+    assign(Button8, "Button8");
+    assign(Edit2, "Edit2");
+    assign(Button6, "Button6");
+}
+
+void TForm1::connectControls() {
+    connect(Image1, &tq4::Image1::pressed, this, &TForm1::Image1MouseDown);
+    connect(Image1, &tq4::Image1::columnChosen, this,
+            [this](int colonna) { Image1MouseDown(colonna * lato_cella + lato_cella / 2); });
+    connect(Button12, &QPushButton::clicked, this, &TForm1::Button11Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(rulesButton, &QPushButton::clicked, this, &TForm1::showRules);
+    connect(aboutButton, &QPushButton::clicked, this, &TForm1::showAbout);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+}
+
+void TForm1::createActions() {
+    auto action = [this](const char* name, const QString& text, const QKeySequence& keys) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        return a;
+    };
+    Action1 = action("Action1", QStringLiteral("Menu"), QKeySequence(Qt::Key_Escape));
     Action1->setEnabled(false);
-    addAction(Action1);
     connect(Action1, &QAction::triggered, this, &TForm1::Action1Execute);
+    newGameAction = action("newGameAction", QStringLiteral("Nuova partita"),
+                           QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(newGameAction, &QAction::triggered, this, &TForm1::newGameSameMode);
+    undoAction =
+        action("undoAction", QStringLiteral("Annulla"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(undoAction, &QAction::triggered, this, &TForm1::undoMove);
+    hintAction =
+        action("hintAction", QStringLiteral("Suggerimento"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(hintAction, &QAction::triggered, this, &TForm1::showHint);
+    rulesAction = action("rulesAction", QStringLiteral("Regole"), QKeySequence(Qt::Key_F1));
+    connect(rulesAction, &QAction::triggered, this, &TForm1::showRules);
+    quitAction = action("quitAction", QStringLiteral("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quitAction, &QAction::triggered, this, &TForm1::Button4Click);
 }
 
 void TForm1::set_up_levels() {
@@ -264,6 +371,45 @@ void TForm1::mostra_turno(const std::string& testo) {
 
 void TForm1::mostra_menu(bool visibile) {
     GroupBox2->setVisible(visibile);
+    updateKeys();
+}
+
+void TForm1::updateKeys() {
+    const bool menuShown = !GroupBox2->isHidden();
+    const bool panel = menuShown && !Panel1->isHidden();
+    // The board takes the keys while it can be seen; the menuShown's buttons while the panel
+    // does not cover them.
+    Image1->setFocusPolicy(menuShown ? Qt::NoFocus : Qt::StrongFocus);
+    for (QPushButton* b : {Button1, Button2, Button3, Button5, rulesButton, aboutButton, Button4})
+        b->setFocusPolicy(panel ? Qt::NoFocus : Qt::StrongFocus);
+    const bool atThisPc = !menuShown && partita.nomeavversario.empty() && !partita.modospettatore;
+    newGameAction->setEnabled(atThisPc);
+    undoAction->setEnabled(atThisPc);
+    hintAction->setEnabled(atThisPc);
+    QWidget* focused = focusWidget();
+    if (focused != nullptr && focused->focusPolicy() != Qt::NoFocus && focused->isVisible()) return;
+    if (!menuShown)
+        Image1->setFocus();
+    else if (panel)
+        Edit1->setFocus();
+    else if (!Button5->isHidden())
+        Button5->setFocus();
+    else
+        Button1->setFocus();
+}
+
+void TForm1::showSummary() {
+    const QString colours = QString::fromStdString(partita.coloursLine());
+    coloursLabel->setText(colours);
+    coloursLabel->setVisible(!colours.isEmpty());
+    // Without a colours line the score takes its place too, so that long nicknames fit.
+    const QRect own = placeOf("scoreLabel");
+    const QRect wide = placeOf("coloursLabel").united(own);
+    scoreLabel->setGeometry(colours.isEmpty() ? wide : own);
+    const QString scoreText = QString::fromStdString(partita.score.text());
+    scoreLabel->setText(
+        scoreLabel->fontMetrics().elidedText(scoreText, Qt::ElideMiddle, scoreLabel->width()));
+    scoreLabel->setToolTip(scoreText);
 }
 
 void TForm1::nuova_partita_qui(bool contro_computer) {
@@ -278,6 +424,11 @@ void TForm1::nuova_partita_qui(bool contro_computer) {
     // the new game.
     partita.attesa = false;
     partita.modospettatore = false;
+    partita.humanColour = rosso;
+    partita.beginScore();
+    partita.showTurn();
+    Button12->hide();
+    updateKeys();
 }
 
 void TForm1::Button1Click() {
@@ -295,16 +446,20 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() {
     Panel1->show();
+    updateKeys();
 }
 
 void TForm1::Button6Click() {
     Panel1->hide();
+    updateKeys();
+    Button3->setFocus();
 }
 
 void TForm1::Button5Click() {
     mostra_menu(false);
     partita.occupato = false;
     Action1->setEnabled(true);
+    updateKeys();
 }
 
 void TForm1::Button10Click() {
@@ -312,14 +467,17 @@ void TForm1::Button10Click() {
     partita.occupato = false;
     Action1->setEnabled(true);
     Button12->show();
+    updateKeys();
 }
 
 void TForm1::Action1Execute() {
     partita.occupato = true;
+    Image1->setCursorColumn(-1);
     mostra_menu(true);
     Action1->setEnabled(false);
     Button5->show();
     Button12->hide();
+    updateKeys();
 }
 
 void TForm1::IniziaGioco() {
@@ -330,6 +488,35 @@ void TForm1::IniziaGioco() {
     partita.occupato = false;
     Action1->setEnabled(true);
     Button12->show();
+    partita.beginScore();
+    partita.showTurn();
+    updateKeys();
+}
+
+void TForm1::newGameSameMode() {
+    if (!newGameAction->isEnabled()) return;
+    nuova_partita_qui(partita.controcomputer);
+}
+
+void TForm1::undoMove() {
+    if (undoAction->isEnabled()) partita.undo();
+}
+
+void TForm1::showHint() {
+    if (hintAction->isEnabled()) partita.hint();
+}
+
+void TForm1::showRules() {
+    auto* dialog = new HelpDialog(QStringLiteral("Regole"), HelpDialog::rulesHtml(), this);
+    dialog->setObjectName(QStringLiteral("rulesBox"));
+    dialog->open();
+}
+
+void TForm1::showAbout() {
+    auto* dialog = new HelpDialog(QStringLiteral("Informazioni"),
+                                  HelpDialog::aboutHtml(QStringLiteral(TQ4_VERSIONE)), this);
+    dialog->setObjectName(QStringLiteral("aboutBox"));
+    dialog->open();
 }
 
 void TForm1::Button11Click() {
@@ -376,6 +563,8 @@ void TForm1::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
     if (!mostrata_) {
         mostrata_ = true;
+        // Every start puts the keyboard on the first button of the menu.
+        Button1->setFocus(Qt::OtherFocusReason);
         qCDebug(lcUi) << "main window shown";
         Q_EMIT mostrata();
     }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QHash>
+#include <QRect>
 #include <QWidget>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "BoardAnnouncer.h"
@@ -36,6 +39,21 @@ class TForm2;
 class TForm1 : public QWidget, public Dialogs, public TurnLabel {
     Q_OBJECT
 public:
+    // One control of the window as the layout creates it.
+    struct ControlSpec {
+        enum class Kind { image, label, button, groupBox, panel, lineEdit, memo, listBox };
+        const char* name;
+        Kind kind;
+        const char* parent;  // the object name of its parent; "Form1" is the window
+        QRect rect;          // an empty size: the control is sized to its text
+        const char* text;    // caption, title or contents; nullptr: set apart (the title)
+        bool visible;        // at start
+    };
+    // Every control of the window, parents before their children.
+    static std::span<const ControlSpec> layout();
+    // The rectangle that the layout gives the named control.
+    static QRect placeOf(const char* name);
+
     // Stand-ins for the waits and the boxes (tests pass ones that take no time and answer
     // at once); null members mean the real ones.
     struct Sostituti {
@@ -67,6 +85,13 @@ public:
     void Button11Click();   // "Finestra di chat" and "Apri Chat"
     void Action1Execute();  // Escape
     void Image1MouseDown(int x);
+    // The keys: a new game in the mode being played (at this PC only), undo, hint, the
+    // rules (F1 and "Regole") and "Informazioni".
+    void newGameSameMode();
+    void undoMove();
+    void showHint();
+    void showRules();
+    void showAbout();
     // The start of an IRC match on this side: a new board, the game view, "Apri Chat".
     void IniziaGioco();
     // Asked on every attempt to close: tells the opponent, disconnects, then allows it.
@@ -124,6 +149,16 @@ public:
     QLineEdit* Edit2;
     QTimer* Timer1;
     QAction* Action1;
+    // Beside the turn label: against the computer, the colours of the two sides; the score.
+    QLabel* coloursLabel;
+    QLabel* scoreLabel;
+    QPushButton* rulesButton;
+    QPushButton* aboutButton;
+    QAction* newGameAction;
+    QAction* undoAction;
+    QAction* hintAction;
+    QAction* rulesAction;
+    QAction* quitAction;
 
 Q_SIGNALS:
     // The window has been shown for the first time.
@@ -138,6 +173,15 @@ private:
     // The board as an accessible table, names for the controls that have no text of their
     // own, and no focus for what the menu or the IRC panel covers.
     void makeAccessible();
+    // The members named after the controls that costruisci made from the table.
+    void bindControls(const QHash<QString, QWidget*>& made);
+    void connectControls();
+    void createActions();
+    // Shows the colours line and the score in the foot strip.
+    void showSummary();
+    // Keys and focus follow what the player can see: covered or hidden controls take no
+    // focus, and the keys of games at this PC work only there.
+    void updateKeys();
     // A game at this PC from the menu: whatever was animating is abandoned, the board is
     // fresh, and the IRC flags that refuse clicks are cleared.
     void nuova_partita_qui(bool contro_computer);

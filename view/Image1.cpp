@@ -1,11 +1,21 @@
 #include "Image1.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace tq4 {
+
+namespace {
+
+constexpr int columns = 10;
+constexpr int cell = 65;
+constexpr int cursor_width = 5;  // of each of the two lines, white outside and black inside
+
+}  // namespace
 
 Image1::Image1(BoardCanvas& tela, QWidget* parent) : QWidget(parent), tela_(tela) {
     // The picture covers the whole control, so Qt need not clear it before each paint.
@@ -28,21 +38,67 @@ void Image1::aggiorna() {
 }
 
 void Image1::setCursorColumn(int column) {
-    if (column < 0 || column >= colonne) column = -1;
-    if (column == cursorColumn_) return;
-    cursorColumn_ = column;
-    Q_EMIT cursorMoved(column);
+    if (column != -1) column = std::clamp(column, 0, columns - 1);
+    if (column == cursor_) return;
+    if (cursor_ >= 0) update(cursorArea(cursor_));
+    cursor_ = column;
+    if (cursor_ >= 0) update(cursorArea(cursor_));
+    Q_EMIT cursorMoved(cursor_);
+}
+
+QRect Image1::cursorArea(int column) const {
+    return {column * cell, 0, cell + 1, tela_.immagine().height()};
 }
 
 void Image1::paintEvent(QPaintEvent* evento) {
     QPainter pittore(this);
     const QRect area = evento->rect();
     pittore.drawImage(area.topLeft(), tela_.immagine(), area);
+    if (cursor_ < 0) return;
+    // A white frame with a black one inside it round the whole column: white stands out on
+    // the blue and on the yellow tokens, black on the red ones.
+    const QRect frame = cursorArea(cursor_).adjusted(0, 0, -1, -1);
+    pittore.setPen(QPen(Qt::white, cursor_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    pittore.setBrush(Qt::NoBrush);
+    const int half = cursor_width / 2;
+    pittore.drawRect(frame.adjusted(half, half, -half, -half));
+    pittore.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    pittore.drawRect(frame.adjusted(cursor_width, cursor_width, -cursor_width, -cursor_width));
 }
 
 void Image1::mousePressEvent(QMouseEvent* evento) {
     evento->accept();
+    setCursorColumn(-1);
     Q_EMIT pressed(static_cast<int>(std::floor(evento->position().x())));
+}
+
+void Image1::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    const int start = cursor_ >= 0 ? cursor_ : columns / 2 - 1;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        const int column = key == Qt::Key_0 ? columns - 1 : key - Qt::Key_1;
+        setCursorColumn(column);
+        Q_EMIT columnChosen(column);
+    } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        // The first press only shows the cursor, near the middle.
+        const int step = cursor_ < 0 ? 0 : key == Qt::Key_Left ? -1 : 1;
+        setCursorColumn(std::clamp(start + step, 0, columns - 1));
+    } else if (key == Qt::Key_Down || key == Qt::Key_Space || key == Qt::Key_Return ||
+               key == Qt::Key_Enter) {
+        // Dropping needs a cursor that the player has seen.
+        if (cursor_ < 0)
+            setCursorColumn(start);
+        else
+            Q_EMIT columnChosen(cursor_);
+    } else {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 }  // namespace tq4

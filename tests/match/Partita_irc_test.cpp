@@ -112,6 +112,49 @@ TEST_P(Incontro, SpectatorsWatchFromTheStartOrFromTheNextGame) {
     ASSERT_TRUE(gioca(*a, *b, 6, {{s.get(), a.get()}, {t.get(), b.get()}}));
 }
 
+// A full board ends the game on both sides and for a spectator. The challenger opened, so
+// the challenged made the 100th move and opens the next game; each turn label says all
+// along who moves, from the start of the match.
+TEST_P(Incontro, AFullBoardIsADrawEverywhereAndTheOtherSideOpensNext) {
+    auto a = nuovo("Anna", 1), b = nuovo("Bruno", 2), s = nuovo("Sara", 3);
+    ASSERT_TRUE(connetti_tutti({a.get(), b.get(), s.get()}));
+    ASSERT_TRUE(inizia(*a, *b));
+    EXPECT_EQ(a->etichetta(), turno_tuo);
+    EXPECT_EQ(b->etichetta(), turno_avversario);
+    s->guarda("Anna");
+    ASSERT_TRUE(a->aspetta_messaggio("Sara partecipa alla partita come spettatore"));
+    ASSERT_TRUE(su_canale(*s, a->partita().canalepartita));
+
+    auto labels_tell_who_moves = [](Giocatore& g) {
+        return g.etichetta() == (g.partita().attesa ? turno_avversario : turno_tuo);
+    };
+    const std::string game = drawn_game;
+    for (std::size_t i = 0; i < game.size(); ++i) {
+        Giocatore& chi = i % 2 == 0 ? *a : *b;
+        Giocatore& altro = i % 2 == 0 ? *b : *a;
+        ASSERT_TRUE(gioca(chi, altro, game[i] - '0', {{s.get(), a.get()}})) << i;
+        ASSERT_TRUE(labels_tell_who_moves(*a)) << i << ": " << a->etichetta();
+        ASSERT_TRUE(labels_tell_who_moves(*b)) << i << ": " << b->etichetta();
+    }
+    for (Giocatore* g : {a.get(), b.get(), s.get()}) {
+        EXPECT_TRUE(g->aspetta_messaggio(pareggio)) << g->nick().toStdString();
+        EXPECT_EQ(g->partita().griglia, Griglia{}) << g->nick().toStdString();
+    }
+    EXPECT_FALSE(b->partita().attesa) << "Bruno made the last move and opens";
+    EXPECT_TRUE(a->partita().attesa);
+    EXPECT_EQ(b->etichetta(), turno_tuo);
+    EXPECT_EQ(a->etichetta(), turno_avversario);
+    EXPECT_EQ(s->etichetta(), turno_giallo) << "Bruno's tokens are yellow for Sara";
+    EXPECT_EQ(a->partita().score.text(), "Tu 0 \u00b7 Bruno 0 \u00b7 Pari 1");
+    EXPECT_EQ(b->partita().score.text(), "Tu 0 \u00b7 Anna 0 \u00b7 Pari 1");
+    EXPECT_EQ(s->partita().score.text(), "Anna 0 \u00b7 Bruno 0 \u00b7 Pari 1");
+
+    a->clicca(3);  // refused: Anna waits
+    ASSERT_TRUE(gioca(*b, *a, 3, {{s.get(), a.get()}}));
+    EXPECT_EQ(a->partita().griglia(3, 9), giallo);
+    EXPECT_EQ(s->partita().griglia(3, 9), giallo);
+}
+
 TEST_P(Incontro, ARefusedChallengeLeavesBothWithoutOpponent) {
     auto a = nuovo("Anna", 1), b = nuovo("Bruno", 2);
     ASSERT_TRUE(connetti_tutti({a.get(), b.get()}));

@@ -132,6 +132,12 @@ public:
     int abandoned = 0;
 };
 
+// 100 moves, alternating from the first mover, that fill the board without a line of four
+// for either colour (cell colours (x / 2 + row from the bottom) % 2): a drawn game.
+inline constexpr const char* drawn_game =
+    "2000000000011111111112222222223333333333644444444445555555555666666666"
+    "777777777888888888899999999997";
+
 // Plays a string of column digits into a board, alternating red and yellow from `primo`.
 // Returns how many tokens were placed, so a fixture that hits a full column shows.
 inline int gioca(Griglia& g, const std::string& mosse, Byte primo = rosso) {

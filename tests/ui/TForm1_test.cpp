@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTextDocument>
 #include <QTimer>
 #include <stdexcept>
@@ -23,69 +24,114 @@ QString testo_di(const QWidget* w) {
     return {};
 }
 
-// The layout the other copies' players know: every control where it belongs, with its
-// text and its visibility at start.
-TEST_F(TForm1Test, ControlsStartWhereTheyBelong) {
-    struct Caso {
-        QWidget* w;
-        QWidget* genitore;
-        QRect geometria;  // an empty size: sized to its text
-        const char* testo;
-        bool visibile;
-    };
-    TForm1& f = form;
-    const Caso casi[] = {
-        {f.Image1, &f, {0, 0, 651, 651}, "", true},
-        {f.Label1, &f, {0, 660, 0, 0}, "Turno : Rosso", true},
-        {f.Button12, &f, {576, 656, 75, 17}, "Apri Chat", false},
-        {f.GroupBox2, &f, {24, 40, 601, 561}, "", true},
-        {f.Label6, f.GroupBox2, {136, 16, 321, 45}, nullptr, true},
-        {f.Label7, f.GroupBox2, {144, 16, 287, 45}, nullptr, true},
-        {f.Button1, f.GroupBox2, {232, 80, 145, 25}, "Sfida il computer", true},
-        {f.Button2, f.GroupBox2, {232, 136, 145, 25}, "Multiplayer sullo stesso PC", true},
-        {f.Button3, f.GroupBox2, {232, 192, 145, 25}, "Multiplayer su IRC", true},
-        {f.Button5, f.GroupBox2, {232, 288, 145, 25}, "Torna al gioco", false},
-        {f.Button4, f.GroupBox2, {264, 512, 81, 25}, "Esci", true},
-        {f.Panel1, f.GroupBox2, {8, 64, 585, 489}, "", false},
-        {f.GroupBox3, f.Panel1, {0, 8, 577, 57}, "Connessione", true},
-        {f.Label8, f.GroupBox3, {8, 24, 31, 17}, "Nick : ", true},
-        {f.Edit1, f.GroupBox3, {40, 24, 233, 21}, "My_Nick", true},
-        {f.Button7, f.GroupBox3, {488, 24, 75, 17}, "Connetti", true},
-        {f.Label9, f.Panel1, {0, 72, 0, 0}, "Status : Non connesso", true},
-        {f.Button11, f.Panel1, {256, 72, 105, 17}, "Finestra di chat", true},
-        {f.Button10, f.Panel1, {368, 72, 97, 17}, "Torna alla partita", true},
-        {f.Button9, f.Panel1, {472, 72, 105, 17}, "Abbandona Partita", true},
-        {f.GroupBox4, f.Panel1, {0, 88, 577, 359}, "Chat", true},
-        {f.Memo2, f.GroupBox4, {2, 15, 471, 322}, "", true},
-        {f.ListBox2, f.GroupBox4, {472, 15, 103, 290}, "", true},
-        {f.Button13, f.GroupBox4, {472, 304, 105, 17}, "Spettatore", true},
-        {f.Button8, f.GroupBox4, {472, 320, 105, 17}, "Sfida", true},
-        {f.Edit2, f.GroupBox4, {2, 336, 573, 21}, "", true},
-        {f.Button6, f.Panel1, {248, 456, 89, 25}, "Torna indietro", true},
-        {chat.Memo2, &chat, {2, -1, 335, 202}, "", true},
-        {chat.Edit2, &chat, {2, 200, 335, 21}, "", true},
-    };
-    for (const auto& c : casi) {
-        const std::string nome = c.w->objectName().toStdString();
-        SCOPED_TRACE(nome);
-        EXPECT_EQ(c.w->parentWidget(), c.genitore);
-        if (c.geometria.isEmpty()) {
-            EXPECT_EQ(c.w->pos(), c.geometria.topLeft());
-            EXPECT_EQ(c.w->size(), c.w->sizeHint()) << "sized to its text";
+// The layout the other copies' players know: every control where the window's table puts
+// it, with its text and its visibility at start.
+TEST_F(TForm1Test, ControlsStartWhereTheLayoutTablePutsThem) {
+    for (const TForm1::ControlSpec& c : TForm1::layout()) {
+        SCOPED_TRACE(c.name);
+        const QWidget* w = form.findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(w->parentWidget(), nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(c.parent));
+        if (c.rect.isEmpty()) {
+            EXPECT_EQ(w->pos(), c.rect.topLeft());
+            EXPECT_EQ(w->size(), w->sizeHint()) << "sized to its text";
         } else {
-            EXPECT_EQ(c.w->geometry(), c.geometria);
+            EXPECT_EQ(w->geometry(), c.rect);
         }
-        if (c.testo != nullptr) {
-            EXPECT_EQ(testo_di(c.w), QString::fromUtf8(c.testo));
+        if (c.text != nullptr) {
+            EXPECT_EQ(testo_di(w), QString::fromUtf8(c.text));
         }
-        EXPECT_EQ(!c.w->isHidden(), c.visibile);
+        EXPECT_EQ(!w->isHidden(), c.visible);
     }
-    EXPECT_TRUE(f.Memo2->isReadOnly());
+    EXPECT_EQ(chat.Memo2->geometry(), QRect(2, -1, 335, 202));
+    EXPECT_EQ(chat.Edit2->geometry(), QRect(2, 200, 335, 21));
+    EXPECT_TRUE(form.Memo2->isReadOnly());
     EXPECT_TRUE(chat.Memo2->isReadOnly());
-    EXPECT_EQ(f.Timer1->interval(), 2000);
-    EXPECT_FALSE(f.Timer1->isActive());
-    EXPECT_FALSE(f.Action1->isEnabled());
-    EXPECT_EQ(f.Action1->shortcut(), QKeySequence(Qt::Key_Escape));
+    EXPECT_EQ(form.Timer1->interval(), 2000);
+    EXPECT_FALSE(form.Timer1->isActive());
+    EXPECT_FALSE(form.Action1->isEnabled());
+    EXPECT_EQ(form.Action1->shortcut(), QKeySequence(Qt::Key_Escape));
+}
+
+// What a player would see as a broken layout, in each view of the window: a control
+// outside its parent, two shown controls over each other, a text cut off. Controls meet
+// on one-pixel borders in the original layout; the title's two labels lie over each other
+// on purpose, and the menu and the panel cover what is beneath them.
+class LayoutFaults : public TForm1Test {
+protected:
+    void check(const char* view) {
+        SCOPED_TRACE(view);
+        std::vector<QWidget*> shown;
+        for (const TForm1::ControlSpec& c : TForm1::layout()) {
+            QWidget* w = form.findChild<QWidget*>(QString::fromLatin1(c.name));
+            if (w->isVisibleTo(&form)) shown.push_back(w);
+        }
+        for (QWidget* w : shown) {
+            const std::string nome = w->objectName().toStdString();
+            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+                << nome << " leaves its parent";
+            fits(w);
+            for (QWidget* v : shown) {
+                if (v <= w || v->parentWidget() != w->parentWidget() || by_design(w, v)) continue;
+                const QRect common = w->geometry() & v->geometry();
+                EXPECT_FALSE(common.width() > 1 && common.height() > 1)
+                    << nome << " and " << v->objectName().toStdString() << " overlap";
+            }
+        }
+    }
+    static bool by_design(const QWidget* a, const QWidget* b) {
+        const QSet<QString> names{a->objectName(), b->objectName()};
+        if (names == QSet<QString>{"Label6", "Label7"}) return true;
+        return names.contains("GroupBox2") || names.contains("Panel1");
+    }
+    static void fits(const QWidget* w) {
+        const std::string nome = w->objectName().toStdString();
+        const QFontMetrics m(w->font());
+        if (auto* b = qobject_cast<const QPushButton*>(w)) {
+            EXPECT_LE(m.horizontalAdvance(b->text()) + 8, b->width()) << nome;
+            EXPECT_LE(m.height(), b->height() - 4) << nome;
+        } else if (auto* l = qobject_cast<const QLabel*>(w); l && l->textFormat() != Qt::RichText) {
+            EXPECT_LE(m.horizontalAdvance(l->text().trimmed()), l->contentsRect().width())
+                << nome << ": " << l->text().toStdString();
+            EXPECT_LE(m.height(), l->height()) << nome;
+        } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+            EXPECT_LE(m.horizontalAdvance(g->title()) + 16, g->width()) << nome;
+        }
+    }
+};
+
+TEST_F(LayoutFaults, NoViewOfTheWindowIsBroken) {
+    check("menu at start");
+    premi(form.Button3);
+    check("IRC panel");
+    premi(form.Button6);
+    premi(form.Button2);
+    clicca_colonne("0101010");
+    check("two at one PC, after a win");
+    esc();
+    premi(form.Button1);
+    clicca_colonne("0");
+    form.partita.score.begin(9, "Tu", "Computer");
+    for (int i = 0; i < 100; ++i) form.partita.score.firstWins();
+    form.partita.onSummaryChanged();
+    check("against the computer, a long score");
+    // An IRC match with the longest nickname and the longest turn label.
+    const std::string longNick(30, 'W');
+    form.partita.nomeavversario = longNick;
+    form.IniziaGioco();
+    form.partita.attesa = true;
+    form.partita.showTurn();
+    check("IRC match");
+    EXPECT_EQ(etichetta(), turno_avversario);
+    EXPECT_TRUE(form.scoreLabel->text().contains(QStringLiteral("Pari 0")))
+        << "a long nickname is shortened, the counts stay";
+    form.partita.nomeavversario.clear();
+    form.partita.modospettatore = true;
+    form.partita.watchedPlayer = longNick;
+    form.IniziaGioco();
+    form.partita.spectatorMoveFrom(std::string(30, 'M'));
+    check("watching");
 }
 
 // The title spells "Tarvo Quinzo 4" in letters of alternating colour, red and yellow.
@@ -335,7 +381,8 @@ TEST_F(TForm1Test, TornaAllaPartitaBeforeAnyGamePlaysTwoAtThisPc) {
     EXPECT_TRUE(mondo.inviati.empty());
 }
 
-// A new game from the menu: empty board, red to move, the label as it was.
+// A new game from the menu: empty board, red to move, and a label that says so (it kept
+// "Turno : Giallo" from the game before).
 TEST_F(TForm1Test, NewGameFromTheMenuStartsAfresh) {
     premi(form.Button2);
     clicca_colonne("3");
@@ -345,7 +392,18 @@ TEST_F(TForm1Test, NewGameFromTheMenuStartsAfresh) {
     EXPECT_EQ(form.tela.immagine(), vuota());
     EXPECT_EQ(form.partita.turno, rosso);
     EXPECT_TRUE(form.partita.controcomputer);
-    EXPECT_EQ(etichetta(), "Turno : Giallo") << "starting a game does not write the label";
+    EXPECT_EQ(etichetta(), "Turno : Rosso");
+}
+
+// The 100th token without a line: before, the game stopped there and no click did anything.
+TEST_F(TForm1Test, AFullBoardIsADrawAndTheNextGameBegins) {
+    premi(form.Button2);
+    clicca_colonne(drawn_game);
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"Pareggio"});
+    EXPECT_EQ(form.partita.griglia, Griglia{});
+    EXPECT_EQ(form.tela.immagine(), vuota());
+    clicca_colonne("4");
+    EXPECT_EQ(cella(4, 9), giallo) << "yellow made the last move and opens";
 }
 
 // After watching or waiting in an IRC match, a game at this PC must still take clicks.

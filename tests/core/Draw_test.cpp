@@ -1,0 +1,182 @@
+// A full board without a line is a draw in every mode, and the side that made the last
+// move, which did not open the game, opens the next one.
+
+#include <gtest/gtest.h>
+
+#include "partita.h"
+#include "recorders.h"
+
+namespace tq4 {
+namespace {
+
+constexpr const char* draw_game = test::drawn_game;
+
+constexpr int pixel(int colonna) {
+    return colonna * lato_cella + 30;
+}
+
+class DrawTest : public ::testing::Test {
+protected:
+    DrawTest() { p.inizializza(); }
+    void click(char c) { p.Image1MouseDown(pixel(c - '0')); }
+
+    test::RecordingWorld mondo;
+    Partita p{mondo, mondo, mondo, mondo, mondo};
+};
+
+TEST_F(DrawTest, TheFixtureFillsTheBoardWithoutALine) {
+    Griglia g;
+    EXPECT_EQ(test::gioca(g, draw_game), 100);
+    EXPECT_TRUE(g.piena());
+    EXPECT_FALSE(g.ha_linea());
+}
+
+// Before, the 100th token left a full board on which no click did anything.
+TEST_F(DrawTest, TwoPlayersDrawThenTheOtherSideOpens) {
+    p.beginScore();
+    const std::string game = draw_game;
+    for (char c : game) click(c);
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{pareggio});
+    EXPECT_EQ(p.griglia, Griglia{});
+    EXPECT_EQ(p.score.text(), "Rosso 0 \u00b7 Giallo 0 \u00b7 Pari 1");
+    // Red opened, yellow made the 100th move: yellow opens the next game.
+    EXPECT_EQ(mondo.etichetta, turno_giallo);
+    EXPECT_FALSE(p.occupato);
+    for (char c : game) click(c);
+    EXPECT_EQ(mondo.messaggi.size(), 2u);
+    EXPECT_EQ(mondo.etichetta, turno_rosso) << "and red the one after";
+    click('5');
+    EXPECT_EQ(p.griglia(5, 9), rosso);
+}
+
+class DrawAgainstTheComputer : public DrawTest {
+protected:
+    DrawAgainstTheComputer() {
+        p.controcomputer = true;
+        p.beginScore();
+        p.mossa_computer = [this](const Griglia&, Byte c) {
+            colours.push_back(c);
+            if (replies.empty()) return -1;
+            const int r = replies.front() - '0';
+            replies.erase(replies.begin());
+            return r;
+        };
+    }
+    // The player's clicks and the computer's replies alternate through moves.
+    // Replies left over go after the last move.
+    void play(const std::string& moves, bool player_first, const std::string& more = "") {
+        for (std::size_t i = 0; i < moves.size(); ++i)
+            if ((i % 2 == 0) != player_first) replies.push_back(moves[i]);
+        replies += more;
+        for (std::size_t i = player_first ? 0 : 1; i < moves.size(); i += 2) click(moves[i]);
+    }
+    std::string replies;
+    std::vector<Byte> colours;
+};
+
+// The player opened, the computer made the 100th move: the computer opens the next game at
+// once, as after the player's win, and nobody changes colour.
+TEST_F(DrawAgainstTheComputer, TheComputersLastMoveGivesItTheNextOpening) {
+    play(draw_game, true, "4");
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{pareggio});
+    Griglia expected;
+    expected.imposta(4, 9, giallo);
+    EXPECT_EQ(p.griglia, expected);
+    EXPECT_EQ(colours.back(), giallo);
+    EXPECT_EQ(mondo.etichetta, turno_rosso);
+    EXPECT_EQ(p.coloursLine(), "Tu: Rosso \u00b7 Computer: Giallo");
+    EXPECT_EQ(p.score.text(), "Tu 0 \u00b7 Computer 0 \u00b7 Pari 1");
+    EXPECT_FALSE(p.occupato);
+}
+
+// The computer opened (after the player's win), the player made the 100th move: no reply
+// follows the draw, and the player opens the next game with his colour.
+TEST_F(DrawAgainstTheComputer, ThePlayersLastMoveGivesHimTheNextOpening) {
+    const std::string game = draw_game;
+    // As after the player's win: the computer's yellow opening is on the board, red to move.
+    ASSERT_TRUE(p.cadi(game[0] - '0', 0, giallo));
+    p.turno = rosso;
+    play(game.substr(1), true);
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{pareggio});
+    EXPECT_EQ(p.griglia, Griglia{}) << "no reply after the player's draw";
+    EXPECT_EQ(mondo.etichetta, turno_rosso);
+    EXPECT_EQ(p.coloursLine(), "Tu: Rosso \u00b7 Computer: Giallo");
+    replies = "9";
+    click('3');
+    EXPECT_EQ(p.griglia(3, 9), rosso);
+    EXPECT_EQ(p.griglia(9, 9), giallo);
+}
+
+class DrawInAMatch : public DrawTest {
+protected:
+    DrawInAMatch() {
+        p.nomeavversario = "Anna";
+        p.canalepartita = "#TB4S1";
+        p.beginScore();
+        p.nspettatori = 1;
+        p.chiama_spettatori = [this] { ++calls; };
+    }
+    int calls = 0;
+};
+
+// This side did not open and makes the 100th move: it opens the next game.
+TEST_F(DrawInAMatch, OwnLastMoveDrawsAndThisSideOpensNext) {
+    const std::string game = draw_game;
+    ASSERT_EQ(test::gioca(p.griglia, game.substr(0, 99), giallo), 99);
+    click(game[99]);
+    EXPECT_EQ(mondo.inviati.back(), (std::pair<std::string, std::string>{"#TB4S1", "7"}));
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{pareggio});
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(p.nspettatori, 0);
+    EXPECT_EQ(p.griglia, Griglia{});
+    EXPECT_FALSE(p.attesa);
+    EXPECT_EQ(mondo.etichetta, turno_tuo);
+    EXPECT_EQ(p.score.text(), "Tu 0 \u00b7 Anna 0 \u00b7 Pari 1");
+    mondo.dimentica();
+    click('5');
+    EXPECT_EQ(mondo.inviati.size(), 2u) << "this side's click opens the next game";
+}
+
+// This side opened and receives the 100th move: it waits for the opponent's opening.
+TEST_F(DrawInAMatch, ReceivedLastMoveDrawsAndThisSideWaits) {
+    ASSERT_EQ(test::gioca(p.griglia, draw_game, rosso), 100);
+    p.attesa = false;
+    p.finishIrcMove(p.vincitore(), false);
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{pareggio});
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(p.griglia, Griglia{});
+    EXPECT_TRUE(p.attesa);
+    EXPECT_EQ(mondo.etichetta, turno_avversario);
+    mondo.dimentica();
+    click('5');
+    EXPECT_TRUE(mondo.inviati.empty());
+}
+
+TEST_F(DrawInAMatch, AMoveThatLeavesRoomEndsNothing) {
+    ASSERT_EQ(test::gioca(p.griglia, std::string(draw_game).substr(0, 98), rosso), 98);
+    p.finishIrcMove(p.vincitore(), false);
+    EXPECT_TRUE(mondo.messaggi.empty());
+    EXPECT_EQ(calls, 0);
+}
+
+// A spectator's board fills with the same move: it shows the draw and expects the next
+// game's first move in the colour of the side that made the last one.
+TEST_F(DrawTest, ASpectatorSeesTheDraw) {
+    p.modospettatore = true;
+    p.watchedPlayer = "Anna";
+    p.beginScore();
+    const std::string game = draw_game;
+    for (std::size_t i = 0; i < game.size(); ++i) {
+        p.spectatorMoveFrom(i % 2 == 0 ? "Anna" : "Bruno");
+        ASSERT_TRUE(p.cadi(game[i] - '0', 0, p.turno)) << i;
+        p.cambioturno();
+    }
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{pareggio});
+    EXPECT_EQ(p.griglia, Griglia{});
+    EXPECT_EQ(p.turno, giallo);
+    EXPECT_EQ(mondo.etichetta, turno_giallo);
+    EXPECT_EQ(p.score.text(), "Anna 0 \u00b7 Bruno 0 \u00b7 Pari 1");
+}
+
+}  // namespace
+}  // namespace tq4

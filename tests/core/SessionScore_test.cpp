@@ -1,0 +1,107 @@
+#include "SessionScore.h"
+
+#include <gtest/gtest.h>
+
+#include "partita.h"
+#include "recorders.h"
+
+namespace tq4 {
+namespace {
+
+// The score counts from zero for each mode and opponent, and only then.
+TEST(SessionScoreTest, CountsFromZeroWhenTheModeOrTheNamesChange) {
+    SessionScore s;
+    EXPECT_EQ(s.text(), "");
+    s.begin(1, "Tu", "Computer");
+    s.firstWins();
+    s.firstWins();
+    s.draw();
+    EXPECT_EQ(s.text(), "Tu 2 \u00b7 Computer 0 \u00b7 Pari 1");
+    s.begin(1, "Tu", "Computer");
+    EXPECT_EQ(s.firstWinsCount(), 2) << "the same mode and opponent go on counting";
+    s.begin(2, "Tu", "Computer");
+    EXPECT_EQ(s.text(), "Tu 0 \u00b7 Computer 0 \u00b7 Pari 0") << "another mode";
+    s.secondWins();
+    s.begin(2, "Tu", "Bruno");
+    EXPECT_EQ(s.text(), "Tu 0 \u00b7 Bruno 0 \u00b7 Pari 0") << "another opponent";
+    s.secondWins();
+    s.renameSecond("Carla");
+    EXPECT_EQ(s.text(), "Tu 0 \u00b7 Carla 1 \u00b7 Pari 0");
+}
+
+class ScoreInGames : public ::testing::Test {
+protected:
+    ScoreInGames() { p.inizializza(); }
+    void click(const std::string& cols) {
+        for (char c : cols) p.Image1MouseDown((c - '0') * lato_cella + 30);
+    }
+    test::RecordingWorld mondo;
+    Partita p{mondo, mondo, mondo, mondo, mondo};
+};
+
+TEST_F(ScoreInGames, TwoPlayersAreCountedByColour) {
+    int changes = 0;
+    p.onSummaryChanged = [&] { ++changes; };
+    p.beginScore();
+    click("0101010");  // red wins
+    click("1010101");  // yellow opened and wins
+    EXPECT_EQ(p.score.text(), "Rosso 1 \u00b7 Giallo 1 \u00b7 Pari 0");
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(p.coloursLine(), "") << "no colours line at one PC";
+}
+
+// Before, the player's colour changed from one game to the next with nothing to show it.
+TEST_F(ScoreInGames, AgainstTheComputerTheSidesAndTheirColoursAreShown) {
+    p.controcomputer = true;
+    p.beginScore();
+    std::string replies;
+    p.mossa_computer = [&](const Griglia&, Byte) {
+        const int r = replies.empty() ? -1 : replies.front() - '0';
+        if (!replies.empty()) replies.erase(replies.begin());
+        return r;
+    };
+    EXPECT_EQ(p.coloursLine(), "Tu: Rosso \u00b7 Computer: Giallo");
+    replies = "9998";  // the player wins; the computer opens the next game in column 8
+    click("0000");
+    EXPECT_EQ(p.score.text(), "Tu 1 \u00b7 Computer 0 \u00b7 Pari 0");
+    EXPECT_EQ(p.coloursLine(), "Tu: Rosso \u00b7 Computer: Giallo");
+    replies = "888";  // the computer stacks column 8 and wins
+    click("123");
+    EXPECT_EQ(mondo.messaggi.back(), "Ha vinto il giallo");
+    EXPECT_EQ(p.score.text(), "Tu 1 \u00b7 Computer 1 \u00b7 Pari 0");
+    EXPECT_EQ(p.coloursLine(), "Tu: Giallo \u00b7 Computer: Rosso");
+    click("5");
+    EXPECT_EQ(p.griglia(5, 9), giallo) << "the line tells the colour the next click drops";
+}
+
+TEST_F(ScoreInGames, AMatchCountsThisSidesWinsAndLosses) {
+    p.nomeavversario = "Anna";
+    p.beginScore();
+    test::metti(p.griglia, rosso, {{0, 9}, {1, 9}, {2, 9}});
+    click("3");
+    test::metti(p.griglia, giallo, {{0, 9}, {1, 9}, {2, 9}, {3, 9}});
+    p.finishIrcMove(p.vincitore(), false);
+    EXPECT_EQ(mondo.messaggi, (std::vector<std::string>{"Hai vinto", "Hai perso"}));
+    EXPECT_EQ(p.score.text(), "Tu 1 \u00b7 Anna 1 \u00b7 Pari 0");
+    p.nomeavversario = "Bruno";
+    p.beginScore();
+    EXPECT_EQ(p.score.text(), "Tu 0 \u00b7 Bruno 0 \u00b7 Pari 0");
+}
+
+// A spectator credits the line to the player who sent the move that made it.
+TEST_F(ScoreInGames, ASpectatorCountsByPlayer) {
+    p.modospettatore = true;
+    p.watchedPlayer = "Anna";
+    p.beginScore();
+    EXPECT_EQ(p.score.text(), "Anna 0 \u00b7 Avversario 0 \u00b7 Pari 0");
+    const std::string moves = "0101010";
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        p.spectatorMoveFrom(i % 2 == 0 ? "Bruno" : "Anna");
+        ASSERT_TRUE(p.cadi(moves[i] - '0', 0, p.turno));
+        p.cambioturno();
+    }
+    EXPECT_EQ(p.score.text(), "Anna 0 \u00b7 Bruno 1 \u00b7 Pari 0");
+}
+
+}  // namespace
+}  // namespace tq4

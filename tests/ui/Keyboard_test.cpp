@@ -1,0 +1,268 @@
+// Playing from the keyboard, the keys of games at this PC, the menu's focus, and the turn
+// label's promise over many games.
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QTextBrowser>
+#include <set>
+
+#include "HelpDialog.h"
+#include "finestra.h"
+
+namespace tq4::test {
+namespace {
+
+class KeyboardTest : public FinestraTest {
+protected:
+    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w != nullptr ? w : static_cast<QWidget*>(&form), Qt::Key(k), m);
+    }
+    void shortcut(int k, Qt::KeyboardModifiers m = Qt::ControlModifier) {
+        QTest::keyClick(&form, Qt::Key(k), m);
+    }
+    int cursor() const { return form.Image1->cursorColumn(); }
+};
+
+TEST_F(KeyboardTest, DigitKeysDropIntoTheirColumns) {
+    premi(form.Button2);
+    const int keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                        Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
+    for (int i = 0; i < colonne; ++i) {
+        key(keys[i]);
+        EXPECT_NE(cella(i, 9), vuoto) << "key for column " << i + 1;
+    }
+    EXPECT_EQ(form.partita.history.size(), 10);
+}
+
+// The cursor shows only after a key, moves with Left and Right, drops with Down, Space and
+// Return, and goes away with the mouse; the canvas never holds its pixels.
+TEST_F(KeyboardTest, TheCursorFollowsTheKeysAndHidesForTheMouse) {
+    premi(form.Button2);
+    std::vector<int> moves;
+    QObject::connect(form.Image1, &Image1::cursorMoved, form.Image1,
+                     [&](int c) { moves.push_back(c); });
+    EXPECT_EQ(cursor(), -1);
+    key(Qt::Key_Right);
+    EXPECT_EQ(cursor(), 4) << "the first key only shows the cursor";
+    EXPECT_EQ(form.partita.history.size(), 0);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_EQ(cursor(), 6);
+    EXPECT_EQ(form.tela.immagine(), vuota()) << "the cursor is not painted into the canvas";
+    const QImage screen = form.Image1->grab().toImage();
+    EXPECT_EQ(screen.pixel(6 * 65 + 1, 300), qRgb(255, 255, 255)) << "shown on the screen";
+    EXPECT_EQ(screen.pixel(6 * 65 + 32, 300), qRgb(0, 0, 255));
+    for (int k : {Qt::Key_Down, Qt::Key_Space, Qt::Key_Return}) key(k);
+    EXPECT_EQ(cella(6, 9), rosso);
+    EXPECT_EQ(cella(6, 8), giallo);
+    EXPECT_EQ(cella(6, 7), rosso);
+    key(Qt::Key_Left);
+    EXPECT_EQ(cursor(), 5);
+    for (int i = 0; i < 12; ++i) key(Qt::Key_Left);
+    EXPECT_EQ(cursor(), 0) << "stops at the edge";
+    clicca(65 * 3 + 10);
+    EXPECT_EQ(cursor(), -1);
+    EXPECT_EQ(cella(3, 9), giallo);
+    EXPECT_EQ(form.Image1->grab().toImage(),
+              form.tela.immagine().convertToFormat(form.Image1->grab().toImage().format()))
+        << "with the cursor hidden the screen shows the canvas as painted";
+    EXPECT_EQ(moves, (std::vector<int>{4, 5, 6, 5, 4, 3, 2, 1, 0, -1}));
+}
+
+// A key during a fall is refused like a click during a fall.
+TEST_F(KeyboardTest, AKeyDuringAFallIsRefused) {
+    premi(form.Button2);
+    int waits = 0;
+    mondo.on_wait = [&](int) {
+        if (waits++ == 2) {
+            key(Qt::Key_8);
+            key(Qt::Key_Right);
+            key(Qt::Key_Return);
+        }
+    };
+    clicca(65 * 2 + 10);
+    mondo.on_wait = nullptr;
+    EXPECT_EQ(cella(2, 9), rosso);
+    EXPECT_EQ(form.partita.history.size(), 1) << "only the move that was falling";
+}
+
+TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
+    premi(form.Button2);
+    clicca_colonne("012");
+    shortcut(Qt::Key_Z);
+    EXPECT_EQ(form.partita.history.size(), 2);
+    EXPECT_EQ(etichetta(), "Turno : Rosso");
+    BoardCanvas from_board;
+    from_board.dipingi_griglia_vuota();
+    from_board.disegna_gettoni(0, 9, rosso);
+    from_board.disegna_gettoni(1, 9, giallo);
+    EXPECT_EQ(form.tela.immagine(), from_board.immagine()) << "the picture shows the board";
+    mondo.dimentica();
+    shortcut(Qt::Key_H);
+    EXPECT_TRUE(mondo.solo("attendi").size() == 1u) << "the hint's one flash";
+    EXPECT_EQ(form.partita.history.size(), 2);
+    shortcut(Qt::Key_N);
+    EXPECT_EQ(form.partita.griglia, Griglia{});
+    EXPECT_FALSE(form.partita.controcomputer) << "the same mode";
+    EXPECT_FALSE(menu());
+    shortcut(Qt::Key_F1, Qt::NoModifier);
+    auto* rules = form.findChild<HelpDialog*>(QStringLiteral("rulesBox"));
+    ASSERT_NE(rules, nullptr);
+    EXPECT_TRUE(rules->isVisible());
+    EXPECT_TRUE(rules->text->toPlainText().contains(QStringLiteral("Ctrl+Z")));
+    rules->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<HelpDialog*>() == nullptr; }));
+    form.activateWindow();  // what the window manager does when the box goes
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    shortcut(Qt::Key_Q);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(disconnessioni, 1);
+}
+
+// In an IRC match the keys of games at this PC do nothing.
+TEST_F(KeyboardTest, UndoHintAndNewGameAreRefusedInAMatch) {
+    form.partita.nomeavversario = "Anna";
+    form.IniziaGioco();
+    clicca_colonne("4");
+    ASSERT_EQ(mondo.inviati.size(), 2u);
+    form.partita.attesa = false;  // as if Anna's move had come
+    mondo.dimentica();
+    shortcut(Qt::Key_Z);
+    shortcut(Qt::Key_H);
+    shortcut(Qt::Key_N);
+    EXPECT_FALSE(form.undoAction->isEnabled());
+    EXPECT_FALSE(form.hintAction->isEnabled());
+    EXPECT_FALSE(form.newGameAction->isEnabled());
+    EXPECT_EQ(cella(4, 9), rosso);
+    EXPECT_TRUE(mondo.log.empty());
+}
+
+TEST_F(KeyboardTest, RulesAndAboutFromTheMenu) {
+    premi(form.rulesButton);
+    auto* rules = form.findChild<HelpDialog*>(QStringLiteral("rulesBox"));
+    ASSERT_NE(rules, nullptr);
+    EXPECT_TRUE(rules->text->toPlainText().contains(QStringLiteral("Il gioco su IRC")));
+    rules->close();
+    premi(form.aboutButton);
+    auto* about = form.findChild<HelpDialog*>(QStringLiteral("aboutBox"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->text->toPlainText().contains(QStringLiteral("GPL-3.0-or-later")));
+    EXPECT_TRUE(about->text->toPlainText().contains(QCoreApplication::applicationVersion()) ||
+                about->text->toPlainText().contains(QStringLiteral("Versione")));
+    about->close();
+}
+
+// Every start puts the focus on "Sfida il computer", and Tab never reaches a control that
+// is hidden or covered (before, Tab x5 and Space opened the panel on one start and quit
+// on another).
+TEST_F(KeyboardTest, TheFocusStartsOnTheFirstButtonAndSkipsCoveredControls) {
+    EXPECT_EQ(QApplication::focusWidget(), form.Button1);
+    auto covered = [&](const QWidget* w) {
+        if (!w->isVisible()) return true;
+        if (menu() && w == form.Image1) return true;
+        if (!form.Panel1->isHidden() && w->parentWidget() == form.GroupBox2 && w != form.Panel1)
+            return true;
+        return false;
+    };
+    std::set<QString> seen;
+    for (int i = 0; i < 12; ++i) {
+        key(Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(covered(w)) << w->objectName().toStdString();
+        seen.insert(w->objectName());
+    }
+    EXPECT_EQ(seen, (std::set<QString>{"Button1", "Button2", "Button3", "rulesButton",
+                                       "aboutButton", "Button4"}));
+    premi(form.Button3);
+    for (int i = 0; i < 30; ++i) {
+        key(Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(covered(w)) << "with the panel open: " << w->objectName().toStdString();
+    }
+}
+
+// The focused menu button wears a yellow frame that shows on the blue.
+TEST_F(KeyboardTest, TheMenuFocusFrameIsYellow) {
+    auto yellowPixels = [&](QPushButton* b) {
+        const QImage img = form.grab().toImage();
+        const QRect r(b->mapTo(&form, QPoint(0, 0)), b->size());
+        int n = 0;
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += img.pixel(x, r.top() + 1) == qRgb(255, 255, 0);
+        return n;
+    };
+    EXPECT_GT(yellowPixels(form.Button1), 100);
+    EXPECT_EQ(yellowPixels(form.Button2), 0);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(yellowPixels(form.Button1), 0);
+    EXPECT_GT(yellowPixels(form.Button2), 100);
+}
+
+Byte colour_of(const std::string& label) {
+    if (label == "Turno : Rosso") return rosso;
+    if (label == "Turno : Giallo") return giallo;
+    ADD_FAILURE() << "a label that names no colour: " << label;
+    return vuoto;
+}
+
+// The turn label always names the colour that the next drop has, whatever came before:
+// wins, draws, undo, new games from the menu or from the keys, in both modes at this PC.
+TEST_F(KeyboardTest, TheTurnLabelNamesTheNextDropOverManyGames) {
+    QRandomGenerator random(2024);
+    int moves = 0, endings = 0;
+    for (int game = 0; game < 12; ++game) {
+        SCOPED_TRACE(game);
+        if (!menu()) esc();
+        premi(game % 2 == 0 ? form.Button1 : form.Button2);
+        if (game == 1) {
+            // One drawn game among them, through the keys.
+            for (char c : std::string(drawn_game)) {
+                const Byte expected = colour_of(etichetta());
+                const int x = c - '0';
+                int y = righe - 1;
+                while (cella(x, y) != vuoto) --y;
+                key(c == '9' ? Qt::Key_0 : Qt::Key_1 + x);
+                if (form.partita.griglia != Griglia{}) {
+                    EXPECT_EQ(cella(x, y), expected);
+                }
+                ++moves;
+            }
+            EXPECT_EQ(mondo.messaggi.back(), pareggio);
+            EXPECT_EQ(etichetta(), "Turno : Giallo") << "yellow made the 100th move";
+        }
+        for (int step = 0; step < 60; ++step) {
+            const int choice = int(random.bounded(10));
+            if (choice == 0) {
+                shortcut(Qt::Key_Z);
+            } else if (choice == 1 && step % 7 == 0) {
+                shortcut(Qt::Key_N);
+            } else {
+                const int x = int(random.bounded(colonne));
+                if (!form.partita.griglia.colonna_aperta(x)) continue;
+                int y = righe - 1;
+                while (cella(x, y) != vuoto) --y;
+                const Byte expected = colour_of(etichetta());
+                int found = -1;
+                const std::size_t box = mondo.messaggi.size();
+                mondo.on_message = [&](const std::string&) {
+                    if (found < 0) found = cella(x, y);
+                };
+                clicca(65 * x + 20);
+                mondo.on_message = nullptr;
+                if (found < 0) found = cella(x, y);
+                EXPECT_EQ(found, expected) << "column " << x;
+                endings += mondo.messaggi.size() > box;
+                ++moves;
+            }
+            colour_of(etichetta());
+        }
+    }
+    EXPECT_GT(endings, 5) << "the games went through wins";
+    EXPECT_GT(moves, 500);
+}
+
+}  // namespace
+}  // namespace tq4::test

@@ -1,0 +1,43 @@
+// Takes the README's pictures of the main window with the real fonts, offscreen:
+//   ui_screenshots DIR
+// writes DIR/screenshot.png (the menu at start), DIR/screenshot-keys.png (a game with the
+// column cursor, the colours and the score) and DIR/screenshot-rules.png (the rules box).
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "HelpDialog.h"
+#include "TForm1.h"
+#include "recorders.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
+    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+
+    tq4::test::RecordingWorld world;
+    tq4::RandomSource random{7};
+    tq4::TForm1 form(world, random, tq4::TForm1::Sostituti{&world, &world});
+    form.show();
+    form.activateWindow();
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    // The start: the menu, with the keyboard's focus frame on its first button.
+    bool ok = form.grab().save(dir.filePath(QStringLiteral("screenshot.png")));
+
+    form.Button1Click();
+    // A game against the computer after a first one that the computer won.
+    for (int column : {0, 0, 0, 0, 4, 5, 3}) form.Image1MouseDown(column * tq4::lato_cella + 30);
+    form.Image1->setCursorColumn(6);
+    ok = form.grab().save(dir.filePath(QStringLiteral("screenshot-keys.png"))) && ok;
+
+    form.showRules();
+    auto* rules = form.findChild<tq4::HelpDialog*>(QStringLiteral("rulesBox"));
+    if (rules == nullptr) return 1;
+    ok = rules->grab().save(dir.filePath(QStringLiteral("screenshot-rules.png"))) && ok;
+    return ok ? 0 : 1;
+}

@@ -97,7 +97,7 @@ const TForm1::ControlSpec controls[] = {
     {"Image1", Kind::image, "Form1", {0, 0, 651, 651}, "", true},
     {"Label1", Kind::label, "Form1", {0, 660, 0, 0}, "Turno : Rosso", true},
     {"coloursLabel", Kind::label, "Form1", {176, 656, 180, 17}, "", false},
-    {"scoreLabel", Kind::label, "Form1", {360, 656, 212, 17}, "", true},
+    {"scoreLabel", Kind::label, "Form1", {360, 656, 212, 17}, "", false},
     {"Button12", Kind::button, "Form1", {576, 656, 75, 17}, "Apri Chat", false},
     {"GroupBox2", Kind::groupBox, "Form1", {24, 40, 601, 561}, "", true},
     {"Label6", Kind::label, "GroupBox2", {136, 16, 321, 45}, nullptr, true},
@@ -410,6 +410,9 @@ void TForm1::showSummary() {
     scoreLabel->setText(
         scoreLabel->fontMetrics().elidedText(scoreText, Qt::ElideMiddle, scoreLabel->width()));
     scoreLabel->setToolTip(scoreText);
+    // A screen reader reads the whole score, not the shortened one.
+    scoreLabel->setAccessibleName(scoreText);
+    scoreLabel->setVisible(!scoreText.isEmpty());
 }
 
 void TForm1::nuova_partita_qui(bool contro_computer) {

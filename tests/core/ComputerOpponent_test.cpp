@@ -163,12 +163,14 @@ TEST_F(ComputerOpponentTest, NoReplyWhenThePlayersDropFillsTheBoard) {
             if (x != 9 || y != 0) p.griglia.imposta(x, y, (y + x / 2) % 2 == 0 ? rosso : giallo);
     ASSERT_FALSE(p.griglia.ha_linea());
     click(9);
-    ASSERT_EQ(p.griglia(9, 0), rosso);
-    ASSERT_TRUE(p.griglia.piena());
-    EXPECT_FALSE(p.griglia.ha_linea());
+    // The full board is a draw; the player made the last move, so he opens the next game
+    // with the same colour and the computer is not asked.
+    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"Pareggio"});
+    EXPECT_EQ(p.griglia, Griglia{});
     EXPECT_TRUE(opponent.requests.empty());
     EXPECT_FALSE(p.computer_thinking());
-    EXPECT_EQ(mondo.etichetta, turno_giallo);
+    EXPECT_EQ(p.turno, rosso);
+    EXPECT_EQ(mondo.etichetta, turno_rosso);
 }
 
 // After the player's win the computer opens the next game: it is asked on the fresh board.

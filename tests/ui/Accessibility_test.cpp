@@ -125,11 +125,14 @@ TEST_F(AccessibilityTest, TheCursorColumnIsTheFocusedCell) {
 
     // The focused cell is the object of interest: it carries the move, until the cursor
     // moves on.
-    clicca(65 * 3 + 30);  // red lands in the cursor's column
+    QTest::keyClick(form.Image1, Qt::Key_Down);  // red lands in the cursor's column
     c = board()->focusChild();
+    ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->text(QAccessible::Name), QStringLiteral("Colonna 4, riga 9: vuota"));
     EXPECT_EQ(c->text(QAccessible::Description), QStringLiteral("Rosso nella colonna 4."));
-    clicca(65 * 6 + 30);  // yellow elsewhere: the same cell, the new move
+    // Yellow elsewhere, as a reply that comes from no key or click on the board: the same
+    // cell, the new move.
+    form.Image1MouseDown(65 * 6 + 30);
     EXPECT_EQ(board()->focusChild(), c);
     EXPECT_EQ(c->text(QAccessible::Description), QStringLiteral("Giallo nella colonna 7."));
     EXPECT_TRUE(table()->cellAt(9, 6)->text(QAccessible::Description).isEmpty());
@@ -162,6 +165,7 @@ TEST_F(AccessibilityTest, ControlsKeepTheirNames) {
                 continue;
             if (qobject_cast<QGroupBox*>(w) && static_cast<QGroupBox*>(w)->title().isEmpty())
                 continue;  // the menu box: only a frame
+            if (w->isHidden()) continue;  // the foot strip's lines while they say nothing
             SCOPED_TRACE(w->objectName().toStdString());
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
             ASSERT_NE(i, nullptr);

@@ -173,8 +173,8 @@ TEST_F(KeyboardTest, TheFocusStartsOnTheFirstButtonAndSkipsCoveredControls) {
         EXPECT_FALSE(covered(w)) << w->objectName().toStdString();
         seen.insert(w->objectName());
     }
-    EXPECT_EQ(seen, (std::set<QString>{"Button1", "Button2", "Button3", "rulesButton",
-                                       "aboutButton", "Button4"}));
+    EXPECT_EQ(seen, (std::set<QString>{"Button1", "LevelBox", "Button2", "Button3",
+                                       "rulesButton", "aboutButton", "Button4"}));
     premi(form.Button3);
     for (int i = 0; i < 30; ++i) {
         key(Qt::Key_Tab);
@@ -196,7 +196,8 @@ TEST_F(KeyboardTest, TheMenuFocusFrameIsYellow) {
     };
     EXPECT_GT(yellowPixels(form.Button1), 100);
     EXPECT_EQ(yellowPixels(form.Button2), 0);
-    key(Qt::Key_Tab);
+    for (int i = 0; i < 3 && QApplication::focusWidget() != form.Button2; ++i) key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form.Button2);
     EXPECT_EQ(yellowPixels(form.Button1), 0);
     EXPECT_GT(yellowPixels(form.Button2), 100);
 }

@@ -316,13 +316,34 @@ bool Partita::undo() {
 
 bool Partita::canHint() const {
     return gameAtThisPc() && !occupato && !attesa && !mossa_in_corso() && !computer_thinking() &&
-           hintMove && !griglia.piena();
+           !hint_pending_ && (hintMove || hint_opponent != nullptr) && !griglia.piena();
 }
 
 bool Partita::hint() {
     if (!canHint()) return false;
-    const int x = hintMove(griglia, turno);
+    if (hint_opponent != nullptr) {
+        const unsigned mine = ++hint_request_;
+        hint_pending_ = true;
+        const Griglia asked_on = griglia;
+        hint_opponent->start(griglia, turno, [this, mine, asked_on](int column) {
+            eventi.post([this, mine, asked_on, column] { show_hint(mine, asked_on, column); });
+        });
+        return true;
+    }
+    return flash_hint(hintMove(griglia, turno));
+}
+
+void Partita::show_hint(unsigned request, const Griglia& asked_on, int column) {
+    if (!hint_pending_ || request != hint_request_) return;
+    hint_pending_ = false;
+    // A move, an undo or a new game since the question: the answer is for another board.
+    if (!(griglia == asked_on) || !canHint()) return;
+    flash_hint(column);
+}
+
+bool Partita::flash_hint(int x) {
     if (x < 0 || x >= colonne || !griglia.colonna_aperta(x)) return false;
+    if (onHintShown) onHintShown(x);
     int y = righe - 1;
     while (griglia(x, y) != vuoto) --y;
     MoveGuard guard(*this);
@@ -338,6 +359,10 @@ bool Partita::hint() {
 }
 
 void Partita::interrompi_mossa() {
+    if (hint_pending_) {
+        hint_pending_ = false;
+        hint_opponent->abandon();
+    }
     if (request_pending_) {
         request_pending_ = false;
         ComputerOpponent* asked = asked_;

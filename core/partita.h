@@ -68,6 +68,11 @@ public:
     // The column to suggest to the side to move, or a negative value for none. Unset means
     // no hint.
     std::function<int(const Griglia&, Byte)> hintMove;
+    // When set, the hint is looked for here instead (the searching engine, off the game's
+    // thread), and shown when its answer comes, if the board has not changed meanwhile.
+    ComputerOpponent* hint_opponent = nullptr;
+    // Called with the column of every hint shown (for assistive technology).
+    std::function<void(int)> onHintShown;
 
     // Called whenever the colours line or the score changes, so the window can show them.
     std::function<void()> onSummaryChanged;
@@ -149,6 +154,8 @@ public:
     // the hint names no open column.
     bool hint();
     bool canHint() const;
+    // A hint asked of hint_opponent whose answer has not come yet.
+    bool hint_pending() const { return hint_pending_; }
 
     // True when the last cambioturno ended its game in a draw.
     bool lastGameDrawn() const { return last_game_drawn_; }
@@ -204,6 +211,11 @@ private:
 
     std::string spectator_mover_;
     bool last_game_drawn_ = false;  // set by cambioturno when its game ended in a draw
+
+    void show_hint(unsigned request, const Griglia& asked_on, int column);
+    bool flash_hint(int column);
+    unsigned hint_request_ = 0;
+    bool hint_pending_ = false;
     unsigned epoca_ = 0;
     int mosse_in_corso_ = 0;
     unsigned request_ = 0;  // the latest request to the computer opponent

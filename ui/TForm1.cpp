@@ -65,13 +65,16 @@ TForm1::TForm1(MessageSender& rete, RandomSource& caso, Sostituti sostituti, QWi
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       partita(announcer, attese_scelte(sostituti), dialoghi_scelti(sostituti), *this, rete),
-      search(caso) {
+      search(caso),
+      hintSearch(caso) {
     partita.mossa_computer = [&caso](const Griglia& g, Byte colore) {
         return mossa_computer(g, colore, caso);
     };
-    // The hint asks the computer's own chooser for the side to move.
-    partita.hintMove = [&caso](const Griglia& g, Byte colore) {
-        return mossa_computer(g, colore, caso);
+    // The hint asks the strongest level for the side to move, off the window's thread.
+    hintSearch.setLevel(ComputerLevel::Hard);
+    partita.hint_opponent = &hintSearch;
+    partita.onHintShown = [this](int column) {
+        announcer.announce(QStringLiteral("Suggerimento: colonna %1.").arg(column + 1));
     };
     partita.onSummaryChanged = [this] { showSummary(); };
     costruisci();

@@ -118,6 +118,8 @@ public:
     // The computer's replies at the levels that search; after partita, so that it is gone,
     // with any answer still on its way, before the game is.
     SearchWorker search;
+    // The hint's searches, at the strongest level, on a thread of their own.
+    SearchWorker hintSearch;
 
     tq4::Image1* Image1;
     QLabel* Label1;

@@ -92,6 +92,39 @@ TEST_F(UndoHintTest, HintFlashesTheLandingCellOnceAndChangesNothing) {
     EXPECT_TRUE(mondo.log.empty());
 }
 
+// The engine's hint comes later, from another thread: it is shown only on the board it was
+// asked about, once, and not after a move or a new game has changed that board.
+TEST_F(UndoHintTest, ASearchedHintIsShownOnlyOnTheBoardItWasAskedAbout) {
+    test::RecordingOpponent engine;
+    p.hint_opponent = &engine;
+    click("3");
+    ASSERT_TRUE(p.hint());
+    ASSERT_EQ(engine.requests.size(), 1u);
+    EXPECT_EQ(engine.requests[0].colour, giallo);
+    EXPECT_TRUE(p.hint_pending());
+    EXPECT_FALSE(p.hint()) << "one question at a time";
+    mondo.dimentica();
+    engine.answer(5);
+    EXPECT_EQ(mondo.solo("disegna"), (std::vector<test::Chiamata>{{"disegna", 5, 9, giallo}}));
+    EXPECT_FALSE(p.hint_pending());
+    engine.answer(5);
+    EXPECT_EQ(mondo.solo("disegna").size(), 1u) << "an answer comes once";
+
+    ASSERT_TRUE(p.hint());
+    click("4");  // the player moves before the answer
+    mondo.dimentica();
+    engine.answer(6);
+    EXPECT_TRUE(mondo.log.empty()) << "a hint for a board that has changed";
+
+    ASSERT_TRUE(p.hint());
+    p.interrompi_mossa();  // a new game
+    p.inizializza();
+    EXPECT_EQ(engine.abandoned, 1);
+    mondo.dimentica();
+    engine.answer(2);
+    EXPECT_TRUE(mondo.log.empty());
+}
+
 // Undo and hint belong to games at this PC between moves.
 TEST_F(UndoHintTest, RefusedInMatchesWhileWatchingWithTheMenuAndDuringAMove) {
     p.hintMove = [](const Griglia&, Byte) { return 0; };

@@ -100,6 +100,8 @@ TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
     EXPECT_EQ(form.tela.immagine(), from_board.immagine()) << "the picture shows the board";
     mondo.dimentica();
     shortcut(Qt::Key_H);
+    // The hint is looked for off the window's thread; its one flash follows the answer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.partita.hint_pending(); }, 10000));
     EXPECT_TRUE(mondo.solo("attendi").size() == 1u) << "the hint's one flash";
     EXPECT_EQ(form.partita.history.size(), 2);
     shortcut(Qt::Key_N);

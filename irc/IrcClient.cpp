@@ -490,6 +490,18 @@ void IrcClient::onReadyRead() {
         qCWarning(lcIrc) << "dropped" << lines_.droppedLines() - droppedBefore
                          << "over-long line(s)";
     }
+    // The handlers run after this slot has returned, never inside it: a socket does not
+    // emit readyRead again while a slot of it is still running, so a handler's modal box or
+    // wait would leave whatever arrives meanwhile unread (PINGs included) until the server
+    // happened to send another line after the box was closed.
+    if (!pending_.empty() && !drainScheduled_) {
+        drainScheduled_ = true;
+        QMetaObject::invokeMethod(this, &IrcClient::drainScheduled, Qt::QueuedConnection);
+    }
+}
+
+void IrcClient::drainScheduled() {
+    drainScheduled_ = false;
     drain();
 }
 

@@ -180,6 +180,7 @@ void TForm1::costruisci() {
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(2, 15, 471, 322);
     Memo2->setReadOnly(true);
+    Memo2->setMaximumBlockCount(chat_log_lines);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ListBox2 = new QListWidget(GroupBox4);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));

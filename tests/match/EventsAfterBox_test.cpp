@@ -71,14 +71,14 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
     bool fatto_col_box_aperto = false;
     std::optional<bool> mossa_prima_del_no;
     bool sfida_letta = false;
-    QObject::connect(&anna.p().client, &irc::IrcClient::lineReceived, &anna.p().client,
-                     [&](const QByteArray& riga) { sfida_letta |= riga.endsWith("PRIVMSG Anna :Sfida"); });
-    QObject::connect(&anna.p().client, &irc::IrcClient::lineSent, &anna.p().client,
-                     [&](const QByteArray& riga) {
-                         if (riga == "PRIVMSG Sandro :No")
-                             mossa_prima_del_no =
-                                 anna.partita().griglia(colonna, righe - 1) == giallo;
-                     });
+    QObject::connect(
+        &anna.p().client, &irc::IrcClient::lineReceived, &anna.p().client,
+        [&](const QByteArray& riga) { sfida_letta |= riga.endsWith("PRIVMSG Anna :Sfida"); });
+    QObject::connect(
+        &anna.p().client, &irc::IrcClient::lineSent, &anna.p().client, [&](const QByteArray& riga) {
+            if (riga == "PRIVMSG Sandro :No")
+                mossa_prima_del_no = anna.partita().griglia(colonna, righe - 1) == giallo;
+        });
 
     BoxAnswerer risposte([&](const QString& testo) -> std::optional<QMessageBox::StandardButton> {
         if (testo.contains(QStringLiteral("vuole sfidarti"))) return QMessageBox::Yes;
@@ -86,19 +86,19 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
         if (!fatto_col_box_aperto) {
             fatto_col_box_aperto = true;
             bruno.clicca(colonna);
-            const QByteArray mossa = "PRIVMSG " + QByteArray::fromStdString(canale) + " :" +
-                                     QByteArray::number(colonna);
+            const QByteArray mossa =
+                "PRIVMSG " + QByteArray::fromStdString(canale) + " :" + QByteArray::number(colonna);
             EXPECT_TRUE(sandro.waitFor([&](const QByteArray& l) { return l.endsWith(mossa); }));
             sandro.send("PRIVMSG Anna :Sfida");
             sandro.send("PING :dopo-la-sfida");
-            EXPECT_TRUE(sandro.waitFor(
-                [](const QByteArray& l) { return l.contains("PONG") && l.contains("dopo-la-sfida"); }));
+            EXPECT_TRUE(sandro.waitFor([](const QByteArray& l) {
+                return l.contains("PONG") && l.contains("dopo-la-sfida");
+            }));
             // Both lines have reached Anna's side of the connection (read or still buffered)
             // before the box goes.
             auto* presa = anna.p().client.findChild<QTcpSocket*>();
-            EXPECT_TRUE(aspetta([&] {
-                return sfida_letta || (presa != nullptr && presa->bytesAvailable() > 0);
-            }));
+            EXPECT_TRUE(aspetta(
+                [&] { return sfida_letta || (presa != nullptr && presa->bytesAvailable() > 0); }));
         }
         return QMessageBox::Ok;
     });
@@ -118,11 +118,13 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
     // A fall of ten rows takes about a second with the real waits; the limit is far above.
     EXPECT_TRUE(aspetta([&] { return mossa_prima_del_no.has_value(); }, 5000))
         << "the move and the challenge waited for another line from the server";
-    EXPECT_TRUE(mossa_prima_del_no.value_or(false)) << "the stranger was answered before the move fell";
+    EXPECT_TRUE(mossa_prima_del_no.value_or(false))
+        << "the stranger was answered before the move fell";
     EXPECT_TRUE(aspetta([&] { return !anna.partita().mossa_in_corso(); }));
     EXPECT_EQ(anna.partita().griglia(colonna, righe - 1), giallo);
     EXPECT_FALSE(anna.partita().attesa);
-    EXPECT_TRUE(sandro.waitFor([](const QByteArray& l) { return l.endsWith("PRIVMSG Sandro :No"); }));
+    EXPECT_TRUE(
+        sandro.waitFor([](const QByteArray& l) { return l.endsWith("PRIVMSG Sandro :No"); }));
     EXPECT_EQ(risposte.seen.count(spettatore), 1);
 }
 

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QTime>
+#include <utility>
 
 #include "IrcClient.h"
 
@@ -94,7 +95,8 @@ IrcPlay::IrcPlay(Partita& partita, irc::IrcClient& client, LobbyView& vista, QTi
     connect(&client_, &C::privateMessage, this, [=, this](const QString& n, const QString& t) {
         coda([this, n, t] { IdIRC1Message(n, QString(), t); });
     });
-    connect(&client_, &C::disconnected, this, [=, this] { coda([this] { IdIRC1Disconnected(); }); });
+    connect(&client_, &C::disconnected, this,
+            [=, this] { coda([this] { IdIRC1Disconnected(); }); });
     connect(&client_, &C::connectFailed, this,
             [=, this](const QString& m) { coda([this, m] { IdIRC1ConnectFailed(m); }); });
 
@@ -163,12 +165,14 @@ QStringList IrcPlay::membri_di(const QString& canale) const {
 }
 
 void IrcPlay::IdIRC1Joined(const QString& canale) {
+    // The record is still empty: the list is emptied now, and a join asked before is void.
+    membersToShow_.reset();
     vista_.setMembers(membri_di(canale));
     if (!timer_.isActive()) timer_.start();
 }
 
 void IrcPlay::IdIRC1Join(const QString& nick, const QString& canale) {
-    vista_.setMembers(membri_di(canale));
+    refreshMembersSoon(canale);
     aggiungi_al_registro(nick + QStringLiteral(" è entrato"));
     if (!timer_.isActive()) timer_.start();
 }
@@ -196,9 +200,27 @@ void IrcPlay::IdIRC1Disconnected() {
     vista_.setStatus(QString::fromLatin1(stato_non_connesso));
 }
 
+// A burst of joins in a big lobby would copy the member list once for each of them: the
+// copy is made once, after the burst, from the channel the last join named.
+void IrcPlay::refreshMembersSoon(const QString& canale) {
+    const bool scheduled = membersToShow_.has_value();
+    membersToShow_ = canale;
+    if (scheduled) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!membersToShow_) return;
+            const QString da_mostrare = *std::exchange(membersToShow_, std::nullopt);
+            vista_.setMembers(membri_di(da_mostrare));
+        },
+        Qt::QueuedConnection);
+}
+
 void IrcPlay::Timer1Timer() {
     const auto membri = client_.firstChannelMembers();
     if (!membri) return;
+    // The lobby's list, now, replaces what a join asked for before.
+    membersToShow_.reset();
     vista_.setMembers(*membri);
     timer_.setInterval(giro_ms);
 }
@@ -231,8 +253,8 @@ void IrcPlay::Button8Click() {
     canale_atteso_da_.clear();
     const int primo = caso_.sotto(max_numero_canale);
     const int secondo = caso_.sotto(max_numero_canale);
-    partita_.canalepartita = std::string(prefisso_canale_partita) + std::to_string(primo) +
-                             std::to_string(secondo);
+    partita_.canalepartita =
+        std::string(prefisso_canale_partita) + std::to_string(primo) + std::to_string(secondo);
     client_.join(QString::fromStdString(partita_.canalepartita));
     svuota_attesa();
     partita_.modospettatore = false;
@@ -270,7 +292,8 @@ void IrcPlay::IdIRC1Message(const QString& nick, const QString& canale, const QS
     if (canale == QLatin1String(canale_lobby)) {
         aggiungi_al_registro(QStringLiteral(" <") + nick + QStringLiteral(">") + testo);
     } else if (!canale.isEmpty()) {
-        if (s(canale) == partita_.canalepartita && partita_.modospettatore) mossa_vista(nick, testo);
+        if (s(canale) == partita_.canalepartita && partita_.modospettatore)
+            mossa_vista(nick, testo);
     } else {
         messaggio_privato(nick, testo);
     }
@@ -302,7 +325,8 @@ void IrcPlay::messaggio_privato(const QString& mittente, const QString& testo) {
             invia(mittente, no);
             return;
         }
-        if (partita_.dialoghi.domanda(s(mittente + " vuole sfidarti a brelo 4, accetti la sfida ?"))) {
+        if (partita_.dialoghi.domanda(
+                s(mittente + " vuole sfidarti a brelo 4, accetti la sfida ?"))) {
             partita_.nomeavversario = s(mittente);
             canale_atteso_da_ = mittente;
             invia(mittente, si);

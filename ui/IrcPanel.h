@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "LobbyView.h"
 
 namespace tq4 {
@@ -28,6 +30,7 @@ public:
 private:
     TForm1& form1_;
     TForm2& form2_;
+    QStringList shown_;  // what ListBox2 lists, row by row
 };
 
 }  // namespace tq4

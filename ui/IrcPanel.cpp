@@ -12,6 +12,9 @@
 
 namespace tq4 {
 
+IrcPanel::IrcPanel(TForm1& form1, TForm2& form2)
+    : form1_(form1), form2_(form2), mainLog_(*form1.Memo2), chatWindowLog_(*form2.Memo2) {}
+
 QString IrcPanel::nickname() const {
     return form1_.Edit1->text();
 }
@@ -70,15 +73,15 @@ QString IrcPanel::selectedMember() const {
 }
 
 void IrcPanel::clearMainLog() {
-    form1_.Memo2->clear();
+    mainLog_.clear();
 }
 
 void IrcPanel::appendMainLog(const QString& line) {
-    form1_.Memo2->appendPlainText(line);
+    mainLog_.append(line);
 }
 
 void IrcPanel::appendChatWindowLog(const QString& line) {
-    form2_.Memo2->appendPlainText(line);
+    chatWindowLog_.append(line);
 }
 
 void IrcPanel::Action1Execute() {

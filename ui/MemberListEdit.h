@@ -11,8 +11,8 @@ namespace tq4 {
 // both but out of order is removed and inserted again where the new list has it.
 //
 // Meant for lists that change little between two refreshes (joins at the end, parts
-// anywhere, renames in place): the lists are compared once, and only the part between the
-// common beginning and the common end is hashed.
+// anywhere, renames in place): such changes cost one comparison of the two lists; others
+// hash the names between the first and the last difference.
 class MemberListEdit {
 public:
     MemberListEdit(const QStringList& before, const QStringList& after)
@@ -24,6 +24,23 @@ public:
     void apply(Remove remove, Insert insert) const;
 
 private:
+    struct Near {
+        qsizetype drops = 0;
+        qsizetype adds = 0;
+    };
+    // Where before_[i] and after_[j] differ: the fewest names to drop from before_ and to
+    // add from after_ after which the two lists meet again, looking a few names ahead.
+    Near nearby(qsizetype i, qsizetype end_before, qsizetype j, qsizetype end_after) const {
+        constexpr qsizetype reach = 8;
+        for (qsizetype d = 1; d <= reach; ++d) {
+            if (i + d < end_before && before_[i + d] == after_[j]) return {d, 0};
+            if (j + d < end_after && before_[i] == after_[j + d]) return {0, d};
+            if (i + d < end_before && j + d < end_after && before_[i + d] == after_[j + d])
+                return {d, d};
+        }
+        return {};
+    }
+
     const QStringList& before_;
     const QStringList& after_;
 };
@@ -40,10 +57,11 @@ void MemberListEdit::apply(Remove remove, Insert insert) const {
     const qsizetype end_before = n - tail;
     const qsizetype end_after = m - tail;
 
+    // The sets of the names still ahead are built only when a change is neither a single
+    // removal, a single insertion nor a rename, which the neighbours tell apart.
     QSet<QString> in_after;
     QSet<QString> in_before;
-    for (qsizetype j = head; j < end_after; ++j) in_after.insert(after_[j]);
-    for (qsizetype i = head; i < end_before; ++i) in_before.insert(before_[i]);
+    bool hashed = false;
 
     qsizetype row = head;
     qsizetype i = head;
@@ -60,25 +78,47 @@ void MemberListEdit::apply(Remove remove, Insert insert) const {
         row += inserting.size();
         inserting.clear();
     };
+    auto drop = [&] {
+        flush_insertion();
+        ++removing;
+        ++i;
+    };
+    auto add = [&] {
+        flush_removal();
+        inserting.append(after_[j]);
+        ++j;
+    };
     while (i < end_before || j < end_after) {
-        if (i < end_before && j < end_after && before_[i] == after_[j]) {
+        if (i == end_before) {
+            add();
+        } else if (j == end_after) {
+            drop();
+        } else if (before_[i] == after_[j]) {
             flush_removal();
             flush_insertion();
             ++row;
             ++i;
             ++j;
-        } else if (i < end_before && (j == end_after || !in_after.contains(before_[i]) ||
-                                      in_before.contains(after_[j]))) {
-            // Gone, or listed later in the new order: out here; a member found out of order
-            // is inserted again when the new list reaches him.
-            if (j < end_after && in_after.contains(before_[i])) in_before.remove(before_[i]);
-            flush_insertion();
-            ++removing;
-            ++i;
+        } else if (const Near near = nearby(i, end_before, j, end_after); near.drops + near.adds) {
+            // A few parts, joins or renames in a row, told by the names that follow them.
+            for (qsizetype k = 0; k < near.drops; ++k) drop();
+            for (qsizetype k = 0; k < near.adds; ++k) add();
         } else {
-            flush_removal();
-            inserting.append(after_[j]);
-            ++j;
+            if (!hashed) {
+                hashed = true;
+                for (qsizetype k = j; k < end_after; ++k) in_after.insert(after_[k]);
+                for (qsizetype k = i; k < end_before; ++k) in_before.insert(before_[k]);
+            }
+            if (!in_after.contains(before_[i])) {
+                drop();  // gone
+            } else if (!in_before.contains(after_[j])) {
+                add();  // new here
+            } else {
+                // Both listed further on: this one is out of order, and goes in again when
+                // the new list reaches him.
+                in_before.remove(before_[i]);
+                drop();
+            }
         }
     }
     flush_removal();

@@ -180,11 +180,12 @@ void TForm1::costruisci() {
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(2, 15, 471, 322);
     Memo2->setReadOnly(true);
-    Memo2->setMaximumBlockCount(chat_log_lines);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ListBox2 = new QListWidget(GroupBox4);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->setGeometry(472, 15, 103, 290);
+    // Every row is one line of plain text: the list lays out one row, not tens of thousands.
+    ListBox2->setUniformItemSizes(true);
     Button13 = pulsante(GroupBox4, "Button13", "Spettatore", 472, 304, 105, 17);
     Button8 = pulsante(GroupBox4, "Button8", "Sfida", 472, 320, 105, 17);
     Edit2 = new QLineEdit(GroupBox4);

@@ -22,7 +22,6 @@ TForm2::TForm2(QWidget* parent)
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(2, -1, 335, 202);
     Memo2->setReadOnly(true);
-    Memo2->setMaximumBlockCount(chat_log_lines);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     Edit2 = new QLineEdit(this);

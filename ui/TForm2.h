@@ -7,10 +7,6 @@ class QPlainTextEdit;
 
 namespace tq4 {
 
-// The scrollback of each chat log: the oldest lines go once there are more, as IRC clients
-// keep it, so a busy lobby does not grow the program without end.
-inline constexpr int chat_log_lines = 5000;
-
 // The chat window: a second copy of the chat log and a second input box. Its close box
 // only hides it; it lives as long as the program and keeps receiving lines while hidden.
 class TForm2 : public QWidget {

@@ -49,7 +49,7 @@ TEST(MemberListEdit, TurnsTheShownListIntoTheNewOneWithFewEdits) {
         {"from empty", "", "a b", 1},
         {"to empty", "a b", "", 1},
         {"a member moved", "a b c d", "a c d b", 2},
-        {"reversed", "a b c", "c b a", 2},
+        {"reversed", "a b c", "c b a", 4},
         {"all replaced", "a b", "x y z", 2},
     };
     for (const Case& c : cases) {

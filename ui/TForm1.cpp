@@ -87,6 +87,10 @@ TForm1::TForm1(MessageSender& rete, RandomSource& caso, Sostituti sostituti, QWi
 TForm1::~TForm1() {
     // A move still animating must not paint into a canvas or widgets that are going away.
     partita.interrompi_mossa();
+    // The board picture unhooks itself from the canvas as it goes: before the canvas, a
+    // member, is destroyed, not after it among the children.
+    delete Image1;
+    Image1 = nullptr;
 }
 
 void TForm1::costruisci() {

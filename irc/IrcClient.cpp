@@ -4,6 +4,7 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -23,6 +24,9 @@ constexpr char16_t kCtcpDelimiter = 0x01;
 // Replies to client queries are sent only while the queue is short, so a user who floods
 // the client with queries cannot make it flood the server in turn.
 constexpr qsizetype kMaxQueuedForCtcpReply = 10;
+
+// The longest run of handlers between two reads of the socket.
+constexpr qint64 kDispatchSliceMs = 25;
 
 bool isValidCommand(QByteArrayView command) {
     if (command.isEmpty()) return false;
@@ -125,7 +129,8 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
 
     if (settings_.tls) {
         if (!QSslSocket::supportsSsl()) {
-            failConnect(QStringLiteral("connessione cifrata (TLS) non disponibile su questo sistema"));
+            failConnect(
+                QStringLiteral("connessione cifrata (TLS) non disponibile su questo sistema"));
             return;
         }
         auto* ssl = new QSslSocket(this);
@@ -494,10 +499,13 @@ void IrcClient::onReadyRead() {
     // emit readyRead again while a slot of it is still running, so a handler's modal box or
     // wait would leave whatever arrives meanwhile unread (PINGs included) until the server
     // happened to send another line after the box was closed.
-    if (!pending_.empty() && !drainScheduled_) {
-        drainScheduled_ = true;
-        QMetaObject::invokeMethod(this, &IrcClient::drainScheduled, Qt::QueuedConnection);
-    }
+    scheduleDrain();
+}
+
+void IrcClient::scheduleDrain() {
+    if (pending_.empty() || drainScheduled_) return;
+    drainScheduled_ = true;
+    QMetaObject::invokeMethod(this, &IrcClient::drainScheduled, Qt::QueuedConnection);
 }
 
 void IrcClient::drainScheduled() {
@@ -533,7 +541,15 @@ void IrcClient::drain() {
     // A line that arrives while a handler is still running waits here for the outer loop.
     if (dispatching_) return;
     dispatching_ = true;
+    // A long burst is handled in slices, with the socket read (and PINGs answered) between
+    // them.
+    QElapsedTimer slice;
+    slice.start();
     while (!pending_.empty()) {
+        if (slice.elapsed() >= kDispatchSliceMs) {
+            scheduleDrain();
+            break;
+        }
         const IrcMessage msg = std::move(pending_.front());
         pending_.pop_front();
         try {
@@ -545,7 +561,7 @@ void IrcClient::drain() {
         }
     }
     dispatching_ = false;
-    if (closePending_) finishClose();
+    if (closePending_ && pending_.empty()) finishClose();
 }
 
 void IrcClient::dispatch(const IrcMessage& msg) {

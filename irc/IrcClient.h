@@ -188,6 +188,7 @@ private:
     void receive(QByteArrayView line);
     void drain();
     void drainScheduled();
+    void scheduleDrain();
     void dispatch(const IrcMessage& msg);
     void handleNumeric(int code, const IrcMessage& msg);
     void handleIsupport(const IrcMessage& msg);

@@ -47,10 +47,12 @@ void BM_BigLobbyBurst(benchmark::State& state) {
     clock.start();
     qint64 sent_at = 0;
     double pong_max = 0;
-    server.onLine = [&](const QByteArray& line) {
+    // The PONG is timed as the client writes it: the scripted server shares the client's
+    // thread, so it reads the answer only when the client's handlers let it.
+    QObject::connect(&p.client, &irc::IrcClient::lineSent, &p.client, [&](const QByteArray& line) {
         if (line.startsWith("PONG"))
             pong_max = std::max(pong_max, double(clock.elapsed() - sent_at));
-    };
+    });
     p.Form1.Edit1->setText(QStringLiteral("Io"));
     p.irc.Button7Click();
     if (server.waitForLine("JOIN #TarvoBrelo4", 10000).isEmpty()) {

@@ -122,11 +122,19 @@ private:
         if (empty) {
             if (last_ != vuoto || seen_ != Griglia{}) ++games_;
             last_ = vuoto;
+            last_by_player_ = false;
         } else if (added > 1) {
             fail("two tokens stored at once");
         } else if (added == 1) {
             ++moves_;
             if (colour == last_) fail("the same side moved twice in a row");
+            // Against the computer the first token of a click is the player's; two of his in
+            // a row mean the computer did not answer (whenever its answer comes).
+            const bool players = clicked_;
+            clicked_ = false;
+            if (form_.partita.controcomputer && players && last_by_player_)
+                fail("the player moved twice in a row: the computer did not answer");
+            last_by_player_ = players;
             if (expected_ != vuoto && colour != expected_)
                 fail("the click dropped the colour the turn label did not name");
             expected_ = vuoto;
@@ -170,18 +178,11 @@ private:
         // move of a game started from the menu: that start leaves the label as it was.
         if (!menu_shown() && !form_.partita.mossa_in_corso() && last_ != vuoto)
             expected_ = label_colour();
-        const int moves_before = moves_;
-        const int games_before = games_;
-        const bool against_computer = form_.partita.controcomputer;
+        const bool starts = !menu_shown() && !form_.partita.mossa_in_corso();
+        if (starts) clicked_ = true;
         QTest::mouseClick(form_.Image1, b, {}, at);
+        if (starts) clicked_ = false;
         if (!form_.partita.mossa_in_corso()) expected_ = vuoto;
-        // Against the computer the sides alternate too: a move of the player's that left the
-        // game going (no new game meanwhile, no win, an open column) gets the reply.
-        bool open = false;
-        for (int x = 0; x < colonne; ++x) open = open || form_.partita.griglia.colonna_aperta(x);
-        if (against_computer && form_.partita.controcomputer && games_ == games_before &&
-            moves_ == moves_before + 1 && open)
-            fail("the computer did not answer the player's move");
     }
 
     void press_key() {
@@ -235,6 +236,8 @@ private:
     Griglia seen_;
     Byte last_ = vuoto;      // the colour of the last token of this game
     Byte expected_ = vuoto;  // the colour the click under way must drop, if any
+    bool clicked_ = false;   // a click that may start a move is under way, nothing stored yet
+    bool last_by_player_ = false;
     int moves_ = 0;
     int games_ = 0;
     std::deque<std::string> events_;

@@ -4,6 +4,7 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMetaMethod>
 #include <QSslConfiguration>
@@ -20,6 +21,9 @@ Q_LOGGING_CATEGORY(lcIrc, "tarvoquinzo4.irc")
 namespace {
 
 constexpr char16_t kCtcpDelimiter = 0x01;
+
+// The longest run of handlers between two reads of the socket.
+constexpr qint64 kDispatchSliceMs = 25;
 
 bool isValidCommand(QByteArrayView command) {
     if (command.isEmpty()) return false;
@@ -519,6 +523,21 @@ void IrcClient::onReadyRead() {
         qCWarning(lcIrc) << "dropped" << lines_.droppedLines() - droppedBefore
                          << "over-long line(s)";
     }
+    // The handlers run after this slot has returned, never inside it: a socket does not
+    // emit readyRead again while a slot of it is still running, so a handler's modal box or
+    // wait would leave whatever arrives meanwhile unread (PINGs included) until the server
+    // happened to send another line after the box was closed.
+    scheduleDrain();
+}
+
+void IrcClient::scheduleDrain() {
+    if (pending_.empty() || drainScheduled_) return;
+    drainScheduled_ = true;
+    QMetaObject::invokeMethod(this, &IrcClient::drainScheduled, Qt::QueuedConnection);
+}
+
+void IrcClient::drainScheduled() {
+    drainScheduled_ = false;
     drain();
 }
 
@@ -564,7 +583,15 @@ void IrcClient::drain() {
     // A line that arrives while a handler is still running waits here for the outer loop.
     if (dispatching_) return;
     dispatching_ = true;
+    // A long burst is handled in slices, with the socket read (and PINGs answered) between
+    // them.
+    QElapsedTimer slice;
+    slice.start();
     while (!pending_.empty()) {
+        if (slice.elapsed() >= kDispatchSliceMs) {
+            scheduleDrain();
+            break;
+        }
         const IrcMessage msg = std::move(pending_.front());
         pending_.pop_front();
         try {
@@ -576,7 +603,7 @@ void IrcClient::drain() {
         }
     }
     dispatching_ = false;
-    if (closePending_) finishClose();
+    if (closePending_ && pending_.empty()) finishClose();
 }
 
 void IrcClient::dispatch(const IrcMessage& msg) {

@@ -75,9 +75,10 @@ struct ConnectionSettings {
 
 // An IRC client on a Qt socket, on the thread that owns it (the GUI thread).
 //
-// Received lines are dispatched one at a time in arrival order: a line that arrives while a
-// handler of an earlier line is still running (a modal box, say) waits until that handler
-// has returned. Server PINGs are answered as soon as they arrive, even then. A handler that
+// Received lines are dispatched one at a time in arrival order, from the event loop after
+// the socket's read has returned: a line that arrives while a handler of an earlier line is
+// still running (a modal box, say) is read at once and waits until that handler has
+// returned. Server PINGs are answered as soon as they arrive, even then. A handler that
 // throws is logged and reading goes on.
 //
 // Every outgoing line goes through sendLine(), which refuses CR, LF and NUL in parameters
@@ -220,6 +221,8 @@ private:
     void startRegistration();
     void receive(QByteArrayView line);
     void drain();
+    void drainScheduled();
+    void scheduleDrain();
     void dispatch(const IrcMessage& msg);
     void handlePrivmsg(const IrcMessage& msg);
     void handleJoin(const IrcMessage& msg);
@@ -272,6 +275,7 @@ private:
     LineBuffer lines_;
     std::deque<IrcMessage> pending_;
     bool dispatching_ = false;
+    bool drainScheduled_ = false;
     bool closePending_ = false;
 
     FloodQueue flood_;

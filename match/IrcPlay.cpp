@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QTime>
+#include <utility>
 #include <variant>
 
 Q_LOGGING_CATEGORY(lcMatch, "tarvoquinzo4.match")
@@ -145,12 +146,14 @@ QStringList IrcPlay::membri_di(const QString& canale) const {
 }
 
 void IrcPlay::IdIRC1Joined(const QString& canale) {
+    // The record is still empty: the list is emptied now, and a join asked before is void.
+    membersToShow_.reset();
     vista_.setMembers(membri_di(canale));
     if (!timer_.isActive()) timer_.start();
 }
 
 void IrcPlay::IdIRC1Join(const QString& nick, const QString& canale) {
-    vista_.setMembers(membri_di(canale));
+    refreshMembersSoon(canale);
     aggiungi_al_registro(nick + QStringLiteral(" è entrato"));
     if (!timer_.isActive()) timer_.start();
 }
@@ -178,9 +181,27 @@ void IrcPlay::IdIRC1Disconnected() {
     vista_.setStatus(QString::fromLatin1(stato_non_connesso));
 }
 
+// A burst of joins in a big lobby would copy the member list once for each of them: the
+// copy is made once, after the burst, from the channel the last join named.
+void IrcPlay::refreshMembersSoon(const QString& canale) {
+    const bool scheduled = membersToShow_.has_value();
+    membersToShow_ = canale;
+    if (scheduled) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!membersToShow_) return;
+            const QString da_mostrare = *std::exchange(membersToShow_, std::nullopt);
+            vista_.setMembers(membri_di(da_mostrare));
+        },
+        Qt::QueuedConnection);
+}
+
 void IrcPlay::Timer1Timer() {
     const auto membri = network_.firstChannelMembers();
     if (!membri) return;
+    // The lobby's list, now, replaces what a join asked for before.
+    membersToShow_.reset();
     vista_.setMembers(*membri);
     timer_.setInterval(giro_ms);
 }

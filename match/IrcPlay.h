@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <QTimer>
+#include <optional>
 
 #include "IrcSettings.h"
 #include "LobbyView.h"
@@ -111,6 +112,8 @@ private:
     bool puo_mandare_canale(const QString& mittente) const;
     bool da_avversario(const QString& mittente) const;
     QStringList membri_di(const QString& canale) const;
+    void refreshMembersSoon(const QString& canale);
+    void refreshMembersSoon(const QString& canale);
     void svuota_attesa() { partita_.nspettatori = 0; }
     std::string s(const QString& q) const { return q.toStdString(); }
 
@@ -131,6 +134,12 @@ private:
     QString ammesso_da_;
     QString altro_giocatore_;
     QString ultimo_mittente_;
+
+    // The channel whose members ListBox2 is to show once the events now queued are handled.
+    std::optional<QString> membersToShow_;
+
+    // The channel whose members ListBox2 is to show once the events now queued are handled.
+    std::optional<QString> membersToShow_;
 };
 
 }  // namespace tq4

@@ -6,12 +6,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "MemberListEdit.h"
 #include "TForm1.h"
 #include "TForm2.h"
 
 namespace tq4 {
 
-QString IrcPanel::nickname() const { return form1_.Edit1->text(); }
+IrcPanel::IrcPanel(TForm1& form1, TForm2& form2)
+    : form1_(form1), form2_(form2), mainLog_(*form1.Memo2), chatWindowLog_(*form2.Memo2) {}
+
+QString IrcPanel::nickname() const {
+    return form1_.Edit1->text();
+}
 
 void IrcPanel::setConnectEnabled(bool enabled) {
     form1_.Button7->setEnabled(enabled);
@@ -25,19 +31,34 @@ void IrcPanel::setStatus(const QString& text) {
 
 void IrcPanel::setMembers(const QStringList& members) {
     QListWidget& lista = *form1_.ListBox2;
-    // Unchanged contents (the common case of the periodic refresh) leave the list, its
-    // scroll position and its selection alone.
-    bool uguale = lista.count() == members.size();
-    for (int i = 0; uguale && i < lista.count(); ++i) uguale = lista.item(i)->text() == members[i];
-    if (uguale) return;
+    // The list is edited, not rebuilt: a join or a part in a lobby of thousands touches one
+    // row, and the selection stays on its member without being looked for.
+    if (shown_.size() != lista.count()) {
+        shown_.clear();
+        shown_.reserve(lista.count());
+        for (int i = 0; i < lista.count(); ++i) shown_.append(lista.item(i)->text());
+    }
+    if (shown_ == members) return;
 
     const QString scelto = selectedMember();
     lista.setUpdatesEnabled(false);
-    lista.clear();
-    lista.addItems(members);
-    if (!scelto.isEmpty()) {
-        const int riga = static_cast<int>(members.indexOf(scelto));
-        if (riga >= 0) lista.setCurrentRow(riga);
+    MemberListEdit modifica(shown_, members);
+    modifica.apply(
+        [&](qsizetype riga, qsizetype quante) {
+            lista.model()->removeRows(int(riga), int(quante));
+        },
+        [&](qsizetype riga, const QStringList& nomi) { lista.insertItems(int(riga), nomi); });
+    shown_ = members;
+    // A member who moved in the list was taken out and put back: select him again. When the
+    // selected row went, the list moved the selection to a neighbour: nobody is selected.
+    if (selectedMember() != scelto) {
+        const qsizetype riga = scelto.isEmpty() ? -1 : members.indexOf(scelto);
+        if (riga >= 0) {
+            lista.setCurrentRow(int(riga));
+        } else {
+            lista.setCurrentItem(nullptr);
+            lista.clearSelection();
+        }
     }
     lista.setUpdatesEnabled(true);
 }
@@ -47,14 +68,24 @@ QString IrcPanel::selectedMember() const {
     return scelti.isEmpty() ? QString() : scelti.front()->text();
 }
 
-void IrcPanel::clearMainLog() { form1_.Memo2->clear(); }
+void IrcPanel::clearMainLog() {
+    mainLog_.clear();
+}
 
-void IrcPanel::appendMainLog(const QString& line) { form1_.Memo2->appendPlainText(line); }
+void IrcPanel::appendMainLog(const QString& line) {
+    mainLog_.append(line);
+}
 
-void IrcPanel::appendChatWindowLog(const QString& line) { form2_.Memo2->appendPlainText(line); }
+void IrcPanel::appendChatWindowLog(const QString& line) {
+    chatWindowLog_.append(line);
+}
 
-void IrcPanel::Action1Execute() { form1_.Action1Execute(); }
+void IrcPanel::Action1Execute() {
+    form1_.Action1Execute();
+}
 
-void IrcPanel::IniziaGioco() { form1_.IniziaGioco(); }
+void IrcPanel::IniziaGioco() {
+    form1_.IniziaGioco();
+}
 
 }  // namespace tq4

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QStringList>
+
+#include "ChatLog.h"
 #include "LobbyView.h"
 
 namespace tq4 {
@@ -11,7 +14,7 @@ class TForm2;
 // them.
 class IrcPanel : public LobbyView {
 public:
-    IrcPanel(TForm1& form1, TForm2& form2) : form1_(form1), form2_(form2) {}
+    IrcPanel(TForm1& form1, TForm2& form2);
 
     QString nickname() const override;
     void setConnectEnabled(bool enabled) override;
@@ -27,6 +30,9 @@ public:
 private:
     TForm1& form1_;
     TForm2& form2_;
+    QStringList shown_;  // what ListBox2 lists, row by row
+    ChatLog mainLog_;
+    ChatLog chatWindowLog_;
 };
 
 }  // namespace tq4

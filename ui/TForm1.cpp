@@ -87,6 +87,10 @@ TForm1::TForm1(MessageSender& rete, RandomSource& caso, Sostituti sostituti, QWi
 TForm1::~TForm1() {
     // A move still animating must not paint into a canvas or widgets that are going away.
     partita.interrompi_mossa();
+    // The board picture unhooks itself from the canvas as it goes: before the canvas, a
+    // member, is destroyed, not after it among the children.
+    delete Image1;
+    Image1 = nullptr;
 }
 
 namespace {
@@ -343,6 +347,8 @@ void TForm1::makeAccessible() {
     Label8->setBuddy(Edit1);
     Memo2->setAccessibleName(QStringLiteral("Chat"));
     ListBox2->setAccessibleName(QStringLiteral("Giocatori nella lobby"));
+    // Every row is one line of plain text: the list lays out one row, not tens of thousands.
+    ListBox2->setUniformItemSizes(true);
     Edit2->setAccessibleName(QStringLiteral("Messaggio alla lobby"));
     // The title labels hold the letters of one colour each, spaced out; both read whole.
     Label6->setAccessibleName(titolo_applicazione);

@@ -40,12 +40,17 @@ bool aspetta(Cond cond, int ms = attesa_massima_ms) {
 
 class Giocatore {
 public:
-    Giocatore(quint16 porta, const QString& nick, std::uint32_t seme) : nick_(nick) {
+    // veri: the program's own waits and boxes (QtWaiter and QMessageBox) instead of the
+    // recorder's; the test then answers the boxes itself.
+    Giocatore(quint16 porta, const QString& nick, std::uint32_t seme, bool veri = false)
+        : nick_(nick) {
         Program::Options o;
         o.irc.host = QStringLiteral("127.0.0.1");
         o.irc.port = porta;
-        o.sostituti.attese = &mondo;
-        o.sostituti.dialoghi = &mondo;
+        if (!veri) {
+            o.sostituti.attese = &mondo;
+            o.sostituti.dialoghi = &mondo;
+        }
         o.seme = seme;
         irc::ConnectionSettings c;
         c.floodBurst = 1000;  // the test servers do not throttle; neither need we

@@ -1,0 +1,112 @@
+// A lobby of 50,000 members with a member selected: a scripted server sends 200 joins and
+// 200 parts, alternating, with a PING after every 20 lines. The time is the mean, from the
+// burst's sending to the last presence line in the log with the list refreshed; counters:
+// the longest of those (handled_max_ms) and the longest wait for a PONG (pong_max_ms).
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "Program.h"
+#include "ScriptedServer.h"
+
+namespace {
+
+using namespace tq4;
+
+constexpr int lobby_size = 50000;
+
+template <class Cond>
+bool wait_for(Cond cond, int ms = 60000) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > ms) return false;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
+void BM_BigLobbyBurst(benchmark::State& state) {
+    irc::test::ScriptedServer server;
+    Program::Options o;
+    o.seme = 1;
+    o.irc.host = QStringLiteral("127.0.0.1");
+    o.irc.port = server.port();
+    Program p(o);
+    p.Form1.show();
+    p.Form1.Button3->click();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 sent_at = 0;
+    double pong_max = 0;
+    // The PONG is timed as the client writes it: the scripted server shares the client's
+    // thread, so it reads the answer only when the client's handlers let it.
+    QObject::connect(&p.client, &irc::IrcClient::lineSent, &p.client, [&](const QByteArray& line) {
+        if (line.startsWith("PONG"))
+            pong_max = std::max(pong_max, double(clock.elapsed() - sent_at));
+    });
+    p.Form1.Edit1->setText(QStringLiteral("Io"));
+    p.irc.Button7Click();
+    if (server.waitForLine("JOIN #TarvoBrelo4", 10000).isEmpty()) {
+        state.SkipWithError("no lobby join");
+        return;
+    }
+    server.send(":Io!u@h JOIN #TarvoBrelo4");
+    QByteArray names;
+    for (int i = 0; i < lobby_size; ++i) {
+        names += "M" + QByteArray::number(i) + ' ';
+        if (names.size() > 400 || i == lobby_size - 1) {
+            server.send(":irc.test 353 Io = #TarvoBrelo4 :" + names.trimmed());
+            names.clear();
+        }
+    }
+    server.send(":irc.test 366 Io #TarvoBrelo4 :End of /NAMES list.");
+    auto lobby = [&] { return p.client.channel(u"#TarvoBrelo4"); };
+    if (!wait_for([&] { return lobby() && lobby()->memberCount() == lobby_size; })) {
+        state.SkipWithError("lobby not filled");
+        return;
+    }
+    p.irc.Timer1Timer();
+    p.Form1.ListBox2->setCurrentRow(lobby_size / 2);
+    const QString selected = p.pannello.selectedMember();
+
+    int round = 0;
+    double handled_max = 0;
+    for (auto _ : state) {
+        QByteArray burst;
+        QString last;
+        for (int k = 0; k < 200; ++k) {
+            const QByteArray joiner = "N" + QByteArray::number(round) + "_" + QByteArray::number(k);
+            const QByteArray leaver = "M" + QByteArray::number(round * 200 + k * 7 + 1);
+            burst += ":" + joiner + "!u@h JOIN #TarvoBrelo4\r\n";
+            burst += ":" + leaver + "!u@h PART #TarvoBrelo4\r\n";
+            if (k % 10 == 9) burst += "PING :p" + QByteArray::number(k) + "\r\n";
+            last = QString::fromLatin1(leaver) + QStringLiteral(" ha lasciato il canale");
+        }
+        const QString last_join = QStringLiteral("N%1_199").arg(round);
+        sent_at = clock.elapsed();
+        server.sendRaw(burst);
+        wait_for([&] {
+            const QListWidget* l = p.Form1.ListBox2;
+            return p.Form1.Memo2->document()->lastBlock().text().endsWith(last) && l->count() > 0 &&
+                   l->item(l->count() - 1)->text() == last_join;
+        });
+        state.SetIterationTime(double(clock.elapsed() - sent_at) / 1000.0);
+        handled_max = std::max(handled_max, double(clock.elapsed() - sent_at));
+        ++round;
+    }
+    state.counters["handled_max_ms"] = handled_max;
+    state.counters["pong_max_ms"] = pong_max;
+    if (p.pannello.selectedMember() != selected) state.SkipWithError("selection lost");
+}
+BENCHMARK(BM_BigLobbyBurst)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Resident memory taken by the chat logs of a busy lobby: 10,000 lines through the IRC side
+// into both logs, with both windows shown and painted. Counters: the growth over all the
+// lines, over the second 5,000 alone (after the scrollback limit is reached), and the
+// highest growth seen at each 5,000 lines up to 30,000 (the text buffer of a log is compacted
+// from time to time, so memory goes up and down within a bound). The
+// "bounded:0" case lifts the limit, for comparison. Run each case in a process of its own
+// (--benchmark_filter='ChatLog.*:1/'), as memory freed by one case is reused by the next.
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include "Program.h"
+
+namespace {
+
+using namespace tq4;
+
+double rss_mb() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+    }
+    return 0;
+}
+
+// Lines of the lobby chat, as the IRC side writes them; unbounded, straight into both logs
+// as the program did before it kept a scrollback.
+void lines(Program& p, int from, int to, bool bounded = true) {
+    const QString lobby = QString::fromLatin1(canale_lobby);
+    for (int i = from; i < to; ++i) {
+        const QString nick = QStringLiteral("Giocatore%1").arg(i % 50);
+        const QString text = QStringLiteral(
+                                 "riga %1 di una chiacchierata qualunque nella lobby, lunga "
+                                 "quanto una frase normale")
+                                 .arg(i);
+        if (bounded) {
+            p.irc.IdIRC1Message(nick, lobby, text);
+        } else {
+            const QString line = p.irc.ora() + QStringLiteral(" <") + nick + u'>' + text;
+            p.Form1.Memo2->appendPlainText(line);
+            p.Form2.Memo2->appendPlainText(line);
+        }
+        if (i % 100 == 0) QApplication::processEvents();
+    }
+    QApplication::processEvents();
+}
+
+void BM_ChatLogMemory(benchmark::State& state) {
+    const bool bounded = state.range(0) != 0;
+    for (auto _ : state) {
+        Program::Options o;
+        o.seme = 1;
+        Program p(o);
+        p.Form1.show();
+        p.Form1.Button3->click();
+        p.Form2.show();
+        QApplication::processEvents();
+        const double start = rss_mb();
+        lines(p, 0, 500, bounded);
+        state.counters["first500"] = rss_mb() - start;
+        lines(p, 500, 5000, bounded);
+        const double half = rss_mb();
+        lines(p, 5000, 10000, bounded);
+        const double end = rss_mb();
+        double peak = end;
+        for (int from = 10000; from < 30000; from += 5000) {
+            lines(p, from, from + 5000, bounded);
+            peak = std::max(peak, rss_mb());
+        }
+        state.counters["growth_MB"] = end - start;
+        state.counters["growth_after_limit_MB"] = end - half;
+        state.counters["peak_growth_to_30k_MB"] = peak - start;
+        state.counters["lines_kept"] = p.Form1.Memo2->blockCount();
+    }
+}
+BENCHMARK(BM_ChatLogMemory)
+    ->ArgName("bounded")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// One presence line appended to both logs, already full to the limit.
+void BM_ChatLogAppend(benchmark::State& state) {
+    Program::Options o;
+    o.seme = 1;
+    Program p(o);
+    p.Form1.show();
+    p.Form1.Button3->click();
+    if (state.range(0) == 0) {
+        p.Form1.Memo2->setMaximumBlockCount(0);
+        p.Form2.Memo2->setMaximumBlockCount(0);
+    }
+    lines(p, 0, int(state.range(1)));
+    int i = 0;
+    for (auto _ : state) p.irc.IdIRC1Join(QStringLiteral("N%1").arg(i++), QStringLiteral("#altro"));
+}
+BENCHMARK(BM_ChatLogAppend)
+    ->ArgNames({"bounded", "lines"})
+    ->Args({1, 5000})
+    ->Args({0, 5000})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,247 @@
+#pragma once
+
+// Random input to the main window, the way an impatient player gives it: clicks of every
+// mouse button at any pixel of the board, keys, Escape and the menu buttons, at random
+// moments, also while tokens fall, lines flash and the computer replies. The window runs
+// the real QtWaiter; the events come from a timer, so they also arrive inside the waits.
+// After every event the run checks what must always hold, and keeps the first fault found
+// with the events that led to it.
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "TForm1.h"
+
+namespace tq4::test {
+
+// The program's QtWaiter with its times divided: the same nested event loops, so events
+// still arrive inside the waits, but many more moves end within a run's few seconds.
+class ScaledWaiter : public Waiter {
+public:
+    explicit ScaledWaiter(int divisor) : divisor_(divisor) {}
+    void attendi(int ms) override { real_.attendi(ms / divisor_); }
+    void interrompi() override { real_.interrompi(); }
+
+private:
+    QtWaiter real_;
+    int divisor_;
+};
+
+class RandomInput {
+public:
+    // Drives form with `events` events drawn from seed. The form must be shown.
+    RandomInput(TForm1& form, std::uint32_t seed, int events)
+        : form_(form), rng_(seed), left_(events) {
+        repaint_ = form_.tela.al_cambio;
+        form_.tela.al_cambio = [this](const QRect& area) {
+            if (repaint_) repaint_(area);
+            watch_board();
+        };
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { step(); });
+        timer_.start(0);
+    }
+
+    ~RandomInput() { form_.tela.al_cambio = repaint_; }
+    RandomInput(const RandomInput&) = delete;
+    RandomInput& operator=(const RandomInput&) = delete;
+
+    bool done() const { return left_ <= 0 && !form_.partita.mossa_in_corso(); }
+    // Empty while every check held; else the first fault and the events before it.
+    const std::string& fault() const { return fault_; }
+    int moves() const { return moves_; }
+    int games() const { return games_; }
+
+private:
+    static Byte other(Byte c) { return c == rosso ? giallo : rosso; }
+
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+    void note(const std::string& what) {
+        events_.push_back(what);
+        if (events_.size() > 40) events_.pop_front();
+    }
+
+    void fail(const std::string& why) {
+        if (!fault_.empty()) return;
+        std::ostringstream s;
+        s << why << "\nboard (top row first):\n";
+        for (int y = 0; y < righe; ++y) {
+            for (int x = 0; x < colonne; ++x) {
+                const Byte c = form_.partita.griglia(x, y);
+                s << (c == rosso ? 'R' : c == giallo ? 'Y' : '.');
+            }
+            s << '\n';
+        }
+        s << "label: " << form_.Label1->text().toStdString() << "\nlast events:";
+        for (const auto& e : events_) s << "\n  " << e;
+        fault_ = s.str();
+    }
+
+    bool menu_shown() const { return !form_.GroupBox2->isHidden(); }
+
+    // The colour the turn label names, or vuoto when it names none.
+    Byte label_colour() const {
+        const QString t = form_.Label1->text();
+        if (t.contains(QStringLiteral("Rosso"))) return rosso;
+        if (t.contains(QStringLiteral("Giallo"))) return giallo;
+        return vuoto;
+    }
+
+    // Every change of the picture: a token stored since the last look must be the only new
+    // one, of the other colour than the one before it in this game; an empty board is a
+    // new game.
+    void watch_board() {
+        const Griglia& g = form_.partita.griglia;
+        int added = 0;
+        Byte colour = vuoto;
+        bool empty = true;
+        for (int x = 0; x < colonne; ++x)
+            for (int y = 0; y < righe; ++y) {
+                const Byte now = g(x, y);
+                if (now != vuoto) empty = false;
+                if (now == seen_(x, y)) continue;
+                if (seen_(x, y) != vuoto && now != vuoto) fail("a token changed colour");
+                if (now != vuoto) {
+                    ++added;
+                    colour = now;
+                }
+            }
+        if (empty) {
+            if (last_ != vuoto || seen_ != Griglia{}) ++games_;
+            last_ = vuoto;
+            last_by_player_ = false;
+        } else if (added > 1) {
+            fail("two tokens stored at once");
+        } else if (added == 1) {
+            ++moves_;
+            if (colour == last_) fail("the same side moved twice in a row");
+            // Against the computer the first token of a click is the player's; two of his in
+            // a row mean the computer did not answer (whenever its answer comes).
+            const bool players = clicked_;
+            clicked_ = false;
+            if (form_.partita.controcomputer && players && last_by_player_)
+                fail("the player moved twice in a row: the computer did not answer");
+            last_by_player_ = players;
+            if (expected_ != vuoto && colour != expected_)
+                fail("the click dropped the colour the turn label did not name");
+            expected_ = vuoto;
+            last_ = colour;
+        }
+        seen_ = g;
+    }
+
+    void check() {
+        const Griglia& g = form_.partita.griglia;
+        std::array<int, 2> count{};
+        for (int x = 0; x < colonne; ++x) {
+            bool hole = false;
+            for (int y = righe - 1; y >= 0; --y) {
+                const Byte c = g(x, y);
+                if (c == vuoto) {
+                    hole = true;
+                } else {
+                    if (hole) fail("a token floats over an empty cell");
+                    ++count[c];
+                }
+            }
+        }
+        if (std::abs(count[rosso] - count[giallo]) > 1) fail("the colours' counts differ by two");
+        // Once a move has ended the label names the side to move: the other one than the
+        // last token's. An empty board says nothing (see click_board()).
+        if (!menu_shown() && !form_.partita.mossa_in_corso() && last_ != vuoto &&
+            label_colour() != other(last_))
+            fail("the turn label does not name the side to move");
+    }
+
+    void click_board() {
+        static constexpr Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton,
+                                                      Qt::MiddleButton};
+        const Qt::MouseButton b = buttons[below(3)];
+        const QPoint at(below(form_.Image1->width()), below(form_.Image1->height()));
+        std::ostringstream s;
+        s << "click " << int(b) << " at " << at.x() << "," << at.y();
+        note(s.str());
+        // A click that starts a move must drop the colour the label names. Not the first
+        // move of a game started from the menu: that start leaves the label as it was.
+        if (!menu_shown() && !form_.partita.mossa_in_corso() && last_ != vuoto)
+            expected_ = label_colour();
+        const bool starts = !menu_shown() && !form_.partita.mossa_in_corso();
+        if (starts) clicked_ = true;
+        QTest::mouseClick(form_.Image1, b, {}, at);
+        if (starts) clicked_ = false;
+        if (!form_.partita.mossa_in_corso()) expected_ = vuoto;
+    }
+
+    void press_key() {
+        static constexpr Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Escape,
+                                           Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Down,
+                                           Qt::Key_Return, Qt::Key_Space,  Qt::Key_0,
+                                           Qt::Key_5,      Qt::Key_9};
+        const Qt::Key k = keys[below(int(std::size(keys)))];
+        note("key " + QKeySequence(k).toString().toStdString());
+        QTest::keyClick(&form_, k);
+    }
+
+    // A visible menu button; then, at times, a burst of clicks at once, as a player eager
+    // to start gives them.
+    void press_menu() {
+        std::vector<QPushButton*> visible;
+        for (QPushButton* b : {form_.Button1, form_.Button2, form_.Button5})
+            if (b->isVisible()) visible.push_back(b);
+        if (visible.empty()) return;
+        QPushButton* b = visible[below(int(visible.size()))];
+        note("button " + b->text().toStdString());
+        QTest::mouseClick(b, Qt::LeftButton);
+        if (below(2) == 0)
+            for (int k = below(5) + 1; k > 0; --k) click_board();
+    }
+
+    void step() {
+        if (left_ <= 0) return;
+        --left_;
+        check();
+        // The next event is due whatever this one starts: a fall's waits let it in.
+        timer_.start(below(3));
+        const int r = below(100);
+        if (r < 60) {
+            click_board();
+        } else if (r < 68) {
+            for (int k = below(6) + 2; k > 0; --k) click_board();
+        } else if (r < 85) {
+            press_key();
+        } else {
+            press_menu();
+        }
+        check();
+    }
+
+    TForm1& form_;
+    std::function<void(const QRect&)> repaint_;
+    std::mt19937 rng_;
+    int left_;
+    QTimer timer_;
+    Griglia seen_;
+    Byte last_ = vuoto;      // the colour of the last token of this game
+    Byte expected_ = vuoto;  // the colour the click under way must drop, if any
+    bool clicked_ = false;   // a click that may start a move is under way, nothing stored yet
+    bool last_by_player_ = false;
+    int moves_ = 0;
+    int games_ = 0;
+    std::deque<std::string> events_;
+    std::string fault_;
+};
+
+}  // namespace tq4::test

@@ -1,0 +1,55 @@
+#include "ChatLog.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace tq4 {
+
+ChatLog::ChatLog(QPlainTextEdit& edit, int max_lines) : edit_(&edit), max_lines_(max_lines) {
+    // Nobody undoes a read-only log; its undo history would keep every line ever removed.
+    edit.setUndoRedoEnabled(false);
+}
+
+void ChatLog::append(const QString& line) {
+    if (edit_.isNull()) return;
+    if (!end_scheduled_) {
+        end_scheduled_ = true;
+        QMetaObject::invokeMethod(
+            edit_, [this] { end_of_turn(); }, Qt::QueuedConnection);
+    }
+    if (this_turn_++ < immediate_lines && waiting_.isEmpty()) {
+        edit_->appendPlainText(line);
+    } else {
+        waiting_.append(line);
+    }
+}
+
+void ChatLog::clear() {
+    waiting_.clear();
+    if (!edit_.isNull()) edit_->clear();
+}
+
+void ChatLog::end_of_turn() {
+    end_scheduled_ = false;
+    this_turn_ = 0;
+    if (edit_.isNull()) return;
+    if (!waiting_.isEmpty()) {
+        edit_->appendPlainText(waiting_.join(u'\n'));
+        waiting_.clear();
+    }
+    QTextDocument& doc = *edit_->document();
+    const int excess = doc.blockCount() - max_lines_;
+    if (excess <= 0) return;
+    QScrollBar& barra = *edit_->verticalScrollBar();
+    const bool in_fondo = barra.value() == barra.maximum();
+    QTextCursor cursor(&doc);
+    cursor.setPosition(0);
+    cursor.setPosition(doc.findBlockByNumber(excess).position(), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    if (in_fondo) barra.setValue(barra.maximum());
+}
+
+}  // namespace tq4

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+
+class QPlainTextEdit;
+
+namespace tq4 {
+
+// The lines kept in each chat log: the oldest go once there are more, as IRC clients keep a
+// scrollback, so a busy lobby does not grow the program without end.
+inline constexpr int chat_log_lines = 5000;
+
+// Appends lines to a read-only log and keeps its last max_lines.
+//
+// A text edit pays for every single insertion (layout, scroll bars, the removal of the
+// oldest line): a burst of hundreds of presence lines would block the window for a while.
+// So the first lines of an event-loop turn go in at once, as they come, and the rest of a
+// burst waits for the end of the turn and goes in with one insertion; the oldest lines are
+// dropped then, with one removal. Between two turns the log holds at most max_lines.
+class ChatLog {
+public:
+    explicit ChatLog(QPlainTextEdit& edit, int max_lines = chat_log_lines);
+
+    void append(const QString& line);
+    void clear();
+
+    // Lines appended at once in one turn before the others wait for its end.
+    static constexpr int immediate_lines = 16;
+
+private:
+    void end_of_turn();
+
+    QPointer<QPlainTextEdit> edit_;
+    int max_lines_;
+    int this_turn_ = 0;
+    bool end_scheduled_ = false;
+    QStringList waiting_;
+};
+
+}  // namespace tq4

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QSet>
+#include <QStringList>
+
+namespace tq4 {
+
+// The edits that turn one member list into another: runs of rows to remove and of names to
+// insert, in the order they are to be applied, each row counted in the list as edited so
+// far. Members common to both lists in the same order are kept in place; a member listed in
+// both but out of order is removed and inserted again where the new list has it.
+//
+// Meant for lists that change little between two refreshes (joins at the end, parts
+// anywhere, renames in place): such changes cost one comparison of the two lists; others
+// hash the names between the first and the last difference.
+class MemberListEdit {
+public:
+    MemberListEdit(const QStringList& before, const QStringList& after)
+        : before_(before), after_(after) {}
+
+    // remove(row, count) and insert(row, names) are called in order; applied to a list
+    // holding `before`, they leave `after`.
+    template <class Remove, class Insert>
+    void apply(Remove remove, Insert insert) const;
+
+private:
+    struct Near {
+        qsizetype drops = 0;
+        qsizetype adds = 0;
+    };
+    // Where before_[i] and after_[j] differ: the fewest names to drop from before_ and to
+    // add from after_ after which the two lists meet again, looking a few names ahead.
+    Near nearby(qsizetype i, qsizetype end_before, qsizetype j, qsizetype end_after) const {
+        constexpr qsizetype reach = 8;
+        for (qsizetype d = 1; d <= reach; ++d) {
+            if (i + d < end_before && before_[i + d] == after_[j]) return {d, 0};
+            if (j + d < end_after && before_[i] == after_[j + d]) return {0, d};
+            if (i + d < end_before && j + d < end_after && before_[i + d] == after_[j + d])
+                return {d, d};
+        }
+        return {};
+    }
+
+    const QStringList& before_;
+    const QStringList& after_;
+};
+
+template <class Remove, class Insert>
+void MemberListEdit::apply(Remove remove, Insert insert) const {
+    const qsizetype n = before_.size();
+    const qsizetype m = after_.size();
+    qsizetype head = 0;
+    while (head < n && head < m && before_[head] == after_[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < n - head && tail < m - head && before_[n - 1 - tail] == after_[m - 1 - tail])
+        ++tail;
+    const qsizetype end_before = n - tail;
+    const qsizetype end_after = m - tail;
+
+    // The sets of the names still ahead are built only when a change is neither a single
+    // removal, a single insertion nor a rename, which the neighbours tell apart.
+    QSet<QString> in_after;
+    QSet<QString> in_before;
+    bool hashed = false;
+
+    qsizetype row = head;
+    qsizetype i = head;
+    qsizetype j = head;
+    qsizetype removing = 0;  // rows from `row` on, waiting to be removed together
+    QStringList inserting;   // names waiting to be inserted together at `row`
+    auto flush_removal = [&] {
+        if (removing > 0) remove(row, removing);
+        removing = 0;
+    };
+    auto flush_insertion = [&] {
+        if (inserting.isEmpty()) return;
+        insert(row, inserting);
+        row += inserting.size();
+        inserting.clear();
+    };
+    auto drop = [&] {
+        flush_insertion();
+        ++removing;
+        ++i;
+    };
+    auto add = [&] {
+        flush_removal();
+        inserting.append(after_[j]);
+        ++j;
+    };
+    while (i < end_before || j < end_after) {
+        if (i == end_before) {
+            add();
+        } else if (j == end_after) {
+            drop();
+        } else if (before_[i] == after_[j]) {
+            flush_removal();
+            flush_insertion();
+            ++row;
+            ++i;
+            ++j;
+        } else if (const Near near = nearby(i, end_before, j, end_after); near.drops + near.adds) {
+            // A few parts, joins or renames in a row, told by the names that follow them.
+            for (qsizetype k = 0; k < near.drops; ++k) drop();
+            for (qsizetype k = 0; k < near.adds; ++k) add();
+        } else {
+            if (!hashed) {
+                hashed = true;
+                for (qsizetype k = j; k < end_after; ++k) in_after.insert(after_[k]);
+                for (qsizetype k = i; k < end_before; ++k) in_before.insert(before_[k]);
+            }
+            if (!in_after.contains(before_[i])) {
+                drop();  // gone
+            } else if (!in_before.contains(after_[j])) {
+                add();  // new here
+            } else {
+                // Both listed further on: this one is out of order, and goes in again when
+                // the new list reaches him.
+                in_before.remove(before_[i]);
+                drop();
+            }
+        }
+    }
+    flush_removal();
+    flush_insertion();
+}
+
+}  // namespace tq4

@@ -113,7 +113,6 @@ private:
     bool da_avversario(const QString& mittente) const;
     QStringList membri_di(const QString& canale) const;
     void refreshMembersSoon(const QString& canale);
-    void refreshMembersSoon(const QString& canale);
     void svuota_attesa() { partita_.nspettatori = 0; }
     std::string s(const QString& q) const { return q.toStdString(); }
 
@@ -134,9 +133,6 @@ private:
     QString ammesso_da_;
     QString altro_giocatore_;
     QString ultimo_mittente_;
-
-    // The channel whose members ListBox2 is to show once the events now queued are handled.
-    std::optional<QString> membersToShow_;
 
     // The channel whose members ListBox2 is to show once the events now queued are handled.
     std::optional<QString> membersToShow_;

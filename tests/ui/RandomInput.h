@@ -174,9 +174,9 @@ private:
         std::ostringstream s;
         s << "click " << int(b) << " at " << at.x() << "," << at.y();
         note(s.str());
-        // A click that starts a move must drop the colour the label names. Not the first
-        // move of a game started from the menu: that start leaves the label as it was.
-        if (!menu_shown() && !form_.partita.mossa_in_corso() && last_ != vuoto)
+        // A click that starts a move must drop the colour the label names, the first move of
+        // a game included: every new game writes the label.
+        if (!menu_shown() && !form_.partita.mossa_in_corso() && !form_.partita.computer_thinking())
             expected_ = label_colour();
         const bool starts = !menu_shown() && !form_.partita.mossa_in_corso();
         if (starts) clicked_ = true;

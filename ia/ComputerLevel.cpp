@@ -19,8 +19,8 @@ using Search = engine::Search<Bits128>;
 // Medium: how far it looks, and how far below the best score a move may be and still be
 // picked. A few plies see the short tactics a casual player sets up; the margin lets it
 // drift among moves a careful player would tell apart.
-constexpr int medium_depth = 4;
-constexpr int medium_margin = 30;
+constexpr int medium_depth = 5;
+constexpr int medium_margin = 25;
 
 // Hard: no new iteration starts after this share of the budget (one more would rarely end
 // in time), and the search is cut at the other share.

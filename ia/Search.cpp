@@ -69,6 +69,12 @@ template <class Bits>
 Search<Bits>::Search(const Geometry<Bits>& g, int log2Entries)
     : geo_(g), table_(std::make_unique<Table>(log2Entries)) {
     assert(log2Entries >= 10 && log2Entries <= 28);
+    directions_[nDirections_++] = 1;
+    for (int i = 0; i < g.nLineShifts; ++i) directions_[nDirections_++] = g.lineShifts[i];
+    for (int i = 0; i < nDirections_; ++i) {
+        const int s = directions_[i];
+        lineStarts_[i] = g.board & (g.board >> s) & (g.board >> 2 * s) & (g.board >> 3 * s);
+    }
     for (int c = 0; c < g.width; ++c) {
         for (int r = 0; r < g.height; r += 2) oddRows_ |= g.bottomOf(c) << r;
         // Distance from the centre in half columns, so that even widths weigh their two
@@ -114,23 +120,22 @@ int Search<Bits>::evaluate(const Position<Bits>& p) const {
                                 popcount(theirThreats & (theirThreats >> 1)));
 
     // Lines of four cells free of the other side, by how many own tokens they hold; counted
-    // bit-parallel at the line's first cell with a two-bit adder.
-    const auto lines = [&](Bits own, Bits free) {
-        int total = 0;
-        const auto count = [&](int s) {
-            const Bits all = free & (free >> s) & (free >> 2 * s) & (free >> 3 * s);
-            const Bits a = own, b = own >> s, c = own >> 2 * s, d = own >> 3 * s;
-            const Bits ab = a ^ b, cd = c ^ d;
-            const Bits ones = ab ^ cd;                        // odd count
-            const Bits twos = (a & b) ^ (c & d) ^ (ab & cd);  // bit 1 of the count
-            total += open_line_two * popcount(all & twos & ~ones) +
-                     open_line_one * popcount(all & ones & ~twos);
-        };
-        count(1);
-        for (int i = 0; i < geo_.nLineShifts; ++i) count(geo_.lineShifts[i]);
-        return total;
+    // bit-parallel at the line's first cell with a two-bit adder, both sides in one pass.
+    const auto tally = [](Bits a, Bits b, Bits c, Bits d, Bits lines) {
+        const Bits ab = a ^ b, cd = c ^ d;
+        const Bits odd = ab ^ cd;                         // one or three tokens
+        const Bits pair = (a & b) ^ (c & d) ^ (ab & cd);  // two or three tokens
+        return open_line_two * popcount(lines & pair & ~odd) +
+               open_line_one * popcount(lines & odd & ~pair);
     };
-    score += lines(me, geo_.board & ~them) - lines(them, geo_.board & ~me);
+    for (int i = 0; i < nDirections_; ++i) {
+        const int s = directions_[i];
+        const Bits m1 = me >> s, m2 = me >> 2 * s, m3 = me >> 3 * s;
+        const Bits t1 = them >> s, t2 = them >> 2 * s, t3 = them >> 3 * s;
+        const Bits start = lineStarts_[i];
+        score += tally(me, m1, m2, m3, start & ~(them | t1 | t2 | t3));
+        score -= tally(them, t1, t2, t3, start & ~(me | m1 | m2 | m3));
+    }
 
     for (const Bits& w : centreWeight_)
         score += centre_token * (popcount(me & w) - popcount(them & w));

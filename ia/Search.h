@@ -80,6 +80,9 @@ private:
     std::unique_ptr<Table> table_;
     Bits oddRows_ = 0;           // rows 1, 3, 5, ... counted from the bottom: the first player's
     Bits centreWeight_[3] = {};  // columns near the centre, nearest last
+    int directions_[4] = {};     // the shifts of the four directions that fit the board
+    int nDirections_ = 0;
+    Bits lineStarts_[4] = {};  // per direction: the cells where four cells in a row start
     Limits limits_;
     std::uint64_t nodes_ = 0;
     std::uint64_t nextCheck_ = 0;

@@ -268,9 +268,19 @@ typename Search<Bits>::Result Search<Bits>::think(const Position<Bits>& p, int m
         if (answerForced) return result;
     }
     // Order the first iteration by the threats each move creates.
-    std::stable_sort(rootColumns, rootColumns + n, [&](int a, int b) {
-        return p.threatsAfter(next & geo_.column(a)) > p.threatsAfter(next & geo_.column(b));
-    });
+    // (An insertion sort: stable, and unlike std::stable_sort it allocates nothing.)
+    int threats[max_width];
+    for (int i = 0; i < n; ++i) threats[i] = p.threatsAfter(next & geo_.column(rootColumns[i]));
+    for (int i = 1; i < n; ++i) {
+        const int c = rootColumns[i], t = threats[i];
+        int j = i;
+        for (; j > 0 && threats[j - 1] < t; --j) {
+            rootColumns[j] = rootColumns[j - 1];
+            threats[j] = threats[j - 1];
+        }
+        rootColumns[j] = c;
+        threats[j] = t;
+    }
     result.column = rootColumns[0];
 
     for (int depth = 1; depth <= maxDepth; ++depth) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
-#include <vector>
 
 #include "MoveList.h"
+#include "ZeroedArray.h"
 
 namespace tq4::engine {
 
@@ -43,15 +43,15 @@ enum Bound : std::uint8_t { none, lower, upper, exact };
 // table, an error a heuristic search can afford.
 template <class Bits>
 struct Search<Bits>::Table {
-    struct Entry {
-        std::uint32_t check = 0;
-        std::int32_t score = 0;
-        std::int8_t depth = 0;
-        Bound bound = none;
-        std::int8_t column = -1;
+    struct Entry {  // all zero bytes: an empty entry
+        std::uint32_t check;
+        std::int32_t score;
+        std::int8_t depth;
+        Bound bound;
+        std::int8_t column;
     };
     explicit Table(int log2) : entries(std::size_t{1} << log2) {}
-    std::vector<Entry> entries;
+    ZeroedArray<Entry> entries;
 
     Entry* find(std::uint64_t h) {
         Entry& e = entries[h & (entries.size() - 1)];

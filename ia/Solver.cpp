@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
-#include <vector>
 
 #include "MoveList.h"
+#include "ZeroedArray.h"
 
 namespace tq4::engine {
 
@@ -34,8 +34,8 @@ struct Solver<Bits>::Table {
         : log2Entries(log2), checks(std::size_t{1} << log2), values(checks.size()) {}
 
     int log2Entries;
-    std::vector<std::uint32_t> checks;
-    std::vector<std::uint8_t> values;  // 0 empty, 1..127 upper bound + 64, 128..254 lower
+    ZeroedArray<std::uint32_t> checks;
+    ZeroedArray<std::uint8_t> values;  // 0 empty, 1..127 upper bound + 64, 128..254 lower
 
     static constexpr int offset = 64;
     static constexpr int lower = 127;

@@ -161,10 +161,9 @@ private:
         const auto soft = deadline(
             start, solver_share_percent + (100 - solver_share_percent) * search_soft_percent / 100);
         const auto r = search_.think(p, 200, {deadline(start, 100), nullptr}, soft, false);
-        if (engine::isProven(r.score)) {
-            const int s = engine::provenScore(r.score);
-            return scoreText(options_.weak ? (s > 0) - (s < 0) : s);
-        }
+        // The search proves who wins but not always how soon (see isProven): enough for
+        // --weak, not for the exact score.
+        if (options_.weak && engine::isProven(r.score)) return scoreText(r.score > 0 ? 1 : -1);
         if (r.column < 0) return " 0";  // a full board: a draw
         return std::string(" ") + unproven_mark + ' ' + columnChar(r.column) + ' ' +
                std::to_string(r.score);
@@ -223,10 +222,11 @@ Options:
   --analyze       print one score per column, for playing that column now;
                   a full column prints "."
   --time-ms N     a budget of N milliseconds per position. A position not solved within it
-                  prints "SEQUENCE ? C H": "?" marks the result as not proven, C is the best
-                  column found and H the heuristic estimate for the side to move (positive:
-                  better for it, proven wins lie beyond 100000). With --analyze, a column
-                  not solved in time prints "?". With --level difficile, the level's budget.
+                  prints "SEQUENCE ? C H": "?" marks the score as not proven, C is the best
+                  column found and H the search's estimate for the side to move (positive:
+                  better for it). Beyond 100000 (or -100000) the win (or loss) itself is
+                  proven, though not how soon. With --analyze, a column not solved in time
+                  prints "?". With --level difficile, the level's budget.
   --level L       print the column that level L (facile, medio or difficile) plays for the
                   side to move, in the same characters as the input (10x10 only)
   --help          print this text and exit

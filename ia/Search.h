@@ -16,7 +16,9 @@ namespace tq4::engine {
 
 // Scores of the search. A proven result is proven_base plus its score in the benchmark
 // convention (positive for a win of the side to move), negated for a loss; heuristic
-// estimates stay strictly inside (-heuristic_limit, heuristic_limit).
+// estimates stay strictly inside (-heuristic_limit, heuristic_limit). Who wins a proven
+// result is certain; how soon is what the search found, and forced moves followed past the
+// nominal depth can find a win that is not the quickest: the exact solver gives that.
 inline constexpr int proven_base = 100000;
 inline constexpr int heuristic_limit = proven_base / 2;
 inline constexpr int infinite_score = 2 * proven_base;

@@ -114,6 +114,7 @@ int searchMove(const Griglia& board, Byte colour, ComputerLevel level,
                std::uint64_t seed) {
     assert(colour == giallo || colour == rosso);
     if (anyOpenColumn(board) == nessuna_mossa) return nessuna_mossa;
+    if (colour != giallo && colour != rosso) return anyOpenColumn(board);  // release builds
     if (level == ComputerLevel::Easy) {
         RandomSource random(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
         return checked(board, mossa_computer(board, colour, random));

@@ -21,7 +21,8 @@ enum class ComputerLevel { Easy, Medium, Hard };  // shown as "Facile", "Medio",
 // and picks at random, with chances from `seed`, among the moves that score near the best;
 // Hard searches as deep as 200 ms allow. Returns promptly (the best found so far, or any open
 // column) once `stop` becomes true. A board that drops could not have made (a token over an
-// empty cell, a line of four already) gets an open column without a search. Thread-safe: no
+// empty cell, a line of four already), or a colour that is neither (in a release build),
+// gets an open column without a search. Thread-safe: no
 // shared mutable state (each thread keeps its own search table), may run on a worker thread.
 int chooseComputerMove(const Griglia& board, Byte colour, ComputerLevel level,
                        const std::atomic<bool>& stop, std::uint64_t seed);

@@ -67,9 +67,19 @@ struct Geometry {
         }
     }
 
-    Bits column(int c) const { return ((Bits{1} << height) - 1) << (c * (height + 1)); }
-    Bits top(int c) const { return Bits{1} << (c * (height + 1) + height - 1); }
-    Bits bottomOf(int c) const { return Bits{1} << (c * (height + 1)); }
+    // The cells of column c, its top cell, its bottom cell. Require 0 <= c < width (asserted).
+    Bits column(int c) const {
+        assert(c >= 0 && c < width);
+        return ((Bits{1} << height) - 1) << (c * (height + 1));
+    }
+    Bits top(int c) const {
+        assert(c >= 0 && c < width);
+        return Bits{1} << (c * (height + 1) + height - 1);
+    }
+    Bits bottomOf(int c) const {
+        assert(c >= 0 && c < width);
+        return Bits{1} << (c * (height + 1));
+    }
 };
 
 // A position: the tokens of the side to move, every token, and the number of moves played.

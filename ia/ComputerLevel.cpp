@@ -1,40 +1,142 @@
-// PLACEHOLDER until the search engine lands (see ComputerLevel.h): every level answers the
-// open column nearest the centre; Medium and Hard first spin for a while, watching `stop`,
-// as a search would, so the callers' asynchronous path is exercised.
-
 #include "ComputerLevel.h"
 
-#include <array>
-#include <chrono>
+#include <cassert>
+#include <memory>
+#include <random>
+
+#include "IA.h"
+#include "Search.h"
 
 namespace tq4 {
 
 namespace {
 
-constexpr std::array<int, colonne> centre_first{4, 5, 3, 6, 2, 7, 1, 8, 0, 9};
+using engine::Bits128;
+using Geometry = engine::Geometry<Bits128>;
+using Position = engine::Position<Bits128>;
+using Search = engine::Search<Bits128>;
 
-std::chrono::milliseconds thinking_time(ComputerLevel level) {
-    switch (level) {
-        case ComputerLevel::Easy:
-            return std::chrono::milliseconds(0);
-        case ComputerLevel::Medium:
-            return std::chrono::milliseconds(50);
-        case ComputerLevel::Hard:
-            return std::chrono::milliseconds(200);
+// Medium: how far it looks, and how far below the best score a move may be and still be
+// picked. A few plies see the short tactics a casual player sets up; the margin lets it
+// drift among moves a careful player would tell apart.
+constexpr int medium_depth = 5;
+constexpr int medium_margin = 25;
+
+// Hard: no new iteration starts after this share of the budget (one more would rarely end
+// in time), and the search is cut at the other share.
+constexpr int hard_soft_percent = 40;
+constexpr int hard_cut_percent = 90;
+constexpr int hard_max_depth = 100;
+
+constexpr int search_table_log2 = 20;  // 12 MB per thread that searches
+
+const Geometry& geometry() {
+    static const Geometry g(colonne, righe);
+    return g;
+}
+
+// Each thread keeps its search and table from one move to the next: nothing is shared,
+// and later moves of a game reuse what earlier ones found.
+Search& threadSearch() {
+    thread_local std::unique_ptr<Search> search;
+    if (!search) search = std::make_unique<Search>(geometry(), search_table_log2);
+    return *search;
+}
+
+// Column x, row y of the board (row 0 at the top) as a bit of the engine's layout.
+Bits128 cellBit(int x, int y) {
+    return Bits128{1} << (x * (righe + 1) + (righe - 1 - y));
+}
+
+// The board as the engine's position for `colour` to move, or nullopt when drops could
+// not have left it so (a token over an empty cell, a line of four).
+std::optional<Position> toPosition(const Griglia& board, Byte colour) {
+    Bits128 tokens[2] = {0, 0};
+    int moves = 0;
+    for (int x = 0; x < colonne; ++x) {
+        bool emptyBelow = false;
+        for (int y = righe - 1; y >= 0; --y) {
+            const Byte cell = board(x, y);
+            if (cell == vuoto) {
+                emptyBelow = true;
+            } else {
+                if (emptyBelow) return std::nullopt;
+                tokens[cell] |= cellBit(x, y);
+                ++moves;
+            }
+        }
     }
-    return std::chrono::milliseconds(0);
+    const Position p(geometry(), tokens[colour], tokens[1 - colour], moves);
+    if (p.hasFour(p.own()) || p.hasFour(p.other())) return std::nullopt;
+    return p;
+}
+
+// The open column nearest the centre, or nessuna_mossa.
+int anyOpenColumn(const Griglia& board) {
+    const Geometry& g = geometry();
+    for (int i = 0; i < g.width; ++i)
+        if (board.colonna_aperta(g.order[i])) return g.order[i];
+    return nessuna_mossa;
+}
+
+int mediumMove(const Position& p, const std::atomic<bool>& stop, std::uint64_t seed) {
+    const Search::ColumnScores scores =
+        threadSearch().scoreColumns(p, medium_depth, {engine::Clock::time_point::max(), &stop});
+    int best = -engine::infinite_score;
+    for (int c = 0; c < colonne; ++c)
+        if (scores.open[c] && scores.score[c] > best) best = scores.score[c];
+    int candidates[colonne];
+    int n = 0;
+    for (int c = 0; c < colonne; ++c)
+        if (scores.open[c] && scores.score[c] >= best - medium_margin) candidates[n++] = c;
+    assert(n > 0);
+    std::mt19937_64 random(seed);
+    return candidates[std::uniform_int_distribution<int>(0, n - 1)(random)];
+}
+
+int hardMove(const Position& p, std::chrono::milliseconds budget, const std::atomic<bool>& stop) {
+    const auto start = engine::Clock::now();
+    const engine::Limits limits{start + budget * hard_cut_percent / 100, &stop};
+    return threadSearch()
+        .think(p, hard_max_depth, limits, start + budget * hard_soft_percent / 100)
+        .column;
+}
+
+// The search's answer, checked against the board: the one rule no level may break.
+int checked(const Griglia& board, int column) {
+    if (column >= 0 && column < colonne && board.colonna_aperta(column)) return column;
+    assert(!"the search answered a full column");
+    return anyOpenColumn(board);
+}
+
+int searchMove(const Griglia& board, Byte colour, ComputerLevel level,
+               std::chrono::milliseconds budget, const std::atomic<bool>& stop,
+               std::uint64_t seed) {
+    assert(colour == giallo || colour == rosso);
+    if (anyOpenColumn(board) == nessuna_mossa) return nessuna_mossa;
+    if (colour != giallo && colour != rosso) return anyOpenColumn(board);  // release builds
+    if (level == ComputerLevel::Easy) {
+        RandomSource random(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
+        return checked(board, mossa_computer(board, colour, random));
+    }
+    const std::optional<Position> p = toPosition(board, colour);
+    if (!p || stop.load()) return anyOpenColumn(board);
+    const int column =
+        level == ComputerLevel::Medium ? mediumMove(*p, stop, seed) : hardMove(*p, budget, stop);
+    return checked(board, column);
 }
 
 }  // namespace
 
-int chooseComputerMove(const Griglia& board, Byte /*colour*/, ComputerLevel level,
-                       const std::atomic<bool>& stop, std::uint64_t /*seed*/) {
-    const auto until = std::chrono::steady_clock::now() + thinking_time(level);
-    while (!stop.load(std::memory_order_relaxed) && std::chrono::steady_clock::now() < until) {
-    }
-    for (int x : centre_first)
-        if (board.colonna_aperta(x)) return x;
-    return nessuna_mossa;
+int chooseComputerMove(const Griglia& board, Byte colour, ComputerLevel level,
+                       const std::atomic<bool>& stop, std::uint64_t seed) {
+    return searchMove(board, colour, level, hard_budget, stop, seed);
+}
+
+int chooseHardMove(const Griglia& board, Byte colour, std::chrono::milliseconds budget,
+                   const std::atomic<bool>& stop) {
+    assert(budget.count() > 0);
+    return searchMove(board, colour, ComputerLevel::Hard, budget, stop, 0);
 }
 
 const char* levelName(ComputerLevel level) {
@@ -50,8 +152,18 @@ const char* levelName(ComputerLevel level) {
 }
 
 std::optional<ComputerLevel> levelFromName(std::string_view name) {
-    for (ComputerLevel l : {ComputerLevel::Easy, ComputerLevel::Medium, ComputerLevel::Hard})
-        if (name == levelName(l)) return l;
+    for (ComputerLevel level : {ComputerLevel::Easy, ComputerLevel::Medium, ComputerLevel::Hard}) {
+        const std::string_view known = levelName(level);
+        if (known.size() != name.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < known.size() && same; ++i) {
+            const auto lower = [](char ch) {
+                return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch;
+            };
+            same = lower(known[i]) == lower(name[i]);
+        }
+        if (same) return level;
+    }
     return std::nullopt;
 }
 

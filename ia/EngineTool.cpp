@@ -1,0 +1,306 @@
+#include "EngineTool.h"
+
+#include <atomic>
+#include <charconv>
+#include <istream>
+#include <ostream>
+
+#include "Search.h"
+#include "Solver.h"
+
+namespace tq4::tool {
+
+namespace {
+
+using engine::Clock;
+
+// Columns are written 1..9, then A (or a) for the tenth, B for the eleventh and so on.
+constexpr int max_tool_width = 9 + 26;
+
+// What a position that is not solved within its budget prints after the sequence.
+constexpr const char* unproven_mark = "?";
+// What --analyze prints for a full column.
+constexpr const char* full_column_mark = ".";
+
+// Parts of the budget of --time-ms: the exact solver first, then the heuristic search.
+constexpr int solver_share_percent = 75;
+constexpr int search_soft_percent = 50;  // of what is left: no new iteration after it
+
+// The search and solver tables: large enough for the benchmark sets, small enough to
+// clear in a few milliseconds when the tool starts.
+constexpr int solver_table_log2 = 23;
+constexpr int search_table_log2 = 20;
+
+// The column of one character of a sequence, or -1.
+int columnOf(char ch) {
+    if (ch >= '1' && ch <= '9') return ch - '1';
+    if (ch >= 'A' && ch <= 'Z') return 9 + (ch - 'A');
+    if (ch >= 'a' && ch <= 'z') return 9 + (ch - 'a');
+    return -1;
+}
+
+// " S" for a score S; spelt out because GCC 12 warns falsely on " " + std::to_string(S).
+std::string scoreText(int score) {
+    std::string text(1, ' ');
+    text += std::to_string(score);
+    return text;
+}
+
+char columnChar(int c) {
+    return c < 9 ? char('1' + c) : char('A' + (c - 9));
+}
+
+bool parseInt(const std::string& s, int& value) {
+    const char* end = s.data() + s.size();
+    const auto r = std::from_chars(s.data(), end, value);
+    return r.ec == std::errc() && r.ptr == end;
+}
+
+// The printable form of one character of a line, for error messages.
+std::string shown(char ch) {
+    if (ch >= 0x21 && ch <= 0x7e) return std::string("'") + ch + "'";
+    static const char digits[] = "0123456789abcdef";
+    const auto u = static_cast<unsigned char>(ch);
+    return std::string("byte 0x") + digits[u >> 4] + digits[u & 15];
+}
+
+template <class Bits>
+class Runner {
+public:
+    Runner(const EngineOptions& o, std::ostream& out, std::ostream& err)
+        : options_(o), out_(out), err_(err), geo_(o.width, o.height) {}
+
+    int run(std::istream& in) {
+        int bad = 0;
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            std::string why;
+            const auto p = parse(line, why);
+            if (!p) {
+                err_ << "line " << number << ": " << why << '\n';
+                out_ << '\n';
+                ++bad;
+            } else if (const auto text = answer(*p)) {
+                out_ << line << *text << '\n';
+            } else {
+                err_ << "line " << number << ": no open column\n";
+                out_ << '\n';
+                ++bad;
+            }
+            out_.flush();
+        }
+        return bad;
+    }
+
+private:
+    // The position a line names, or nullopt with the reason in `why`.
+    std::optional<engine::Position<Bits>> parse(const std::string& line, std::string& why) const {
+        if (line.empty()) {
+            why = "empty line: no moves";
+            return std::nullopt;
+        }
+        engine::Position<Bits> p(geo_);
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const auto move = [&] {
+                return "move " + std::to_string(i + 1) + " (" + shown(line[i]) + ")";
+            };
+            const int c = columnOf(line[i]);
+            if (c < 0) {
+                why = move() + ": not a column";
+                return std::nullopt;
+            }
+            if (c >= geo_.width) {
+                why = move() + ": past the board's " + std::to_string(geo_.width) + " columns";
+                return std::nullopt;
+            }
+            if (!p.canPlay(c)) {
+                why = move() + ": the column is full";
+                return std::nullopt;
+            }
+            if (p.isWinningColumn(c)) {
+                why = move() + ": it wins, the game is over";
+                return std::nullopt;
+            }
+            p.playColumn(c);
+        }
+        return p;
+    }
+
+    Clock::time_point deadline(Clock::time_point start, int percent) const {
+        if (!options_.timeMs) return Clock::time_point::max();
+        return start + std::chrono::microseconds(std::int64_t{*options_.timeMs} * 10 * percent);
+    }
+
+    // What follows the sequence on its output line; nullopt for --level with no open column.
+    std::optional<std::string> answer(const engine::Position<Bits>& p) {
+        const auto start = Clock::now();
+        if (options_.level) {
+            const int c = levelColumn(p);
+            if (c < 0) return std::nullopt;
+            return std::string(" ") + columnChar(c);
+        }
+        std::string text;
+        if (options_.analyze) {
+            const auto scores = solver_.analyze(p, options_.weak, {deadline(start, 100), nullptr});
+            for (int c = 0; c < geo_.width; ++c) {
+                text += ' ';
+                if (!scores.open[c])
+                    text += full_column_mark;
+                else if (scores.score[c])
+                    text += std::to_string(*scores.score[c]);
+                else
+                    text += unproven_mark;
+            }
+            return text;
+        }
+        if (const auto s =
+                solver_.solve(p, options_.weak, {deadline(start, solver_share_percent), nullptr}))
+            return scoreText(*s);
+        // Not solved in time: the heuristic search in what is left of the budget.
+        const auto soft = deadline(
+            start, solver_share_percent + (100 - solver_share_percent) * search_soft_percent / 100);
+        const auto r = search_.think(p, 200, {deadline(start, 100), nullptr}, soft, false);
+        // The search proves who wins but not always how soon (see isProven): enough for
+        // --weak, not for the exact score.
+        if (options_.weak && engine::isProven(r.score)) return scoreText(r.score > 0 ? 1 : -1);
+        if (r.column < 0) return " 0";  // a full board: a draw
+        return std::string(" ") + unproven_mark + ' ' + columnChar(r.column) + ' ' +
+               std::to_string(r.score);
+    }
+
+    // The column the chosen level plays (10 x 10 only), or -1 when none is open.
+    int levelColumn(const engine::Position<Bits>& p) const {
+        Griglia g;
+        for (int x = 0; x < geo_.width; ++x) {
+            for (int r = 0; r < geo_.height; ++r) {
+                const Bits b = geo_.bottomOf(x) << r;
+                if (!(p.tokens() & b)) break;
+                const bool ownToken = (p.own() & b) != 0;
+                // The side to move is red after an even number of moves.
+                const bool red = ownToken == (p.moves() % 2 == 0);
+                g.imposta(x, righe - 1 - r, red ? rosso : giallo);
+            }
+        }
+        const Byte colour = p.moves() % 2 == 0 ? rosso : giallo;
+        const std::atomic<bool> stop{false};
+        const int c =
+            options_.timeMs && *options_.level == ComputerLevel::Hard
+                ? chooseHardMove(g, colour, std::chrono::milliseconds(*options_.timeMs), stop)
+                : chooseComputerMove(g, colour, *options_.level, stop, 1);
+        return c == nessuna_mossa ? -1 : c;
+    }
+
+    const EngineOptions& options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    engine::Geometry<Bits> geo_;
+    engine::Solver<Bits> solver_{geo_, solver_table_log2};
+    engine::Search<Bits> search_{geo_, search_table_log2};
+};
+
+}  // namespace
+
+const char* engineHelp() {
+    return R"(Usage: tq4-engine [OPTION]...
+Reads four-in-a-row positions from standard input, one a line, and prints for each the
+sequence and its score for the side to move under perfect play.
+
+A position is the sequence of columns played from the empty board, one character a move:
+1 to 9 for the first nine columns, A (or a) for the tenth, B for the eleventh, and so on.
+The first move is the first player's. A line that is not a position (empty, an unknown
+character, a column past the board or full, a move after a four, a last move that makes
+four) gets an error on standard error naming its line number and an empty line on standard
+output; the other lines are still answered, and the exit status is 1.
+
+Scores: a win of the side to move with its k-th own token scores W*H/2 + 1 - k, a draw 0,
+a loss the negative of the winner's score (on 7x6: 22 - k).
+
+Options:
+  --board WxH     the board, W columns by H rows (default 10x10; W*(H+1) <= 128, W <= 35)
+  --weak          print only 1, 0 or -1: win, draw or loss for the side to move
+  --analyze       print one score per column, for playing that column now;
+                  a full column prints "."
+  --time-ms N     a budget of N milliseconds per position. A position not solved within it
+                  prints "SEQUENCE ? C H": "?" marks the score as not proven, C is the best
+                  column found and H the search's estimate for the side to move (positive:
+                  better for it). Beyond 100000 (or -100000) the win (or loss) itself is
+                  proven, though not how soon. With --analyze, a column not solved in time
+                  prints "?". With --level difficile, the level's budget.
+  --level L       print the column that level L (facile, medio or difficile) plays for the
+                  side to move, in the same characters as the input (10x10 only)
+  --help          print this text and exit
+
+Without --time-ms a position is solved exactly, however long it takes; on 10x10 that is only
+practical near the end of a game.
+)";
+}
+
+std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& args,
+                                                std::string& error) {
+    EngineOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--help") {
+            o.help = true;
+        } else if (a == "--weak") {
+            o.weak = true;
+        } else if (a == "--analyze") {
+            o.analyze = true;
+        } else if (a == "--board" && hasValue) {
+            const std::string v = args[++i];
+            const auto x = v.find_first_of("xX");
+            int w = 0, h = 0;
+            if (x == std::string::npos || !parseInt(v.substr(0, x), w) ||
+                !parseInt(v.substr(x + 1), h) || !engine::fits(w, h, engine::max_bits) ||
+                w > max_tool_width || w * h < 1) {
+                error = "--board wants WxH with W*(H+1) <= 128 and W <= 35, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.width = w;
+            o.height = h;
+        } else if (a == "--time-ms" && hasValue) {
+            int n = 0;
+            if (!parseInt(args[++i], n) || n < 1) {
+                error = "--time-ms wants a whole number of milliseconds, at least 1, not '" +
+                        args[i] + "'";
+                return std::nullopt;
+            }
+            o.timeMs = n;
+        } else if (a == "--level" && hasValue) {
+            o.level = levelFromName(args[++i]);
+            if (!o.level) {
+                error = "--level wants facile, medio or difficile, not '" + args[i] + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--board" || a == "--time-ms" || a == "--level") {
+            error = a + " wants a value";
+            return std::nullopt;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    if (o.level && (o.weak || o.analyze)) {
+        error = "--level goes with neither --weak nor --analyze";
+        return std::nullopt;
+    }
+    if (o.level && (o.width != colonne || o.height != righe)) {
+        error = "--level plays on the game's 10x10 board only";
+        return std::nullopt;
+    }
+    return o;
+}
+
+int runEngine(const EngineOptions& options, std::istream& in, std::ostream& out,
+              std::ostream& err) {
+    if (options.width * (options.height + 1) <= 64) {
+        Runner<std::uint64_t> runner(options, out, err);
+        return runner.run(in);
+    }
+    Runner<engine::Bits128> runner(options, out, err);
+    return runner.run(in);
+}
+
+}  // namespace tq4::tool

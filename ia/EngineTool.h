@@ -1,0 +1,40 @@
+#pragma once
+
+// tq4-engine: scores positions read one a line, for analysis and for checking the engine
+// against the standard benchmark. The program's main is a thin shell over these functions,
+// which the tests call directly.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ComputerLevel.h"
+
+namespace tq4::tool {
+
+struct EngineOptions {
+    int width = 10;
+    int height = 10;
+    bool weak = false;
+    bool analyze = false;
+    std::optional<int> timeMs;  // budget per position, > 0
+    std::optional<ComputerLevel> level;
+    bool help = false;
+};
+
+// The options of the command line (without the program name). On a bad option, a bad
+// value or a combination that makes no sense, returns nullopt and puts the reason in `error`.
+std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& args,
+                                                std::string& error);
+
+// The text of --help.
+const char* engineHelp();
+
+// Reads positions from `in` until its end and answers each on one line of `out`. A line
+// that is not a position gets an error on `err` naming its line number and an empty line
+// on `out`, and the next line is read. Returns the number of such lines. Never throws on
+// input; requires options as parseEngineOptions returns them.
+int runEngine(const EngineOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace tq4::tool

@@ -1,0 +1,346 @@
+#include "Search.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "MoveList.h"
+#include "ZeroedArray.h"
+
+namespace tq4::engine {
+
+namespace {
+
+constexpr std::uint64_t check_every = 2048;
+
+// Weights of the evaluation, in its own units (a won game is worth far more than any sum).
+constexpr int threat_on_own_parity = 40;  // a winning cell on a row that suits its owner
+constexpr int threat_elsewhere = 16;
+constexpr int stacked_threats = 150;  // two winning cells one above the other
+constexpr int open_line_two = 4;      // four cells in a row, two own tokens, no other
+constexpr int open_line_one = 1;
+constexpr int centre_token = 3;  // per step of nearness to the centre
+
+// Move ordering: the table's move first, then the winning cells a move creates.
+constexpr int table_move_bonus = 1000;
+
+std::uint64_t hash(std::uint64_t k) {
+    k ^= k >> 33;
+    k *= 0xFF51AFD7ED558CCDull;
+    k ^= k >> 33;
+    k *= 0xC4CEB9FE1A85EC53ull;
+    return k ^ (k >> 33);
+}
+std::uint64_t hash(Bits128 k) {
+    return hash(static_cast<std::uint64_t>(k) ^ hash(static_cast<std::uint64_t>(k >> 64)));
+}
+
+enum Bound : std::uint8_t { none, lower, upper, exact };
+
+}  // namespace
+
+// Always-replace entries of depth-limited results, named by 32 bits of a 64-bit hash and
+// placed by the others: two positions are confused about once in 2^32 probes of a full
+// table, an error a heuristic search can afford.
+template <class Bits>
+struct Search<Bits>::Table {
+    struct Entry {  // all zero bytes: an empty entry
+        std::uint32_t check;
+        std::int32_t score;
+        std::int8_t depth;
+        Bound bound;
+        std::int8_t column;
+    };
+    explicit Table(int log2) : entries(std::size_t{1} << log2) {}
+    ZeroedArray<Entry> entries;
+
+    Entry* find(std::uint64_t h) {
+        Entry& e = entries[h & (entries.size() - 1)];
+        return e.bound != none && e.check == static_cast<std::uint32_t>(h >> 32) ? &e : nullptr;
+    }
+    void put(std::uint64_t h, int score, int depth, Bound bound, int column) {
+        Entry& e = entries[h & (entries.size() - 1)];
+        e = {static_cast<std::uint32_t>(h >> 32), score,
+             static_cast<std::int8_t>(std::min(depth, 127)), bound,
+             static_cast<std::int8_t>(column)};
+    }
+};
+
+template <class Bits>
+Search<Bits>::Search(const Geometry<Bits>& g, int log2Entries)
+    : geo_(g), table_(std::make_unique<Table>(log2Entries)) {
+    assert(log2Entries >= 10 && log2Entries <= 28);
+    directions_[nDirections_++] = 1;
+    for (int i = 0; i < g.nLineShifts; ++i) directions_[nDirections_++] = g.lineShifts[i];
+    for (int i = 0; i < nDirections_; ++i) {
+        const int s = directions_[i];
+        lineStarts_[i] = g.board & (g.board >> s) & (g.board >> 2 * s) & (g.board >> 3 * s);
+    }
+    for (int c = 0; c < g.width; ++c) {
+        for (int r = 0; r < g.height; r += 2) oddRows_ |= g.bottomOf(c) << r;
+        // Distance from the centre in half columns, so that even widths weigh their two
+        // middle columns alike.
+        const int distance = std::abs(2 * c - (g.width - 1));
+        for (int w = 0; w < 3; ++w)
+            if (distance <= 2 * w + 1) centreWeight_[w] |= g.column(c);
+    }
+}
+
+template <class Bits>
+Search<Bits>::~Search() = default;
+
+template <class Bits>
+bool Search<Bits>::stopped() {
+    if (aborted_) return true;
+    if (nodes_ < nextCheck_) return false;
+    nextCheck_ = nodes_ + check_every;
+    if ((limits_.stop && limits_.stop->load(std::memory_order_relaxed)) ||
+        (limits_.deadline != Clock::time_point::max() && Clock::now() >= limits_.deadline))
+        aborted_ = true;
+    return aborted_;
+}
+
+template <class Bits>
+int Search<Bits>::evaluate(const Position<Bits>& p) const {
+    const Bits me = p.own();
+    const Bits them = p.other();
+    const Bits myThreats = p.winningSpots(me);
+    const Bits theirThreats = p.winningSpots(them);
+    // The side that moved first wins a zugzwang fight with threats on odd rows, the other
+    // side with threats on even rows.
+    const bool meFirst = p.moves() % 2 == 0;
+    const Bits myRows = meFirst ? oddRows_ : geo_.board & ~oddRows_;
+    const Bits theirRows = geo_.board & ~myRows;
+
+    int score = 0;
+    score +=
+        threat_on_own_parity * (popcount(myThreats & myRows) - popcount(theirThreats & theirRows));
+    score +=
+        threat_elsewhere * (popcount(myThreats & ~myRows) - popcount(theirThreats & ~theirRows));
+    score += stacked_threats * (popcount(myThreats & (myThreats >> 1)) -
+                                popcount(theirThreats & (theirThreats >> 1)));
+
+    // Lines of four cells free of the other side, by how many own tokens they hold; counted
+    // bit-parallel at the line's first cell with a two-bit adder, both sides in one pass.
+    const auto tally = [](Bits a, Bits b, Bits c, Bits d, Bits lines) {
+        const Bits ab = a ^ b, cd = c ^ d;
+        const Bits odd = ab ^ cd;                         // one or three tokens
+        const Bits pair = (a & b) ^ (c & d) ^ (ab & cd);  // two or three tokens
+        return open_line_two * popcount(lines & pair & ~odd) +
+               open_line_one * popcount(lines & odd & ~pair);
+    };
+    for (int i = 0; i < nDirections_; ++i) {
+        const int s = directions_[i];
+        const Bits m1 = me >> s, m2 = me >> 2 * s, m3 = me >> 3 * s;
+        const Bits t1 = them >> s, t2 = them >> 2 * s, t3 = them >> 3 * s;
+        const Bits start = lineStarts_[i];
+        score += tally(me, m1, m2, m3, start & ~(them | t1 | t2 | t3));
+        score -= tally(them, t1, t2, t3, start & ~(me | m1 | m2 | m3));
+    }
+
+    for (const Bits& w : centreWeight_)
+        score += centre_token * (popcount(me & w) - popcount(them & w));
+    return std::clamp(score, -heuristic_limit + 1, heuristic_limit - 1);
+}
+
+// The score of playing `move` from p, searched to `depth` more plies in (alpha, beta).
+template <class Bits>
+int Search<Bits>::childScore(const Position<Bits>& p, Bits move, int depth, int alpha, int beta) {
+    Position<Bits> child = p;
+    child.play(move);
+    return -pvs(child, depth, -beta, -alpha);
+}
+
+template <class Bits>
+int Search<Bits>::pvs(const Position<Bits>& p, int depth, int alpha, int beta) {
+    ++nodes_;
+    if (stopped()) return 0;
+    const int moves = p.moves();
+    if (p.canWinNext()) return proven_base + (geo_.cells + 1 - moves) / 2;
+    const Bits next = p.nonLosingMoves();
+    if (next == 0) return -(proven_base + (geo_.cells - moves) / 2);
+    if (moves >= geo_.cells - 2) return 0;
+
+    // Nobody wins before the next token of each: bounds that prune proven lines early.
+    const int worst = -(proven_base + (geo_.cells - 2 - moves) / 2);
+    const int best = proven_base + (geo_.cells - 1 - moves) / 2;
+    alpha = std::max(alpha, worst);
+    beta = std::min(beta, best);
+    if (alpha >= beta) return alpha;
+
+    // A forced move costs no depth: blocks and their answers are followed to the end.
+    const bool forced = (next & (next - 1)) == 0;
+    if (depth <= 0 && !forced) return evaluate(p);
+
+    const std::uint64_t h = hash(p.key());
+    int tableColumn = -1;
+    if (const auto* e = table_->find(h)) {
+        tableColumn = e->column;
+        const int s = e->score;
+        // Proven bounds hold at any depth; heuristic ones only at the depth they came from.
+        const bool usable = e->depth >= depth || (e->bound != upper && s >= proven_base) ||
+                            (e->bound != lower && s <= -proven_base);
+        if (usable) {
+            if (e->bound == exact) return s;
+            if (e->bound == lower && s >= beta) return s;
+            if (e->bound == upper && s <= alpha) return s;
+        }
+    }
+
+    MoveList<Bits> list;
+    for (int i = geo_.width - 1; i >= 0; --i) {
+        const int c = geo_.order[i];
+        const Bits m = next & geo_.column(c);
+        if (m) list.add(m, p.threatsAfter(m) + (c == tableColumn ? table_move_bonus : 0));
+    }
+    const int childDepth = forced ? depth : depth - 1;
+    const int alphaIn = alpha;
+    int bestScore = -infinite_score;
+    Bits bestMove = 0;
+    bool first = true;
+    while (const Bits m = list.next()) {
+        int s;
+        if (first) {
+            s = childScore(p, m, childDepth, alpha, beta);
+        } else {
+            s = childScore(p, m, childDepth, alpha, alpha + 1);
+            if (!aborted_ && s > alpha && s < beta) s = childScore(p, m, childDepth, alpha, beta);
+        }
+        if (aborted_) return 0;
+        first = false;
+        if (s > bestScore) {
+            bestScore = s;
+            bestMove = m;
+            if (s > alpha) alpha = s;
+            if (s >= beta) break;
+        }
+    }
+    int column = 0;
+    while (!(bestMove & geo_.column(column))) ++column;
+    const Bound bound = bestScore >= beta ? lower : bestScore <= alphaIn ? upper : exact;
+    table_->put(h, bestScore, depth, bound, column);
+    return bestScore;
+}
+
+template <class Bits>
+typename Search<Bits>::Result Search<Bits>::think(const Position<Bits>& p, int maxDepth,
+                                                  const Limits& limits,
+                                                  Clock::time_point softDeadline,
+                                                  bool answerForced) {
+    assert(!p.hasFour(p.own()) && !p.hasFour(p.other()));
+    limits_ = limits;
+    aborted_ = false;
+    nextCheck_ = nodes_;
+    Result result;
+    for (int i = 0; i < geo_.width; ++i) {
+        const int c = geo_.order[i];
+        if (p.canPlay(c)) {
+            result.column = c;
+            break;
+        }
+    }
+    if (result.column < 0) return result;
+
+    for (int c = 0; c < geo_.width; ++c) {
+        if (p.canPlay(c) && p.isWinningColumn(c)) {
+            result = {c, proven_base + (geo_.cells + 1 - p.moves()) / 2, 0, true};
+            return result;
+        }
+    }
+    const Bits next = p.nonLosingMoves();
+    if (next == 0) {
+        // Every move loses at once; block one of the threats anyway, a human may miss the other.
+        const Bits blocks = p.possible() & p.otherThreats();
+        for (int c = 0; c < geo_.width; ++c)
+            if (blocks & geo_.column(c)) result.column = c;
+        result.score = -(proven_base + (geo_.cells - p.moves()) / 2);
+        result.forced = true;
+        return result;
+    }
+    int rootColumns[max_width];
+    int n = 0;
+    for (int i = 0; i < geo_.width; ++i) {
+        const int c = geo_.order[i];
+        if (next & geo_.column(c)) rootColumns[n++] = c;
+    }
+    result.column = rootColumns[0];
+    if (n == 1) {
+        result.forced = true;
+        if (answerForced) return result;
+    }
+    // Order the first iteration by the threats each move creates.
+    // (An insertion sort: stable, and unlike std::stable_sort it allocates nothing.)
+    int threats[max_width];
+    for (int i = 0; i < n; ++i) threats[i] = p.threatsAfter(next & geo_.column(rootColumns[i]));
+    for (int i = 1; i < n; ++i) {
+        const int c = rootColumns[i], t = threats[i];
+        int j = i;
+        for (; j > 0 && threats[j - 1] < t; --j) {
+            rootColumns[j] = rootColumns[j - 1];
+            threats[j] = threats[j - 1];
+        }
+        rootColumns[j] = c;
+        threats[j] = t;
+    }
+    result.column = rootColumns[0];
+
+    for (int depth = 1; depth <= maxDepth; ++depth) {
+        if (depth > 1 && Clock::now() >= softDeadline) break;
+        int alpha = -infinite_score;
+        int bestIndex = -1;
+        for (int i = 0; i < n; ++i) {
+            const Bits m = next & geo_.column(rootColumns[i]);
+            int s;
+            if (i == 0) {
+                s = childScore(p, m, depth - 1, alpha, infinite_score);
+            } else {
+                s = childScore(p, m, depth - 1, alpha, alpha + 1);
+                if (!aborted_ && s > alpha) s = childScore(p, m, depth - 1, alpha, infinite_score);
+            }
+            if (aborted_) break;
+            if (s > alpha) {
+                alpha = s;
+                bestIndex = i;
+            }
+        }
+        if (bestIndex >= 0) {
+            // A move searched in full beats the previous best even in a cut iteration, as
+            // the previous best was searched first.
+            std::rotate(rootColumns, rootColumns + bestIndex, rootColumns + bestIndex + 1);
+            result.column = rootColumns[0];
+            result.score = alpha;
+        }
+        if (aborted_) break;
+        result.depth = depth;
+        if (isProven(alpha)) break;
+    }
+    return result;
+}
+
+template <class Bits>
+typename Search<Bits>::ColumnScores Search<Bits>::scoreColumns(const Position<Bits>& p, int depth,
+                                                               const Limits& limits) {
+    assert(!p.hasFour(p.own()) && !p.hasFour(p.other()));
+    limits_ = limits;
+    aborted_ = false;
+    nextCheck_ = nodes_;
+    ColumnScores out{};
+    for (int c = 0; c < geo_.width; ++c) {
+        out.score[c] = -infinite_score;
+        out.open[c] = p.canPlay(c);
+        if (!out.open[c]) continue;
+        if (p.isWinningColumn(c)) {
+            out.score[c] = proven_base + (geo_.cells + 1 - p.moves()) / 2;
+            continue;
+        }
+        const int s = childScore(p, p.possible() & geo_.column(c), depth - 1, -infinite_score,
+                                 infinite_score);
+        if (aborted_) break;
+        out.score[c] = s;
+    }
+    return out;
+}
+
+template class Search<std::uint64_t>;
+template class Search<Bits128>;
+
+}  // namespace tq4::engine

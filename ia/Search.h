@@ -1,0 +1,97 @@
+#pragma once
+
+// The heuristic search for boards too large to solve: iterative deepening of a negamax
+// alpha-beta with null windows after the first move (principal variation search), a
+// transposition table, threat-first move ordering, immediate wins and forced blocks
+// recognised at every node, forced moves searched without using up depth, and an
+// evaluation of threats and line potential at the horizon.
+
+#include <cstdint>
+#include <memory>
+
+#include "Position.h"
+#include "Solver.h"
+
+namespace tq4::engine {
+
+// Scores of the search. A proven result is proven_base plus its score in the benchmark
+// convention (positive for a win of the side to move), negated for a loss; heuristic
+// estimates stay strictly inside (-heuristic_limit, heuristic_limit). Who wins a proven
+// result is certain; how soon is what the search found, and forced moves followed past the
+// nominal depth can find a win that is not the quickest: the exact solver gives that.
+inline constexpr int proven_base = 100000;
+inline constexpr int heuristic_limit = proven_base / 2;
+inline constexpr int infinite_score = 2 * proven_base;
+
+// True when a search score is a proven win or loss.
+constexpr bool isProven(int score) {
+    return score >= proven_base || score <= -proven_base;
+}
+// The benchmark score of a proven search score (requires isProven).
+constexpr int provenScore(int score) {
+    return score > 0 ? score - proven_base : score + proven_base;
+}
+
+template <class Bits>
+class Search {
+public:
+    // A table of 2^log2Entries entries, kept for the search's life: searches of later
+    // positions of one game find the work of earlier ones. Requires log2Entries in 10..28.
+    explicit Search(const Geometry<Bits>& g, int log2Entries = 20);
+    ~Search();
+
+    struct Result {
+        int column = -1;      // the best column found; -1 only when no column is open
+        int score = 0;        // search score for the side to move (see proven_base)
+        int depth = 0;        // the deepest iteration completed
+        bool forced = false;  // the only move that does not lose at once, or a win at once
+    };
+
+    // Searches `p` deeper and deeper until maxDepth, a proven result, the limits, or
+    // `softDeadline` passed before an iteration starts (an iteration started is finished
+    // unless the limits stop it). A win at once or the only non-losing move is answered
+    // without search when `answerForced`. Requires a position of this geometry with no four
+    // for either side (asserted). Always answers an open column when there is one, even
+    // when stopped at once.
+    Result think(const Position<Bits>& p, int maxDepth, const Limits& limits,
+                 Clock::time_point softDeadline, bool answerForced = true);
+
+    // The search score of each open column at a fixed depth (full windows), in column
+    // order; full columns get -infinite_score. Same requirements as think; a column the
+    // limits cut short gets -infinite_score too.
+    struct ColumnScores {
+        int score[max_width];
+        bool open[max_width];
+    };
+    ColumnScores scoreColumns(const Position<Bits>& p, int depth, const Limits& limits);
+
+    // The heuristic value of `p` for the side to move, within +-heuristic_limit: threats
+    // counted by the parity of their rows and stacked threats, lines of four still open to
+    // one side, and tokens near the centre. Requires no win at once for the side to move.
+    int evaluate(const Position<Bits>& p) const;
+
+    std::uint64_t nodes() const { return nodes_; }
+
+private:
+    int pvs(const Position<Bits>& p, int depth, int alpha, int beta);
+    int childScore(const Position<Bits>& p, Bits move, int depth, int alpha, int beta);
+    bool stopped();
+
+    struct Table;
+    const Geometry<Bits>& geo_;
+    std::unique_ptr<Table> table_;
+    Bits oddRows_ = 0;           // rows 1, 3, 5, ... counted from the bottom: the first player's
+    Bits centreWeight_[3] = {};  // columns near the centre, nearest last
+    int directions_[4] = {};     // the shifts of the four directions that fit the board
+    int nDirections_ = 0;
+    Bits lineStarts_[4] = {};  // per direction: the cells where four cells in a row start
+    Limits limits_;
+    std::uint64_t nodes_ = 0;
+    std::uint64_t nextCheck_ = 0;
+    bool aborted_ = false;
+};
+
+extern template class Search<std::uint64_t>;
+extern template class Search<Bits128>;
+
+}  // namespace tq4::engine

@@ -1,0 +1,211 @@
+#include "Solver.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "MoveList.h"
+#include "ZeroedArray.h"
+
+namespace tq4::engine {
+
+namespace {
+
+// How often, in nodes, the limits are looked at: rare enough to cost nothing, often enough
+// to stop within a fraction of a millisecond.
+constexpr std::uint64_t check_every = 4096;
+
+std::uint64_t fold(std::uint64_t k) {
+    return k;
+}
+std::uint64_t fold(Bits128 k) {
+    return static_cast<std::uint64_t>(k) ^
+           (static_cast<std::uint64_t>(k >> 64) * 0xC2B2AE3D27D4EB4Full);
+}
+
+}  // namespace
+
+// Bounds on exact scores, one byte each beside a 32-bit check. The slot of a key is its
+// low bits mixed with a hash of the high bits and the check is the high bits themselves,
+// so for keys below 2^(log2 + 32) (every 7 x 6 position) the pair names one key only and
+// the table never confuses two positions; larger keys are folded to 64 bits first.
+template <class Bits>
+struct Solver<Bits>::Table {
+    explicit Table(int log2)
+        : log2Entries(log2), checks(std::size_t{1} << log2), values(checks.size()) {}
+
+    int log2Entries;
+    ZeroedArray<std::uint32_t> checks;
+    ZeroedArray<std::uint8_t> values;  // 0 empty, 1..127 upper bound + 64, 128..254 lower
+
+    static constexpr int offset = 64;
+    static constexpr int lower = 127;
+
+    std::size_t slot(std::uint64_t k) const {
+        const std::uint64_t high = k >> log2Entries;
+        const std::uint64_t mixed = k ^ ((high * 0x9E3779B97F4A7C15ull) >> (64 - log2Entries));
+        return static_cast<std::size_t>(mixed & (checks.size() - 1));
+    }
+    std::uint32_t check(std::uint64_t k) const {
+        return static_cast<std::uint32_t>(k >> log2Entries);
+    }
+
+    void put(std::uint64_t k, int score, bool isLower) {
+        assert(score > -offset && score < offset);
+        const std::size_t i = slot(k);
+        checks[i] = check(k);
+        values[i] = static_cast<std::uint8_t>(score + offset + (isLower ? lower : 0));
+    }
+    // 0 when absent; else the stored byte.
+    int get(std::uint64_t k) const {
+        const std::size_t i = slot(k);
+        return checks[i] == check(k) ? values[i] : 0;
+    }
+};
+
+template <class Bits>
+Solver<Bits>::Solver(const Geometry<Bits>& g, int log2Entries)
+    : geo_(g), table_(std::make_unique<Table>(log2Entries)) {
+    assert(log2Entries >= 10 && log2Entries <= 30);
+}
+
+template <class Bits>
+Solver<Bits>::~Solver() = default;
+
+template <class Bits>
+bool Solver<Bits>::stopped() {
+    if (aborted_) return true;
+    if (nodes_ < nextCheck_) return false;
+    nextCheck_ = nodes_ + check_every;
+    if ((limits_.stop && limits_.stop->load(std::memory_order_relaxed)) ||
+        (limits_.deadline != Clock::time_point::max() && Clock::now() >= limits_.deadline))
+        aborted_ = true;
+    return aborted_;
+}
+
+// Negamax with alpha-beta on exact scores. Requires alpha < beta and no win for the side
+// to move on this move (the caller plays it itself). Returns a fail-soft bound: a value
+// <= alpha is an upper bound of the score, >= beta a lower bound, else the score. After an
+// abandon the value means nothing, and nothing is stored from that moment on.
+template <class Bits>
+int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
+    assert(alpha < beta);
+    assert(!p.canWinNext());
+    ++nodes_;
+    if (stopped()) return 0;
+
+    const Bits next = p.nonLosingMoves();
+    if (next == 0) return -(geo_.cells - p.moves()) / 2;  // the other side wins next move
+    if (p.moves() >= geo_.cells - 2) return 0;            // no cell left for a four
+
+    // Neither side can win before its next token after this one.
+    const int worst = -(geo_.cells - 2 - p.moves()) / 2;
+    if (alpha < worst) {
+        alpha = worst;
+        if (alpha >= beta) return alpha;
+    }
+    int best = (geo_.cells - 1 - p.moves()) / 2;
+    const std::uint64_t key = fold(p.key());
+    if (const int v = table_->get(key)) {
+        if (v > Table::lower) {
+            const int low = v - Table::lower - Table::offset;
+            if (alpha < low) {
+                alpha = low;
+                if (alpha >= beta) return alpha;
+            }
+        } else {
+            best = std::min(best, v - Table::offset);
+        }
+    }
+    if (beta > best) {
+        beta = best;
+        if (alpha >= beta) return beta;
+    }
+
+    MoveList<Bits> list;
+    for (int i = geo_.width - 1; i >= 0; --i) {
+        const Bits m = next & geo_.column(geo_.order[i]);
+        if (m) list.add(m, p.threatsAfter(m));
+    }
+    while (const Bits m = list.next()) {
+        Position<Bits> child = p;
+        child.play(m);
+        const int score = -negamax(child, -beta, -alpha);
+        if (aborted_) return 0;
+        if (score >= beta) {
+            table_->put(key, score, true);
+            return score;
+        }
+        if (score > alpha) alpha = score;
+    }
+    table_->put(key, alpha, false);
+    return alpha;
+}
+
+// Narrows [min, max] to the score with null-window searches, each asking "is the score
+// above med?". Steps favour the middle of the window near zero and its edges away from
+// it: the draw-heavy centre is expensive to prove, so the cheap questions come first.
+template <class Bits>
+int Solver<Bits>::solveNullWindow(const Position<Bits>& p, bool weak) {
+    int min = -(geo_.cells - p.moves()) / 2;
+    int max = (geo_.cells + 1 - p.moves()) / 2;
+    if (weak) {
+        min = -1;
+        max = 1;
+    }
+    while (min < max) {
+        int med = min + (max - min) / 2;
+        if (med <= 0 && min / 2 < med)
+            med = min / 2;
+        else if (med >= 0 && max / 2 > med)
+            med = max / 2;
+        const int r = negamax(p, med, med + 1);
+        if (aborted_) return 0;
+        if (r <= med)
+            max = r;
+        else
+            min = r;
+    }
+    return min;
+}
+
+template <class Bits>
+std::optional<int> Solver<Bits>::solve(const Position<Bits>& p, bool weak, const Limits& limits) {
+    assert(&p.geometry() == &geo_ || p.geometry().cells == geo_.cells);
+    assert(!p.hasFour(p.other()));
+    limits_ = limits;
+    aborted_ = false;
+    nextCheck_ = nodes_;
+    int score;
+    if (p.canWinNext())
+        score = maxScore(p.moves());
+    else if (p.moves() >= geo_.cells)
+        score = 0;
+    else
+        score = solveNullWindow(p, weak);
+    if (aborted_) return std::nullopt;
+    if (weak) return (score > 0) - (score < 0);
+    return score;
+}
+
+template <class Bits>
+typename Solver<Bits>::ColumnScores Solver<Bits>::analyze(const Position<Bits>& p, bool weak,
+                                                          const Limits& limits) {
+    ColumnScores out{};
+    for (int c = 0; c < geo_.width; ++c) {
+        out.open[c] = p.canPlay(c);
+        if (!out.open[c]) continue;
+        if (p.isWinningColumn(c)) {
+            out.score[c] = weak ? 1 : maxScore(p.moves());
+            continue;
+        }
+        Position<Bits> child = p;
+        child.playColumn(c);
+        if (const auto s = solve(child, weak, limits)) out.score[c] = -*s;
+    }
+    return out;
+}
+
+template class Solver<std::uint64_t>;
+template class Solver<Bits128>;
+
+}  // namespace tq4::engine

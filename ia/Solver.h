@@ -1,0 +1,73 @@
+#pragma once
+
+// The exact solver: the score of a position under perfect play on both sides, in the
+// convention of the standard benchmark. For the side to move, a win with its k-th own
+// token scores cells/2 + 1 - k, a draw 0, a loss the negative of the winner's score.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "Position.h"
+
+namespace tq4::engine {
+
+using Clock = std::chrono::steady_clock;
+
+// When a search must give up: a deadline (Clock::time_point::max() for none) and a flag
+// another thread may set (null for none). Both are looked at every few thousand nodes.
+struct Limits {
+    Clock::time_point deadline = Clock::time_point::max();
+    const std::atomic<bool>* stop = nullptr;
+};
+
+template <class Bits>
+class Solver {
+public:
+    // A table of 2^log2Entries slots (rounded down to a prime), kept for the solver's life
+    // and shared by every solve: its entries hold exact bounds, true in any context.
+    // Requires log2Entries in 10..30 (asserted).
+    explicit Solver(const Geometry<Bits>& g, int log2Entries = 23);
+    ~Solver();
+
+    // The exact score of `p`, or std::nullopt when the limits stopped the search first.
+    // With `weak`, only the sign: 1, 0 or -1. Requires a position of this solver's
+    // geometry without four in a row for either side (asserted on the side not to move).
+    std::optional<int> solve(const Position<Bits>& p, bool weak, const Limits& limits = {});
+
+    // The score for the side to move of playing each column, as solve would give it for
+    // the position after the move (negated), in column order; a full column gives
+    // std::nullopt, as does a column the limits stopped. Same requirements as solve.
+    struct ColumnScores {
+        std::optional<int> score[max_width];
+        bool open[max_width];
+    };
+    ColumnScores analyze(const Position<Bits>& p, bool weak, const Limits& limits = {});
+
+    // Positions visited since construction.
+    std::uint64_t nodes() const { return nodes_; }
+
+    // The score range of a position with `moves` played: the best a side to move can hope
+    // for, and the worst it must accept.
+    int maxScore(int moves) const { return (geo_.cells + 1 - moves) / 2; }
+
+private:
+    int negamax(const Position<Bits>& p, int alpha, int beta);
+    bool stopped();
+    int solveNullWindow(const Position<Bits>& p, bool weak);
+
+    struct Table;
+    const Geometry<Bits>& geo_;
+    std::unique_ptr<Table> table_;
+    Limits limits_;
+    std::uint64_t nodes_ = 0;
+    std::uint64_t nextCheck_ = 0;
+    bool aborted_ = false;
+};
+
+extern template class Solver<std::uint64_t>;
+extern template class Solver<Bits128>;
+
+}  // namespace tq4::engine

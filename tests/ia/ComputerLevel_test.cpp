@@ -1,0 +1,162 @@
+// The levels' one entry point: whatever the level, the board or the stop flag, the answer
+// is an open column, and no column only when none is open.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <random>
+#include <string>
+
+#include "ComputerLevel.h"
+#include "posizioni.h"
+#include "recorders.h"
+
+namespace tq4 {
+namespace {
+
+Byte fill(int x, int y) {
+    return (y / 2 + x) % 2 ? rosso : giallo;
+}
+
+constexpr ComputerLevel levels[] = {ComputerLevel::Easy, ComputerLevel::Medium,
+                                    ComputerLevel::Hard};
+
+// Boards where a careless search would answer a full column: every column full but one,
+// at each edge and in the middle, and a board with every column full.
+TEST(ComputerLevel, AnswersTheOnlyOpenColumn) {
+    const std::atomic<bool> stop{false};
+    for (int open : {0, 4, 9}) {
+        Griglia g;
+        // Pairs of one colour up each column, the colours alternating from column to
+        // column: no four in any direction.
+        for (int x = 0; x < colonne; ++x) {
+            if (x == open) continue;
+            for (int y = righe - 1; y >= 0; --y) g.imposta(x, y, fill(x, y));
+        }
+        ASSERT_TRUE(test::impilata(g));
+        ASSERT_FALSE(g.ha_linea()) << "fixture has a four; column " << open;
+        for (ComputerLevel level : levels)
+            EXPECT_EQ(chooseComputerMove(g, rosso, level, stop, 1), open) << levelName(level);
+    }
+}
+
+TEST(ComputerLevel, AnswersNoColumnOnlyOnAFullBoard) {
+    const std::atomic<bool> stop{false};
+    Griglia g;
+    for (int x = 0; x < colonne; ++x)
+        for (int y = righe - 1; y >= 0; --y) g.imposta(x, y, fill(x, y));
+    ASSERT_TRUE(g.piena());
+    for (ComputerLevel level : levels)
+        EXPECT_EQ(chooseComputerMove(g, giallo, level, stop, 1), nessuna_mossa) << levelName(level);
+}
+
+// Through whole games between the levels every answer is an open column; the games end
+// in a four or a full board, never in a refused move.
+TEST(ComputerLevel, PlaysWholeGamesIntoOpenColumnsOnly) {
+    const std::atomic<bool> stop{false};
+    const std::pair<ComputerLevel, ComputerLevel> matches[] = {
+        {ComputerLevel::Medium, ComputerLevel::Easy},
+        {ComputerLevel::Easy, ComputerLevel::Medium},
+        {ComputerLevel::Medium, ComputerLevel::Medium},
+    };
+    std::uint64_t seed = 1;
+    for (const auto& [red, yellow] : matches) {
+        Griglia g;
+        Byte c = rosso;
+        for (int move = 0; move < colonne * righe && !g.ha_linea(); ++move) {
+            const int x = chooseComputerMove(g, c, c == rosso ? red : yellow, stop, seed++);
+            ASSERT_GE(x, 0) << "move " << move;
+            ASSERT_LT(x, colonne);
+            ASSERT_TRUE(g.colonna_aperta(x))
+                << levelName(c == rosso ? red : yellow) << " move " << move;
+            int y = righe - 1;
+            while (g(x, y) != vuoto) --y;
+            g.imposta(x, y, c);
+            c = c == rosso ? giallo : rosso;
+        }
+        EXPECT_TRUE(g.ha_linea() || g.piena());
+    }
+}
+
+// A stop asked for before the call still gets an open column, at once, from every level;
+// the full column 4 shows a search that answers without looking.
+TEST(ComputerLevel, StopAlreadySetStillAnswersAnOpenColumn) {
+    const std::atomic<bool> stop{true};
+    Griglia g;
+    ASSERT_EQ(test::gioca(g, "4444444444"), 10);
+    for (ComputerLevel level : levels) {
+        const int x = chooseComputerMove(g, rosso, level, stop, 3);
+        ASSERT_GE(x, 0) << levelName(level);
+        EXPECT_TRUE(g.colonna_aperta(x)) << levelName(level);
+    }
+}
+
+// A board drops could not have left (a token over an empty cell) is no reason to crash or
+// to answer a full column.
+TEST(ComputerLevel, ImpossibleBoardStillGetsAnOpenColumn) {
+    const std::atomic<bool> stop{false};
+    Griglia g;
+    g.imposta(3, 0, rosso);  // hanging in the top row: column 3 is full
+    for (ComputerLevel level : {ComputerLevel::Medium, ComputerLevel::Hard}) {
+        const int x = chooseComputerMove(g, giallo, level, stop, 1);
+        ASSERT_GE(x, 0);
+        EXPECT_TRUE(g.colonna_aperta(x)) << levelName(level);
+    }
+}
+
+// The searching levels take a win at once and block the other side's four.
+TEST(ComputerLevel, SearchingLevelsWinAndBlock) {
+    const std::atomic<bool> stop{false};
+    struct Case {
+        const char* name;
+        const char* moves;  // 0-based columns, red first
+        Byte colour;
+        int column;
+    };
+    const Case cases[] = {
+        {"red completes four in column 0", "090909", rosso, 0},
+        {"red blocks yellow in column 9", "195969", rosso, 9},
+    };
+    for (const Case& c : cases) {
+        Griglia g;
+        ASSERT_EQ(test::gioca(g, c.moves), int(std::string(c.moves).size())) << c.name;
+        for (ComputerLevel level : {ComputerLevel::Medium, ComputerLevel::Hard})
+            EXPECT_EQ(chooseComputerMove(g, c.colour, level, stop, 5), c.column)
+                << c.name << ", " << levelName(level);
+    }
+}
+
+// Easy is the cascade itself, drawing from a source seeded from the seed.
+TEST(ComputerLevel, EasyIsTheCascade) {
+    const std::atomic<bool> stop{false};
+    Griglia g;
+    test::gioca(g, "4");
+    for (std::uint64_t seed : {1u, 2u, 77u}) {
+        RandomSource source(static_cast<std::uint32_t>(seed));
+        EXPECT_EQ(chooseComputerMove(g, giallo, ComputerLevel::Easy, stop, seed),
+                  mossa_computer(g, giallo, source));
+    }
+}
+
+TEST(ComputerLevel, NamesGoBothWays) {
+    struct Case {
+        const char* text;
+        std::optional<ComputerLevel> level;
+    };
+    const Case cases[] = {
+        {"Facile", ComputerLevel::Easy},
+        {"medio", ComputerLevel::Medium},
+        {"DIFFICILE", ComputerLevel::Hard},
+        {"", std::nullopt},
+        {"easy", std::nullopt},
+        {"Difficil", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(levelFromName(c.text), c.level) << c.text;
+    for (ComputerLevel level : levels) EXPECT_EQ(levelFromName(levelName(level)), level);
+    EXPECT_STREQ(levelName(ComputerLevel::Easy), "Facile");
+    EXPECT_STREQ(levelName(ComputerLevel::Medium), "Medio");
+    EXPECT_STREQ(levelName(ComputerLevel::Hard), "Difficile");
+}
+
+}  // namespace
+}  // namespace tq4

@@ -1,0 +1,163 @@
+// tq4-engine: its line handling called directly (bad lines never stop the run, every line
+// gets exactly one output line), and the program itself run as a process.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "EngineTool.h"
+
+namespace tq4::tool {
+namespace {
+
+struct ToolRun {
+    int bad;
+    std::string out, err;
+};
+
+ToolRun run(const std::vector<std::string>& args, const std::string& input) {
+    std::string error;
+    const auto options = parseEngineOptions(args, error);
+    EXPECT_TRUE(options) << error;
+    if (!options) return {-1, "", error};
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int bad = runEngine(*options, in, out, err);
+    return {bad, out.str(), err.str()};
+}
+
+// Each bad line gets an error naming its line number and an empty output line, and the
+// good line after it is still answered: the tool neither stops nor loses its place.
+TEST(EngineTool, BadLinesAreReportedAndSkipped) {
+    const std::string late = "2252576253462244111563365343671351441";
+    struct Case {
+        const char* name;
+        std::string line;
+        const char* why;  // part of the error message
+    };
+    const Case cases[] = {
+        {"empty", "", "empty line"},
+        {"200 characters", std::string(200, '4'), "column is full"},
+        {"a column past the board", "448", "past the board"},
+        {"letters past the tenth column", "44x5", "past the board"},
+        {"an unknown character", "44#5", "not a column"},
+        {"a space", "44 5", "not a column"},
+        {"a byte outside ASCII", "44\xff", "0xff"},
+        {"a finished game", "4455667", "the game is over"},
+        {"a move after the game ended", "44556671", "the game is over"},
+        {"a full column", "4444444", "column is full"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = run({"--board", "7x6"}, c.line + "\n" + late + "\n");
+        EXPECT_EQ(r.bad, 1) << c.name;
+        EXPECT_EQ(r.out, "\n" + late + " -1\n") << c.name;
+        EXPECT_NE(r.err.find("line 1:"), std::string::npos) << c.name << ": " << r.err;
+        EXPECT_NE(r.err.find(c.why), std::string::npos) << c.name << ": " << r.err;
+        EXPECT_EQ(r.err.find("line 2"), std::string::npos) << c.name << ": " << r.err;
+    }
+}
+
+// The modes on 7 x 6, where every score is known: strong, weak and one score per column.
+TEST(EngineTool, ModesPrintTheirFormats) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+        std::string output;
+    };
+    const std::string early = "52753311433677442422121";
+    const std::string late = "2252576253462244111563365343671351441";  // columns 1 to 5 full
+    const Case cases[] = {
+        {"strong", {"--board", "7x6"}, early + "\n" + late + "\n", early + " 8\n" + late + " -1\n"},
+        {"weak", {"--board", "7x6", "--weak"}, early + "\n", early + " 1\n"},
+        {"analyze", {"--board", "7x6", "--analyze"}, early + "\n", early + " 2 3 7 7 8 7 2\n"},
+        {"analyze marks full columns",
+         {"--board", "7x6", "--analyze"},
+         late + "\n",
+         late + " . . . . . -1 -2\n"},
+        {"a full board is a draw", {"--board", "4x1"}, "1234\n", "1234 0\n"},
+        {"level plays the win", {"--level", "difficile"}, "1A1A1A\n", "1A1A1A 1\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = run(c.args, c.input);
+        EXPECT_EQ(r.bad, 0) << c.name << ": " << r.err;
+        EXPECT_EQ(r.out, c.output) << c.name;
+    }
+}
+
+// A budget too short for the position prints the best column and an estimate marked as
+// not proven, in the form --help describes.
+TEST(EngineTool, UnsolvedInTimeIsMarkedAsNotProven) {
+    const ToolRun r = run({"--time-ms", "20"}, "55\n");
+    ASSERT_EQ(r.bad, 0) << r.err;
+    ASSERT_EQ(r.out.rfind("55 ? ", 0), 0u) << r.out;
+    std::istringstream rest(r.out.substr(5));
+    char column = 0;
+    int estimate = 0;
+    ASSERT_TRUE(rest >> column >> estimate) << r.out;
+    EXPECT_TRUE((column >= '1' && column <= '9') || column == 'A') << r.out;
+}
+
+TEST(EngineTool, RefusesBadOptions) {
+    const std::vector<std::string> bad[] = {
+        {"--board", "7"},
+        {"--board", "7x0"},
+        {"--board", "20x6"},
+        {"--board", "64x1x"},
+        {"--time-ms", "0"},
+        {"--time-ms", "x"},
+        {"--level", "hard"},
+        {"--level", "medio", "--weak"},
+        {"--level", "facile", "--board", "7x6"},
+        {"--frobnicate"},
+        {"--board"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(parseEngineOptions(args, error))
+            << args[0] << ' ' << (args.size() > 1 ? args[1] : "");
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+// The program itself: exit status 0 when every line is good, 1 after a bad one, 2 on a bad
+// option, and the outputs as the functions give them.
+TEST(EngineToolProcess, ExitStatusAndStreams) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tq4-engine-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto runProgram = [&](const std::string& args, const std::string& input, std::string& out,
+                                std::string& err) {
+        std::ofstream(dir / "in") << input;
+        const std::string command = std::string("'") + TQ4_ENGINE_PATH + "' " + args + " < '" +
+                                    (dir / "in").string() + "' > '" + (dir / "out").string() +
+                                    "' 2> '" + (dir / "err").string() + "'";
+        const int status = std::system(command.c_str());
+        std::ifstream o(dir / "out"), e(dir / "err");
+        out.assign(std::istreambuf_iterator<char>(o), {});
+        err.assign(std::istreambuf_iterator<char>(e), {});
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    std::string out, err;
+    const std::string late = "2252576253462244111563365343671351441";
+    EXPECT_EQ(runProgram("--board 7x6", late + "\n", out, err), 0);
+    EXPECT_EQ(out, late + " -1\n");
+    EXPECT_EQ(runProgram("--board 7x6 --weak", late + "\n##\n" + late + "\n", out, err), 1);
+    EXPECT_EQ(out, late + " -1\n\n" + late + " -1\n");
+    EXPECT_NE(err.find("line 2:"), std::string::npos) << err;
+    EXPECT_EQ(runProgram("--board 99x99", "", out, err), 2);
+    EXPECT_NE(err.find("--board"), std::string::npos) << err;
+    EXPECT_EQ(runProgram("--help", "", out, err), 0);
+    EXPECT_NE(out.find("--time-ms"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tq4::tool

@@ -105,7 +105,8 @@ TEST(LevelBoxSettingsTest, TheChoiceIsKeptBetweenRuns) {
         run.form.LevelBox->remember(settings);
         EXPECT_EQ(run.form.LevelBox->currentText(), QStringLiteral("Medio"));
     }
-    for (const char* bad : {"Impossibile", "", "difficile", "2"}) {
+    // Names are read without regard to case ("difficile" is Difficile); anything else is Facile.
+    for (const char* bad : {"Impossibile", "", "Difficilissimo", "2"}) {
         SCOPED_TRACE(bad);
         QSettings settings(file, QSettings::IniFormat);
         settings.setValue(QStringLiteral("computer/level"), QString::fromUtf8(bad));

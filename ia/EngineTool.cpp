@@ -249,7 +249,7 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
         } else if (a == "--analyze") {
             o.analyze = true;
         } else if (a == "--board" && hasValue) {
-            const std::string v = args[++i];
+            const std::string& v = args[++i];
             const auto x = v.find_first_of("xX");
             int w = 0, h = 0;
             if (x == std::string::npos || !parseInt(v.substr(0, x), w) ||

@@ -182,7 +182,7 @@ struct Bersagli {
     struct Cella {
         int x, y;
     };
-    std::array<Cella, 5 * colonne> celle;
+    std::array<Cella, std::size_t{5} * colonne> celle;
     int n = 0;
 };
 

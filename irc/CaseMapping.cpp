@@ -15,10 +15,10 @@ QString foldCase(QStringView name, CaseMapping mapping) {
     QChar* d = out.data();
     for (qsizetype i = 0; i < name.size(); ++i) {
         char16_t c = name[i].unicode();
-        if (c >= u'A' && c <= u'Z') {
+        // Letters, and under the RFC mappings [ \ ] too, fold 32 places down: to { | }.
+        if ((c >= u'A' && c <= u'Z') ||
+            (mapping != CaseMapping::Ascii && (c == u'[' || c == u'\\' || c == u']'))) {
             c = char16_t(c + 32);
-        } else if (mapping != CaseMapping::Ascii && (c == u'[' || c == u'\\' || c == u']')) {
-            c = char16_t(c + 32);  // { | }
         } else if (mapping == CaseMapping::Rfc1459 && c == u'~') {
             c = u'^';
         }

@@ -789,7 +789,7 @@ bool IrcClient::retryNickname(int code, const IrcMessage& msg) {
 }
 
 QString IrcClient::fittedAltNick(int limit) const {
-    const QString alt = settings_.effectiveAltNick();
+    QString alt = settings_.effectiveAltNick();
     if (limit <= 0 || alt.size() <= limit) return alt;
     if (!settings_.altNick.isEmpty()) return alt.left(limit);
     // The default second choice keeps its "_2" and loses letters of the first.

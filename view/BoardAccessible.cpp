@@ -179,7 +179,7 @@ QString BoardAccessible::text(QAccessible::Text t) const {
         return name.isEmpty() ? QStringLiteral("Griglia di gioco") : name;
     }
     if (t == QAccessible::Description) {
-        const QString description = widget()->accessibleDescription();
+        QString description = widget()->accessibleDescription();
         if (!description.isEmpty()) return description;
         const BoardAnnouncer* a = board()->announcer();
         return a ? a->lastAnnouncement() : QString();

@@ -84,7 +84,7 @@ private:
     int lastFocused_ = -1;  // the focused cell last told
     // The cells are made when first asked for and registered with Qt, which hands out
     // their ids; they go with the board's interface.
-    mutable std::array<QAccessible::Id, colonne * righe> cells_{};
+    mutable std::array<QAccessible::Id, std::size_t{colonne} * righe> cells_{};
 };
 
 }  // namespace tq4

@@ -50,7 +50,7 @@ private:
 
     BoardView& view_;
     const Griglia* board_ = nullptr;
-    std::array<Byte, colonne * righe> seen_{};
+    std::array<Byte, std::size_t{colonne} * righe> seen_{};
     QString last_;
 };
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -173,7 +174,7 @@ int play(const Options& o, const std::vector<int>& start, int redSide, std::uint
 double percentile(std::vector<double>& v, double q) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, std::size_t(q * double(v.size() - 1) + 0.5))];
+    return v[std::min(v.size() - 1, std::size_t(std::lround(q * double(v.size() - 1))))];
 }
 
 }  // namespace
@@ -187,6 +188,7 @@ int main(int argc, char** argv) {
     const Options& o = *options;
     std::mt19937_64 random(o.seed);
     std::vector<std::vector<int>> openings;
+    openings.reserve(std::size_t(std::max(o.games / 2, 0)));
     for (int i = 0; i < o.games / 2; ++i) openings.push_back(opening(random, o.openingMoves));
 
     Tally tally[2];
@@ -211,6 +213,7 @@ int main(int argc, char** argv) {
         }
     };
     std::vector<std::thread> pool;
+    pool.reserve(std::size_t(std::max(o.threads, 0)));
     for (int i = 0; i < o.threads; ++i) pool.emplace_back(worker);
     for (auto& t : pool) t.join();
 

@@ -32,7 +32,7 @@ TEST(EventQueue, HandlersNeverNest) {
     EventQueue coda;
     std::vector<std::string> fatto;
     int dentro = 0;
-    auto gestore = [&](std::string nome, std::function<void()> poi) {
+    auto gestore = [&](const std::string& nome, const std::function<void()>& poi) {
         return [&, nome, poi] {
             EXPECT_EQ(dentro++, 0) << nome << " started inside another handler";
             fatto.push_back(nome);
@@ -56,7 +56,7 @@ TEST(EventQueue, AFailingHandlerIsReportedAndTheNextStillRuns) {
     EventQueue coda;
     int errori = 0;
     bool secondo = false;
-    coda.on_error = [&](std::exception_ptr) { ++errori; };
+    coda.on_error = [&](const std::exception_ptr&) { ++errori; };
     {
         auto tenuta = coda.hold();
         coda.post([] { throw std::runtime_error("rotto"); });

@@ -278,7 +278,7 @@ bool IrcServerProcess::launch(int timeoutMs) {
     while (!deadline.hasExpired()) {
         if (process_.state() == QProcess::NotRunning) break;
         RawIrcClient probe(host(), port_);
-        if (probe.connectToServer(qMax<qint64>(1, qMin<qint64>(500, deadline.remainingTime())))) {
+        if (probe.connectToServer(int(qMax<qint64>(1, qMin<qint64>(500, deadline.remainingTime()))))) {
             // Another server may hold the port if this one failed to bind it: only ours
             // knows the token in its ADMIN reply.
             const int left = int(qMax<qint64>(1, deadline.remainingTime()));
@@ -305,7 +305,7 @@ bool IrcServerProcess::launch(int timeoutMs) {
     return false;
 }
 
-std::unique_ptr<IrcServerProcess> IrcServerProcess::start(Kind kind, Options options) {
+std::unique_ptr<IrcServerProcess> IrcServerProcess::start(Kind kind, const Options& options) {
     if (!available(kind)) {
         qWarning("%s is not installed", qPrintable(binary(kind)));
         return nullptr;

@@ -42,7 +42,7 @@ public:
     // Starts a server and returns once a client has registered on it (001 and the end of the
     // message of the day). Returns nullptr, with the server's output in a qWarning, when the
     // binary is missing or the server does not come up within about 10 s.
-    static std::unique_ptr<IrcServerProcess> start(Kind kind, Options options);
+    static std::unique_ptr<IrcServerProcess> start(Kind kind, const Options& options);
     static std::unique_ptr<IrcServerProcess> start(Kind kind) { return start(kind, Options()); }
 
     ~IrcServerProcess();

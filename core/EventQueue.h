@@ -17,36 +17,36 @@ class EventQueue {
 public:
     class Hold {
     public:
-        explicit Hold(EventQueue& coda) : coda_(&coda) { ++coda_->profondita_; }
-        Hold(Hold&& altro) noexcept : coda_(altro.coda_) { altro.coda_ = nullptr; }
+        explicit Hold(EventQueue& queue) : queue_(&queue) { ++queue_->depth_; }
+        Hold(Hold&& other) noexcept : queue_(other.queue_) { other.queue_ = nullptr; }
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
         Hold& operator=(Hold&&) = delete;
         ~Hold() {
-            if (coda_ != nullptr) coda_->rilascia();
+            if (queue_ != nullptr) queue_->release();
         }
 
     private:
-        EventQueue* coda_;
+        EventQueue* queue_;
     };
 
     [[nodiscard]] Hold hold() { return Hold(*this); }
-    bool busy() const { return profondita_ > 0; }
-    std::size_t in_attesa() const { return attesa_.size(); }
+    bool busy() const { return depth_ > 0; }
+    std::size_t waitingCount() const { return waiting_.size(); }
 
     // Runs f at once when nothing holds the queue, otherwise after what was posted before.
     void post(std::function<void()> f);
 
     // Called with the exception of a handler that failed; the queue goes on with the next.
-    std::function<void(std::exception_ptr)> on_error;
+    std::function<void(std::exception_ptr)> onError;
 
 private:
-    void rilascia();
-    void esegui(std::function<void()>& f);
+    void release();
+    void run(std::function<void()>& f);
 
-    int profondita_ = 0;
-    bool svuotando_ = false;
-    std::deque<std::function<void()>> attesa_;
+    int depth_ = 0;
+    bool draining_ = false;
+    std::deque<std::function<void()>> waiting_;
 };
 
 }  // namespace tq4

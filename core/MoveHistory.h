@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "griglia.h"
+#include "Grid.h"
 
 namespace tq4 {
 

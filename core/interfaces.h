@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "griglia.h"
+#include "Grid.h"
 
 namespace tq4 {
 
@@ -15,25 +15,25 @@ class BoardView {
 public:
     virtual ~BoardView() = default;
     // Paints the empty board: blue, with the grey grid.
-    virtual void dipingi_griglia_vuota() = 0;
+    virtual void paintEmptyGrid() = 0;
     // Paints a token of colour c (giallo or rosso) in cell (x, y); cells outside the
     // board are clipped away.
     virtual void disegna_gettoni(int x, int y, Byte c) = 0;
     // Paints cell (x, y) empty.
     virtual void cancella_gettone(int x, int y) = 0;
     // Puts the current picture on the screen now.
-    virtual void aggiorna() = 0;
+    virtual void refresh() = 0;
 };
 
 // The pauses of the animations.
 class Waiter {
 public:
     virtual ~Waiter() = default;
-    // Returns after ms milliseconds, or sooner after interrompi(). The window keeps
+    // Returns after ms milliseconds, or sooner after interrupt(). The window keeps
     // painting and handling events meanwhile.
-    virtual void attendi(int ms) = 0;
+    virtual void wait(int ms) = 0;
     // Makes every wait in progress return at once.
-    virtual void interrompi() = 0;
+    virtual void interrupt() = 0;
 };
 
 // Modal boxes captioned with the application title.
@@ -41,23 +41,23 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // A box with one OK button; returns when it is closed.
-    virtual void messaggio(const std::string& testo) = 0;
+    virtual void message(const std::string& text) = 0;
     // A question with Yes and No; true for Yes.
-    virtual bool domanda(const std::string& testo) = 0;
+    virtual bool ask(const std::string& text) = 0;
 };
 
 // The turn label at the foot of the main window.
 class TurnLabel {
 public:
     virtual ~TurnLabel() = default;
-    virtual void mostra_turno(const std::string& testo) = 0;
+    virtual void showTurn(const std::string& text) = 0;
 };
 
 // IRC private messages (a nickname or a channel as target).
 class MessageSender {
 public:
     virtual ~MessageSender() = default;
-    virtual void invia(const std::string& destinatario, const std::string& testo) = 0;
+    virtual void send(const std::string& recipient, const std::string& text) = 0;
 };
 
 // A computer opponent that takes its time: the search runs elsewhere and its answer comes
@@ -71,7 +71,7 @@ public:
     virtual ~ComputerOpponent() = default;
     // Starts a search for colour `colour` (giallo or rosso) on a copy of `board` and returns
     // at once. The answer of a search that was abandoned may still come, or not.
-    virtual void start(const Griglia& board, Byte colour, Answer answer) = 0;
+    virtual void start(const Grid& board, Byte colour, Answer answer) = 0;
     // The search under way is no longer wanted: it should stop as soon as it can.
     virtual void abandon() = 0;
 };

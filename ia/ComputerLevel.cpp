@@ -31,7 +31,7 @@ constexpr int hard_max_depth = 100;
 constexpr int search_table_log2 = 20;  // 12 MB per thread that searches
 
 const Geometry& geometry() {
-    static const Geometry g(colonne, righe);
+    static const Geometry g(kColumns, kRows);
     return g;
 }
 
@@ -45,17 +45,17 @@ Search& threadSearch() {
 
 // Column x, row y of the board (row 0 at the top) as a bit of the engine's layout.
 Bits128 cellBit(int x, int y) {
-    return Bits128{1} << (x * (righe + 1) + (righe - 1 - y));
+    return Bits128{1} << (x * (kRows + 1) + (kRows - 1 - y));
 }
 
 // The board as the engine's position for `colour` to move, or nullopt when drops could
 // not have left it so (a token over an empty cell, a line of four).
-std::optional<Position> toPosition(const Griglia& board, Byte colour) {
+std::optional<Position> toPosition(const Grid& board, Byte colour) {
     Bits128 tokens[2] = {0, 0};
     int moves = 0;
-    for (int x = 0; x < colonne; ++x) {
+    for (int x = 0; x < kColumns; ++x) {
         bool emptyBelow = false;
-        for (int y = righe - 1; y >= 0; --y) {
+        for (int y = kRows - 1; y >= 0; --y) {
             const Byte cell = board(x, y);
             if (cell == vuoto) {
                 emptyBelow = true;
@@ -72,10 +72,10 @@ std::optional<Position> toPosition(const Griglia& board, Byte colour) {
 }
 
 // The open column nearest the centre, or nessuna_mossa.
-int anyOpenColumn(const Griglia& board) {
+int anyOpenColumn(const Grid& board) {
     const Geometry& g = geometry();
     for (int i = 0; i < g.width; ++i)
-        if (board.colonna_aperta(g.order[i])) return g.order[i];
+        if (board.isColumnOpen(g.order[i])) return g.order[i];
     return nessuna_mossa;
 }
 
@@ -83,11 +83,11 @@ int mediumMove(const Position& p, const std::atomic<bool>& stop, std::uint64_t s
     const Search::ColumnScores scores =
         threadSearch().scoreColumns(p, medium_depth, {engine::Clock::time_point::max(), &stop});
     int best = -engine::infinite_score;
-    for (int c = 0; c < colonne; ++c)
+    for (int c = 0; c < kColumns; ++c)
         if (scores.open[c] && scores.score[c] > best) best = scores.score[c];
-    int candidates[colonne];
+    int candidates[kColumns];
     int n = 0;
-    for (int c = 0; c < colonne; ++c)
+    for (int c = 0; c < kColumns; ++c)
         if (scores.open[c] && scores.score[c] >= best - medium_margin) candidates[n++] = c;
     assert(n > 0);
     std::mt19937_64 random(seed);
@@ -103,13 +103,13 @@ int hardMove(const Position& p, std::chrono::milliseconds budget, const std::ato
 }
 
 // The search's answer, checked against the board: the one rule no level may break.
-int checked(const Griglia& board, int column) {
-    if (column >= 0 && column < colonne && board.colonna_aperta(column)) return column;
+int checked(const Grid& board, int column) {
+    if (column >= 0 && column < kColumns && board.isColumnOpen(column)) return column;
     assert(!"the search answered a full column");
     return anyOpenColumn(board);
 }
 
-int searchMove(const Griglia& board, Byte colour, ComputerLevel level,
+int searchMove(const Grid& board, Byte colour, ComputerLevel level,
                std::chrono::milliseconds budget, const std::atomic<bool>& stop,
                std::uint64_t seed) {
     assert(colour == giallo || colour == rosso);
@@ -128,12 +128,12 @@ int searchMove(const Griglia& board, Byte colour, ComputerLevel level,
 
 }  // namespace
 
-int chooseComputerMove(const Griglia& board, Byte colour, ComputerLevel level,
+int chooseComputerMove(const Grid& board, Byte colour, ComputerLevel level,
                        const std::atomic<bool>& stop, std::uint64_t seed) {
     return searchMove(board, colour, level, hard_budget, stop, seed);
 }
 
-int chooseHardMove(const Griglia& board, Byte colour, std::chrono::milliseconds budget,
+int chooseHardMove(const Grid& board, Byte colour, std::chrono::milliseconds budget,
                    const std::atomic<bool>& stop) {
     assert(budget.count() > 0);
     return searchMove(board, colour, ComputerLevel::Hard, budget, stop, 0);

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "IA.h"  // nessuna_mossa
-#include "griglia.h"
+#include "Grid.h"
 
 namespace tq4 {
 
@@ -24,12 +24,12 @@ enum class ComputerLevel { Easy, Medium, Hard };  // shown as "Facile", "Medio",
 // empty cell, a line of four already), or a colour that is neither (in a release build),
 // gets an open column without a search. Thread-safe: no
 // shared mutable state (each thread keeps its own search table), may run on a worker thread.
-int chooseComputerMove(const Griglia& board, Byte colour, ComputerLevel level,
+int chooseComputerMove(const Grid& board, Byte colour, ComputerLevel level,
                        const std::atomic<bool>& stop, std::uint64_t seed);
 
 // Hard with another budget per move, for matches between budgets. Requires budget > 0;
 // otherwise as chooseComputerMove.
-int chooseHardMove(const Griglia& board, Byte colour, std::chrono::milliseconds budget,
+int chooseHardMove(const Grid& board, Byte colour, std::chrono::milliseconds budget,
                    const std::atomic<bool>& stop);
 
 // The time budget of one Hard move.

@@ -171,7 +171,7 @@ private:
 
     // The column the chosen level plays (10 x 10 only), or -1 when none is open.
     int levelColumn(const engine::Position<Bits>& p) const {
-        Griglia g;
+        Grid g;
         for (int x = 0; x < geo_.width; ++x) {
             for (int r = 0; r < geo_.height; ++r) {
                 const Bits b = geo_.bottomOf(x) << r;
@@ -179,7 +179,7 @@ private:
                 const bool ownToken = (p.own() & b) != 0;
                 // The side to move is red after an even number of moves.
                 const bool red = ownToken == (p.moves() % 2 == 0);
-                g.imposta(x, righe - 1 - r, red ? rosso : giallo);
+                g.set(x, kRows - 1 - r, red ? rosso : giallo);
             }
         }
         const Byte colour = p.moves() % 2 == 0 ? rosso : giallo;
@@ -286,7 +286,7 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
         error = "--level goes with neither --weak nor --analyze";
         return std::nullopt;
     }
-    if (o.level && (o.width != colonne || o.height != righe)) {
+    if (o.level && (o.width != kColumns || o.height != kRows)) {
         error = "--level plays on the game's 10x10 board only";
         return std::nullopt;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "casuale.h"
-#include "griglia.h"
+#include "RandomSource.h"
+#include "Grid.h"
 
 namespace tq4 {
 
@@ -11,21 +11,21 @@ inline constexpr int nessuna_mossa = -2;
 // The computer's column for colour `colore` (giallo or rosso, asserted) on this board: the
 // first of the pattern scans that finds a supported target (own four, the other's four,
 // own open three, the other's open three, own three, own two), else a draw below 9 from
-// `caso`, the only draw it makes. A drawn column that is full is replaced by the next open
+// `random`, the only draw it makes. A drawn column that is full is replaced by the next open
 // column to its right, wrapping round; with no open column at all the result is
 // nessuna_mossa. Requires every column to be an unbroken stack from row 9 up, as drops
 // leave it (asserted on the scans' answer); then the column returned is always open. Reads
 // the board only and allocates nothing.
-int mossa_computer(const Griglia& griglia, Byte colore, RandomSource& caso);
+int mossa_computer(const Grid& griglia, Byte colore, RandomSource& random);
 
 // The four scans, for colour `colore` (giallo or rosso, asserted). Each returns the column
 // of the target of its last match in anchor order (columns 0..9, each top to bottom), or
 // nessuna_mossa. A target is an empty cell with a token or row 9 below it, so in play the
 // column returned is open. cerca_quattro, cerca_tre and cerca_due ignore matches at anchors
 // before (1, 8), as the computer always has.
-int cerca_quattro(const Griglia& griglia, Byte colore);
-int cerca_tre_aperto(const Griglia& griglia, Byte colore);
-int cerca_tre(const Griglia& griglia, Byte colore);
-int cerca_due(const Griglia& griglia, Byte colore);
+int cerca_quattro(const Grid& griglia, Byte colore);
+int cerca_tre_aperto(const Grid& griglia, Byte colore);
+int cerca_tre(const Grid& griglia, Byte colore);
+int cerca_due(const Grid& griglia, Byte colore);
 
 }  // namespace tq4

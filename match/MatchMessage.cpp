@@ -6,15 +6,15 @@ namespace tq4 {
 
 namespace {
 
-const QString sfida = QStringLiteral("Sfida");
-const QString si = QStringLiteral("Si");
+const QString challenge = QStringLiteral("Sfida");
+const QString yes = QStringLiteral("Si");
 const QString no = QStringLiteral("No");
-const QString esco = QStringLiteral("Esco");
-const QString spettatore = QStringLiteral("Spettatore");
-const QString iniziata = QStringLiteral("Iniziata");
+const QString leaving = QStringLiteral("Esco");
+const QString spectator = QStringLiteral("Spettatore");
+const QString started = QStringLiteral("Iniziata");
 
 // What a server could have put in a message's prefix as the author: anything but a
-// channel, a server mask or a text with the prefix's separators. Looser than nick_valido,
+// channel, a server mask or a text with the prefix's separators. Looser than isValidNick,
 // which is the rule for the nickname this program registers: servers may allow longer ones.
 bool could_be_sender(const QString& sender) {
     if (sender.isEmpty()) return false;
@@ -29,51 +29,51 @@ bool could_be_sender(const QString& sender) {
 
 }  // namespace
 
-bool nick_valido(const QString& nick) {
+bool isValidNick(const QString& nick) {
     if (nick.isEmpty() || nick.size() > 30) return false;
     if (nick.front().isDigit()) return false;
     return could_be_sender(nick);
 }
 
-bool canale_partita_valido(const QString& testo) {
-    const qsizetype cifre = testo.size() - 5;
-    if (!testo.startsWith(QLatin1String(prefisso_canale_partita)) || cifre < 1 || cifre > 10)
+bool isValidGameChannel(const QString& text) {
+    const qsizetype digits = text.size() - 5;
+    if (!text.startsWith(QLatin1String(kGameChannelPrefix)) || digits < 1 || digits > 10)
         return false;
-    for (qsizetype i = 5; i < testo.size(); ++i)
-        if (testo[i] < u'0' || testo[i] > u'9') return false;
+    for (qsizetype i = 5; i < text.size(); ++i)
+        if (text[i] < u'0' || text[i] > u'9') return false;
     return true;
 }
 
-int colonna_da_testo(const QString& testo) {
-    if (testo.size() != 1 || testo[0] < u'0' || testo[0] > u'9') return -1;
-    return testo[0].unicode() - u'0';
+int columnFromText(const QString& text) {
+    if (text.size() != 1 || text[0] < u'0' || text[0] > u'9') return -1;
+    return text[0].unicode() - u'0';
 }
 
 namespace match {
 
 std::optional<Message> decode(const QString& text, const QString& sender) {
     if (!could_be_sender(sender)) return std::nullopt;
-    if (text == sfida) return Challenge{};
-    if (text == si) return Accept{};
+    if (text == challenge) return Challenge{};
+    if (text == yes) return Accept{};
     if (text == no) return Refuse{};
-    if (text == esco) return Leave{};
-    if (text == spettatore) return WatchRequest{};
-    if (text == iniziata) return AlreadyStarted{};
-    if (canale_partita_valido(text)) return GameChannel{text};
-    if (const int column = colonna_da_testo(text); column >= 0) return Move{column};
+    if (text == leaving) return Leave{};
+    if (text == spectator) return WatchRequest{};
+    if (text == started) return AlreadyStarted{};
+    if (isValidGameChannel(text)) return GameChannel{text};
+    if (const int column = columnFromText(text); column >= 0) return Move{column};
     return std::nullopt;
 }
 
 QString encode(const Message& m) {
     struct Encoder {
-        QString operator()(const Challenge&) const { return sfida; }
-        QString operator()(const Accept&) const { return si; }
+        QString operator()(const Challenge&) const { return challenge; }
+        QString operator()(const Accept&) const { return yes; }
         QString operator()(const Refuse&) const { return no; }
-        QString operator()(const Leave&) const { return esco; }
-        QString operator()(const WatchRequest&) const { return spettatore; }
-        QString operator()(const AlreadyStarted&) const { return iniziata; }
+        QString operator()(const Leave&) const { return leaving; }
+        QString operator()(const WatchRequest&) const { return spectator; }
+        QString operator()(const AlreadyStarted&) const { return started; }
         QString operator()(const GameChannel& g) const {
-            return canale_partita_valido(g.name) ? g.name : QString();
+            return isValidGameChannel(g.name) ? g.name : QString();
         }
         QString operator()(const Move& mv) const {
             return mv.column >= 0 && mv.column <= 9 ? QString::number(mv.column) : QString();

@@ -25,15 +25,15 @@ namespace tq4 {
 
 // True for a nickname that IRC servers accept as it is: 1..30 characters, no blank or
 // control character, none of , * ? ! @, and not starting with $ : # & or a digit.
-bool nick_valido(const QString& nick);
+bool isValidNick(const QString& nick);
 
 // True for a game channel name: "#TB4S" followed by one to ten digits and nothing else.
-bool canale_partita_valido(const QString& testo);
+bool isValidGameChannel(const QString& text);
 
 // A move as it travels: one digit. Returns the column, or -1 for any other text.
-int colonna_da_testo(const QString& testo);
+int columnFromText(const QString& text);
 
-inline constexpr const char* prefisso_canale_partita = "#TB4S";
+inline constexpr const char* kGameChannelPrefix = "#TB4S";
 
 namespace match {
 
@@ -56,7 +56,7 @@ struct AlreadyStarted {
     bool operator==(const AlreadyStarted&) const = default;
 };
 struct GameChannel {
-    QString name;  // a valid name (canale_partita_valido)
+    QString name;  // a valid name (isValidGameChannel)
     bool operator==(const GameChannel&) const = default;
 };
 struct Move {

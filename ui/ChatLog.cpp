@@ -43,13 +43,13 @@ void ChatLog::end_of_turn() {
     QTextDocument& doc = *edit_->document();
     const int excess = doc.blockCount() - max_lines_;
     if (excess <= 0) return;
-    QScrollBar& barra = *edit_->verticalScrollBar();
-    const bool in_fondo = barra.value() == barra.maximum();
+    QScrollBar& scrollBar = *edit_->verticalScrollBar();
+    const bool atBottom = scrollBar.value() == scrollBar.maximum();
     QTextCursor cursor(&doc);
     cursor.setPosition(0);
     cursor.setPosition(doc.findBlockByNumber(excess).position(), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    if (in_fondo) barra.setValue(barra.maximum());
+    if (atBottom) scrollBar.setValue(scrollBar.maximum());
 }
 
 }  // namespace tq4

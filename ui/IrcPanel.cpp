@@ -30,42 +30,42 @@ void IrcPanel::setStatus(const QString& text) {
 }
 
 void IrcPanel::setMembers(const QStringList& members) {
-    QListWidget& lista = *form1_.ListBox2;
+    QListWidget& list = *form1_.ListBox2;
     // The list is edited, not rebuilt: a join or a part in a lobby of thousands touches one
     // row, and the selection stays on its member without being looked for.
-    if (shown_.size() != lista.count()) {
+    if (shown_.size() != list.count()) {
         shown_.clear();
-        shown_.reserve(lista.count());
-        for (int i = 0; i < lista.count(); ++i) shown_.append(lista.item(i)->text());
+        shown_.reserve(list.count());
+        for (int i = 0; i < list.count(); ++i) shown_.append(list.item(i)->text());
     }
     if (shown_ == members) return;
 
-    const QString scelto = selectedMember();
-    lista.setUpdatesEnabled(false);
-    MemberListEdit modifica(shown_, members);
-    modifica.apply(
-        [&](qsizetype riga, qsizetype quante) {
-            lista.model()->removeRows(int(riga), int(quante));
+    const QString chosen = selectedMember();
+    list.setUpdatesEnabled(false);
+    MemberListEdit edit(shown_, members);
+    edit.apply(
+        [&](qsizetype row, qsizetype count) {
+            list.model()->removeRows(int(row), int(count));
         },
-        [&](qsizetype riga, const QStringList& nomi) { lista.insertItems(int(riga), nomi); });
+        [&](qsizetype row, const QStringList& names) { list.insertItems(int(row), names); });
     shown_ = members;
     // A member who moved in the list was taken out and put back: select him again. When the
     // selected row went, the list moved the selection to a neighbour: nobody is selected.
-    if (selectedMember() != scelto) {
-        const qsizetype riga = scelto.isEmpty() ? -1 : members.indexOf(scelto);
-        if (riga >= 0) {
-            lista.setCurrentRow(int(riga));
+    if (selectedMember() != chosen) {
+        const qsizetype row = chosen.isEmpty() ? -1 : members.indexOf(chosen);
+        if (row >= 0) {
+            list.setCurrentRow(int(row));
         } else {
-            lista.setCurrentItem(nullptr);
-            lista.clearSelection();
+            list.setCurrentItem(nullptr);
+            list.clearSelection();
         }
     }
-    lista.setUpdatesEnabled(true);
+    list.setUpdatesEnabled(true);
 }
 
 QString IrcPanel::selectedMember() const {
-    const QList<QListWidgetItem*> scelti = form1_.ListBox2->selectedItems();
-    return scelti.isEmpty() ? QString() : scelti.front()->text();
+    const QList<QListWidgetItem*> chosenItems = form1_.ListBox2->selectedItems();
+    return chosenItems.isEmpty() ? QString() : chosenItems.front()->text();
 }
 
 void IrcPanel::clearMainLog() {

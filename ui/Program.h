@@ -11,7 +11,7 @@
 #include "IrcSettings.h"
 #include "TForm1.h"
 #include "TForm2.h"
-#include "casuale.h"
+#include "RandomSource.h"
 
 namespace tq4 {
 
@@ -21,25 +21,25 @@ class Program {
 public:
     struct Options {
         IrcSettings irc;
-        TForm1::Sostituti sostituti;        // tests: waits without time, boxes that answer
-        std::optional<std::uint32_t> seme;  // tests: a repeatable random sequence
-        std::optional<irc::ConnectionSettings> connessione;  // tests: timeouts and pacing
+        TForm1::Substitutes substitutes;        // tests: waits without time, boxes that answer
+        std::optional<std::uint32_t> seed;  // tests: a repeatable random sequence
+        std::optional<irc::ConnectionSettings> connection;  // tests: timeouts and pacing
     };
 
-    explicit Program(Options opzioni);
+    explicit Program(Options options);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     irc::IrcClient client;
     IrcClientNetwork network{client};
-    IrcSender rete{network};
-    RandomSource caso;
+    IrcSender sender{network};
+    RandomSource random;
     TForm1 Form1;
     TForm2 Form2;
-    IrcPanel pannello{Form1, Form2};
+    IrcPanel panel{Form1, Form2};
     IrcPlay irc;
 
-    Partita& partita() { return Form1.partita; }
+    Game& game() { return Form1.game; }
 };
 
 }  // namespace tq4

@@ -4,7 +4,7 @@
 
 namespace tq4 {
 
-SearchWorker::SearchWorker(RandomSource& caso, QObject* parent) : QObject(parent), caso_(caso) {}
+SearchWorker::SearchWorker(RandomSource& random, QObject* parent) : QObject(parent), random_(random) {}
 
 SearchWorker::~SearchWorker() {
     {
@@ -18,11 +18,11 @@ SearchWorker::~SearchWorker() {
     // An answer posted meanwhile is removed with this object's posted events.
 }
 
-void SearchWorker::start(const Griglia& board, Byte colour, Answer answer) {
+void SearchWorker::start(const Grid& board, Byte colour, Answer answer) {
     Job job{board,
             colour,
             level_,
-            static_cast<std::uint64_t>(caso_.sotto(std::numeric_limits<int>::max())),
+            static_cast<std::uint64_t>(random_.below(std::numeric_limits<int>::max())),
             chooser_,
             std::move(answer),
             std::make_shared<std::atomic<bool>>(false)};

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "ComputerLevel.h"
-#include "casuale.h"
+#include "RandomSource.h"
 #include "interfaces.h"
 
 namespace tq4 {
@@ -22,11 +22,11 @@ namespace tq4 {
 class SearchWorker : public QObject, public ComputerOpponent {
     Q_OBJECT
 public:
-    using Chooser = std::function<int(const Griglia&, Byte, ComputerLevel, const std::atomic<bool>&,
+    using Chooser = std::function<int(const Grid&, Byte, ComputerLevel, const std::atomic<bool>&,
                                       std::uint64_t)>;
 
-    // caso seeds each search (drawn on this thread); it must outlive the worker.
-    explicit SearchWorker(RandomSource& caso, QObject* parent = nullptr);
+    // random seeds each search (drawn on this thread); it must outlive the worker.
+    explicit SearchWorker(RandomSource& random, QObject* parent = nullptr);
     // Stops the search under way and waits for the thread; answers still queued are dropped.
     ~SearchWorker() override;
 
@@ -39,7 +39,7 @@ public:
 
     // ComputerOpponent. A start() while an older search still runs queues the new one
     // behind it; abandon() makes the running search stop and drops one not yet begun.
-    void start(const Griglia& board, Byte colour, Answer answer) override;
+    void start(const Grid& board, Byte colour, Answer answer) override;
     void abandon() override;
 
     // Searches started whose answer has not come back to this thread yet (tests wait for 0).
@@ -47,7 +47,7 @@ public:
 
 private:
     struct Job {
-        Griglia board;
+        Grid board;
         Byte colour;
         ComputerLevel level;
         std::uint64_t seed;
@@ -58,7 +58,7 @@ private:
 
     void run();
 
-    RandomSource& caso_;
+    RandomSource& random_;
     ComputerLevel level_ = ComputerLevel::Medium;
     Chooser chooser_ = &chooseComputerMove;
     int pending_ = 0;

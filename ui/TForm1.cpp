@@ -15,7 +15,7 @@
 #include <cstring>
 #include <exception>
 
-#include "Aspetto.h"
+#include "Appearance.h"
 #include "BoardAccessible.h"
 #include "HelpDialog.h"
 #include "IA.h"
@@ -28,29 +28,29 @@ namespace tq4 {
 
 namespace {
 
-const QColor blu_puro(0, 0, 255);
+const QColor pureBlue(0, 0, 255);
 
 // The title is two labels over each other: the red, regular one 8 pixels to the left of
 // the yellow, bold one. Both lay out the whole title with the same weights (red letters
 // regular, yellow letters bold) and draw only their own letters, the others in a
 // transparent colour, so the letters of the two labels fall into each other's gaps
 // whatever the font's glyph widths.
-QString titolo_a_colori(bool rossi_visibili) {
-    const QString titolo = titolo_applicazione;
+QString colouredTitle(bool redVisible) {
+    const QString title = kApplicationTitle;
     QString html;
-    int lettera = 0;
-    for (const QChar ch : titolo) {
+    int letter = 0;
+    for (const QChar ch : title) {
         if (ch == QLatin1Char(' ')) {
             html += QStringLiteral("&nbsp;");
             continue;
         }
-        const bool rossa = lettera++ % 2 == 0;
-        const bool visibile = rossa == rossi_visibili;
-        const QString colore = !visibile ? QStringLiteral("transparent")
-                               : rossa   ? QStringLiteral("#ff0000")
+        const bool isRed = letter++ % 2 == 0;
+        const bool visible = isRed == redVisible;
+        const QString colore = !visible ? QStringLiteral("transparent")
+                               : isRed   ? QStringLiteral("#ff0000")
                                          : QStringLiteral("#ffff00");
         html += QStringLiteral("<span style=\"color:%1;font-weight:%2\">%3</span>")
-                    .arg(colore, rossa ? QStringLiteral("400") : QStringLiteral("700"),
+                    .arg(colore, isRed ? QStringLiteral("400") : QStringLiteral("700"),
                          QString(ch).toHtmlEscaped());
     }
     return html;
@@ -58,26 +58,26 @@ QString titolo_a_colori(bool rossi_visibili) {
 
 }  // namespace
 
-TForm1::TForm1(MessageSender& rete, RandomSource& caso, QWidget* parent)
-    : TForm1(rete, caso, Sostituti{}, parent) {}
+TForm1::TForm1(MessageSender& network, RandomSource& random, QWidget* parent)
+    : TForm1(network, random, Substitutes{}, parent) {}
 
-TForm1::TForm1(MessageSender& rete, RandomSource& caso, Sostituti sostituti, QWidget* parent)
+TForm1::TForm1(MessageSender& network, RandomSource& random, Substitutes substitutes, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      partita(announcer, attese_scelte(sostituti), dialoghi_scelti(sostituti), *this, rete),
-      search(caso),
-      hintSearch(caso) {
-    partita.mossa_computer = [&caso](const Griglia& g, Byte colore) {
-        return mossa_computer(g, colore, caso);
+      game(announcer, chosenWaiter(substitutes), chosenDialogs(substitutes), *this, network),
+      search(random),
+      hintSearch(random) {
+    game.mossa_computer = [&random](const Grid& g, Byte colore) {
+        return mossa_computer(g, colore, random);
     };
     // The hint asks the strongest level for the side to move, off the window's thread.
     hintSearch.setLevel(ComputerLevel::Hard);
-    partita.hint_opponent = &hintSearch;
-    partita.onHintShown = [this](int column) {
+    game.hint_opponent = &hintSearch;
+    game.onHintShown = [this](int column) {
         announcer.announce(QStringLiteral("Suggerimento: colonna %1.").arg(column + 1));
     };
-    partita.onSummaryChanged = [this] { showSummary(); };
-    costruisci();
+    game.onSummaryChanged = [this] { showSummary(); };
+    build();
     set_up_levels();
     makeAccessible();
     FormCreate();
@@ -86,7 +86,7 @@ TForm1::TForm1(MessageSender& rete, RandomSource& caso, Sostituti sostituti, QWi
 
 TForm1::~TForm1() {
     // A move still animating must not paint into a canvas or widgets that are going away.
-    partita.interrompi_mossa();
+    game.abandonMove();
     // The board picture unhooks itself from the canvas as it goes: before the canvas, a
     // member, is destroyed, not after it among the children.
     delete Image1;
@@ -139,11 +139,11 @@ const TForm1::ControlSpec controls[] = {
     {"Button6", Kind::button, "Panel1", {248, 456, 89, 25}, "Torna indietro", true},
 };
 
-QWidget* createControl(const TForm1::ControlSpec& c, QWidget* parent, BoardCanvas& tela) {
+QWidget* createControl(const TForm1::ControlSpec& c, QWidget* parent, BoardCanvas& canvas) {
     const QString text = c.text != nullptr ? QString::fromUtf8(c.text) : QString();
     switch (c.kind) {
         case Kind::image:
-            return new tq4::Image1(tela, parent);
+            return new tq4::Image1(canvas, parent);
         case Kind::label:
             return new QLabel(text, parent);
         case Kind::button: {
@@ -179,20 +179,20 @@ QRect TForm1::placeOf(const char* name) {
     return {};
 }
 
-void TForm1::costruisci() {
+void TForm1::build() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(titolo_applicazione);
-    setFont(carattere_finestre());
+    setWindowTitle(kApplicationTitle);
+    setFont(windowFont());
     setFixedSize(651, 673);
     move(380, 224);
-    QPalette tavolozza = palette();
-    tavolozza.setColor(QPalette::Window, blu_puro);
-    setPalette(tavolozza);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, pureBlue);
+    setPalette(colours);
     setAutoFillBackground(true);
 
     QHash<QString, QWidget*> made{{QStringLiteral("Form1"), this}};
     for (const ControlSpec& c : controls) {
-        QWidget* w = createControl(c, made.value(QString::fromLatin1(c.parent)), tela);
+        QWidget* w = createControl(c, made.value(QString::fromLatin1(c.parent)), canvas);
         const QString name = QString::fromLatin1(c.name);
         w->setObjectName(name);
         if (c.rect.isEmpty()) {
@@ -211,11 +211,11 @@ void TForm1::costruisci() {
     GroupBox2->setAutoFillBackground(true);
     Panel1->setAutoFillBackground(true);
 
-    // The title is two labels over each other (see titolo_a_colori).
+    // The title is two labels over each other (see colouredTitle).
     for (QLabel* l : {Label6, Label7}) {
-        l->setFont(carattere_titolo(l == Label7));
+        l->setFont(titleFont(l == Label7));
         l->setTextFormat(Qt::RichText);
-        l->setText(titolo_a_colori(l == Label6));
+        l->setText(colouredTitle(l == Label6));
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     // 8 pixels to the left of Label7, so its text starts 8 pixels in to meet Label7's.
@@ -290,7 +290,7 @@ void TForm1::bindControls(const QHash<QString, QWidget*>& made) {
 void TForm1::connectControls() {
     connect(Image1, &tq4::Image1::pressed, this, &TForm1::Image1MouseDown);
     connect(Image1, &tq4::Image1::columnChosen, this,
-            [this](int colonna) { Image1MouseDown(colonna * lato_cella + lato_cella / 2); });
+            [this](int column) { Image1MouseDown(column * kCellSide + kCellSide / 2); });
     connect(Button12, &QPushButton::clicked, this, &TForm1::Button11Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -336,13 +336,13 @@ void TForm1::set_up_levels() {
     QWidget::setTabOrder(Button1, LevelBox);
     // A reply that ends in a win resets the board, which allows clicks; under the menu that
     // Escape brought back meanwhile the board stays locked, as after the player's own move.
-    partita.after_computer_reply = [this] {
-        if (!GroupBox2->isHidden()) partita.occupato = true;
+    game.after_computer_reply = [this] {
+        if (!GroupBox2->isHidden()) game.occupato = true;
     };
 }
 
 void TForm1::makeAccessible() {
-    announcer.watch(&partita.griglia);
+    announcer.watch(&game.griglia);
     BoardAccessible::attach(Image1, &announcer);
     Label8->setBuddy(Edit1);
     Memo2->setAccessibleName(QStringLiteral("Chat"));
@@ -351,35 +351,35 @@ void TForm1::makeAccessible() {
     ListBox2->setUniformItemSizes(true);
     Edit2->setAccessibleName(QStringLiteral("Messaggio alla lobby"));
     // The title labels hold the letters of one colour each, spaced out; both read whole.
-    Label6->setAccessibleName(titolo_applicazione);
-    Label7->setAccessibleName(titolo_applicazione);
+    Label6->setAccessibleName(kApplicationTitle);
+    Label7->setAccessibleName(kApplicationTitle);
     new OverlayFocusGuard(GroupBox2);
     new OverlayFocusGuard(Panel1);
 }
 
 void TForm1::FormCreate() {
-    partita.FormCreate();
+    game.FormCreate();
 }
 
-void TForm1::messaggio(const std::string& testo) {
-    QMessageBox box(QMessageBox::NoIcon, titolo_applicazione, QString::fromStdString(testo),
+void TForm1::message(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, QString::fromStdString(text),
                     QMessageBox::Ok, this);
     box.exec();
 }
 
-bool TForm1::domanda(const std::string& testo) {
-    QMessageBox box(QMessageBox::Information, titolo_applicazione, QString::fromStdString(testo),
+bool TForm1::ask(const std::string& text) {
+    QMessageBox box(QMessageBox::Information, kApplicationTitle, QString::fromStdString(text),
                     QMessageBox::Yes | QMessageBox::No, this);
     return box.exec() == QMessageBox::Yes;
 }
 
-void TForm1::mostra_turno(const std::string& testo) {
-    Label1->setText(QString::fromStdString(testo));
+void TForm1::showTurn(const std::string& text) {
+    Label1->setText(QString::fromStdString(text));
     Label1->adjustSize();
 }
 
-void TForm1::mostra_menu(bool visibile) {
-    GroupBox2->setVisible(visibile);
+void TForm1::showMenu(bool visible) {
+    GroupBox2->setVisible(visible);
     updateKeys();
 }
 
@@ -391,7 +391,7 @@ void TForm1::updateKeys() {
     Image1->setFocusPolicy(menuShown ? Qt::NoFocus : Qt::StrongFocus);
     for (QPushButton* b : {Button1, Button2, Button3, Button5, rulesButton, aboutButton, Button4})
         b->setFocusPolicy(panel ? Qt::NoFocus : Qt::StrongFocus);
-    const bool atThisPc = !menuShown && partita.nomeavversario.empty() && !partita.modospettatore;
+    const bool atThisPc = !menuShown && game.nomeavversario.empty() && !game.modospettatore;
     newGameAction->setEnabled(atThisPc);
     undoAction->setEnabled(atThisPc);
     hintAction->setEnabled(atThisPc);
@@ -408,14 +408,14 @@ void TForm1::updateKeys() {
 }
 
 void TForm1::showSummary() {
-    const QString colours = QString::fromStdString(partita.coloursLine());
+    const QString colours = QString::fromStdString(game.coloursLine());
     coloursLabel->setText(colours);
     coloursLabel->setVisible(!colours.isEmpty());
     // Without a colours line the score takes its place too, so that long nicknames fit.
     const QRect own = placeOf("scoreLabel");
     const QRect wide = placeOf("coloursLabel").united(own);
     scoreLabel->setGeometry(colours.isEmpty() ? wide : own);
-    const QString scoreText = QString::fromStdString(partita.score.text());
+    const QString scoreText = QString::fromStdString(game.score.text());
     scoreLabel->setText(
         scoreLabel->fontMetrics().elidedText(scoreText, Qt::ElideMiddle, scoreLabel->width()));
     scoreLabel->setToolTip(scoreText);
@@ -424,36 +424,36 @@ void TForm1::showSummary() {
     scoreLabel->setVisible(!scoreText.isEmpty());
 }
 
-void TForm1::nuova_partita_qui(bool contro_computer) {
-    partita.interrompi_mossa();
-    partita.controcomputer = contro_computer;
-    mostra_menu(false);
-    partita.inizializza();
-    partita.occupato = false;
+void TForm1::newLocalGame(bool againstComputer) {
+    game.abandonMove();
+    game.controcomputer = againstComputer;
+    showMenu(false);
+    game.inizializza();
+    game.occupato = false;
     Action1->setEnabled(true);
-    partita.nomeavversario.clear();
+    game.nomeavversario.clear();
     // Left set by watching or waiting in an IRC match, these would refuse every click of
     // the new game.
-    partita.attesa = false;
-    partita.modospettatore = false;
-    partita.humanColour = rosso;
-    partita.beginScore();
-    partita.showTurn();
+    game.attesa = false;
+    game.modospettatore = false;
+    game.humanColour = rosso;
+    game.beginScore();
+    game.showTurn();
     Button12->hide();
     updateKeys();
 }
 
 void TForm1::Button1Click() {
-    nuova_partita_qui(true);
+    newLocalGame(true);
     // The level chosen in the menu holds for the whole game: "Facile" answers inside the
     // click, the others search on the worker.
     const ComputerLevel level = LevelBox->level();
     search.setLevel(level);
-    partita.computer_opponent = level == ComputerLevel::Easy ? nullptr : &search;
+    game.computer_opponent = level == ComputerLevel::Easy ? nullptr : &search;
 }
 
 void TForm1::Button2Click() {
-    nuova_partita_qui(false);
+    newLocalGame(false);
 }
 
 void TForm1::Button3Click() {
@@ -468,24 +468,24 @@ void TForm1::Button6Click() {
 }
 
 void TForm1::Button5Click() {
-    mostra_menu(false);
-    partita.occupato = false;
+    showMenu(false);
+    game.occupato = false;
     Action1->setEnabled(true);
     updateKeys();
 }
 
 void TForm1::Button10Click() {
-    mostra_menu(false);
-    partita.occupato = false;
+    showMenu(false);
+    game.occupato = false;
     Action1->setEnabled(true);
     Button12->show();
     updateKeys();
 }
 
 void TForm1::Action1Execute() {
-    partita.occupato = true;
+    game.occupato = true;
     Image1->setCursorColumn(-1);
-    mostra_menu(true);
+    showMenu(true);
     Action1->setEnabled(false);
     Button5->show();
     Button12->hide();
@@ -493,29 +493,29 @@ void TForm1::Action1Execute() {
 }
 
 void TForm1::IniziaGioco() {
-    partita.interrompi_mossa();
-    partita.controcomputer = false;
-    mostra_menu(false);
-    partita.inizializza();
-    partita.occupato = false;
+    game.abandonMove();
+    game.controcomputer = false;
+    showMenu(false);
+    game.inizializza();
+    game.occupato = false;
     Action1->setEnabled(true);
     Button12->show();
-    partita.beginScore();
-    partita.showTurn();
+    game.beginScore();
+    game.showTurn();
     updateKeys();
 }
 
 void TForm1::newGameSameMode() {
     if (!newGameAction->isEnabled()) return;
-    nuova_partita_qui(partita.controcomputer);
+    newLocalGame(game.controcomputer);
 }
 
 void TForm1::undoMove() {
-    if (undoAction->isEnabled()) partita.undo();
+    if (undoAction->isEnabled()) game.undo();
 }
 
 void TForm1::showHint() {
-    if (hintAction->isEnabled()) partita.hint();
+    if (hintAction->isEnabled()) game.hint();
 }
 
 void TForm1::showRules() {
@@ -526,7 +526,7 @@ void TForm1::showRules() {
 
 void TForm1::showAbout() {
     auto* dialog = new HelpDialog(QStringLiteral("Informazioni"),
-                                  HelpDialog::aboutHtml(QStringLiteral(TQ4_VERSIONE)), this);
+                                  HelpDialog::aboutHtml(QStringLiteral(TQ4_VERSION)), this);
     dialog->setObjectName(QStringLiteral("aboutBox"));
     dialog->open();
 }
@@ -545,40 +545,40 @@ void TForm1::Button4Click() {
 void TForm1::Image1MouseDown(int x) {
     // The strip of board around the menu takes no clicks, whatever the flags say.
     if (!GroupBox2->isHidden()) return;
-    partita.Image1MouseDown(x);
+    game.Image1MouseDown(x);
     // The move ends by allowing clicks again, and a win inside it resets the board, which
     // allows them too; when Escape brought the menu back meanwhile, the board stays locked
     // under it.
-    if (!GroupBox2->isHidden()) partita.occupato = true;
+    if (!GroupBox2->isHidden()) game.occupato = true;
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {
     CanClose = false;
     try {
-        if (!partita.nomeavversario.empty()) partita.rete.invia(partita.nomeavversario, "Esco");
-        if (disconnetti_irc) disconnetti_irc();
+        if (!game.nomeavversario.empty()) game.network.send(game.nomeavversario, "Esco");
+        if (disconnectIrc) disconnectIrc();
         CanClose = true;
     } catch (const std::exception& e) {
-        partita.dialoghi.messaggio(e.what());
+        game.dialogs.message(e.what());
     }
 }
 
-void TForm1::closeEvent(QCloseEvent* evento) {
-    bool puo = false;
-    FormCloseQuery(puo);
-    evento->setAccepted(puo);
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    FormCloseQuery(mayClose);
+    event->setAccepted(mayClose);
     // A fall or a flash still under way would go on painting a closed window.
-    if (puo) partita.interrompi_mossa();
+    if (mayClose) game.abandonMove();
 }
 
-void TForm1::showEvent(QShowEvent* evento) {
-    QWidget::showEvent(evento);
-    if (!mostrata_) {
-        mostrata_ = true;
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
         // Every start puts the keyboard on the first button of the menu.
         Button1->setFocus(Qt::OtherFocusReason);
         qCDebug(lcUi) << "main window shown";
-        Q_EMIT mostrata();
+        Q_EMIT shown();
     }
 }
 

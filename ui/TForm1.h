@@ -13,9 +13,9 @@
 #include "LevelBox.h"
 #include "QtWaiter.h"
 #include "SearchWorker.h"
-#include "casuale.h"
+#include "RandomSource.h"
 #include "interfaces.h"
-#include "partita.h"
+#include "Game.h"
 
 class QAction;
 class QCloseEvent;
@@ -56,22 +56,22 @@ public:
 
     // Stand-ins for the waits and the boxes (tests pass ones that take no time and answer
     // at once); null members mean the real ones.
-    struct Sostituti {
-        Waiter* attese = nullptr;
-        Dialogs* dialoghi = nullptr;
+    struct Substitutes {
+        Waiter* waiter = nullptr;
+        Dialogs* dialogs = nullptr;
     };
 
-    // rete carries "Esco" and the moves of an IRC match; caso serves the computer's moves.
+    // network carries "Esco" and the moves of an IRC match; random serves the computer's moves.
     // Both must outlive the window. Runs FormCreate: the board is painted and locked.
-    TForm1(MessageSender& rete, RandomSource& caso, QWidget* parent = nullptr);
-    TForm1(MessageSender& rete, RandomSource& caso, Sostituti sostituti, QWidget* parent = nullptr);
+    TForm1(MessageSender& network, RandomSource& random, QWidget* parent = nullptr);
+    TForm1(MessageSender& network, RandomSource& random, Substitutes substitutes, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Dialogs: modal boxes captioned "Tarvo Quinzo 4".
-    void messaggio(const std::string& testo) override;
-    bool domanda(const std::string& testo) override;
+    void message(const std::string& text) override;
+    bool ask(const std::string& text) override;
     // TurnLabel: Label1, sized to its text.
-    void mostra_turno(const std::string& testo) override;
+    void showTurn(const std::string& text) override;
 
     // Handlers, named after their control and event.
     void FormCreate();
@@ -101,21 +101,21 @@ public:
     // The chat window that Button11Click shows; set by whoever creates it.
     TForm2* Form2 = nullptr;
     // Closes the IRC connection; run on every close, connected or not. Unset does nothing.
-    std::function<void()> disconnetti_irc;
+    std::function<void()> disconnectIrc;
 
-    BoardCanvas tela;
-    QtWaiter attese;
+    BoardCanvas canvas;
+    QtWaiter waiter;
     // The game's view of the board: the picture, with every change told to assistive
     // technology.
-    BoardAnnouncer announcer{tela};
+    BoardAnnouncer announcer{canvas};
 
 private:
-    Waiter& attese_scelte(const Sostituti& s) { return s.attese ? *s.attese : attese; }
-    Dialogs& dialoghi_scelti(const Sostituti& s) { return s.dialoghi ? *s.dialoghi : *this; }
+    Waiter& chosenWaiter(const Substitutes& s) { return s.waiter ? *s.waiter : waiter; }
+    Dialogs& chosenDialogs(const Substitutes& s) { return s.dialogs ? *s.dialogs : *this; }
 
 public:
-    Partita partita;
-    // The computer's replies at the levels that search; after partita, so that it is gone,
+    Game game;
+    // The computer's replies at the levels that search; after game, so that it is gone,
     // with any answer still on its way, before the game is.
     SearchWorker search;
     // The hint's searches, at the strongest level, on a thread of their own.
@@ -164,18 +164,18 @@ public:
 
 Q_SIGNALS:
     // The window has been shown for the first time.
-    void mostrata();
+    void shown();
 
 protected:
-    void closeEvent(QCloseEvent* evento) override;
-    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void costruisci();
+    void build();
     // The board as an accessible table, names for the controls that have no text of their
     // own, and no focus for what the menu or the IRC panel covers.
     void makeAccessible();
-    // The members named after the controls that costruisci made from the table.
+    // The members named after the controls that build made from the table.
     void bindControls(const QHash<QString, QWidget*>& made);
     void connectControls();
     void createActions();
@@ -186,12 +186,12 @@ private:
     void updateKeys();
     // A game at this PC from the menu: whatever was animating is abandoned, the board is
     // fresh, and the IRC flags that refuse clicks are cleared.
-    void nuova_partita_qui(bool contro_computer);
-    void mostra_menu(bool visibile);
+    void newLocalGame(bool againstComputer);
+    void showMenu(bool visible);
     // The level box and the opponent that searches, wired to the game.
     void set_up_levels();
 
-    bool mostrata_ = false;
+    bool shown_ = false;
 };
 
 }  // namespace tq4

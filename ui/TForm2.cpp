@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "Aspetto.h"
+#include "Appearance.h"
 
 namespace tq4 {
 
@@ -12,7 +12,7 @@ TForm2::TForm2(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Chat"));
-    setFont(carattere_finestre());
+    setFont(windowFont());
     setFixedSize(339, 222);
     move(602, 335);
     // The program ends with the main window, whether or not the chat is open.

@@ -1,25 +1,25 @@
 #include <QApplication>
 #include <QSettings>
 
-#include "Avvio.h"
+#include "Startup.h"
 #include "Program.h"
 
 int main(int argc, char* argv[]) {
-    tq4::Program::Options opzioni;
-    if (const std::optional<int> status = tq4::readCommandLine(argc, argv, &opzioni.irc))
+    tq4::Program::Options options;
+    if (const std::optional<int> status = tq4::readCommandLine(argc, argv, &options.irc))
         return *status;
     tq4::DisplayCheck display(argc, argv);
     QApplication app(argc, argv);
     display.release();
-    tq4::prepara_applicazione(app);
+    tq4::prepareApplication(app);
 
     // The same file as the IRC settings; the level chosen is kept there between runs. It
     // outlives the windows, which write to it.
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                        QStringLiteral("TarvoQuinzo4"), QStringLiteral("tarvoquinzo4"));
-    tq4::Program programma(opzioni);
-    programma.Form1.LevelBox->remember(settings);
-    tq4::chiudi_ai_segnali(programma.Form1);
-    programma.Form1.show();
+    tq4::Program program(options);
+    program.Form1.LevelBox->remember(settings);
+    tq4::closeOnSignals(program.Form1);
+    program.Form1.show();
     return app.exec();
 }

@@ -5,13 +5,13 @@
 
 #include "BoardAnnouncer.h"
 #include "Image1.h"
-#include "partita.h"
+#include "Game.h"
 
 namespace tq4 {
 
 namespace {
 
-const Griglia* boardOf(const Image1* board) {
+const Grid* boardOf(const Image1* board) {
     if (board == nullptr || board->announcer() == nullptr) return nullptr;
     return board->announcer()->board();
 }
@@ -24,7 +24,7 @@ public:
     BoardAccessible* boardInterface() const {
         return static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board_));
     }
-    int index() const { return y_ * colonne + x_; }
+    int index() const { return y_ * kColumns + x_; }
 
     // QAccessibleInterface
     bool isValid() const override { return !board_.isNull(); }
@@ -40,14 +40,14 @@ public:
             boardInterface()->describedIndex() == index() && board_->announcer())
             return board_->announcer()->lastAnnouncement();
         if (t != QAccessible::Name) return {};
-        const Griglia* g = boardOf(board_);
+        const Grid* g = boardOf(board_);
         return BoardAccessible::cellName(x_, y_, g ? (*g)(x_, y_) : vuoto);
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!board_) return {};
-        return QRect(board_->mapToGlobal(QPoint(x_ * lato_cella, y_ * lato_cella)),
-                     QSize(lato_cella, lato_cella));
+        return QRect(board_->mapToGlobal(QPoint(x_ * kCellSide, y_ * kCellSide)),
+                     QSize(kCellSide, kCellSide));
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
@@ -114,8 +114,8 @@ QString BoardAccessible::cellName(int x, int y, Byte c) {
     return QStringLiteral("Colonna %1, riga %2: %3").arg(x + 1).arg(y + 1).arg(content);
 }
 
-int BoardAccessible::landingRow(const Griglia& griglia, int x) {
-    for (int y = righe - 1; y >= 0; --y)
+int BoardAccessible::landingRow(const Grid& griglia, int x) {
+    for (int y = kRows - 1; y >= 0; --y)
         if (griglia(x, y) == vuoto) return y;
     return 0;
 }
@@ -133,7 +133,7 @@ void BoardAccessible::attach(Image1* board, BoardAnnouncer* announcer) {
     board->setAnnouncer(announcer);
     if (announcer == nullptr) return;
     QObject::connect(announcer, &BoardAnnouncer::cellChanged, board, [board](int x, int y) {
-        send(board, QAccessible::NameChanged, y * colonne + x);
+        send(board, QAccessible::NameChanged, y * kColumns + x);
     });
     QObject::connect(announcer, &BoardAnnouncer::announced, board,
                      [board] { interfaceOf(board)->onAnnounced(); });
@@ -188,22 +188,22 @@ QString BoardAccessible::text(QAccessible::Text t) const {
 }
 
 int BoardAccessible::childCount() const {
-    return colonne * righe;
+    return kColumns * kRows;
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
-    if (index < 0 || index >= colonne * righe) return nullptr;
+    if (index < 0 || index >= kColumns * kRows) return nullptr;
     QAccessible::Id& id = cells_[index];
     if (id == 0)
         id = QAccessible::registerAccessibleInterface(
-            new BoardCellAccessible(board(), index % colonne, index / colonne));
+            new BoardCellAccessible(board(), index % kColumns, index / kColumns));
     return QAccessible::accessibleInterface(id);
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
     if (child == nullptr) return -1;
     const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
-    for (int i = 0; i < colonne * righe; ++i)
+    for (int i = 0; i < kColumns * kRows; ++i)
         if (cells_[i] == id) return i;
     return -1;
 }
@@ -211,8 +211,8 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
     const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
     if (p.x() < 0 || p.y() < 0) return nullptr;
-    const int column = p.x() / lato_cella, row = p.y() / lato_cella;
-    if (column >= colonne || row >= righe) return nullptr;
+    const int column = p.x() / kCellSide, row = p.y() / kCellSide;
+    if (column >= kColumns || row >= kRows) return nullptr;
     return cellAt(row, column);
 }
 
@@ -222,8 +222,8 @@ QAccessibleInterface* BoardAccessible::focusChild() const {
 }
 
 QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
-    if (row < 0 || row >= righe || column < 0 || column >= colonne) return nullptr;
-    return child(row * colonne + column);
+    if (row < 0 || row >= kRows || column < 0 || column >= kColumns) return nullptr;
+    return child(row * kColumns + column);
 }
 
 QString BoardAccessible::columnDescription(int column) const {
@@ -236,10 +236,10 @@ QString BoardAccessible::rowDescription(int row) const {
 
 int BoardAccessible::focusedIndex() const {
     const Image1* b = board();
-    const Griglia* g = boardOf(b);
+    const Grid* g = boardOf(b);
     const int x = b->cursorColumn();
     if (g == nullptr || x < 0 || !b->hasFocus()) return -1;
-    return landingRow(*g, x) * colonne + x;
+    return landingRow(*g, x) * kColumns + x;
 }
 
 }  // namespace tq4

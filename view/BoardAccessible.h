@@ -3,7 +3,7 @@
 #include <QAccessibleWidget>
 #include <array>
 
-#include "griglia.h"
+#include "Grid.h"
 
 namespace tq4 {
 
@@ -11,8 +11,8 @@ class BoardAnnouncer;
 class Image1;
 
 // The board widget as assistive technology sees it: a table of 10 x 10 cells, counted from
-// 1 with row 1 at the top, each named after its column, row and content ("Colonna 4, riga
-// 10: rosso", "vuota", "giallo"). While the board has the keyboard focus and the column
+// 1 with row 1 at the top, each named after its column, row and content ("Colonna 4, row
+// 10: rosso", "emptyImage", "giallo"). While the board has the keyboard focus and the column
 // cursor is shown, the focused cell is the cursor column's landing cell (its top cell when
 // the column is full). The board's description is the latest announcement of its
 // BoardAnnouncer, and so is the focused cell's until the cursor moves. Each announcement is
@@ -27,7 +27,7 @@ public:
     // The Italian name of cell (x, y), 0-based, holding c.
     static QString cellName(int x, int y, Byte c);
     // The row of column x that the keyboard drops into: its lowest empty cell, else its top.
-    static int landingRow(const Griglia& griglia, int x);
+    static int landingRow(const Grid& griglia, int x);
 
     // Installs the accessible factory that gives every Image1 this interface; once a
     // process, at start-up, before the first board exists (a board whose interface Qt made
@@ -57,8 +57,8 @@ public:
     QString rowDescription(int row) const override;
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return colonne; }
-    int rowCount() const override { return righe; }
+    int columnCount() const override { return kColumns; }
+    int rowCount() const override { return kRows; }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -84,7 +84,7 @@ private:
     int lastFocused_ = -1;  // the focused cell last told
     // The cells are made when first asked for and registered with Qt, which hands out
     // their ids; they go with the board's interface.
-    mutable std::array<QAccessible::Id, std::size_t{colonne} * righe> cells_{};
+    mutable std::array<QAccessible::Id, std::size_t{kColumns} * kRows> cells_{};
 };
 
 }  // namespace tq4

@@ -19,16 +19,16 @@ BoardAnnouncer::BoardAnnouncer(BoardView& view, QObject* parent) : QObject(paren
     seen_.fill(vuoto);
 }
 
-void BoardAnnouncer::watch(const Griglia* board) {
+void BoardAnnouncer::watch(const Grid* board) {
     board_ = board;
     seen_.fill(vuoto);
     if (board_ == nullptr) return;
-    for (int x = 0; x < colonne; ++x)
-        for (int y = 0; y < righe; ++y) seen_[y * colonne + x] = (*board_)(x, y);
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows; ++y) seen_[y * kColumns + x] = (*board_)(x, y);
 }
 
-void BoardAnnouncer::dipingi_griglia_vuota() {
-    view_.dipingi_griglia_vuota();
+void BoardAnnouncer::paintEmptyGrid() {
+    view_.paintEmptyGrid();
     compare(true);
 }
 
@@ -42,18 +42,18 @@ void BoardAnnouncer::cancella_gettone(int x, int y) {
     compare(false);
 }
 
-void BoardAnnouncer::aggiorna() {
-    view_.aggiorna();
+void BoardAnnouncer::refresh() {
+    view_.refresh();
 }
 
 void BoardAnnouncer::compare(bool reset) {
     if (board_ == nullptr) return;
-    const Griglia& g = *board_;
+    const Grid& g = *board_;
     int added = 0, removed = 0, column = 0;
     Byte token = vuoto;
-    for (int x = 0; x < colonne; ++x) {
-        for (int y = 0; y < righe; ++y) {
-            Byte& before = seen_[y * colonne + x];
+    for (int x = 0; x < kColumns; ++x) {
+        for (int y = 0; y < kRows; ++y) {
+            Byte& before = seen_[y * kColumns + x];
             const Byte now = g(x, y);
             if (now == before) continue;
             if (now == vuoto) {
@@ -79,9 +79,9 @@ void BoardAnnouncer::compare(bool reset) {
         text = QStringLiteral("%1 nella colonna %2.")
                    .arg(capitalised(colourName(token)))
                    .arg(column + 1);
-        if (g.ha_quattro(token))
+        if (g.hasFour(token))
             text += QStringLiteral(" Ha vinto il %1.").arg(colourName(token));
-        else if (g.piena())
+        else if (g.isFull())
             text += QStringLiteral(" Pareggio.");
     } else if (removed == 1 && added == 0) {
         text = QStringLiteral("Tolto il gettone %1 dalla colonna %2.")

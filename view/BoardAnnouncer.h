@@ -21,13 +21,13 @@ public:
 
     // The board the paints are compared with; it must outlive the announcer. Until it is
     // set the paints are only passed on.
-    void watch(const Griglia* board);
-    const Griglia* board() const { return board_; }
+    void watch(const Grid* board);
+    const Grid* board() const { return board_; }
 
-    void dipingi_griglia_vuota() override;
+    void paintEmptyGrid() override;
     void disegna_gettoni(int x, int y, Byte c) override;
     void cancella_gettone(int x, int y) override;
-    void aggiorna() override;
+    void refresh() override;
 
     // Announces text as if a paint had told it: for what the paints cannot tell apart
     // from a fall's frame, such as a hint's flash.
@@ -49,8 +49,8 @@ private:
     void compare(bool reset);
 
     BoardView& view_;
-    const Griglia* board_ = nullptr;
-    std::array<Byte, std::size_t{colonne} * righe> seen_{};
+    const Grid* board_ = nullptr;
+    std::array<Byte, std::size_t{kColumns} * kRows> seen_{};
     QString last_;
 };
 

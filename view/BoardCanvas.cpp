@@ -3,100 +3,100 @@
 #include <QRgb>
 #include <array>
 
-#include "partita.h"
+#include "Game.h"
 
 namespace tq4 {
 
 namespace {
 
 // Half-widths of the disc, row by row: row r of the 63-pixel box (r = 0..62) covers the
-// pixels c with |c - 31| <= mezza[r]. A pixel belongs to the disc when its centre lies
+// pixels c with |c - 31| <= half[r]. A pixel belongs to the disc when its centre lies
 // within the circle inscribed in the box, radius 31.5 around the centre of pixel 31.
-constexpr std::array<int, BoardCanvas::diametro> mezze_larghezze() {
-    std::array<int, BoardCanvas::diametro> mezza{};
-    const int d = BoardCanvas::diametro;
+constexpr std::array<int, BoardCanvas::kDiameter> halfWidths() {
+    std::array<int, BoardCanvas::kDiameter> half{};
+    const int d = BoardCanvas::kDiameter;
     for (int r = 0; r < d; ++r) {
         const int dy = r - d / 2;
         int h = -1;
         // (2 dx)^2 + (2 dy)^2 <= d^2 keeps the arithmetic in whole numbers.
         while (4 * (h + 1) * (h + 1) + 4 * dy * dy <= d * d) ++h;
-        mezza[r] = h;
+        half[r] = h;
     }
-    return mezza;
+    return half;
 }
 
-constexpr auto mezza = mezze_larghezze();
+constexpr auto half = halfWidths();
 
-constexpr bool nel_disco(int c, int r) {
-    if (r < 0 || r >= BoardCanvas::diametro) return false;
-    const int dx = c - BoardCanvas::diametro / 2;
-    return dx >= -mezza[r] && dx <= mezza[r];
+constexpr bool inDisc(int c, int r) {
+    if (r < 0 || r >= BoardCanvas::kDiameter) return false;
+    const int dx = c - BoardCanvas::kDiameter / 2;
+    return dx >= -half[r] && dx <= half[r];
 }
 
 // The rim: the pixels of the disc with a side neighbour outside it.
-constexpr bool sul_bordo(int c, int r) {
-    return nel_disco(c, r) && (!nel_disco(c - 1, r) || !nel_disco(c + 1, r) ||
-                               !nel_disco(c, r - 1) || !nel_disco(c, r + 1));
+constexpr bool onRim(int c, int r) {
+    return inDisc(c, r) && (!inDisc(c - 1, r) || !inDisc(c + 1, r) ||
+                               !inDisc(c, r - 1) || !inDisc(c, r + 1));
 }
 
 }  // namespace
 
-BoardCanvas::BoardCanvas() : immagine_(lato, lato, QImage::Format_RGB32) {
-    immagine_.fill(Qt::black);
+BoardCanvas::BoardCanvas() : image_(kSide, kSide, QImage::Format_RGB32) {
+    image_.fill(Qt::black);
 }
 
 QColor BoardCanvas::elaboracolore(Byte c) {
     return c == giallo ? QColor(255, 255, 0) : QColor(255, 0, 0);
 }
 
-void BoardCanvas::dipingi_griglia_vuota() {
-    immagine_.fill(blu);
-    const QRgb g = grigio.rgb();
-    for (int k = 0; k * lato_cella < lato; ++k) {
-        const int linea = k * lato_cella;
-        auto* riga = reinterpret_cast<QRgb*>(immagine_.scanLine(linea));
-        for (int i = 0; i < lato; ++i) riga[i] = g;
-        for (int i = 0; i < lato; ++i) reinterpret_cast<QRgb*>(immagine_.scanLine(i))[linea] = g;
+void BoardCanvas::paintEmptyGrid() {
+    image_.fill(kBlue);
+    const QRgb g = kGrey.rgb();
+    for (int k = 0; k * kCellSide < kSide; ++k) {
+        const int line = k * kCellSide;
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(line));
+        for (int i = 0; i < kSide; ++i) row[i] = g;
+        for (int i = 0; i < kSide; ++i) reinterpret_cast<QRgb*>(image_.scanLine(i))[line] = g;
     }
-    cambiato(immagine_.rect());
+    changed(image_.rect());
 }
 
 void BoardCanvas::disegna_gettoni(int x, int y, Byte c) {
-    disco(x, y, elaboracolore(c), Parte::disco);
-    cambiato(disco(x, y, nero, Parte::bordo));
+    disc(x, y, elaboracolore(c), Part::disc);
+    changed(disc(x, y, kBlack, Part::rim));
 }
 
 void BoardCanvas::cancella_gettone(int x, int y) {
-    cambiato(disco(x, y, blu, Parte::disco));
+    changed(disc(x, y, kBlue, Part::disc));
 }
 
-void BoardCanvas::aggiorna() {
-    if (al_aggiorna) al_aggiorna();
+void BoardCanvas::refresh() {
+    if (onRefresh) onRefresh();
 }
 
-QRect BoardCanvas::disco(int x, int y, const QColor& colore, Parte parte) {
+QRect BoardCanvas::disc(int x, int y, const QColor& colore, Part part) {
     // Coordinates far off the board would overflow the pixel arithmetic; they paint
     // nothing anyway.
-    if (x < -2 || x > colonne + 1 || y < -2 || y > righe + 1) return {};
-    const int sx = lato_cella * x + 1;
-    const int sy = lato_cella * y + 1;
-    const QRect scatola(sx, sy, diametro, diametro);
-    const QRect visibile = scatola.intersected(immagine_.rect());
-    if (visibile.isEmpty()) return {};
-    const QRgb valore = colore.rgb();
-    for (int py = visibile.top(); py <= visibile.bottom(); ++py) {
-        auto* riga = reinterpret_cast<QRgb*>(immagine_.scanLine(py));
-        for (int px = visibile.left(); px <= visibile.right(); ++px) {
+    if (x < -2 || x > kColumns + 1 || y < -2 || y > kRows + 1) return {};
+    const int sx = kCellSide * x + 1;
+    const int sy = kCellSide * y + 1;
+    const QRect box(sx, sy, kDiameter, kDiameter);
+    const QRect visible = box.intersected(image_.rect());
+    if (visible.isEmpty()) return {};
+    const QRgb value = colore.rgb();
+    for (int py = visible.top(); py <= visible.bottom(); ++py) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(py));
+        for (int px = visible.left(); px <= visible.right(); ++px) {
             const int c = px - sx;
             const int r = py - sy;
-            if (parte == Parte::disco ? nel_disco(c, r) : sul_bordo(c, r)) riga[px] = valore;
+            if (part == Part::disc ? inDisc(c, r) : onRim(c, r)) row[px] = value;
         }
     }
-    return visibile;
+    return visible;
 }
 
-void BoardCanvas::cambiato(const QRect& area) {
-    if (al_cambio && !area.isEmpty()) al_cambio(area);
+void BoardCanvas::changed(const QRect& area) {
+    if (onChange && !area.isEmpty()) onChange(area);
 }
 
 }  // namespace tq4

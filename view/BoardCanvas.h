@@ -18,41 +18,41 @@ namespace tq4 {
 // (65x+63, 65y+63), a 1-pixel black rim, no antialiasing, anything off the picture clipped.
 class BoardCanvas : public BoardView {
 public:
-    static constexpr int lato = 651;
-    static constexpr int diametro = 63;
+    static constexpr int kSide = 651;
+    static constexpr int kDiameter = 63;
 
-    static inline const QColor blu{0, 0, 255};
-    static inline const QColor grigio{128, 128, 128};
-    static inline const QColor nero{0, 0, 0};
+    static inline const QColor kBlue{0, 0, 255};
+    static inline const QColor kGrey{128, 128, 128};
+    static inline const QColor kBlack{0, 0, 0};
 
     // The picture starts blank (black) until the first paint of the empty board, which
     // the main window's creation makes.
     BoardCanvas();
 
-    void dipingi_griglia_vuota() override;
+    void paintEmptyGrid() override;
     void disegna_gettoni(int x, int y, Byte c) override;
     void cancella_gettone(int x, int y) override;
-    void aggiorna() override;
+    void refresh() override;
 
     // The screen colour of a token: yellow for giallo, red for rosso. Only those two codes
     // reach it; anything else is drawn red rather than left unpainted.
     static QColor elaboracolore(Byte c);
 
-    const QImage& immagine() const { return immagine_; }
+    const QImage& image() const { return image_; }
 
     // Called with the area of every change, so the widget can schedule a repaint.
-    std::function<void(const QRect&)> al_cambio;
-    // Called by aggiorna(): put the picture on the screen now.
-    std::function<void()> al_aggiorna;
+    std::function<void(const QRect&)> onChange;
+    // Called by refresh(): put the picture on the screen now.
+    std::function<void()> onRefresh;
 
 private:
-    enum class Parte { disco, bordo };
+    enum class Part { disc, rim };
     // Sets the pixels of the disc of cell (x, y), or only its rim, to colore; returns the
     // area touched on the picture.
-    QRect disco(int x, int y, const QColor& colore, Parte parte);
-    void cambiato(const QRect& area);
+    QRect disc(int x, int y, const QColor& colore, Part part);
+    void changed(const QRect& area);
 
-    QImage immagine_;
+    QImage image_;
 };
 
 }  // namespace tq4

@@ -17,23 +17,23 @@ constexpr int cursor_width = 5;  // of each of the two lines, white outside and 
 
 }  // namespace
 
-Image1::Image1(BoardCanvas& tela, QWidget* parent) : QWidget(parent), tela_(tela) {
+Image1::Image1(BoardCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     // The picture covers the whole control, so Qt need not clear it before each paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    tela_.al_cambio = [this](const QRect& area) { update(area); };
-    tela_.al_aggiorna = [this] { aggiorna(); };
+    canvas_.onChange = [this](const QRect& area) { update(area); };
+    canvas_.onRefresh = [this] { refresh(); };
 }
 
 Image1::~Image1() {
-    tela_.al_cambio = nullptr;
-    tela_.al_aggiorna = nullptr;
+    canvas_.onChange = nullptr;
+    canvas_.onRefresh = nullptr;
 }
 
 QSize Image1::sizeHint() const {
-    return tela_.immagine().size();
+    return canvas_.image().size();
 }
 
-void Image1::aggiorna() {
+void Image1::refresh() {
     repaint();
 }
 
@@ -47,29 +47,29 @@ void Image1::setCursorColumn(int column) {
 }
 
 QRect Image1::cursorArea(int column) const {
-    return {column * cell, 0, cell + 1, tela_.immagine().height()};
+    return {column * cell, 0, cell + 1, canvas_.image().height()};
 }
 
-void Image1::paintEvent(QPaintEvent* evento) {
-    QPainter pittore(this);
-    const QRect area = evento->rect();
-    pittore.drawImage(area.topLeft(), tela_.immagine(), area);
+void Image1::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.drawImage(area.topLeft(), canvas_.image(), area);
     if (cursor_ < 0) return;
     // A white frame with a black one inside it round the whole column: white stands out on
     // the blue and on the yellow tokens, black on the red ones.
     const QRect frame = cursorArea(cursor_).adjusted(0, 0, -1, -1);
-    pittore.setPen(QPen(Qt::white, cursor_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    pittore.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, cursor_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
     const int half = cursor_width / 2;
-    pittore.drawRect(frame.adjusted(half, half, -half, -half));
-    pittore.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    pittore.drawRect(frame.adjusted(cursor_width, cursor_width, -cursor_width, -cursor_width));
+    painter.drawRect(frame.adjusted(half, half, -half, -half));
+    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(frame.adjusted(cursor_width, cursor_width, -cursor_width, -cursor_width));
 }
 
-void Image1::mousePressEvent(QMouseEvent* evento) {
-    evento->accept();
+void Image1::mousePressEvent(QMouseEvent* event) {
+    event->accept();
     setCursorColumn(-1);
-    Q_EMIT pressed(static_cast<int>(std::floor(evento->position().x())));
+    Q_EMIT pressed(static_cast<int>(std::floor(event->position().x())));
 }
 
 void Image1::keyPressEvent(QKeyEvent* event) {

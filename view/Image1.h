@@ -20,13 +20,13 @@ class Image1 : public QWidget {
 public:
     // The canvas must outlive the widget; the widget takes over the canvas's change and
     // refresh callbacks.
-    explicit Image1(BoardCanvas& tela, QWidget* parent = nullptr);
+    explicit Image1(BoardCanvas& canvas, QWidget* parent = nullptr);
     ~Image1() override;
 
     QSize sizeHint() const override;
 
     // Puts the current picture on the screen now instead of at the next repaint.
-    void aggiorna();
+    void refresh();
 
     // The column cursor: 0..9 shows it on that column, -1 hides it; other values are
     // clamped to 0..9. Emits cursorMoved when the column changes.
@@ -46,14 +46,14 @@ Q_SIGNALS:
     void cursorMoved(int column);
 
 protected:
-    void paintEvent(QPaintEvent* evento) override;
-    void mousePressEvent(QMouseEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QRect cursorArea(int column) const;
 
-    BoardCanvas& tela_;
+    BoardCanvas& canvas_;
     int cursor_ = -1;
     QPointer<BoardAnnouncer> announcer_;
 };

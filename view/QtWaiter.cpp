@@ -6,21 +6,21 @@
 
 namespace tq4 {
 
-void QtWaiter::attendi(int ms) {
-    QEventLoop ciclo;
+void QtWaiter::wait(int ms) {
+    QEventLoop cycle;
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &ciclo, &QEventLoop::quit);
-    cicli_.push_back(&ciclo);
+    QObject::connect(&timer, &QTimer::timeout, &cycle, &QEventLoop::quit);
+    cycles_.push_back(&cycle);
     timer.start(std::max(ms, 0));
     // Returns at once when the application is already quitting.
-    ciclo.exec();
-    cicli_.erase(std::find(cicli_.begin(), cicli_.end(), &ciclo));
+    cycle.exec();
+    cycles_.erase(std::find(cycles_.begin(), cycles_.end(), &cycle));
 }
 
-void QtWaiter::interrompi() {
-    for (QEventLoop* ciclo : cicli_) ciclo->quit();
+void QtWaiter::interrupt() {
+    for (QEventLoop* cycle : cycles_) cycle->quit();
 }
 
 }  // namespace tq4

@@ -19,14 +19,14 @@ public:
     QtWaiter(const QtWaiter&) = delete;
     QtWaiter& operator=(const QtWaiter&) = delete;
 
-    void attendi(int ms) override;
+    void wait(int ms) override;
     // Every wait in progress returns as soon as control is back in its loop.
-    void interrompi() override;
+    void interrupt() override;
 
-    int attese_in_corso() const { return static_cast<int>(cicli_.size()); }
+    int waitsInProgress() const { return static_cast<int>(cycles_.size()); }
 
 private:
-    std::vector<QEventLoop*> cicli_;
+    std::vector<QEventLoop*> cycles_;
 };
 
 }  // namespace tq4

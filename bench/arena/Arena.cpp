@@ -110,10 +110,10 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     return o;
 }
 
-void drop(Griglia& g, int x, Byte c) {
-    int y = righe - 1;
+void drop(Grid& g, int x, Byte c) {
+    int y = kRows - 1;
     while (g(x, y) != vuoto) --y;
-    g.imposta(x, y, c);
+    g.set(x, y, c);
 }
 
 // An opening of `moves` random moves after which a search of a few plies proves nothing and
@@ -122,14 +122,14 @@ void drop(Griglia& g, int x, Byte c) {
 // each side of the pair wins the game where it has that colour, whatever its strength.
 std::vector<int> opening(std::mt19937_64& random, int moves) {
     using namespace tq4::engine;
-    static const Geometry<Bits128> geometry(colonne, righe);
+    static const Geometry<Bits128> geometry(kColumns, kRows);
     Search<Bits128> search(geometry, 16);
     for (;;) {
         Position<Bits128> p(geometry);
         std::vector<int> seq;
         bool ok = true;
         for (int i = 0; i < moves && ok; ++i) {
-            const int x = std::uniform_int_distribution<int>(0, colonne - 1)(random);
+            const int x = std::uniform_int_distribution<int>(0, kColumns - 1)(random);
             ok = !p.isWinningColumn(x);
             p.playColumn(x);
             seq.push_back(x);
@@ -144,7 +144,7 @@ std::vector<int> opening(std::mt19937_64& random, int moves) {
 // -1 for a draw, and adds each side's move times to its tally.
 int play(const Options& o, const std::vector<int>& start, int redSide, std::uint64_t seed,
          std::vector<double> times[2]) {
-    Griglia g;
+    Grid g;
     Byte c = rosso;
     for (int x : start) {
         drop(g, x, c);
@@ -152,7 +152,7 @@ int play(const Options& o, const std::vector<int>& start, int redSide, std::uint
     }
     const std::atomic<bool> stop{false};
     for (int move = 0;; ++move) {
-        if (g.piena()) return -1;
+        if (g.isFull()) return -1;
         const int side = c == rosso ? redSide : 1 - redSide;
         const Side& s = o.sides[side];
         const auto t0 = Clock::now();
@@ -160,13 +160,13 @@ int play(const Options& o, const std::vector<int>& start, int redSide, std::uint
                           ? chooseHardMove(g, c, std::chrono::milliseconds(*s.budgetMs), stop)
                           : chooseComputerMove(g, c, s.level, stop, seed * 1000 + move);
         times[side].push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-        if (x < 0 || x >= colonne || !g.colonna_aperta(x)) {
+        if (x < 0 || x >= kColumns || !g.isColumnOpen(x)) {
             std::fprintf(stderr, "tq4-arena: %s answered column %d, not an open column\n",
                          s.name.c_str(), x);
             std::exit(3);
         }
         drop(g, x, c);
-        if (g.ha_quattro(c)) return side;
+        if (g.hasFour(c)) return side;
         c = c == rosso ? giallo : rosso;
     }
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "partita.h"
+#include "Game.h"
 #include "recorders.h"
 
 namespace {
@@ -13,26 +13,26 @@ namespace {
 using namespace tq4;
 
 // An outside world that does nothing: no painting, no waits, boxes answered at once.
-class MondoMuto : public BoardView,
+class SilentWorld : public BoardView,
                   public Waiter,
                   public Dialogs,
                   public TurnLabel,
                   public MessageSender {
 public:
-    void dipingi_griglia_vuota() override {}
+    void paintEmptyGrid() override {}
     void disegna_gettoni(int, int, Byte) override {}
     void cancella_gettone(int, int) override {}
-    void aggiorna() override {}
-    void attendi(int) override {}
-    void interrompi() override {}
-    void messaggio(const std::string&) override {}
-    bool domanda(const std::string&) override { return true; }
-    void mostra_turno(const std::string&) override {}
-    void invia(const std::string&, const std::string&) override {}
+    void refresh() override {}
+    void wait(int) override {}
+    void interrupt() override {}
+    void message(const std::string&) override {}
+    bool ask(const std::string&) override { return true; }
+    void showTurn(const std::string&) override {}
+    void send(const std::string&, const std::string&) override {}
 };
 
 // Positions of 0, 12, 30, 60 and 90 moves without any line of four.
-constexpr const char* senza_linea[] = {
+constexpr const char* withoutLine[] = {
     "",
     "826230965751",
     "394918190067857842437654668648",
@@ -40,29 +40,29 @@ constexpr const char* senza_linea[] = {
     "393461534982622222918998677922944236964517659902153101364086836383347108600778804078700447",
 };
 
-void BM_vincitore_senza_linea(benchmark::State& stato) {
-    MondoMuto mondo;
-    Partita p(mondo, mondo, mondo, mondo, mondo);
-    test::gioca(p.griglia, senza_linea[stato.range(0)]);
-    if (p.vincitore() != nessun_vincitore) {
-        stato.SkipWithError("position has a line");
+void BM_vincitore_WithoutLine(benchmark::State& state) {
+    SilentWorld world;
+    Game p(world, world, world, world, world);
+    test::play(p.griglia, withoutLine[state.range(0)]);
+    if (p.vincitore() != kNoWinner) {
+        state.SkipWithError("position has a line");
         return;
     }
-    for (auto _ : stato) benchmark::DoNotOptimize(p.vincitore());
+    for (auto _ : state) benchmark::DoNotOptimize(p.vincitore());
 }
-BENCHMARK(BM_vincitore_senza_linea)->DenseRange(0, 4);
+BENCHMARK(BM_vincitore_WithoutLine)->DenseRange(0, 4);
 
 // Four red in the bottom row: the full cell scan runs and the line is flashed (silently).
-void BM_vincitore_una_linea(benchmark::State& stato) {
-    MondoMuto mondo;
-    Partita p(mondo, mondo, mondo, mondo, mondo);
-    test::gioca(p.griglia, "0718293");
+void BM_vincitore_OneLine(benchmark::State& state) {
+    SilentWorld world;
+    Game p(world, world, world, world, world);
+    test::play(p.griglia, "0718293");
     if (p.vincitore() != rosso) {
-        stato.SkipWithError("position has no red line");
+        state.SkipWithError("position has no red line");
         return;
     }
-    for (auto _ : stato) benchmark::DoNotOptimize(p.vincitore());
+    for (auto _ : state) benchmark::DoNotOptimize(p.vincitore());
 }
-BENCHMARK(BM_vincitore_una_linea);
+BENCHMARK(BM_vincitore_OneLine);
 
 }  // namespace

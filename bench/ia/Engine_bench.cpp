@@ -77,8 +77,8 @@ BENCHMARK(BM_evaluate)->DenseRange(0, 2);
 
 // The level's whole answer from a game board, table kept between calls as in play.
 void BM_chooseComputerMove_Medium(benchmark::State& state) {
-    Griglia board;
-    test::gioca(board, "4554436421054");  // 0-based columns, red first
+    Grid board;
+    test::play(board, "4554436421054");  // 0-based columns, red first
     const std::atomic<bool> stop{false};
     std::uint64_t seed = 0;
     for (auto _ : state)

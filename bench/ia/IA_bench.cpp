@@ -11,47 +11,47 @@ using namespace tq4;
 
 // Positions without a line of four. Each benchmark runs once per position and per colour
 // of the computer (second argument: 0 giallo, 1 rosso); one iteration is one call.
-struct Posizione {
-    const char* nome;
-    const char* mosse;
+struct Sample {
+    const char* name;
+    const char* moves;
 };
 
-constexpr Posizione posizioni[] = {
+constexpr Sample positions[] = {
     {"primo_gettone", "4"},  // nothing matches: all six scans run, then the draw
     {"apertura", "826230965751"},
     {"meta_partita", "394918190067857842437654668648"},
     {"tarda", "671781042163827251142710294041192457719639813474065206706770"},
 };
 
-void argomenti(benchmark::internal::Benchmark* b) {
+void arguments(benchmark::internal::Benchmark* b) {
     b->ArgsProduct({{0, 1, 2, 3}, {giallo, rosso}});
 }
 
-Griglia tavola(const benchmark::State& stato) {
-    Griglia g;
-    test::gioca(g, posizioni[stato.range(0)].mosse);
+Grid gridFor(const benchmark::State& state) {
+    Grid g;
+    test::play(g, positions[state.range(0)].moves);
     return g;
 }
 
-void BM_mossa_computer(benchmark::State& stato) {
-    const Griglia g = tavola(stato);
-    const Byte colore = static_cast<Byte>(stato.range(1));
-    stato.SetLabel(posizioni[stato.range(0)].nome);
-    RandomSource caso(1);
-    for (auto _ : stato) benchmark::DoNotOptimize(mossa_computer(g, colore, caso));
+void BM_mossa_computer(benchmark::State& state) {
+    const Grid g = gridFor(state);
+    const Byte colore = static_cast<Byte>(state.range(1));
+    state.SetLabel(positions[state.range(0)].name);
+    RandomSource random(1);
+    for (auto _ : state) benchmark::DoNotOptimize(mossa_computer(g, colore, random));
 }
-BENCHMARK(BM_mossa_computer)->Apply(argomenti);
+BENCHMARK(BM_mossa_computer)->Apply(arguments);
 
-template <int (*scansione)(const Griglia&, Byte)>
-void BM_scansione(benchmark::State& stato) {
-    const Griglia g = tavola(stato);
-    const Byte colore = static_cast<Byte>(stato.range(1));
-    stato.SetLabel(posizioni[stato.range(0)].nome);
-    for (auto _ : stato) benchmark::DoNotOptimize(scansione(g, colore));
+template <int (*scanFn)(const Grid&, Byte)>
+void BM_Scan(benchmark::State& state) {
+    const Grid g = gridFor(state);
+    const Byte colore = static_cast<Byte>(state.range(1));
+    state.SetLabel(positions[state.range(0)].name);
+    for (auto _ : state) benchmark::DoNotOptimize(scanFn(g, colore));
 }
-BENCHMARK_TEMPLATE(BM_scansione, cerca_quattro)->Apply(argomenti);
-BENCHMARK_TEMPLATE(BM_scansione, cerca_tre_aperto)->Apply(argomenti);
-BENCHMARK_TEMPLATE(BM_scansione, cerca_tre)->Apply(argomenti);
-BENCHMARK_TEMPLATE(BM_scansione, cerca_due)->Apply(argomenti);
+BENCHMARK_TEMPLATE(BM_Scan, cerca_quattro)->Apply(arguments);
+BENCHMARK_TEMPLATE(BM_Scan, cerca_tre_aperto)->Apply(arguments);
+BENCHMARK_TEMPLATE(BM_Scan, cerca_tre)->Apply(arguments);
+BENCHMARK_TEMPLATE(BM_Scan, cerca_due)->Apply(arguments);
 
 }  // namespace

@@ -37,7 +37,7 @@ bool wait_for(Cond cond, int ms = 60000) {
 void BM_BigLobbyBurst(benchmark::State& state) {
     irc::test::ScriptedServer server;
     Program::Options o;
-    o.seme = 1;
+    o.seed = 1;
     o.irc.host = QStringLiteral("127.0.0.1");
     o.irc.port = server.port();
     Program p(o);
@@ -76,7 +76,7 @@ void BM_BigLobbyBurst(benchmark::State& state) {
     }
     p.irc.Timer1Timer();
     p.Form1.ListBox2->setCurrentRow(lobby_size / 2);
-    const QString selected = p.pannello.selectedMember();
+    const QString selected = p.panel.selectedMember();
 
     int round = 0;
     double handled_max = 0;
@@ -105,7 +105,7 @@ void BM_BigLobbyBurst(benchmark::State& state) {
     }
     state.counters["handled_max_ms"] = handled_max;
     state.counters["pong_max_ms"] = pong_max;
-    if (p.pannello.selectedMember() != selected) state.SkipWithError("selection lost");
+    if (p.panel.selectedMember() != selected) state.SkipWithError("selection lost");
 }
 BENCHMARK(BM_BigLobbyBurst)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -36,7 +36,7 @@ double rss_mb() {
 // Lines of the lobby chat, as the IRC side writes them; unbounded, straight into both logs
 // as the program did before it kept a scrollback.
 void lines(Program& p, int from, int to, bool bounded = true) {
-    const QString lobby = QString::fromLatin1(canale_lobby);
+    const QString lobby = QString::fromLatin1(kLobbyChannel);
     for (int i = from; i < to; ++i) {
         const QString nick = QStringLiteral("Giocatore%1").arg(i % 50);
         const QString text = QStringLiteral(
@@ -59,7 +59,7 @@ void BM_ChatLogMemory(benchmark::State& state) {
     const bool bounded = state.range(0) != 0;
     for (auto _ : state) {
         Program::Options o;
-        o.seme = 1;
+        o.seed = 1;
         Program p(o);
         p.Form1.show();
         p.Form1.Button3->click();
@@ -97,7 +97,7 @@ namespace {
 // One presence line appended to both logs, already full to the limit.
 void BM_ChatLogAppend(benchmark::State& state) {
     Program::Options o;
-    o.seme = 1;
+    o.seed = 1;
     Program p(o);
     p.Form1.show();
     p.Form1.Button3->click();

@@ -15,7 +15,7 @@
 #include <atomic>
 #include <vector>
 
-#include "Avvio.h"
+#include "NoSender.h"
 #include "ComputerLevel.h"
 #include "TForm1.h"
 
@@ -26,8 +26,8 @@ using namespace tq4;
 // The falls take no time here: only the search is measured.
 class NoWait : public Waiter {
 public:
-    void attendi(int) override {}
-    void interrompi() override {}
+    void wait(int) override {}
+    void interrupt() override {}
 };
 
 // Notes the time of every paint of the board.
@@ -47,10 +47,10 @@ private:
 };
 
 struct Window {
-    NessunInvio rete;
-    RandomSource caso{1};
+    NoSender network;
+    RandomSource random{1};
     NoWait no_wait;
-    TForm1 form{rete, caso, TForm1::Sostituti{&no_wait, nullptr}};
+    TForm1 form{network, random, TForm1::Substitutes{&no_wait, nullptr}};
 
     Window() {
         form.show();
@@ -120,10 +120,10 @@ void BM_RepaintGapDuringWorkerSearch(benchmark::State& state) {
     run(state, [&state](Window& w, PaintClock& paints, QElapsedTimer& clock) {
         const double gap = measure_one(
             w, paints, clock, [&] { w.form.Image1MouseDown(30); },
-            [&] { return !w.form.partita.computer_thinking(); });
+            [&] { return !w.form.game.computer_thinking(); });
         int placed = 0;
-        for (int x = 0; x < colonne; ++x)
-            for (int y = 0; y < righe; ++y) placed += w.form.partita.griglia(x, y) != vuoto;
+        for (int x = 0; x < kColumns; ++x)
+            for (int y = 0; y < kRows; ++y) placed += w.form.game.griglia(x, y) != vuoto;
         if (placed != 2) state.SkipWithError("the click and its reply did not both land");
         return gap;
     });
@@ -138,7 +138,7 @@ void BM_RepaintGapDuringSearchOnTheGuiThread(benchmark::State& state) {
             w, paints, clock,
             [&] {
                 const std::atomic<bool> stop{false};
-                benchmark::DoNotOptimize(chooseComputerMove(w.form.partita.griglia, giallo,
+                benchmark::DoNotOptimize(chooseComputerMove(w.form.game.griglia, giallo,
                                                             ComputerLevel::Hard, stop, 1));
                 over = true;
             },

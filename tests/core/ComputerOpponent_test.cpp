@@ -4,20 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "partita.h"
+#include "Game.h"
 #include "recorders.h"
 
 namespace tq4 {
 namespace {
 
-constexpr int pixel(int colonna) {
-    return colonna * lato_cella + 30;
+constexpr int pixel(int column) {
+    return column * kCellSide + 30;
 }
 
-int tokens(const Griglia& g) {
+int tokens(const Grid& g) {
     int n = 0;
-    for (int x = 0; x < colonne; ++x)
-        for (int y = 0; y < righe; ++y) n += g(x, y) != vuoto;
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows; ++y) n += g(x, y) != vuoto;
     return n;
 }
 
@@ -34,9 +34,9 @@ protected:
 
     void click(int column) { p.Image1MouseDown(pixel(column)); }
 
-    test::RecordingWorld mondo;
+    test::RecordingWorld world;
     test::RecordingOpponent opponent;
-    Partita p{mondo, mondo, mondo, mondo, mondo};
+    Game p{world, world, world, world, world};
     int replies = 0;
 };
 
@@ -47,8 +47,8 @@ TEST_F(ComputerOpponentTest, TheReplyIsPlayedWhenItsAnswerArrives) {
     EXPECT_EQ(p.griglia(4, 9), rosso);
     EXPECT_EQ(tokens(p.griglia), 1);
     EXPECT_TRUE(p.computer_thinking());
-    EXPECT_FALSE(p.mossa_in_corso());
-    EXPECT_EQ(mondo.etichetta, "Turno : Computer (sta pensando)");
+    EXPECT_FALSE(p.moveInProgress());
+    EXPECT_EQ(world.turnLabel, "Turno : Computer (sta pensando)");
     ASSERT_EQ(opponent.requests.size(), 1u);
     EXPECT_EQ(opponent.requests[0].board, p.griglia);
     EXPECT_EQ(opponent.requests[0].colour, giallo);
@@ -57,14 +57,14 @@ TEST_F(ComputerOpponentTest, TheReplyIsPlayedWhenItsAnswerArrives) {
     EXPECT_EQ(p.griglia(5, 9), vuoto) << "a click while the computer thinks is refused";
     EXPECT_EQ(opponent.requests.size(), 1u);
 
-    mondo.dimentica();
+    world.forget();
     opponent.answer(3);
     EXPECT_EQ(p.griglia(3, 9), giallo);
     EXPECT_FALSE(p.computer_thinking());
     EXPECT_EQ(p.turno, rosso);
-    EXPECT_EQ(mondo.etichetta, turno_rosso);
+    EXPECT_EQ(world.turnLabel, kTurnRed);
     EXPECT_EQ(replies, 1);
-    EXPECT_EQ(mondo.solo("attendi").size(), 9u) << "the reply falls like any token";
+    EXPECT_EQ(world.callsTo("wait").size(), 9u) << "the reply falls like any token";
 
     opponent.answer(6, 0);
     EXPECT_EQ(tokens(p.griglia), 2) << "a second answer to the same request is dropped";
@@ -84,24 +84,24 @@ TEST_F(ComputerOpponentTest, TheReplyIsPlayedWhenItsAnswerArrives) {
 TEST_F(ComputerOpponentTest, AnAbandonedSearchNeverReachesTheBoard) {
     struct Case {
         const char* name;
-        void (*act)(Partita&);
+        void (*act)(Game&);
         bool new_game;
     };
     const Case cases[] = {
         {"new game",
-         [](Partita& q) {
-             q.interrompi_mossa();
+         [](Game& q) {
+             q.abandonMove();
              q.inizializza();
          },
          true},
         {"Escape then new game",
-         [](Partita& q) {
+         [](Game& q) {
              q.occupato = true;
-             q.interrompi_mossa();
+             q.abandonMove();
              q.inizializza();
          },
          true},
-        {"closing", [](Partita& q) { q.interrompi_mossa(); }, false},
+        {"closing", [](Game& q) { q.abandonMove(); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,8 +112,8 @@ TEST_F(ComputerOpponentTest, AnAbandonedSearchNeverReachesTheBoard) {
         c.act(p);
         EXPECT_FALSE(p.computer_thinking());
         EXPECT_EQ(opponent.abandoned, 1);
-        EXPECT_NE(mondo.etichetta, turno_computer_pensa) << "the label no longer says so";
-        const Griglia before = p.griglia;
+        EXPECT_NE(world.turnLabel, kTurnComputerThinking) << "the label no longer says so";
+        const Grid before = p.griglia;
         const Byte turn = p.turno;
 
         opponent.answer(3, 0);
@@ -142,15 +142,15 @@ TEST_F(ComputerOpponentTest, AnAnswerNamingNoOpenColumnIsRefused) {
     for (int column : {0, -2, -1, 10, 11}) {  // -2: the "no move" of the choosers
         SCOPED_TRACE(column);
         p.inizializza();
-        for (int y = 0; y < righe; ++y) p.griglia.imposta(0, y, y % 2 == 0 ? giallo : rosso);
+        for (int y = 0; y < kRows; ++y) p.griglia.set(0, y, y % 2 == 0 ? giallo : rosso);
         click(4);
         ASSERT_TRUE(p.computer_thinking());
-        const Griglia before = p.griglia;
+        const Grid before = p.griglia;
         opponent.answer(column);
         EXPECT_EQ(p.griglia, before);
         EXPECT_FALSE(p.computer_thinking());
         EXPECT_EQ(p.turno, giallo);
-        EXPECT_EQ(mondo.etichetta, turno_giallo);
+        EXPECT_EQ(world.turnLabel, kTurnYellow);
         EXPECT_FALSE(p.occupato);
     }
 }
@@ -158,33 +158,33 @@ TEST_F(ComputerOpponentTest, AnAnswerNamingNoOpenColumnIsRefused) {
 // The player's drop that fills the board without a line leaves nothing to answer.
 TEST_F(ComputerOpponentTest, NoReplyWhenThePlayersDropFillsTheBoard) {
     // Pairs of columns in alternating stripes: no four anywhere.
-    for (int x = 0; x < colonne; ++x)
-        for (int y = 0; y < righe; ++y)
-            if (x != 9 || y != 0) p.griglia.imposta(x, y, (y + x / 2) % 2 == 0 ? rosso : giallo);
-    ASSERT_FALSE(p.griglia.ha_linea());
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows; ++y)
+            if (x != 9 || y != 0) p.griglia.set(x, y, (y + x / 2) % 2 == 0 ? rosso : giallo);
+    ASSERT_FALSE(p.griglia.hasLine());
     click(9);
     // The full board is a draw; the player made the last move, so he opens the next game
     // with the same colour and the computer is not asked.
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"Pareggio"});
-    EXPECT_EQ(p.griglia, Griglia{});
+    EXPECT_EQ(world.messages, std::vector<std::string>{"Pareggio"});
+    EXPECT_EQ(p.griglia, Grid{});
     EXPECT_TRUE(opponent.requests.empty());
     EXPECT_FALSE(p.computer_thinking());
     EXPECT_EQ(p.turno, rosso);
-    EXPECT_EQ(mondo.etichetta, turno_rosso);
+    EXPECT_EQ(world.turnLabel, kTurnRed);
 }
 
 // After the player's win the computer opens the next game: it is asked on the fresh board.
 TEST_F(ComputerOpponentTest, ThePlayersWinIsAnsweredOnTheFreshBoard) {
-    test::metti(p.griglia, rosso, {{0, 9}, {0, 8}, {0, 7}});
+    test::put(p.griglia, rosso, {{0, 9}, {0, 8}, {0, 7}});
     click(0);
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"Ha vinto il rosso"});
+    EXPECT_EQ(world.messages, std::vector<std::string>{"Ha vinto il rosso"});
     ASSERT_EQ(opponent.requests.size(), 1u);
-    EXPECT_EQ(opponent.requests[0].board, Griglia{});
+    EXPECT_EQ(opponent.requests[0].board, Grid{});
     EXPECT_EQ(opponent.requests[0].colour, giallo);
     opponent.answer(4);
     EXPECT_EQ(p.griglia(4, 9), giallo);
     EXPECT_EQ(tokens(p.griglia), 1);
-    EXPECT_EQ(mondo.etichetta, turno_rosso);
+    EXPECT_EQ(world.turnLabel, kTurnRed);
 }
 
 // An answer that arrives while another move holds the game waits for it, like a received
@@ -192,7 +192,7 @@ TEST_F(ComputerOpponentTest, ThePlayersWinIsAnsweredOnTheFreshBoard) {
 TEST_F(ComputerOpponentTest, AnAnswerWaitsForTheMoveUnderWay) {
     click(4);
     {
-        Partita::MoveGuard other(p);
+        Game::MoveGuard other(p);
         opponent.answer(3);
         EXPECT_EQ(p.griglia(3, 9), vuoto);
         EXPECT_TRUE(p.computer_thinking());

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "partita.h"
+#include "Game.h"
 #include "recorders.h"
 
 namespace tq4 {
@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* draw_game = test::drawn_game;
 
-constexpr int pixel(int colonna) {
-    return colonna * lato_cella + 30;
+constexpr int pixel(int column) {
+    return column * kCellSide + 30;
 }
 
 class DrawTest : public ::testing::Test {
@@ -20,15 +20,15 @@ protected:
     DrawTest() { p.inizializza(); }
     void click(char c) { p.Image1MouseDown(pixel(c - '0')); }
 
-    test::RecordingWorld mondo;
-    Partita p{mondo, mondo, mondo, mondo, mondo};
+    test::RecordingWorld world;
+    Game p{world, world, world, world, world};
 };
 
 TEST_F(DrawTest, TheFixtureFillsTheBoardWithoutALine) {
-    Griglia g;
-    EXPECT_EQ(test::gioca(g, draw_game), 100);
-    EXPECT_TRUE(g.piena());
-    EXPECT_FALSE(g.ha_linea());
+    Grid g;
+    EXPECT_EQ(test::play(g, draw_game), 100);
+    EXPECT_TRUE(g.isFull());
+    EXPECT_FALSE(g.hasLine());
 }
 
 // Before, the 100th token left a full board on which no click did anything.
@@ -36,15 +36,15 @@ TEST_F(DrawTest, TwoPlayersDrawThenTheOtherSideOpens) {
     p.beginScore();
     const std::string game = draw_game;
     for (char c : game) click(c);
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{pareggio});
-    EXPECT_EQ(p.griglia, Griglia{});
+    EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
+    EXPECT_EQ(p.griglia, Grid{});
     EXPECT_EQ(p.score.text(), "Rosso 0 \u00b7 Giallo 0 \u00b7 Pari 1");
     // Red opened, yellow made the 100th move: yellow opens the next game.
-    EXPECT_EQ(mondo.etichetta, turno_giallo);
+    EXPECT_EQ(world.turnLabel, kTurnYellow);
     EXPECT_FALSE(p.occupato);
     for (char c : game) click(c);
-    EXPECT_EQ(mondo.messaggi.size(), 2u);
-    EXPECT_EQ(mondo.etichetta, turno_rosso) << "and red the one after";
+    EXPECT_EQ(world.messages.size(), 2u);
+    EXPECT_EQ(world.turnLabel, kTurnRed) << "and red the one after";
     click('5');
     EXPECT_EQ(p.griglia(5, 9), rosso);
 }
@@ -54,7 +54,7 @@ protected:
     DrawAgainstTheComputer() {
         p.controcomputer = true;
         p.beginScore();
-        p.mossa_computer = [this](const Griglia&, Byte c) {
+        p.mossa_computer = [this](const Grid&, Byte c) {
             colours.push_back(c);
             if (replies.empty()) return -1;
             const int r = replies.front() - '0';
@@ -78,12 +78,12 @@ protected:
 // once, as after the player's win, and nobody changes colour.
 TEST_F(DrawAgainstTheComputer, TheComputersLastMoveGivesItTheNextOpening) {
     play(draw_game, true, "4");
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{pareggio});
-    Griglia expected;
-    expected.imposta(4, 9, giallo);
+    EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
+    Grid expected;
+    expected.set(4, 9, giallo);
     EXPECT_EQ(p.griglia, expected);
     EXPECT_EQ(colours.back(), giallo);
-    EXPECT_EQ(mondo.etichetta, turno_rosso);
+    EXPECT_EQ(world.turnLabel, kTurnRed);
     EXPECT_EQ(p.coloursLine(), "Tu: Rosso \u00b7 Computer: Giallo");
     EXPECT_EQ(p.score.text(), "Tu 0 \u00b7 Computer 0 \u00b7 Pari 1");
     EXPECT_FALSE(p.occupato);
@@ -97,9 +97,9 @@ TEST_F(DrawAgainstTheComputer, ThePlayersLastMoveGivesHimTheNextOpening) {
     ASSERT_TRUE(p.cadi(game[0] - '0', 0, giallo));
     p.turno = rosso;
     play(game.substr(1), true);
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{pareggio});
-    EXPECT_EQ(p.griglia, Griglia{}) << "no reply after the player's draw";
-    EXPECT_EQ(mondo.etichetta, turno_rosso);
+    EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
+    EXPECT_EQ(p.griglia, Grid{}) << "no reply after the player's draw";
+    EXPECT_EQ(world.turnLabel, kTurnRed);
     EXPECT_EQ(p.coloursLine(), "Tu: Rosso \u00b7 Computer: Giallo");
     replies = "9";
     click('3');
@@ -122,40 +122,40 @@ protected:
 // This side did not open and makes the 100th move: it opens the next game.
 TEST_F(DrawInAMatch, OwnLastMoveDrawsAndThisSideOpensNext) {
     const std::string game = draw_game;
-    ASSERT_EQ(test::gioca(p.griglia, game.substr(0, 99), giallo), 99);
+    ASSERT_EQ(test::play(p.griglia, game.substr(0, 99), giallo), 99);
     click(game[99]);
-    EXPECT_EQ(mondo.inviati.back(), (std::pair<std::string, std::string>{"#TB4S1", "7"}));
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{pareggio});
+    EXPECT_EQ(world.sent.back(), (std::pair<std::string, std::string>{"#TB4S1", "7"}));
+    EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(p.nspettatori, 0);
-    EXPECT_EQ(p.griglia, Griglia{});
+    EXPECT_EQ(p.griglia, Grid{});
     EXPECT_FALSE(p.attesa);
-    EXPECT_EQ(mondo.etichetta, turno_tuo);
+    EXPECT_EQ(world.turnLabel, kTurnYours);
     EXPECT_EQ(p.score.text(), "Tu 0 \u00b7 Anna 0 \u00b7 Pari 1");
-    mondo.dimentica();
+    world.forget();
     click('5');
-    EXPECT_EQ(mondo.inviati.size(), 2u) << "this side's click opens the next game";
+    EXPECT_EQ(world.sent.size(), 2u) << "this side's click opens the next game";
 }
 
 // This side opened and receives the 100th move: it waits for the opponent's opening.
 TEST_F(DrawInAMatch, ReceivedLastMoveDrawsAndThisSideWaits) {
-    ASSERT_EQ(test::gioca(p.griglia, draw_game, rosso), 100);
+    ASSERT_EQ(test::play(p.griglia, draw_game, rosso), 100);
     p.attesa = false;
     p.finishIrcMove(p.vincitore(), false);
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{pareggio});
+    EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(p.griglia, Griglia{});
+    EXPECT_EQ(p.griglia, Grid{});
     EXPECT_TRUE(p.attesa);
-    EXPECT_EQ(mondo.etichetta, turno_avversario);
-    mondo.dimentica();
+    EXPECT_EQ(world.turnLabel, kTurnOpponent);
+    world.forget();
     click('5');
-    EXPECT_TRUE(mondo.inviati.empty());
+    EXPECT_TRUE(world.sent.empty());
 }
 
 TEST_F(DrawInAMatch, AMoveThatLeavesRoomEndsNothing) {
-    ASSERT_EQ(test::gioca(p.griglia, std::string(draw_game).substr(0, 98), rosso), 98);
+    ASSERT_EQ(test::play(p.griglia, std::string(draw_game).substr(0, 98), rosso), 98);
     p.finishIrcMove(p.vincitore(), false);
-    EXPECT_TRUE(mondo.messaggi.empty());
+    EXPECT_TRUE(world.messages.empty());
     EXPECT_EQ(calls, 0);
 }
 
@@ -171,10 +171,10 @@ TEST_F(DrawTest, ASpectatorSeesTheDraw) {
         ASSERT_TRUE(p.cadi(game[i] - '0', 0, p.turno)) << i;
         p.cambioturno();
     }
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{pareggio});
-    EXPECT_EQ(p.griglia, Griglia{});
+    EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
+    EXPECT_EQ(p.griglia, Grid{});
     EXPECT_EQ(p.turno, giallo);
-    EXPECT_EQ(mondo.etichetta, turno_giallo);
+    EXPECT_EQ(world.turnLabel, kTurnYellow);
     EXPECT_EQ(p.score.text(), "Anna 0 \u00b7 Bruno 0 \u00b7 Pari 1");
 }
 

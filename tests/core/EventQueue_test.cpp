@@ -10,61 +10,61 @@ namespace tq4 {
 namespace {
 
 TEST(EventQueue, RunsAtOnceWhenFreeAndInOrderAfterTheLastHold) {
-    EventQueue coda;
-    std::vector<std::string> fatto;
-    coda.post([&] { fatto.push_back("subito"); });
-    EXPECT_EQ(fatto, std::vector<std::string>{"subito"});
+    EventQueue queue;
+    std::vector<std::string> done;
+    queue.post([&] { done.push_back("subito"); });
+    EXPECT_EQ(done, std::vector<std::string>{"subito"});
     {
-        auto esterna = coda.hold();
+        auto outer = queue.hold();
         {
-            auto interna = coda.hold();
-            coda.post([&] { fatto.push_back("a"); });
+            auto inner = queue.hold();
+            queue.post([&] { done.push_back("a"); });
         }
-        coda.post([&] { fatto.push_back("b"); });
-        EXPECT_EQ(fatto.size(), 1u) << "still held by the outer hold";
+        queue.post([&] { done.push_back("b"); });
+        EXPECT_EQ(done.size(), 1u) << "still held by the outer hold";
     }
-    EXPECT_EQ(fatto, (std::vector<std::string>{"subito", "a", "b"}));
+    EXPECT_EQ(done, (std::vector<std::string>{"subito", "a", "b"}));
 }
 
 // A handler never starts inside another: what a handler posts, or what arrives while it
 // holds the queue (a box, an animation), runs after it and after what was already waiting.
 TEST(EventQueue, HandlersNeverNest) {
-    EventQueue coda;
-    std::vector<std::string> fatto;
-    int dentro = 0;
-    auto gestore = [&](const std::string& nome, const std::function<void()>& poi) {
-        return [&, nome, poi] {
-            EXPECT_EQ(dentro++, 0) << nome << " started inside another handler";
-            fatto.push_back(nome);
-            if (poi) poi();
-            --dentro;
+    EventQueue queue;
+    std::vector<std::string> done;
+    int inside = 0;
+    auto handler = [&](const std::string& name, const std::function<void()>& then) {
+        return [&, name, then] {
+            EXPECT_EQ(inside++, 0) << name << " started inside another handler";
+            done.push_back(name);
+            if (then) then();
+            --inside;
         };
     };
     {
-        auto mossa = coda.hold();
-        coda.post(gestore("uno", [&] {
-            coda.post(gestore("tre", nullptr));
-            auto box = coda.hold();  // a modal box inside the handler
+        auto guard = queue.hold();
+        queue.post(handler("uno", [&] {
+            queue.post(handler("tre", nullptr));
+            auto box = queue.hold();  // a modal box inside the handler
         }));
-        coda.post(gestore("due", nullptr));
+        queue.post(handler("due", nullptr));
     }
-    EXPECT_EQ(fatto, (std::vector<std::string>{"uno", "due", "tre"}));
-    EXPECT_FALSE(coda.busy());
+    EXPECT_EQ(done, (std::vector<std::string>{"uno", "due", "tre"}));
+    EXPECT_FALSE(queue.busy());
 }
 
 TEST(EventQueue, AFailingHandlerIsReportedAndTheNextStillRuns) {
-    EventQueue coda;
-    int errori = 0;
-    bool secondo = false;
-    coda.on_error = [&](const std::exception_ptr&) { ++errori; };
+    EventQueue queue;
+    int errors = 0;
+    bool number = false;
+    queue.onError = [&](const std::exception_ptr&) { ++errors; };
     {
-        auto tenuta = coda.hold();
-        coda.post([] { throw std::runtime_error("rotto"); });
-        coda.post([&] { secondo = true; });
+        auto held = queue.hold();
+        queue.post([] { throw std::runtime_error("rotto"); });
+        queue.post([&] { number = true; });
     }
-    EXPECT_EQ(errori, 1);
-    EXPECT_TRUE(secondo);
-    EXPECT_FALSE(coda.busy());
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(number);
+    EXPECT_FALSE(queue.busy());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "partita.h"
+#include "Game.h"
 #include "recorders.h"
 
 namespace tq4 {
@@ -33,10 +33,10 @@ class ScoreInGames : public ::testing::Test {
 protected:
     ScoreInGames() { p.inizializza(); }
     void click(const std::string& cols) {
-        for (char c : cols) p.Image1MouseDown((c - '0') * lato_cella + 30);
+        for (char c : cols) p.Image1MouseDown((c - '0') * kCellSide + 30);
     }
-    test::RecordingWorld mondo;
-    Partita p{mondo, mondo, mondo, mondo, mondo};
+    test::RecordingWorld world;
+    Game p{world, world, world, world, world};
 };
 
 TEST_F(ScoreInGames, TwoPlayersAreCountedByColour) {
@@ -55,7 +55,7 @@ TEST_F(ScoreInGames, AgainstTheComputerTheSidesAndTheirColoursAreShown) {
     p.controcomputer = true;
     p.beginScore();
     std::string replies;
-    p.mossa_computer = [&](const Griglia&, Byte) {
+    p.mossa_computer = [&](const Grid&, Byte) {
         const int r = replies.empty() ? -1 : replies.front() - '0';
         if (!replies.empty()) replies.erase(replies.begin());
         return r;
@@ -67,7 +67,7 @@ TEST_F(ScoreInGames, AgainstTheComputerTheSidesAndTheirColoursAreShown) {
     EXPECT_EQ(p.coloursLine(), "Tu: Rosso \u00b7 Computer: Giallo");
     replies = "888";  // the computer stacks column 8 and wins
     click("123");
-    EXPECT_EQ(mondo.messaggi.back(), "Ha vinto il giallo");
+    EXPECT_EQ(world.messages.back(), "Ha vinto il giallo");
     EXPECT_EQ(p.score.text(), "Tu 1 \u00b7 Computer 1 \u00b7 Pari 0");
     EXPECT_EQ(p.coloursLine(), "Tu: Giallo \u00b7 Computer: Rosso");
     click("5");
@@ -77,11 +77,11 @@ TEST_F(ScoreInGames, AgainstTheComputerTheSidesAndTheirColoursAreShown) {
 TEST_F(ScoreInGames, AMatchCountsThisSidesWinsAndLosses) {
     p.nomeavversario = "Anna";
     p.beginScore();
-    test::metti(p.griglia, rosso, {{0, 9}, {1, 9}, {2, 9}});
+    test::put(p.griglia, rosso, {{0, 9}, {1, 9}, {2, 9}});
     click("3");
-    test::metti(p.griglia, giallo, {{0, 9}, {1, 9}, {2, 9}, {3, 9}});
+    test::put(p.griglia, giallo, {{0, 9}, {1, 9}, {2, 9}, {3, 9}});
     p.finishIrcMove(p.vincitore(), false);
-    EXPECT_EQ(mondo.messaggi, (std::vector<std::string>{"Hai vinto", "Hai perso"}));
+    EXPECT_EQ(world.messages, (std::vector<std::string>{"Hai vinto", "Hai perso"}));
     EXPECT_EQ(p.score.text(), "Tu 1 \u00b7 Anna 1 \u00b7 Pari 0");
     p.nomeavversario = "Bruno";
     p.beginScore();

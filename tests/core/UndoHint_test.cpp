@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "partita.h"
+#include "Game.h"
 #include "recorders.h"
 
 namespace tq4 {
@@ -12,33 +12,33 @@ class UndoHintTest : public ::testing::Test {
 protected:
     UndoHintTest() { p.inizializza(); }
     void click(const std::string& cols) {
-        for (char c : cols) p.Image1MouseDown((c - '0') * lato_cella + 30);
+        for (char c : cols) p.Image1MouseDown((c - '0') * kCellSide + 30);
     }
     // The picture shows exactly the tokens of the board.
     void expectPictureMatchesBoard() {
-        for (int x = 0; x < colonne; ++x)
-            for (int y = 0; y < righe; ++y) {
+        for (int x = 0; x < kColumns; ++x)
+            for (int y = 0; y < kRows; ++y) {
                 const int c = p.griglia(x, y);
-                EXPECT_EQ(mondo.mostrato[x][y], c == vuoto ? test::RecordingWorld::nulla : c)
+                EXPECT_EQ(world.shown[x][y], c == vuoto ? test::RecordingWorld::kNoToken : c)
                     << x << "," << y;
             }
     }
-    test::RecordingWorld mondo;
-    Partita p{mondo, mondo, mondo, mondo, mondo};
+    test::RecordingWorld world;
+    Game p{world, world, world, world, world};
 };
 
 TEST_F(UndoHintTest, TwoPlayersUndoTheLastMoveOneAtATime) {
     click("012");
     ASSERT_TRUE(p.undo());
-    Griglia expected;
-    test::gioca(expected, "01");
+    Grid expected;
+    test::play(expected, "01");
     EXPECT_EQ(p.griglia, expected);
     EXPECT_EQ(p.turno, rosso);
-    EXPECT_EQ(mondo.etichetta, turno_rosso);
+    EXPECT_EQ(world.turnLabel, kTurnRed);
     expectPictureMatchesBoard();
     ASSERT_TRUE(p.undo());
     ASSERT_TRUE(p.undo());
-    EXPECT_EQ(p.griglia, Griglia{});
+    EXPECT_EQ(p.griglia, Grid{});
     EXPECT_FALSE(p.undo()) << "nothing left to take back";
     click("5");
     EXPECT_EQ(p.griglia(5, 9), rosso);
@@ -47,22 +47,22 @@ TEST_F(UndoHintTest, TwoPlayersUndoTheLastMoveOneAtATime) {
 TEST_F(UndoHintTest, AgainstTheComputerUndoTakesBackTheReplyAndThePlayersMove) {
     p.controcomputer = true;
     std::string replies = "9998";
-    p.mossa_computer = [&](const Griglia&, Byte) {
+    p.mossa_computer = [&](const Grid&, Byte) {
         const int r = replies.empty() ? -1 : replies.front() - '0';
         if (!replies.empty()) replies.erase(replies.begin());
         return r;
     };
     click("01");
     ASSERT_TRUE(p.undo());
-    Griglia expected;
-    test::gioca(expected, "09");
+    Grid expected;
+    test::play(expected, "09");
     EXPECT_EQ(p.griglia, expected);
     EXPECT_EQ(p.turno, rosso);
     expectPictureMatchesBoard();
     // After the player's win the computer opens: its lone move cannot be taken back.
     replies = "998";
     click("000");
-    ASSERT_EQ(mondo.messaggi, std::vector<std::string>{"Ha vinto il rosso"});
+    ASSERT_EQ(world.messages, std::vector<std::string>{"Ha vinto il rosso"});
     ASSERT_EQ(p.griglia(8, 9), giallo);
     EXPECT_FALSE(p.undo());
     EXPECT_EQ(p.griglia(8, 9), giallo);
@@ -70,26 +70,26 @@ TEST_F(UndoHintTest, AgainstTheComputerUndoTakesBackTheReplyAndThePlayersMove) {
 
 TEST_F(UndoHintTest, HintFlashesTheLandingCellOnceAndChangesNothing) {
     std::vector<Byte> asked;
-    p.hintMove = [&](const Griglia&, Byte c) {
+    p.hintMove = [&](const Grid&, Byte c) {
         asked.push_back(c);
         return 3;
     };
     click("33");
-    const Griglia before = p.griglia;
-    mondo.dimentica();
+    const Grid before = p.griglia;
+    world.forget();
     ASSERT_TRUE(p.hint());
     EXPECT_EQ(asked, std::vector<Byte>{rosso});
-    const std::vector<test::Chiamata> expectedCalls{
-        {"disegna", 3, 7, rosso}, {"aggiorna"}, {"attendi", 0, 0, 2 * ms_mezzo_lampo},
-        {"cancella", 3, 7},       {"aggiorna"},
+    const std::vector<test::Call> expectedCalls{
+        {"disegna_gettoni", 3, 7, rosso}, {"refresh"}, {"wait", 0, 0, 2 * kHalfFlashMs},
+        {"cancella_gettone", 3, 7},       {"refresh"},
     };
-    EXPECT_EQ(mondo.log, expectedCalls);
+    EXPECT_EQ(world.log, expectedCalls);
     EXPECT_EQ(p.griglia, before);
-    EXPECT_FALSE(p.mossa_in_corso());
-    p.hintMove = [](const Griglia&, Byte) { return 10; };
-    mondo.dimentica();
+    EXPECT_FALSE(p.moveInProgress());
+    p.hintMove = [](const Grid&, Byte) { return 10; };
+    world.forget();
     EXPECT_FALSE(p.hint()) << "a hint that names no open column shows nothing";
-    EXPECT_TRUE(mondo.log.empty());
+    EXPECT_TRUE(world.log.empty());
 }
 
 // The engine's hint comes later, from another thread: it is shown only on the board it was
@@ -103,40 +103,40 @@ TEST_F(UndoHintTest, ASearchedHintIsShownOnlyOnTheBoardItWasAskedAbout) {
     EXPECT_EQ(engine.requests[0].colour, giallo);
     EXPECT_TRUE(p.hint_pending());
     EXPECT_FALSE(p.hint()) << "one question at a time";
-    mondo.dimentica();
+    world.forget();
     engine.answer(5);
-    EXPECT_EQ(mondo.solo("disegna"), (std::vector<test::Chiamata>{{"disegna", 5, 9, giallo}}));
+    EXPECT_EQ(world.callsTo("disegna_gettoni"), (std::vector<test::Call>{{"disegna_gettoni", 5, 9, giallo}}));
     EXPECT_FALSE(p.hint_pending());
     engine.answer(5);
-    EXPECT_EQ(mondo.solo("disegna").size(), 1u) << "an answer comes once";
+    EXPECT_EQ(world.callsTo("disegna_gettoni").size(), 1u) << "an answer comes once";
 
     ASSERT_TRUE(p.hint());
     click("4");  // the player moves before the answer
-    mondo.dimentica();
+    world.forget();
     engine.answer(6);
-    EXPECT_TRUE(mondo.log.empty()) << "a hint for a board that has changed";
+    EXPECT_TRUE(world.log.empty()) << "a hint for a board that has changed";
 
     ASSERT_TRUE(p.hint());
-    p.interrompi_mossa();  // a new game
+    p.abandonMove();  // a new game
     p.inizializza();
     EXPECT_EQ(engine.abandoned, 1);
-    mondo.dimentica();
+    world.forget();
     engine.answer(2);
-    EXPECT_TRUE(mondo.log.empty());
+    EXPECT_TRUE(world.log.empty());
 }
 
 // Undo and hint belong to games at this PC between moves.
 TEST_F(UndoHintTest, RefusedInMatchesWhileWatchingWithTheMenuAndDuringAMove) {
-    p.hintMove = [](const Griglia&, Byte) { return 0; };
+    p.hintMove = [](const Grid&, Byte) { return 0; };
     struct Case {
         const char* name;
-        std::function<void(Partita&)> set;
+        std::function<void(Game&)> set;
     };
     const Case cases[] = {
-        {"IRC match", [](Partita& q) { q.nomeavversario = "Anna"; }},
-        {"watching", [](Partita& q) { q.modospettatore = true; }},
-        {"waiting for the opponent", [](Partita& q) { q.attesa = true; }},
-        {"menu shown", [](Partita& q) { q.occupato = true; }},
+        {"IRC match", [](Game& q) { q.nomeavversario = "Anna"; }},
+        {"watching", [](Game& q) { q.modospettatore = true; }},
+        {"waiting for the opponent", [](Game& q) { q.attesa = true; }},
+        {"menu shown", [](Game& q) { q.occupato = true; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,32 +145,32 @@ TEST_F(UndoHintTest, RefusedInMatchesWhileWatchingWithTheMenuAndDuringAMove) {
         p.modospettatore = p.attesa = false;
         click("12");
         c.set(p);
-        const Griglia before = p.griglia;
-        mondo.dimentica();
+        const Grid before = p.griglia;
+        world.forget();
         EXPECT_FALSE(p.undo());
         EXPECT_FALSE(p.hint());
         EXPECT_EQ(p.griglia, before);
-        EXPECT_TRUE(mondo.log.empty());
+        EXPECT_TRUE(world.log.empty());
     }
 }
 
 TEST_F(UndoHintTest, RefusedDuringAFallAndAFlash) {
-    p.hintMove = [](const Griglia&, Byte) { return 0; };
+    p.hintMove = [](const Grid&, Byte) { return 0; };
     int refused = 0;
-    mondo.on_wait = [&](int) { refused += !p.undo() && !p.hint(); };
+    world.onWait = [&](int) { refused += !p.undo() && !p.hint(); };
     click("5");
     EXPECT_GT(refused, 0);
-    test::metti(p.griglia, giallo, {{0, 9}, {1, 9}, {2, 9}});
+    test::put(p.griglia, giallo, {{0, 9}, {1, 9}, {2, 9}});
     int tries = 0;
-    mondo.on_wait = [&](int ms) {
-        if (ms != ms_mezzo_lampo) return;
+    world.onWait = [&](int ms) {
+        if (ms != kHalfFlashMs) return;
         ++tries;
         EXPECT_FALSE(p.undo());
         EXPECT_FALSE(p.hint());
     };
     click("3");
     EXPECT_GT(tries, 0) << "the line flashed";
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"Ha vinto il giallo"});
+    EXPECT_EQ(world.messages, std::vector<std::string>{"Ha vinto il giallo"});
 }
 
 }  // namespace

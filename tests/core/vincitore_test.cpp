@@ -1,46 +1,46 @@
 #include <gtest/gtest.h>
 
-#include "partita.h"
+#include "Game.h"
 #include "recorders.h"
 
 namespace tq4 {
 namespace {
 
-struct Linea {
+struct Line {
     int x, y, d, c;
-    bool operator==(const Linea&) const = default;
+    bool operator==(const Line&) const = default;
 };
 
-class Vincitore : public ::testing::Test {
+class WinnerScan : public ::testing::Test {
 protected:
-    test::RecordingWorld mondo;
-    Partita p{mondo, mondo, mondo, mondo, mondo};
+    test::RecordingWorld world;
+    Game p{world, world, world, world, world};
 
     // The lines flashed by the scan, read back from the flash frames: each flash starts by
     // clearing its four cells, anchor first, so the first cleared cell of every run of 24
     // clears (6 cycles x 4 cells) is the anchor; the second gives the direction.
-    std::vector<Linea> lampi() const {
-        std::vector<Linea> r;
-        const auto c = mondo.solo("cancella");
-        const auto d = mondo.solo("disegna");
+    std::vector<Line> flashes() const {
+        std::vector<Line> r;
+        const auto c = world.callsTo("cancella_gettone");
+        const auto d = world.callsTo("disegna_gettoni");
         for (std::size_t i = 0; i + 23 < c.size(); i += 24) {
             const int dx = c[i + 1].x - c[i].x, dy = c[i + 1].y - c[i].y;
-            const int codice = dy == 0 ? 0 : dx == 0 ? 1 : dx < 0 ? 2 : 3;
-            r.push_back({c[i].x, c[i].y, codice, d[i].valore});
+            const int code = dy == 0 ? 0 : dx == 0 ? 1 : dx < 0 ? 2 : 3;
+            r.push_back({c[i].x, c[i].y, code, d[i].value});
         }
         return r;
     }
 };
 
 // Every line found is flashed, in scan order; the colour of the last one is returned.
-TEST_F(Vincitore, FindsAndFlashesEveryLineInScanOrder) {
-    struct Caso {
-        const char* nome;
-        std::initializer_list<std::pair<int, int>> rossi, gialli;
-        int atteso;
-        std::vector<Linea> linee;
+TEST_F(WinnerScan, FindsAndFlashesEveryLineInScanOrder) {
+    struct Case {
+        const char* name;
+        std::initializer_list<std::pair<int, int>> reds, yellows;
+        int expected;
+        std::vector<Line> lines;
     };
-    const Caso casi[] = {
+    const Case cases[] = {
         {"board without a line", {{0, 9}, {1, 9}, {2, 9}}, {{3, 9}}, 2, {}},
         {"red bottom row 0..3", {{0, 9}, {1, 9}, {2, 9}, {3, 9}}, {}, rosso, {{0, 9, 0, rosso}}},
         {"yellow column 9 rows 6..9", {}, {{9, 9}, {9, 8}, {9, 7}, {9, 6}}, giallo,
@@ -63,62 +63,62 @@ TEST_F(Vincitore, FindsAndFlashesEveryLineInScanOrder) {
         {"vertical in the top rows", {{4, 0}, {4, 1}, {4, 2}, {4, 3}}, {}, rosso,
          {{4, 3, 1, rosso}}},
     };
-    for (const auto& caso : casi) {
-        p.griglia.azzera();
-        test::metti(p.griglia, rosso, caso.rossi);
-        test::metti(p.griglia, giallo, caso.gialli);
-        mondo.dimentica();
-        const Griglia prima = p.griglia;
-        EXPECT_EQ(p.vincitore(), caso.atteso) << caso.nome;
-        EXPECT_EQ(lampi(), caso.linee) << caso.nome;
-        EXPECT_EQ(p.griglia, prima) << caso.nome << ": the scan writes nothing";
+    for (const auto& testCase : cases) {
+        p.griglia.reset();
+        test::put(p.griglia, rosso, testCase.reds);
+        test::put(p.griglia, giallo, testCase.yellows);
+        world.forget();
+        const Grid before = p.griglia;
+        EXPECT_EQ(p.vincitore(), testCase.expected) << testCase.name;
+        EXPECT_EQ(flashes(), testCase.lines) << testCase.name;
+        EXPECT_EQ(p.griglia, before) << testCase.name << ": the scan writes nothing";
     }
 }
 
-TEST_F(Vincitore, FullBoardWithoutALineReturnsTwo) {
+TEST_F(WinnerScan, FullBoardWithoutALineReturnsTwo) {
     // Rows read RRYYRRYYRR, each row the inverse of the one above: no four anywhere.
-    for (int x = 0; x < colonne; ++x)
-        for (int y = 0; y < righe; ++y)
-            p.griglia.imposta(x, y, static_cast<Byte>((x / 2 + y) % 2));
-    ASSERT_TRUE(p.griglia.piena());
-    EXPECT_EQ(p.vincitore(), nessun_vincitore);
-    EXPECT_TRUE(mondo.log.empty());
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows; ++y)
+            p.griglia.set(x, y, static_cast<Byte>((x / 2 + y) % 2));
+    ASSERT_TRUE(p.griglia.isFull());
+    EXPECT_EQ(p.vincitore(), kNoWinner);
+    EXPECT_TRUE(world.log.empty());
 }
 
 // The flash sequence: clear four, refresh, wait 150, draw four, refresh, wait 150; six times.
-TEST_F(Vincitore, FlashClearsAndRedrawsTheFourCellsSixTimes) {
-    struct Caso {
+TEST_F(WinnerScan, FlashClearsAndRedrawsTheFourCellsSixTimes) {
+    struct Case {
         int x, y, d;
-        std::vector<std::pair<int, int>> celle;
+        std::vector<std::pair<int, int>> cells;
     };
-    const Caso casi[] = {
+    const Case cases[] = {
         {2, 9, 0, {{2, 9}, {3, 9}, {4, 9}, {5, 9}}},
         {5, 9, 1, {{5, 9}, {5, 8}, {5, 7}, {5, 6}}},
         {3, 9, 2, {{3, 9}, {2, 8}, {1, 7}, {0, 6}}},
         {0, 9, 3, {{0, 9}, {1, 8}, {2, 7}, {3, 6}}},
     };
-    for (const auto& caso : casi) {
-        mondo.dimentica();
-        p.lampeggia(caso.x, caso.y, static_cast<Byte>(caso.d), giallo);
-        std::vector<test::Chiamata> atteso;
-        for (int ciclo = 0; ciclo < 6; ++ciclo) {
-            for (auto [x, y] : caso.celle) atteso.emplace_back("cancella", x, y);
-            atteso.emplace_back("aggiorna");
-            atteso.emplace_back("attendi", 0, 0, 150);
-            for (auto [x, y] : caso.celle) atteso.emplace_back("disegna", x, y, giallo);
-            atteso.emplace_back("aggiorna");
-            atteso.emplace_back("attendi", 0, 0, 150);
+    for (const auto& testCase : cases) {
+        world.forget();
+        p.lampeggia(testCase.x, testCase.y, static_cast<Byte>(testCase.d), giallo);
+        std::vector<test::Call> expected;
+        for (int cycle = 0; cycle < 6; ++cycle) {
+            for (auto [x, y] : testCase.cells) expected.emplace_back("cancella_gettone", x, y);
+            expected.emplace_back("refresh");
+            expected.emplace_back("wait", 0, 0, 150);
+            for (auto [x, y] : testCase.cells) expected.emplace_back("disegna_gettoni", x, y, giallo);
+            expected.emplace_back("refresh");
+            expected.emplace_back("wait", 0, 0, 150);
         }
-        EXPECT_EQ(mondo.log, atteso) << "direction " << caso.d;
-        for (auto [x, y] : caso.celle) EXPECT_EQ(mondo.mostrato[x][y], giallo);
+        EXPECT_EQ(world.log, expected) << "direction " << testCase.d;
+        for (auto [x, y] : testCase.cells) EXPECT_EQ(world.shown[x][y], giallo);
     }
 }
 
-TEST_F(Vincitore, FlashWithAnUnknownDirectionPaintsNothing) {
+TEST_F(WinnerScan, FlashWithAnUnknownDirectionPaintsNothing) {
     for (int d : {4, 7, 255}) {
-        mondo.dimentica();
+        world.forget();
         p.lampeggia(2, 9, static_cast<Byte>(d), rosso);
-        EXPECT_TRUE(mondo.log.empty()) << d;
+        EXPECT_TRUE(world.log.empty()) << d;
     }
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ComputerLevel.h"
-#include "posizioni.h"
+#include "GridHelpers.h"
 #include "recorders.h"
 
 namespace tq4 {
@@ -26,15 +26,15 @@ constexpr ComputerLevel levels[] = {ComputerLevel::Easy, ComputerLevel::Medium,
 TEST(ComputerLevel, AnswersTheOnlyOpenColumn) {
     const std::atomic<bool> stop{false};
     for (int open : {0, 4, 9}) {
-        Griglia g;
+        Grid g;
         // Pairs of one colour up each column, the colours alternating from column to
         // column: no four in any direction.
-        for (int x = 0; x < colonne; ++x) {
+        for (int x = 0; x < kColumns; ++x) {
             if (x == open) continue;
-            for (int y = righe - 1; y >= 0; --y) g.imposta(x, y, fill(x, y));
+            for (int y = kRows - 1; y >= 0; --y) g.set(x, y, fill(x, y));
         }
-        ASSERT_TRUE(test::impilata(g));
-        ASSERT_FALSE(g.ha_linea()) << "fixture has a four; column " << open;
+        ASSERT_TRUE(test::isStacked(g));
+        ASSERT_FALSE(g.hasLine()) << "fixture has a four; column " << open;
         for (ComputerLevel level : levels)
             EXPECT_EQ(chooseComputerMove(g, rosso, level, stop, 1), open) << levelName(level);
     }
@@ -42,10 +42,10 @@ TEST(ComputerLevel, AnswersTheOnlyOpenColumn) {
 
 TEST(ComputerLevel, AnswersNoColumnOnlyOnAFullBoard) {
     const std::atomic<bool> stop{false};
-    Griglia g;
-    for (int x = 0; x < colonne; ++x)
-        for (int y = righe - 1; y >= 0; --y) g.imposta(x, y, fill(x, y));
-    ASSERT_TRUE(g.piena());
+    Grid g;
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = kRows - 1; y >= 0; --y) g.set(x, y, fill(x, y));
+    ASSERT_TRUE(g.isFull());
     for (ComputerLevel level : levels)
         EXPECT_EQ(chooseComputerMove(g, giallo, level, stop, 1), nessuna_mossa) << levelName(level);
 }
@@ -61,20 +61,20 @@ TEST(ComputerLevel, PlaysWholeGamesIntoOpenColumnsOnly) {
     };
     std::uint64_t seed = 1;
     for (const auto& [red, yellow] : matches) {
-        Griglia g;
+        Grid g;
         Byte c = rosso;
-        for (int move = 0; move < colonne * righe && !g.ha_linea(); ++move) {
+        for (int move = 0; move < kColumns * kRows && !g.hasLine(); ++move) {
             const int x = chooseComputerMove(g, c, c == rosso ? red : yellow, stop, seed++);
             ASSERT_GE(x, 0) << "move " << move;
-            ASSERT_LT(x, colonne);
-            ASSERT_TRUE(g.colonna_aperta(x))
+            ASSERT_LT(x, kColumns);
+            ASSERT_TRUE(g.isColumnOpen(x))
                 << levelName(c == rosso ? red : yellow) << " move " << move;
-            int y = righe - 1;
+            int y = kRows - 1;
             while (g(x, y) != vuoto) --y;
-            g.imposta(x, y, c);
+            g.set(x, y, c);
             c = c == rosso ? giallo : rosso;
         }
-        EXPECT_TRUE(g.ha_linea() || g.piena());
+        EXPECT_TRUE(g.hasLine() || g.isFull());
     }
 }
 
@@ -82,12 +82,12 @@ TEST(ComputerLevel, PlaysWholeGamesIntoOpenColumnsOnly) {
 // the full column 4 shows a search that answers without looking.
 TEST(ComputerLevel, StopAlreadySetStillAnswersAnOpenColumn) {
     const std::atomic<bool> stop{true};
-    Griglia g;
-    ASSERT_EQ(test::gioca(g, "4444444444"), 10);
+    Grid g;
+    ASSERT_EQ(test::play(g, "4444444444"), 10);
     for (ComputerLevel level : levels) {
         const int x = chooseComputerMove(g, rosso, level, stop, 3);
         ASSERT_GE(x, 0) << levelName(level);
-        EXPECT_TRUE(g.colonna_aperta(x)) << levelName(level);
+        EXPECT_TRUE(g.isColumnOpen(x)) << levelName(level);
     }
 }
 
@@ -95,12 +95,12 @@ TEST(ComputerLevel, StopAlreadySetStillAnswersAnOpenColumn) {
 // to answer a full column.
 TEST(ComputerLevel, ImpossibleBoardStillGetsAnOpenColumn) {
     const std::atomic<bool> stop{false};
-    Griglia g;
-    g.imposta(3, 0, rosso);  // hanging in the top row: column 3 is full
+    Grid g;
+    g.set(3, 0, rosso);  // hanging in the top row: column 3 is full
     for (ComputerLevel level : {ComputerLevel::Medium, ComputerLevel::Hard}) {
         const int x = chooseComputerMove(g, giallo, level, stop, 1);
         ASSERT_GE(x, 0);
-        EXPECT_TRUE(g.colonna_aperta(x)) << levelName(level);
+        EXPECT_TRUE(g.isColumnOpen(x)) << levelName(level);
     }
 }
 
@@ -118,8 +118,8 @@ TEST(ComputerLevel, SearchingLevelsWinAndBlock) {
         {"red blocks yellow in column 9", "195969", rosso, 9},
     };
     for (const Case& c : cases) {
-        Griglia g;
-        ASSERT_EQ(test::gioca(g, c.moves), int(std::string(c.moves).size())) << c.name;
+        Grid g;
+        ASSERT_EQ(test::play(g, c.moves), int(std::string(c.moves).size())) << c.name;
         for (ComputerLevel level : {ComputerLevel::Medium, ComputerLevel::Hard})
             EXPECT_EQ(chooseComputerMove(g, c.colour, level, stop, 5), c.column)
                 << c.name << ", " << levelName(level);
@@ -129,8 +129,8 @@ TEST(ComputerLevel, SearchingLevelsWinAndBlock) {
 // Easy is the cascade itself, drawing from a source seeded from the seed.
 TEST(ComputerLevel, EasyIsTheCascade) {
     const std::atomic<bool> stop{false};
-    Griglia g;
-    test::gioca(g, "4");
+    Grid g;
+    test::play(g, "4");
     for (std::uint64_t seed : {1u, 2u, 77u}) {
         RandomSource source(static_cast<std::uint32_t>(seed));
         EXPECT_EQ(chooseComputerMove(g, giallo, ComputerLevel::Easy, stop, seed),

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "Giocatore.h"
+#include "Player.h"
 
 namespace tq4::test {
 namespace {
@@ -50,45 +50,45 @@ private:
     bool busy_ = false;
 };
 
-class EventsAfterBox : public SuOgniServer {};
+class EventsAfterBox : public OnEachServer {};
 
 // Anna waits for Bruno's first move when a stranger's "Spettatore" opens a box on her
 // screen. While it is open, Bruno moves and the stranger challenges her. Once she presses
 // OK the move falls and the stranger gets his "No", in that order, without the server
 // having to send anything more.
 TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
-    Giocatore anna(server->port(), QStringLiteral("Anna"), 1, /*veri=*/true);
-    Giocatore bruno(server->port(), QStringLiteral("Bruno"), 2);
+    Player anna(server->port(), QStringLiteral("Anna"), 1, /*veri=*/true);
+    Player bruno(server->port(), QStringLiteral("Bruno"), 2);
     RawIrcClient sandro(server->host(), server->port());
     ASSERT_TRUE(sandro.connectToServer());
     sandro.sendRegistration("Sandro");
-    ASSERT_TRUE(connetti_tutti({&anna, &bruno}));
+    ASSERT_TRUE(connectAll({&anna, &bruno}));
     ASSERT_TRUE(sandro.waitUntilReady());
 
-    constexpr int colonna = 3;
-    const QString spettatore = QStringLiteral("Sandro partecipa alla partita come spettatore");
-    std::string canale;
-    bool fatto_col_box_aperto = false;
-    std::optional<bool> mossa_prima_del_no;
-    bool sfida_letta = false;
+    constexpr int column = 3;
+    const QString spectator = QStringLiteral("Sandro partecipa alla partita come spettatore");
+    std::string channel;
+    bool doneWithTheBoxOpen = false;
+    std::optional<bool> moveBeforeTheNo;
+    bool challengeRead = false;
     QObject::connect(
         &anna.p().client, &irc::IrcClient::lineReceived, &anna.p().client,
-        [&](const QByteArray& riga) { sfida_letta |= riga.endsWith("PRIVMSG Anna :Sfida"); });
+        [&](const QByteArray& row) { challengeRead |= row.endsWith("PRIVMSG Anna :Sfida"); });
     QObject::connect(
-        &anna.p().client, &irc::IrcClient::lineSent, &anna.p().client, [&](const QByteArray& riga) {
-            if (riga == "PRIVMSG Sandro :No")
-                mossa_prima_del_no = anna.partita().griglia(colonna, righe - 1) == giallo;
+        &anna.p().client, &irc::IrcClient::lineSent, &anna.p().client, [&](const QByteArray& row) {
+            if (row == "PRIVMSG Sandro :No")
+                moveBeforeTheNo = anna.game().griglia(column, kRows - 1) == giallo;
         });
 
-    BoxAnswerer risposte([&](const QString& testo) -> std::optional<QMessageBox::StandardButton> {
-        if (testo.contains(QStringLiteral("vuole sfidarti"))) return QMessageBox::Yes;
-        if (testo != spettatore) return QMessageBox::Ok;
-        if (!fatto_col_box_aperto) {
-            fatto_col_box_aperto = true;
-            bruno.clicca(colonna);
-            const QByteArray mossa =
-                "PRIVMSG " + QByteArray::fromStdString(canale) + " :" + QByteArray::number(colonna);
-            EXPECT_TRUE(sandro.waitFor([&](const QByteArray& l) { return l.endsWith(mossa); }));
+    BoxAnswerer answers([&](const QString& text) -> std::optional<QMessageBox::StandardButton> {
+        if (text.contains(QStringLiteral("vuole sfidarti"))) return QMessageBox::Yes;
+        if (text != spectator) return QMessageBox::Ok;
+        if (!doneWithTheBoxOpen) {
+            doneWithTheBoxOpen = true;
+            bruno.click(column);
+            const QByteArray guard =
+                "PRIVMSG " + QByteArray::fromStdString(channel) + " :" + QByteArray::number(column);
+            EXPECT_TRUE(sandro.waitFor([&](const QByteArray& l) { return l.endsWith(guard); }));
             sandro.send("PRIVMSG Anna :Sfida");
             sandro.send("PING :dopo-la-sfida");
             EXPECT_TRUE(sandro.waitFor([](const QByteArray& l) {
@@ -96,40 +96,40 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
             }));
             // Both lines have reached Anna's side of the connection (read or still buffered)
             // before the box goes.
-            auto* presa = anna.p().client.findChild<QTcpSocket*>();
-            EXPECT_TRUE(aspetta(
-                [&] { return sfida_letta || (presa != nullptr && presa->bytesAvailable() > 0); }));
+            auto* socket = anna.p().client.findChild<QTcpSocket*>();
+            EXPECT_TRUE(waitUntil(
+                [&] { return challengeRead || (socket != nullptr && socket->bytesAvailable() > 0); }));
         }
         return QMessageBox::Ok;
     });
 
-    bruno.mondo.messaggi.clear();
-    bruno.sfida(anna.nick());
-    ASSERT_TRUE(bruno.aspetta_messaggio("L'avversario ha accettato la sfida"));
-    canale = bruno.partita().canalepartita;
-    ASSERT_TRUE(su_canale(anna, canale));
-    ASSERT_TRUE(su_canale(bruno, canale));
-    ASSERT_TRUE(aspetta([&] { return anna.partita().attesa && !bruno.partita().attesa; }));
-    sandro.send("JOIN " + QByteArray::fromStdString(canale));
+    bruno.world.messages.clear();
+    bruno.challenge(anna.nick());
+    ASSERT_TRUE(bruno.waitForMessage("L'avversario ha accettato la sfida"));
+    channel = bruno.game().canalepartita;
+    ASSERT_TRUE(isOnChannel(anna, channel));
+    ASSERT_TRUE(isOnChannel(bruno, channel));
+    ASSERT_TRUE(waitUntil([&] { return anna.game().attesa && !bruno.game().attesa; }));
+    sandro.send("JOIN " + QByteArray::fromStdString(channel));
     ASSERT_TRUE(sandro.waitForCommand("JOIN"));
 
     sandro.send("PRIVMSG Anna :Spettatore");
-    ASSERT_TRUE(aspetta([&] { return fatto_col_box_aperto; }));
+    ASSERT_TRUE(waitUntil([&] { return doneWithTheBoxOpen; }));
     // A fall of ten rows takes about a second with the real waits; the limit is far above.
-    EXPECT_TRUE(aspetta([&] { return mossa_prima_del_no.has_value(); }, 5000))
+    EXPECT_TRUE(waitUntil([&] { return moveBeforeTheNo.has_value(); }, 5000))
         << "the move and the challenge waited for another line from the server";
-    EXPECT_TRUE(mossa_prima_del_no.value_or(false))
+    EXPECT_TRUE(moveBeforeTheNo.value_or(false))
         << "the stranger was answered before the move fell";
-    EXPECT_TRUE(aspetta([&] { return !anna.partita().mossa_in_corso(); }));
-    EXPECT_EQ(anna.partita().griglia(colonna, righe - 1), giallo);
-    EXPECT_FALSE(anna.partita().attesa);
+    EXPECT_TRUE(waitUntil([&] { return !anna.game().moveInProgress(); }));
+    EXPECT_EQ(anna.game().griglia(column, kRows - 1), giallo);
+    EXPECT_FALSE(anna.game().attesa);
     EXPECT_TRUE(
         sandro.waitFor([](const QByteArray& l) { return l.endsWith("PRIVMSG Sandro :No"); }));
-    EXPECT_EQ(risposte.seen.count(spettatore), 1);
+    EXPECT_EQ(answers.seen.count(spectator), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, EventsAfterBox, ::testing::Values(Kind::Ngircd, Kind::Inspircd),
-                         nome_server);
+                         serverName);
 
 }  // namespace
 }  // namespace tq4::test

@@ -16,24 +16,24 @@ namespace {
 
 using irc::test::caseName;
 
-constexpr int pixel(int colonna) {
-    return colonna * lato_cella + 30;
+constexpr int pixel(int column) {
+    return column * kCellSide + 30;
 }
 
 // One player's program: Anna, connected, in the lobby.
 class Play : public ::testing::Test {
 protected:
     Play() {
-        partita.FormCreate();
-        partita.occupato = false;
-        play.formato_ora = QStringLiteral("HH:mm:ss");
+        game.FormCreate();
+        game.occupato = false;
+        play.timeFormat = QStringLiteral("HH:mm:ss");
     }
 
     // The name Anna's first challenge gives its game channel.
     static QString firstGameChannel() {
         RandomSource same(seed);
-        const int first = same.sotto(99999);
-        const int second = same.sotto(99999);
+        const int first = same.below(99999);
+        const int second = same.below(99999);
         return QStringLiteral("#TB4S%1%2").arg(first).arg(second);
     }
     void from(const char* who, const QString& text) {
@@ -44,7 +44,7 @@ protected:
         net.log.clear();
         net.traffics.clear();
         lobby.log.clear();
-        mondo.dimentica();
+        world.forget();
     }
     // Anna challenges Bruno, who accepts: Anna is to move.
     void playingAgainstBruno() {
@@ -55,39 +55,39 @@ protected:
     }
     // Carla challenges Anna, who accepts and is sent the game channel: Anna waits.
     void challengedByCarla() {
-        mondo.risposta = true;
+        world.answer = true;
         from("Carla", "Sfida");
         from("Carla", "#TB4S777");
         forget();
     }
 
     static constexpr std::uint32_t seed = 7;
-    RecordingWorld mondo;
-    Partita partita{mondo, mondo, mondo, mondo, mondo};
+    RecordingWorld world;
+    Game game{world, world, world, world, world};
     RecordingNetwork net;
     RecordingLobby lobby;
     QTimer timer;
-    RandomSource caso{seed};
-    IrcPlay play{partita, net, lobby, timer, caso, IrcSettings{}};
+    RandomSource random{seed};
+    IrcPlay play{game, net, lobby, timer, random, IrcSettings{}};
 };
 
 // --- Challenge, accept, refuse ------------------------------------------------------------
 
 TEST_F(Play, AChallengeNeedsASelectedMemberThenSendsSfidaAndJoinsANewGameChannel) {
     play.Button8Click();
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"Prima seleziona una persona da sfidare"});
+    EXPECT_EQ(world.messages, std::vector<std::string>{"Prima seleziona una persona da sfidare"});
     EXPECT_TRUE(net.log.isEmpty());
 
-    partita.nspettatori = 2;
-    partita.modospettatore = true;
+    game.nspettatori = 2;
+    game.modospettatore = true;
     lobby.selected = QStringLiteral("Bruno");
     play.Button8Click();
     EXPECT_EQ(net.log, (QStringList{"send Bruno Sfida", "join " + firstGameChannel()}));
-    EXPECT_EQ(partita.nomeavversario, "Bruno");
-    EXPECT_EQ(QString::fromStdString(partita.canalepartita), firstGameChannel());
-    EXPECT_TRUE(partita.partitainiziata) << "a watch request meanwhile goes on the waiting list";
-    EXPECT_FALSE(partita.modospettatore);
-    EXPECT_EQ(partita.nspettatori, 0);
+    EXPECT_EQ(game.nomeavversario, "Bruno");
+    EXPECT_EQ(QString::fromStdString(game.canalepartita), firstGameChannel());
+    EXPECT_TRUE(game.partitainiziata) << "a watch request meanwhile goes on the waiting list";
+    EXPECT_FALSE(game.modospettatore);
+    EXPECT_EQ(game.nspettatori, 0);
 }
 
 // "Si" counts only from the challenged member; then the channel goes to him and to the
@@ -95,22 +95,22 @@ TEST_F(Play, AChallengeNeedsASelectedMemberThenSendsSfidaAndJoinsANewGameChannel
 TEST_F(Play, AnAcceptanceFromTheChallengedStartsTheMatch) {
     lobby.selected = QStringLiteral("Bruno");
     play.Button8Click();
-    partita.spettatori[0] = "Sara";
-    partita.nspettatori = 1;
-    partita.attesa = true;
+    game.spettatori[0] = "Sara";
+    game.nspettatori = 1;
+    game.attesa = true;
     forget();
 
     from("Carla", "Si");
     EXPECT_TRUE(net.log.isEmpty());
-    EXPECT_TRUE(mondo.messaggi.empty());
+    EXPECT_TRUE(world.messages.empty());
 
     from("Bruno", "Si");
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"L'avversario ha accettato la sfida"});
+    EXPECT_EQ(world.messages, std::vector<std::string>{"L'avversario ha accettato la sfida"});
     EXPECT_EQ(net.log,
               (QStringList{"send Bruno " + firstGameChannel(), "send Sara " + firstGameChannel()}));
     EXPECT_EQ(lobby.log, QStringList{"IniziaGioco"});
-    EXPECT_FALSE(partita.attesa);
-    EXPECT_FALSE(partita.partitainiziata);
+    EXPECT_FALSE(game.attesa);
+    EXPECT_FALSE(game.partitainiziata);
 }
 
 TEST_F(Play, ARefusalFromTheChallengedLeavesTheGameChannel) {
@@ -118,13 +118,13 @@ TEST_F(Play, ARefusalFromTheChallengedLeavesTheGameChannel) {
     play.Button8Click();
     forget();
     from("Carla", "No");
-    EXPECT_EQ(partita.nomeavversario, "Bruno") << "a stranger's No changes nothing";
+    EXPECT_EQ(game.nomeavversario, "Bruno") << "a stranger's No changes nothing";
     EXPECT_TRUE(net.log.isEmpty());
 
     from("Bruno", "No");
     EXPECT_EQ(net.log, QStringList{"part " + firstGameChannel()});
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"L'avversario ha rifiutato la sfida"});
-    EXPECT_TRUE(partita.nomeavversario.empty());
+    EXPECT_EQ(world.messages, std::vector<std::string>{"L'avversario ha rifiutato la sfida"});
+    EXPECT_TRUE(game.nomeavversario.empty());
 }
 
 struct ChallengeCase {
@@ -149,29 +149,29 @@ class ChallengeReceived : public Play, public ::testing::WithParamInterface<Chal
 
 TEST_P(ChallengeReceived, IsAskedOnlyWithoutAnOpponent) {
     const ChallengeCase& c = GetParam();
-    partita.nomeavversario = c.opponent;
-    mondo.risposta = c.answer;
+    game.nomeavversario = c.opponent;
+    world.answer = c.answer;
     from("Bruno", "Sfida");
-    EXPECT_EQ(mondo.domande.size(), c.asked ? 1u : 0u);
+    EXPECT_EQ(world.questions.size(), c.asked ? 1u : 0u);
     if (c.asked) {
-        EXPECT_EQ(mondo.domande[0], "Bruno vuole sfidarti a brelo 4, accetti la sfida ?");
+        EXPECT_EQ(world.questions[0], "Bruno vuole sfidarti a brelo 4, accetti la sfida ?");
     }
     EXPECT_EQ(net.log, QStringList{QString::fromUtf8(c.sent)});
-    EXPECT_EQ(partita.nomeavversario, c.opponentAfter);
+    EXPECT_EQ(game.nomeavversario, c.opponentAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChallengeReceived, ::testing::ValuesIn(challengeCases),
                          caseName<ChallengeCase>);
 
 TEST_F(Play, AcceptingWaitsForTheChallengersMoveAndEndsWatching) {
-    partita.modospettatore = true;
-    partita.nspettatori = 3;
-    mondo.risposta = true;
+    game.modospettatore = true;
+    game.nspettatori = 3;
+    world.answer = true;
     from("Bruno", "Sfida");
-    EXPECT_TRUE(partita.attesa);
-    EXPECT_FALSE(partita.modospettatore);
-    EXPECT_FALSE(partita.partitainiziata);
-    EXPECT_EQ(partita.nspettatori, 0);
+    EXPECT_TRUE(game.attesa);
+    EXPECT_FALSE(game.modospettatore);
+    EXPECT_FALSE(game.partitainiziata);
+    EXPECT_EQ(game.nspettatori, 0);
     EXPECT_EQ(lobby.log, QStringList{"IniziaGioco"});
 }
 
@@ -180,7 +180,7 @@ TEST_F(Play, AcceptingWaitsForTheChallengersMoveAndEndsWatching) {
 TEST_F(Play, OwnMessagesAreIgnored) {
     forget();
     for (const char* t : {"Sfida", "Spettatore", "Iniziata", "#TB4S1", "3"}) from("Anna", t);
-    EXPECT_TRUE(mondo.log.empty());
+    EXPECT_TRUE(world.log.empty());
     EXPECT_TRUE(net.log.isEmpty());
 }
 
@@ -188,7 +188,7 @@ TEST_F(Play, AbandoningSendsNoAndLeavesTheChannelWhateverTheState) {
     playingAgainstBruno();
     play.Button9Click();
     EXPECT_EQ(net.log, (QStringList{"send Bruno No", "part " + firstGameChannel()}));
-    EXPECT_TRUE(partita.nomeavversario.empty());
+    EXPECT_TRUE(game.nomeavversario.empty());
     forget();
     play.Button9Click();
     EXPECT_EQ(net.log, QStringList{"part " + firstGameChannel()}) << "no opponent: the No is lost";
@@ -199,14 +199,14 @@ TEST_F(Play, AbandoningSendsNoAndLeavesTheChannelWhateverTheState) {
 // Only the challenger just accepted, or a member asked to watch, may name a channel, and
 // each only once.
 TEST_F(Play, AGameChannelNameCountsOnlyFromAMemberEntitledToSendOne) {
-    mondo.risposta = true;
+    world.answer = true;
     from("Bruno", "Sfida");
     forget();
     from("Carla", "#TB4S111");
     EXPECT_TRUE(net.log.isEmpty()) << "a stranger";
     from("Bruno", "#TB4S222");
     EXPECT_EQ(net.log, QStringList{"join #TB4S222"});
-    EXPECT_EQ(partita.canalepartita, "#TB4S222");
+    EXPECT_EQ(game.canalepartita, "#TB4S222");
     EXPECT_EQ(lobby.log, QStringList{"IniziaGioco"});
     forget();
     from("Bruno", "#TB4S333");
@@ -216,7 +216,7 @@ TEST_F(Play, AGameChannelNameCountsOnlyFromAMemberEntitledToSendOne) {
     play.Button13Click();
     from("Sara", "#TB4S444");
     EXPECT_EQ(net.log, (QStringList{"send Sara Spettatore", "part #TB4S222", "join #TB4S444"}));
-    EXPECT_EQ(partita.canalepartita, "#TB4S444");
+    EXPECT_EQ(game.canalepartita, "#TB4S444");
 }
 
 // --- Spectators ---------------------------------------------------------------------------
@@ -224,12 +224,12 @@ TEST_F(Play, AGameChannelNameCountsOnlyFromAMemberEntitledToSendOne) {
 TEST_F(Play, AWatchRequestNeedsASelectedMember) {
     play.Button13Click();
     EXPECT_TRUE(net.log.isEmpty());
-    EXPECT_TRUE(mondo.messaggi.empty());
+    EXPECT_TRUE(world.messages.empty());
     lobby.selected = QStringLiteral("Bruno");
     play.Button13Click();
     EXPECT_EQ(net.log, QStringList{"send Bruno Spettatore"});
-    EXPECT_TRUE(partita.attesa);
-    EXPECT_TRUE(partita.modospettatore);
+    EXPECT_TRUE(game.attesa);
+    EXPECT_TRUE(game.modospettatore);
 }
 
 // Before the first move a spectator is admitted at once; afterwards he is told "Iniziata"
@@ -237,7 +237,7 @@ TEST_F(Play, AWatchRequestNeedsASelectedMember) {
 TEST_F(Play, WatchRequestsAreAdmittedOrListed) {
     playingAgainstBruno();
     from("Sara", "Spettatore");
-    EXPECT_EQ(mondo.messaggi,
+    EXPECT_EQ(world.messages,
               std::vector<std::string>{"Sara partecipa alla partita come spettatore"});
     EXPECT_EQ(net.log, QStringList{"send Sara " + firstGameChannel()});
     forget();
@@ -245,31 +245,31 @@ TEST_F(Play, WatchRequestsAreAdmittedOrListed) {
     from("Bruno", "Spettatore");
     EXPECT_TRUE(net.log.isEmpty()) << "the opponent is no spectator";
 
-    partita.partitainiziata = true;
+    game.partitainiziata = true;
     from("Tito", "Spettatore");
     from("Tito", "Spettatore");
     EXPECT_EQ(net.log, (QStringList{"send Tito Iniziata", "send Tito Iniziata"}));
-    EXPECT_EQ(partita.nspettatori, 1);
+    EXPECT_EQ(game.nspettatori, 1);
     EXPECT_TRUE(play.spettatore_presente(QStringLiteral("Tito")));
-    EXPECT_TRUE(mondo.messaggi.empty());
+    EXPECT_TRUE(world.messages.empty());
 
-    for (int i = 0; i < max_spettatori; ++i)
+    for (int i = 0; i < kMaxSpectators; ++i)
         from(QStringLiteral("S%1").arg(i).toUtf8().constData(), "Spettatore");
-    EXPECT_EQ(partita.nspettatori, max_spettatori);
+    EXPECT_EQ(game.nspettatori, kMaxSpectators);
     EXPECT_EQ(net.log.last(), QStringLiteral("send S24 Iniziata")) << "a full list still answers";
     EXPECT_FALSE(play.spettatore_presente(QStringLiteral("S24")));
 }
 
 TEST_F(Play, AWatchRequestWithNoGameChannelSendsNothing) {
     from("Sara", "Spettatore");
-    EXPECT_EQ(mondo.messaggi,
+    EXPECT_EQ(world.messages,
               std::vector<std::string>{"Sara partecipa alla partita come spettatore"});
     EXPECT_TRUE(net.log.isEmpty());
 }
 
 TEST_F(Play, IniziataFromAnyoneShowsTheNotice) {
     from("Carla", "Iniziata");
-    EXPECT_EQ(mondo.messaggi,
+    EXPECT_EQ(world.messages,
               std::vector<std::string>{
                   "La partita è gia iniziata, verrai chiamato all'inizio della prossima"});
 }
@@ -279,12 +279,12 @@ TEST_F(Play, IniziataFromAnyoneShowsTheNotice) {
 TEST_F(Play, EscoFromTheOpponentEndsTheMatch) {
     playingAgainstBruno();
     from("Carla", "Esco");
-    EXPECT_EQ(partita.nomeavversario, "Bruno");
+    EXPECT_EQ(game.nomeavversario, "Bruno");
     from("Bruno", "Esco");
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"L'avversario ha abbandonato la partita"});
+    EXPECT_EQ(world.messages, std::vector<std::string>{"L'avversario ha abbandonato la partita"});
     EXPECT_EQ(net.log, QStringList{"part " + firstGameChannel()});
     EXPECT_EQ(lobby.log, QStringList{"Action1Execute"});
-    EXPECT_TRUE(partita.nomeavversario.empty());
+    EXPECT_TRUE(game.nomeavversario.empty());
 }
 
 // Leaving any channel or quitting IRC ends the match too, without leaving the game channel;
@@ -295,16 +295,16 @@ TEST_F(Play, TheOpponentLeavingOrQuittingEndsTheMatch) {
         playingAgainstBruno();
         auto goes = [&](const QString& who) {
             quits ? net.listener->memberQuit(who)
-                  : net.listener->memberParted(who, QString::fromLatin1(canale_lobby));
+                  : net.listener->memberParted(who, QString::fromLatin1(kLobbyChannel));
         };
         goes(QStringLiteral("Carla"));
-        EXPECT_TRUE(mondo.messaggi.empty());
+        EXPECT_TRUE(world.messages.empty());
         goes(QStringLiteral("Bruno"));
-        EXPECT_EQ(mondo.messaggi,
+        EXPECT_EQ(world.messages,
                   std::vector<std::string>{"L'avversario ha abbandonato la partita"});
         EXPECT_EQ(lobby.log, QStringList{"Action1Execute"});
         EXPECT_TRUE(net.log.isEmpty());
-        EXPECT_TRUE(partita.nomeavversario.empty());
+        EXPECT_TRUE(game.nomeavversario.empty());
         EXPECT_EQ(lobby.mainLog.last().section(u'-', -1),
                   quits ? QStringLiteral("Bruno si è disconesso")
                         : QStringLiteral("Bruno ha lasciato il canale"));
@@ -318,50 +318,50 @@ TEST_F(Play, TheOpponentLeavingOrQuittingEndsTheMatch) {
 TEST_F(Play, AReceivedMoveCountsOnlyFromTheWaitedOpponent) {
     challengedByCarla();
     from("Bruno", "3");
-    EXPECT_EQ(partita.griglia, Griglia{}) << "a stranger";
-    ASSERT_EQ(test::gioca(partita.griglia, "5555555555"), righe);
-    const Griglia piena = partita.griglia;
+    EXPECT_EQ(game.griglia, Grid{}) << "a stranger";
+    ASSERT_EQ(test::play(game.griglia, "5555555555"), kRows);
+    const Grid isFull = game.griglia;
     from("Carla", "5");
-    EXPECT_EQ(partita.griglia, piena) << "a full column";
-    EXPECT_TRUE(partita.attesa);
+    EXPECT_EQ(game.griglia, isFull) << "a full column";
+    EXPECT_TRUE(game.attesa);
 
     from("Carla", "3");
-    EXPECT_EQ(partita.griglia(3, 9), giallo);
-    EXPECT_FALSE(partita.attesa);
-    EXPECT_TRUE(partita.partitainiziata);
-    EXPECT_EQ(mondo.etichetta, turno_tuo);
-    const Griglia dopo = partita.griglia;
+    EXPECT_EQ(game.griglia(3, 9), giallo);
+    EXPECT_FALSE(game.attesa);
+    EXPECT_TRUE(game.partitainiziata);
+    EXPECT_EQ(world.turnLabel, kTurnYours);
+    const Grid later = game.griglia;
     from("Carla", "4");
-    EXPECT_EQ(partita.griglia, dopo) << "never twice in a row";
+    EXPECT_EQ(game.griglia, later) << "never twice in a row";
 }
 
 // An own click in a match sends the column to the opponent, then to the game channel.
 TEST_F(Play, AnOwnMoveGoesToTheOpponentThenToTheGameChannel) {
     playingAgainstBruno();
-    partita.Image1MouseDown(pixel(4));
-    EXPECT_EQ(mondo.inviati, (std::vector<std::pair<std::string, std::string>>{
+    game.Image1MouseDown(pixel(4));
+    EXPECT_EQ(world.sent, (std::vector<std::pair<std::string, std::string>>{
                                  {"Bruno", "4"}, {firstGameChannel().toStdString(), "4"}}));
-    EXPECT_EQ(partita.griglia(4, 9), rosso);
-    EXPECT_TRUE(partita.attesa);
+    EXPECT_EQ(game.griglia(4, 9), rosso);
+    EXPECT_TRUE(game.attesa);
 }
 
 // A received move that ends the game calls the waiting spectators before the box, then
 // empties the list and resets the board; this side opens the next game.
 TEST_F(Play, AReceivedMoveThatEndsTheGameCallsTheWaitingListThenResets) {
     challengedByCarla();
-    test::metti(partita.griglia, giallo, {{0, 9}, {1, 9}, {2, 9}});
-    partita.spettatori[0] = "Sara";
-    partita.spettatori[1] = "Tito";
-    partita.nspettatori = 2;
-    mondo.on_message = [&](const std::string&) {
+    test::put(game.griglia, giallo, {{0, 9}, {1, 9}, {2, 9}});
+    game.spettatori[0] = "Sara";
+    game.spettatori[1] = "Tito";
+    game.nspettatori = 2;
+    world.onMessage = [&](const std::string&) {
         EXPECT_EQ(net.log, (QStringList{"send Sara #TB4S777", "send Tito #TB4S777"}))
             << "called before the box";
     };
     from("Carla", "3");
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"Hai perso"});
-    EXPECT_EQ(partita.griglia, Griglia{});
-    EXPECT_EQ(partita.nspettatori, 0);
-    EXPECT_FALSE(partita.attesa);
+    EXPECT_EQ(world.messages, std::vector<std::string>{"Hai perso"});
+    EXPECT_EQ(game.griglia, Grid{});
+    EXPECT_EQ(game.nspettatori, 0);
+    EXPECT_FALSE(game.attesa);
 }
 
 // A spectator applies the moves of the two players of the watched match, who alternate.
@@ -369,19 +369,19 @@ TEST_F(Play, ASpectatorAppliesOnlyThePlayersAlternateMoves) {
     lobby.selected = QStringLiteral("Bruno");
     play.Button13Click();
     from("Bruno", "#TB4S55");
-    const QString canale = QStringLiteral("#TB4S55");
-    net.channelFrom(QStringLiteral("Bruno"), canale, QStringLiteral("2"));
-    EXPECT_EQ(partita.griglia(2, 9), rosso) << "the first move seen is red";
-    net.channelFrom(QStringLiteral("Bruno"), canale, QStringLiteral("3"));
-    EXPECT_EQ(partita.griglia(3, 9), vuoto) << "the same player twice";
-    net.channelFrom(QStringLiteral("Carla"), canale, QStringLiteral("x"));
-    EXPECT_EQ(partita.griglia(3, 9), vuoto) << "not a move";
-    net.channelFrom(QStringLiteral("Carla"), canale, QStringLiteral("3"));
-    EXPECT_EQ(partita.griglia(3, 9), giallo);
-    net.channelFrom(QStringLiteral("Mallory"), canale, QStringLiteral("4"));
-    EXPECT_EQ(partita.griglia(4, 9), vuoto) << "a third member";
+    const QString channel = QStringLiteral("#TB4S55");
+    net.channelFrom(QStringLiteral("Bruno"), channel, QStringLiteral("2"));
+    EXPECT_EQ(game.griglia(2, 9), rosso) << "the first move seen is red";
+    net.channelFrom(QStringLiteral("Bruno"), channel, QStringLiteral("3"));
+    EXPECT_EQ(game.griglia(3, 9), vuoto) << "the same player twice";
+    net.channelFrom(QStringLiteral("Carla"), channel, QStringLiteral("x"));
+    EXPECT_EQ(game.griglia(3, 9), vuoto) << "not a move";
+    net.channelFrom(QStringLiteral("Carla"), channel, QStringLiteral("3"));
+    EXPECT_EQ(game.griglia(3, 9), giallo);
+    net.channelFrom(QStringLiteral("Mallory"), channel, QStringLiteral("4"));
+    EXPECT_EQ(game.griglia(4, 9), vuoto) << "a third member";
     net.channelFrom(QStringLiteral("Bruno"), QStringLiteral("#TB4S66"), QStringLiteral("4"));
-    EXPECT_EQ(partita.griglia(4, 9), vuoto) << "another channel";
+    EXPECT_EQ(game.griglia(4, 9), vuoto) << "another channel";
 }
 
 // --- Connecting and the lobby -------------------------------------------------------------
@@ -389,18 +389,18 @@ TEST_F(Play, ASpectatorAppliesOnlyThePlayersAlternateMoves) {
 TEST_F(Play, ConnectingAsksTheNetworkAndAFailureGivesThePanelBack) {
     lobby.nick = QStringLiteral("1anna");
     play.Button7Click();
-    ASSERT_EQ(mondo.messaggi.size(), 1u);
+    ASSERT_EQ(world.messages.size(), 1u);
     EXPECT_TRUE(net.log.isEmpty());
 
     lobby.nick = QStringLiteral("Anna");
     play.Button7Click();
     EXPECT_EQ(net.log, QStringList{"connect irc.libera.chat 6667 0 Anna"});
-    EXPECT_EQ(lobby.status, QLatin1String(stato_in_corso));
+    EXPECT_EQ(lobby.status, QLatin1String(kStatusConnecting));
     EXPECT_FALSE(lobby.connectEnabled);
 
     net.listener->connectFailed(QStringLiteral("connessione rifiutata (x)"));
-    EXPECT_EQ(mondo.messaggi.back(), "Connessione non riuscita: connessione rifiutata (x)");
-    EXPECT_EQ(lobby.status, QLatin1String(stato_non_connesso));
+    EXPECT_EQ(world.messages.back(), "Connessione non riuscita: connessione rifiutata (x)");
+    EXPECT_EQ(lobby.status, QLatin1String(kStatusNotConnected));
     EXPECT_TRUE(lobby.connectEnabled);
 }
 
@@ -408,7 +408,7 @@ TEST_F(Play, TheWelcomeJoinsTheLobbyWithItsKey) {
     lobby.mainLog << QStringLiteral("old");
     net.listener->networkReady();
     EXPECT_EQ(net.log, QStringList{"join #TarvoBrelo4 zd7"});
-    EXPECT_EQ(lobby.status, QLatin1String(stato_connesso));
+    EXPECT_EQ(lobby.status, QLatin1String(kStatusConnected));
     ASSERT_EQ(lobby.mainLog.size(), 1);
     EXPECT_TRUE(lobby.mainLog[0].endsWith(QStringLiteral("::--connesso a IRC")));
     EXPECT_TRUE(timer.isActive());
@@ -431,8 +431,8 @@ TEST_F(Play, ChatIsSentOnlyWhileConnected) {
 // Words a member's message makes this program send on its own are answers; the player's
 // own words and moves are game traffic.
 TEST_F(Play, AutomaticAnswersAreMarkedAsSuch) {
-    partita.nomeavversario = "Carla";
-    partita.partitainiziata = true;
+    game.nomeavversario = "Carla";
+    game.partitainiziata = true;
     from("Bruno", "Sfida");
     from("Tito", "Spettatore");
     EXPECT_EQ(net.traffics, (std::vector<MatchNetwork::Traffic>{MatchNetwork::Traffic::Answer,

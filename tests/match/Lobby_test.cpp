@@ -7,183 +7,183 @@
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
-#include "Giocatore.h"
+#include "Player.h"
 
 namespace tq4::test {
 namespace {
 
 using Kind = IrcServerProcess::Kind;
 
-QStringList righe(const QPlainTextEdit* memo) {
+QStringList kRows(const QPlainTextEdit* memo) {
     return memo->toPlainText().split(u'\n', Qt::SkipEmptyParts);
 }
 
 // The lines of a log with their timestamp "--::HH:mm:ss::--" checked and cut off.
-QStringList senza_ora(const QPlainTextEdit* memo) {
+QStringList withoutTime(const QPlainTextEdit* memo) {
     static const QRegularExpression ora(QStringLiteral("^--::\\d\\d:\\d\\d:\\d\\d::--"));
     QStringList r;
-    for (const QString& riga : righe(memo)) {
-        const auto m = ora.match(riga);
-        r << (m.hasMatch() ? riga.mid(m.capturedLength()) : QStringLiteral("SENZA ORA: ") + riga);
+    for (const QString& row : kRows(memo)) {
+        const auto m = ora.match(row);
+        r << (m.hasMatch() ? row.mid(m.capturedLength()) : QStringLiteral("SENZA ORA: ") + row);
     }
     return r;
 }
 
-QStringList elenco(const QListWidget* lista) {
+QStringList itemTexts(const QListWidget* list) {
     QStringList r;
-    for (int i = 0; i < lista->count(); ++i) r << lista->item(i)->text();
+    for (int i = 0; i < list->count(); ++i) r << list->item(i)->text();
     return r;
 }
 
-void scrivi(QLineEdit* box, const QString& testo) {
+void typeInto(QLineEdit* box, const QString& text) {
     box->setFocus();
-    box->setText(testo);
+    box->setText(text);
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-class Lobby : public SuOgniServer {};
+class Lobby : public OnEachServer {};
 
 TEST_P(Lobby, ConnectingJoinsTheLobbyAndWritesThePresenceLines) {
-    Giocatore a(server->port(), QStringLiteral("Anna"), 1);
+    Player a(server->port(), QStringLiteral("Anna"), 1);
     a.p().Form2.Memo2->appendPlainText(QStringLiteral("riga di prima"));
     a.p().Form1.Memo2->appendPlainText(QStringLiteral("riga di prima"));
-    EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(stato_non_connesso));
+    EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
     a.p().Form1.Edit1->setText(a.nick());
     QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
-    EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(stato_in_corso));
+    EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(kStatusConnecting));
     EXPECT_FALSE(a.p().Form1.Button7->isEnabled());
     EXPECT_FALSE(a.p().Form1.Edit1->isEnabled());
-    ASSERT_TRUE(a.connetti());
-    EXPECT_EQ(senza_ora(a.p().Form1.Memo2), QStringList{QStringLiteral("connesso a IRC")})
+    ASSERT_TRUE(a.goOnline());
+    EXPECT_EQ(withoutTime(a.p().Form1.Memo2), QStringList{QStringLiteral("connesso a IRC")})
         << "the main log starts empty at each connection";
-    EXPECT_EQ(senza_ora(a.p().Form2.Memo2),
+    EXPECT_EQ(withoutTime(a.p().Form2.Memo2),
               (QStringList{QStringLiteral("SENZA ORA: riga di prima"), QStringLiteral("connesso a IRC")}));
 
-    Giocatore b(server->port(), QStringLiteral("Bruno"), 2);
-    ASSERT_TRUE(b.connetti());
+    Player b(server->port(), QStringLiteral("Bruno"), 2);
+    ASSERT_TRUE(b.goOnline());
     // A join refills the list at once and writes the line in both logs.
-    ASSERT_TRUE(aspetta([&] { return elenco(a.p().Form1.ListBox2).contains(QStringLiteral("Bruno")); },
-                                attesa_massima_ms));
-    EXPECT_TRUE(elenco(a.p().Form1.ListBox2).contains(QStringLiteral("Anna")));
-    EXPECT_EQ(senza_ora(a.p().Form1.Memo2).last(), QStringLiteral("Bruno è entrato"));
-    EXPECT_EQ(senza_ora(a.p().Form2.Memo2).last(), QStringLiteral("Bruno è entrato"));
+    ASSERT_TRUE(waitUntil([&] { return itemTexts(a.p().Form1.ListBox2).contains(QStringLiteral("Bruno")); },
+                                kMaxWaitMs));
+    EXPECT_TRUE(itemTexts(a.p().Form1.ListBox2).contains(QStringLiteral("Anna")));
+    EXPECT_EQ(withoutTime(a.p().Form1.Memo2).last(), QStringLiteral("Bruno è entrato"));
+    EXPECT_EQ(withoutTime(a.p().Form2.Memo2).last(), QStringLiteral("Bruno è entrato"));
 
     // The first tick of the member-list timer fills Bruno's list, then it runs every 15 s.
-    ASSERT_TRUE(aspetta([&] { return elenco(b.p().Form1.ListBox2).size() == 2; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return itemTexts(b.p().Form1.ListBox2).size() == 2; }, 5000));
     EXPECT_EQ(b.p().Form1.Timer1->interval(), 15000);
 
-    a.p().Form1.ListBox2->setCurrentRow(int(elenco(a.p().Form1.ListBox2).indexOf(QStringLiteral("Bruno"))));
-    b.p().client.part(QString::fromLatin1(canale_lobby));
-    ASSERT_TRUE(aspetta(
-        [&] { return senza_ora(a.p().Form1.Memo2).last() == QStringLiteral("Bruno ha lasciato il canale"); },
-        attesa_massima_ms));
-    EXPECT_TRUE(elenco(a.p().Form1.ListBox2).contains(QStringLiteral("Bruno")))
+    a.p().Form1.ListBox2->setCurrentRow(int(itemTexts(a.p().Form1.ListBox2).indexOf(QStringLiteral("Bruno"))));
+    b.p().client.part(QString::fromLatin1(kLobbyChannel));
+    ASSERT_TRUE(waitUntil(
+        [&] { return withoutTime(a.p().Form1.Memo2).last() == QStringLiteral("Bruno ha lasciato il canale"); },
+        kMaxWaitMs));
+    EXPECT_TRUE(itemTexts(a.p().Form1.ListBox2).contains(QStringLiteral("Bruno")))
         << "the list keeps the name until the next tick";
-    b.p().client.join(QString::fromLatin1(canale_lobby), QStringLiteral("zd7"));
-    ASSERT_TRUE(aspetta(
-        [&] { return senza_ora(a.p().Form1.Memo2).last() == QStringLiteral("Bruno è entrato"); },
-        attesa_massima_ms));
-    EXPECT_EQ(a.pannello_scelto(), QStringLiteral("Bruno")) << "a refresh keeps a selection still listed";
+    b.p().client.join(QString::fromLatin1(kLobbyChannel), QStringLiteral("zd7"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return withoutTime(a.p().Form1.Memo2).last() == QStringLiteral("Bruno è entrato"); },
+        kMaxWaitMs));
+    EXPECT_EQ(a.selectedPanelMember(), QStringLiteral("Bruno")) << "a refresh keeps a selection still listed";
 
     b.p().Form1.close();
-    ASSERT_TRUE(aspetta(
-        [&] { return senza_ora(a.p().Form1.Memo2).last() == QStringLiteral("Bruno si è disconesso"); },
-        attesa_massima_ms));
-    EXPECT_EQ(b.p().Form1.Label9->text(), QLatin1String(stato_non_connesso));
+    ASSERT_TRUE(waitUntil(
+        [&] { return withoutTime(a.p().Form1.Memo2).last() == QStringLiteral("Bruno si è disconesso"); },
+        kMaxWaitMs));
+    EXPECT_EQ(b.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
     EXPECT_TRUE(b.p().Form1.Button7->isEnabled());
-    EXPECT_TRUE(a.mondo.messaggi.empty()) << "no opponent, no box";
+    EXPECT_TRUE(a.world.messages.empty()) << "no opponent, no box";
 }
 
 // Chat in both directions and from both input boxes, accents included; a long text goes out
 // in pieces that arrive as they were echoed.
 TEST_P(Lobby, ChatLinesTravelBothWaysFromEitherBox) {
-    Giocatore a(server->port(), QStringLiteral("Anna"), 1), b(server->port(), QStringLiteral("Bruno"), 2);
+    Player a(server->port(), QStringLiteral("Anna"), 1), b(server->port(), QStringLiteral("Bruno"), 2);
     a.p().Form1.Edit1->setText(a.nick());
     b.p().Form1.Edit1->setText(b.nick());
     QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
     QTest::mouseClick(b.p().Form1.Button7, Qt::LeftButton);
-    ASSERT_TRUE(a.connetti());
-    ASSERT_TRUE(b.connetti());
-    ASSERT_TRUE(a.seleziona(b.nick()));
+    ASSERT_TRUE(a.goOnline());
+    ASSERT_TRUE(b.goOnline());
+    ASSERT_TRUE(a.select(b.nick()));
 
-    scrivi(a.p().Form1.Edit2, QStringLiteral("perché così, città"));
+    typeInto(a.p().Form1.Edit2, QStringLiteral("perché così, città"));
     EXPECT_TRUE(a.p().Form1.Edit2->text().isEmpty());
-    EXPECT_EQ(senza_ora(a.p().Form1.Memo2).last(), QStringLiteral(" <Anna>perché così, città"));
-    EXPECT_EQ(senza_ora(a.p().Form2.Memo2).last(), QStringLiteral(" <Anna>perché così, città"));
-    ASSERT_TRUE(aspetta(
-        [&] { return senza_ora(b.p().Form1.Memo2).last() == QStringLiteral(" <Anna>perché così, città"); },
-        attesa_massima_ms));
-    EXPECT_EQ(senza_ora(b.p().Form2.Memo2).last(), QStringLiteral(" <Anna>perché così, città"));
+    EXPECT_EQ(withoutTime(a.p().Form1.Memo2).last(), QStringLiteral(" <Anna>perché così, città"));
+    EXPECT_EQ(withoutTime(a.p().Form2.Memo2).last(), QStringLiteral(" <Anna>perché così, città"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return withoutTime(b.p().Form1.Memo2).last() == QStringLiteral(" <Anna>perché così, città"); },
+        kMaxWaitMs));
+    EXPECT_EQ(withoutTime(b.p().Form2.Memo2).last(), QStringLiteral(" <Anna>perché così, città"));
 
-    scrivi(b.p().Form2.Edit2, QStringLiteral("ciao"));
-    ASSERT_TRUE(aspetta(
-        [&] { return senza_ora(a.p().Form2.Memo2).last() == QStringLiteral(" <Bruno>ciao"); },
-        attesa_massima_ms));
-    EXPECT_EQ(senza_ora(b.p().Form1.Memo2).last(), QStringLiteral(" <Bruno>ciao"));
+    typeInto(b.p().Form2.Edit2, QStringLiteral("ciao"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return withoutTime(a.p().Form2.Memo2).last() == QStringLiteral(" <Bruno>ciao"); },
+        kMaxWaitMs));
+    EXPECT_EQ(withoutTime(b.p().Form1.Memo2).last(), QStringLiteral(" <Bruno>ciao"));
 
-    QString lungo;
-    for (int i = 0; i < 300; ++i) lungo += QStringLiteral("è%1 ").arg(i % 10);
-    lungo += QStringLiteral("fine");  // ngircd drops a trailing blank
-    const qsizetype prima = righe(a.p().Form1.Memo2).size();
-    scrivi(a.p().Form1.Edit2, lungo);
-    const QStringList eco = senza_ora(a.p().Form1.Memo2).mid(prima);
-    ASSERT_GT(eco.size(), 1);
-    EXPECT_EQ(eco.join(QString()).remove(QStringLiteral(" <Anna>")), lungo);
-    ASSERT_TRUE(aspetta(
-        [&] { return senza_ora(b.p().Form1.Memo2).endsWith(eco.last()); }, attesa_massima_ms));
+    QString longLine;
+    for (int i = 0; i < 300; ++i) longLine += QStringLiteral("è%1 ").arg(i % 10);
+    longLine += QStringLiteral("fine");  // ngircd drops a trailing blank
+    const qsizetype before = kRows(a.p().Form1.Memo2).size();
+    typeInto(a.p().Form1.Edit2, longLine);
+    const QStringList echo = withoutTime(a.p().Form1.Memo2).mid(before);
+    ASSERT_GT(echo.size(), 1);
+    EXPECT_EQ(echo.join(QString()).remove(QStringLiteral(" <Anna>")), longLine);
+    ASSERT_TRUE(waitUntil(
+        [&] { return withoutTime(b.p().Form1.Memo2).endsWith(echo.last()); }, kMaxWaitMs));
     // Pieces arrive as echoed, but for a blank at a piece's end, which ngircd drops.
-    auto senza_blank_finale = [](QStringList l) {
+    auto withoutTrailingBlank = [](QStringList l) {
         for (QString& r : l)
             while (r.endsWith(u' ')) r.chop(1);
         return l;
     };
-    const QStringList ricevute = senza_ora(b.p().Form1.Memo2);
-    EXPECT_EQ(senza_blank_finale(ricevute.mid(ricevute.size() - eco.size())), senza_blank_finale(eco));
+    const QStringList received = withoutTime(b.p().Form1.Memo2);
+    EXPECT_EQ(withoutTrailingBlank(received.mid(received.size() - echo.size())), withoutTrailingBlank(echo));
 
     // Private texts outside the match protocol never reach the chat log.
     b.p().client.sendMessage(QStringLiteral("Anna"), QStringLiteral("segreto"));
-    scrivi(b.p().Form1.Edit2, QStringLiteral("dopo"));
-    ASSERT_TRUE(aspetta(
-        [&] { return senza_ora(a.p().Form1.Memo2).last() == QStringLiteral(" <Bruno>dopo"); },
-        attesa_massima_ms));
+    typeInto(b.p().Form1.Edit2, QStringLiteral("dopo"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return withoutTime(a.p().Form1.Memo2).last() == QStringLiteral(" <Bruno>dopo"); },
+        kMaxWaitMs));
     EXPECT_FALSE(a.p().Form1.Memo2->toPlainText().contains(QStringLiteral("segreto")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, Lobby, ::testing::Values(Kind::Ngircd, Kind::Inspircd),
-                         nome_server);
+                         serverName);
 
 // What the connect button does before and without a server.
-TEST(Connessione, EnterWhileNotConnectedSendsNothingAndKeepsTheText) {
-    Giocatore a(1, QStringLiteral("Anna"), 1);
-    scrivi(a.p().Form1.Edit2, QStringLiteral("ciao"));
+TEST(ConnectPanel, EnterWhileNotConnectedSendsNothingAndKeepsTheText) {
+    Player a(1, QStringLiteral("Anna"), 1);
+    typeInto(a.p().Form1.Edit2, QStringLiteral("ciao"));
     EXPECT_EQ(a.p().Form1.Edit2->text(), QStringLiteral("ciao"));
     EXPECT_TRUE(a.p().Form1.Memo2->toPlainText().isEmpty());
 }
 
-TEST(Connessione, ABadNicknameIsRefusedWithABox) {
+TEST(ConnectPanel, ABadNicknameIsRefusedWithABox) {
     for (const char* nick : {"", "Anna Bella", "1anna", "#anna", "anna!", "a,b", "$x", ":x", "&x",
                              "abcdefghijklmnopqrstuvwxyz12345"}) {
-        Giocatore a(1, QString::fromUtf8(nick), 1);
+        Player a(1, QString::fromUtf8(nick), 1);
         a.p().Form1.Edit1->setText(QString::fromUtf8(nick));
         QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
-        ASSERT_EQ(a.mondo.messaggi.size(), 1u) << nick;
-        EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(stato_non_connesso)) << nick;
+        ASSERT_EQ(a.world.messages.size(), 1u) << nick;
+        EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected)) << nick;
         EXPECT_TRUE(a.p().Form1.Button7->isEnabled()) << nick;
         EXPECT_EQ(a.p().client.status(), irc::IrcClient::Status::Disconnected) << nick;
     }
     for (const char* nick : {"Anna", "My_Nick", "[x]", "a-b_c`d^e{f}|g\\h", "abcdefghijklmnopqrstuvwxyz1234"})
-        EXPECT_TRUE(nick_valido(QString::fromUtf8(nick))) << nick;
+        EXPECT_TRUE(isValidNick(QString::fromUtf8(nick))) << nick;
 }
 
 // A refused connection shows the reason and gives the panel back for another try.
-TEST(Connessione, AFailedConnectShowsWhyAndRestoresThePanel) {
-    const quint16 porta = freeLocalPort();
-    Giocatore a(porta, QStringLiteral("Anna"), 1);
+TEST(ConnectPanel, AFailedConnectShowsWhyAndRestoresThePanel) {
+    const quint16 port = freeLocalPort();
+    Player a(port, QStringLiteral("Anna"), 1);
     a.p().Form1.Edit1->setText(a.nick());
     QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
-    ASSERT_TRUE(aspetta([&] { return !a.mondo.messaggi.empty(); }, attesa_massima_ms));
-    EXPECT_TRUE(QString::fromStdString(a.mondo.messaggi.front()).startsWith(QStringLiteral("Connessione non riuscita: ")));
-    EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(stato_non_connesso));
+    ASSERT_TRUE(waitUntil([&] { return !a.world.messages.empty(); }, kMaxWaitMs));
+    EXPECT_TRUE(QString::fromStdString(a.world.messages.front()).startsWith(QStringLiteral("Connessione non riuscita: ")));
+    EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
     EXPECT_TRUE(a.p().Form1.Button7->isEnabled());
     EXPECT_TRUE(a.p().Form1.Edit1->isEnabled());
 }

@@ -139,7 +139,7 @@ TEST(MatchMessage, NicknamesThisProgramRegisters) {
         {"abcdefghijklmnopqrstuvwxyz12345", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(nick_valido(QString::fromUtf8(c.nick)), c.valid) << c.nick;
+        EXPECT_EQ(isValidNick(QString::fromUtf8(c.nick)), c.valid) << c.nick;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "Giocatore.h"
+#include "Player.h"
 
 namespace tq4::test {
 namespace {
@@ -18,11 +18,11 @@ QStringList shown(const QListWidget* list) {
     return r;
 }
 
-class MemberListView : public SuOgniServer {};
+class MemberListView : public OnEachServer {};
 
 TEST_P(MemberListView, FollowsTheLobbyInServerOrderAndKeepsTheSelection) {
-    Giocatore anna(server->port(), QStringLiteral("Anna"), 1);
-    ASSERT_TRUE(anna.connetti());
+    Player anna(server->port(), QStringLiteral("Anna"), 1);
+    ASSERT_TRUE(anna.goOnline());
     std::vector<std::unique_ptr<RawIrcClient>> others;
     for (const char* nick : {"Carlo", "Dino", "Elena", "Fabio"}) {
         others.push_back(std::make_unique<RawIrcClient>(server->host(), server->port()));
@@ -35,15 +35,15 @@ TEST_P(MemberListView, FollowsTheLobbyInServerOrderAndKeepsTheSelection) {
         ASSERT_TRUE(c->waitForCommand("JOIN"));
     }
     QListWidget* list = anna.p().Form1.ListBox2;
-    const auto* lobby = anna.p().client.channel(QString::fromLatin1(canale_lobby));
+    const auto* lobby = anna.p().client.channel(QString::fromLatin1(kLobbyChannel));
     ASSERT_NE(lobby, nullptr);
     auto lists_the_lobby = [&] { return shown(list) == lobby->members(); };
     auto log_ends_with = [&](const QString& end) {
-        return aspetta([&] { return anna.p().Form1.Memo2->toPlainText().endsWith(end); });
+        return waitUntil([&] { return anna.p().Form1.Memo2->toPlainText().endsWith(end); });
     };
     // The joins refresh the list by themselves.
-    ASSERT_TRUE(aspetta([&] { return lobby->memberCount() == 5 && lists_the_lobby(); }));
-    ASSERT_TRUE(anna.seleziona(QStringLiteral("Elena")));
+    ASSERT_TRUE(waitUntil([&] { return lobby->memberCount() == 5 && lists_the_lobby(); }));
+    ASSERT_TRUE(anna.select(QStringLiteral("Elena")));
 
     struct Step {
         const char* what;
@@ -68,19 +68,19 @@ TEST_P(MemberListView, FollowsTheLobbyInServerOrderAndKeepsTheSelection) {
         if (!s.log_end.isEmpty()) {
             ASSERT_TRUE(log_ends_with(s.log_end));
         } else {
-            ASSERT_TRUE(aspetta([&] { return lobby->contains(u"Fulvio"); }));
+            ASSERT_TRUE(waitUntil([&] { return lobby->contains(u"Fulvio"); }));
         }
         // Joins refresh at once; the rest wait for the timer's refresh.
         anna.p().irc.Timer1Timer();
         EXPECT_TRUE(lists_the_lobby()) << shown(list).join(u' ').toStdString() << " / "
                                        << lobby->members().join(u' ').toStdString();
-        EXPECT_EQ(anna.pannello_scelto(), QString::fromLatin1(s.selected));
+        EXPECT_EQ(anna.selectedPanelMember(), QString::fromLatin1(s.selected));
         EXPECT_LE(list->selectedItems().size(), 1);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, MemberListView, ::testing::Values(Kind::Ngircd, Kind::Inspircd),
-                         nome_server);
+                         serverName);
 
 }  // namespace
 }  // namespace tq4::test

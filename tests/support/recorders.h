@@ -15,17 +15,17 @@
 namespace tq4::test {
 
 // One call made on the outside world, in the order it happened.
-struct Chiamata {
-    std::string cosa;  // "vuota", "disegna", "cancella", "aggiorna", "attendi", ...
-    int x = 0, y = 0, valore = 0;
-    std::string testo;
+struct Call {
+    std::string what;  // "paintEmptyGrid", "disegna_gettoni", "cancella_gettone", "refresh", "wait", ...
+    int x = 0, y = 0, value = 0;
+    std::string text;
 
-    Chiamata(std::string c, int x_ = 0, int y_ = 0, int v = 0, std::string t = {})
-        : cosa(std::move(c)), x(x_), y(y_), valore(v), testo(std::move(t)) {}
-    bool operator==(const Chiamata&) const = default;
-    friend void PrintTo(const Chiamata& c, std::ostream* os) {
-        *os << c.cosa << "(" << c.x << "," << c.y << "," << c.valore;
-        if (!c.testo.empty()) *os << ",\"" << c.testo << "\"";
+    Call(std::string c, int x_ = 0, int y_ = 0, int v = 0, std::string t = {})
+        : what(std::move(c)), x(x_), y(y_), value(v), text(std::move(t)) {}
+    bool operator==(const Call&) const = default;
+    friend void PrintTo(const Call& c, std::ostream* os) {
+        *os << c.what << "(" << c.x << "," << c.y << "," << c.value;
+        if (!c.text.empty()) *os << ",\"" << c.text << "\"";
         *os << ")";
     }
 };
@@ -37,87 +37,87 @@ class RecordingWorld : public BoardView,
                        public TurnLabel,
                        public MessageSender {
 public:
-    static constexpr int nulla = -1;  // a cell showing no token
+    static constexpr int kNoToken = -1;  // a cell showing no token
 
-    void dipingi_griglia_vuota() override {
-        for (auto& colonna : mostrato) colonna.fill(nulla);
-        log.emplace_back("vuota");
+    void paintEmptyGrid() override {
+        for (auto& column : shown) column.fill(kNoToken);
+        log.emplace_back("paintEmptyGrid");
     }
     void disegna_gettoni(int x, int y, Byte c) override {
-        if (dentro(x, y)) mostrato[x][y] = c;
-        log.emplace_back("disegna", x, y, c);
+        if (inside(x, y)) shown[x][y] = c;
+        log.emplace_back("disegna_gettoni", x, y, c);
     }
     void cancella_gettone(int x, int y) override {
-        if (dentro(x, y)) mostrato[x][y] = nulla;
-        log.emplace_back("cancella", x, y);
+        if (inside(x, y)) shown[x][y] = kNoToken;
+        log.emplace_back("cancella_gettone", x, y);
     }
-    void aggiorna() override {
-        log.emplace_back("aggiorna");
-        if (on_refresh) on_refresh();
+    void refresh() override {
+        log.emplace_back("refresh");
+        if (onRefresh) onRefresh();
     }
-    void attendi(int ms) override {
-        log.emplace_back("attendi", 0, 0, ms);
-        if (on_wait) on_wait(ms);
+    void wait(int ms) override {
+        log.emplace_back("wait", 0, 0, ms);
+        if (onWait) onWait(ms);
     }
-    void interrompi() override { log.emplace_back("interrompi"); }
-    void messaggio(const std::string& testo) override {
-        log.emplace_back("messaggio", 0, 0, 0, testo);
-        messaggi.push_back(testo);
-        if (on_message) on_message(testo);
+    void interrupt() override { log.emplace_back("interrupt"); }
+    void message(const std::string& text) override {
+        log.emplace_back("message", 0, 0, 0, text);
+        messages.push_back(text);
+        if (onMessage) onMessage(text);
     }
-    bool domanda(const std::string& testo) override {
-        log.emplace_back("domanda", 0, 0, 0, testo);
-        domande.push_back(testo);
-        return risposta;
+    bool ask(const std::string& text) override {
+        log.emplace_back("ask", 0, 0, 0, text);
+        questions.push_back(text);
+        return answer;
     }
-    void mostra_turno(const std::string& testo) override {
-        log.emplace_back("turno", 0, 0, 0, testo);
-        etichetta = testo;
+    void showTurn(const std::string& text) override {
+        log.emplace_back("showTurn", 0, 0, 0, text);
+        turnLabel = text;
     }
-    void invia(const std::string& destinatario, const std::string& testo) override {
-        log.emplace_back("invia", 0, 0, 0, destinatario + " " + testo);
-        inviati.emplace_back(destinatario, testo);
+    void send(const std::string& recipient, const std::string& text) override {
+        log.emplace_back("send", 0, 0, 0, recipient + " " + text);
+        sent.emplace_back(recipient, text);
     }
 
     // Calls of one kind, in order.
-    std::vector<Chiamata> solo(const std::string& cosa) const {
-        std::vector<Chiamata> r;
+    std::vector<Call> callsTo(const std::string& what) const {
+        std::vector<Call> r;
         for (const auto& c : log)
-            if (c.cosa == cosa) r.push_back(c);
+            if (c.what == what) r.push_back(c);
         return r;
     }
-    void dimentica() {
+    void forget() {
         log.clear();
-        messaggi.clear();
-        domande.clear();
-        inviati.clear();
+        messages.clear();
+        questions.clear();
+        sent.clear();
     }
 
-    std::vector<Chiamata> log;
-    std::vector<std::string> messaggi, domande;
-    std::vector<std::pair<std::string, std::string>> inviati;
-    std::string etichetta = "Turno : Rosso";
-    bool risposta = true;
-    std::array<std::array<int, righe>, colonne> mostrato{};
+    std::vector<Call> log;
+    std::vector<std::string> messages, questions;
+    std::vector<std::pair<std::string, std::string>> sent;
+    std::string turnLabel = "Turno : Rosso";
+    bool answer = true;
+    std::array<std::array<int, kRows>, kColumns> shown{};
 
-    std::function<void()> on_refresh;
-    std::function<void(int)> on_wait;
-    std::function<void(const std::string&)> on_message;
+    std::function<void()> onRefresh;
+    std::function<void(int)> onWait;
+    std::function<void(const std::string&)> onMessage;
 
 private:
-    static bool dentro(int x, int y) { return x >= 0 && x < colonne && y >= 0 && y < righe; }
+    static bool inside(int x, int y) { return x >= 0 && x < kColumns && y >= 0 && y < kRows; }
 };
 
 // A computer opponent that answers when the test says so.
 class RecordingOpponent : public ComputerOpponent {
 public:
     struct Request {
-        Griglia board;
+        Grid board;
         Byte colour;
         Answer answer;
     };
 
-    void start(const Griglia& board, Byte colour, Answer answer) override {
+    void start(const Grid& board, Byte colour, Answer answer) override {
         requests.push_back({board, colour, std::move(answer)});
     }
     void abandon() override { ++abandoned; }
@@ -138,26 +138,26 @@ inline constexpr const char* drawn_game =
     "2000000000011111111112222222223333333333644444444445555555555666666666"
     "777777777888888888899999999997";
 
-// Plays a string of column digits into a board, alternating red and yellow from `primo`.
+// Plays a string of column digits into a board, alternating red and yellow from `first`.
 // Returns how many tokens were placed, so a fixture that hits a full column shows.
-inline int gioca(Griglia& g, const std::string& mosse, Byte primo = rosso) {
-    int fatte = 0;
-    Byte c = primo;
-    for (char ch : mosse) {
+inline int play(Grid& g, const std::string& moves, Byte first = rosso) {
+    int played = 0;
+    Byte c = first;
+    for (char ch : moves) {
         const int x = ch - '0';
-        if (x < 0 || x >= colonne || !g.colonna_aperta(x)) break;
-        int y = righe - 1;
+        if (x < 0 || x >= kColumns || !g.isColumnOpen(x)) break;
+        int y = kRows - 1;
         while (g(x, y) != vuoto) --y;
-        g.imposta(x, y, c);
+        g.set(x, y, c);
         c = c == rosso ? giallo : rosso;
-        ++fatte;
+        ++played;
     }
-    return fatte;
+    return played;
 }
 
 // Puts tokens of one colour at the listed cells.
-inline void metti(Griglia& g, Byte c, std::initializer_list<std::pair<int, int>> celle) {
-    for (auto [x, y] : celle) g.imposta(x, y, c);
+inline void put(Grid& g, Byte c, std::initializer_list<std::pair<int, int>> cells) {
+    for (auto [x, y] : cells) g.set(x, y, c);
 }
 
 }  // namespace tq4::test

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 
 #include "BoardAccessible.h"
-#include "finestra.h"
+#include "WindowTest.h"
 
 namespace tq4::test {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 // Qt sends accessibility events only while a screen reader is listening through the
 // platform's bridge, which the offscreen platform lacks; here the tests read the state the
 // events announce, and tests/ui/atspi_board.py hears the events themselves on a real bus.
-class AccessibilityTest : public FinestraTest {
+class AccessibilityTest : public WindowTest {
 protected:
     AccessibilityTest() {
         QObject::connect(&form.announcer, &BoardAnnouncer::announced,
@@ -32,7 +32,7 @@ protected:
     }
     // The game view with the board holding the keyboard focus, as keyboard play has it.
     void focusTheBoard() {
-        premi(form.Button2);
+        press(form.Button2);
         form.Image1->setFocusPolicy(Qt::StrongFocus);
         form.Image1->setFocus();
         ASSERT_TRUE(form.Image1->hasFocus());
@@ -68,8 +68,8 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfNamedCells) {
     }
     EXPECT_EQ(t->child(7), t->child(7));  // one interface per cell
 
-    premi(form.Button2);
-    clicca_colonne("33");
+    press(form.Button2);
+    clickColumns("33");
     EXPECT_EQ(cellName(4, 10), QStringLiteral("Colonna 4, riga 10: rosso"));
     EXPECT_EQ(cellName(4, 9), QStringLiteral("Colonna 4, riga 9: giallo"));
     EXPECT_EQ(cellName(4, 8), QStringLiteral("Colonna 4, riga 8: vuota"));
@@ -79,13 +79,13 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfNamedCells) {
 // Every move is announced as the board's description, by colour and column, the win with
 // it; the frames of the falls and the flashes announce nothing.
 TEST_F(AccessibilityTest, EveryMoveIsAnnouncedOnTheBoard) {
-    premi(form.Button2);
+    press(form.Button2);
     std::vector<QString> descriptions;
     for (const char c : std::string("0101010")) {
-        clicca(65 * (c - '0') + 30);
+        click(65 * (c - '0') + 30);
         descriptions.push_back(board()->text(QAccessible::Description));
     }
-    ASSERT_EQ(mondo.messaggi, std::vector<std::string>{"Ha vinto il rosso"});
+    ASSERT_EQ(world.messages, std::vector<std::string>{"Ha vinto il rosso"});
     EXPECT_EQ(descriptions,
               (std::vector<QString>{"Rosso nella colonna 1.", "Giallo nella colonna 2.",
                                     "Rosso nella colonna 1.", "Giallo nella colonna 2.",
@@ -99,9 +99,9 @@ TEST_F(AccessibilityTest, EveryMoveIsAnnouncedOnTheBoard) {
 
     // Against the computer its reply is announced too.
     esc();
-    premi(form.Button1);
+    press(form.Button1);
     announcements.clear();
-    clicca(65 * 4 + 30);
+    click(65 * 4 + 30);
     ASSERT_EQ(announcements.size(), 2u);
     EXPECT_EQ(announcements[0], QStringLiteral("Rosso nella colonna 5."));
     EXPECT_TRUE(announcements[1].startsWith(QStringLiteral("Giallo nella colonna ")))
@@ -156,7 +156,7 @@ TEST_F(AccessibilityTest, TheCursorColumnIsTheFocusedCell) {
 // Buttons, boxes and labels are read by their names; the controls without a text of their
 // own have one.
 TEST_F(AccessibilityTest, ControlsKeepTheirNames) {
-    premi(form.Button3);
+    press(form.Button3);
     for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&chat)}) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLineEdit*>(w) &&
@@ -223,7 +223,7 @@ TEST_F(AccessibilityTest, NothingCoveredIsEverFocused) {
     }
 
     // Back from the panel, the menu's buttons take the focus again.
-    premi(form.Button6);
+    press(form.Button6);
     form.Button2->setFocus();
     EXPECT_TRUE(form.Button2->hasFocus());
 }

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <algorithm>
 
-#include "Avvio.h"
+#include "Startup.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 
 #include "ChatLog.h"
 #include "IrcPanel.h"
-#include "finestra.h"
+#include "WindowTest.h"
 
 namespace tq4::test {
 namespace {
 
-using ChatLogTest = FinestraTest;
+using ChatLogTest = WindowTest;
 
 QString first_line(const QPlainTextEdit& log) {
     return log.document()->firstBlock().text();
@@ -27,32 +27,32 @@ QString last_line(const QPlainTextEdit& log) {
 // latest lines: past the limit the oldest ones go, in both copies of the log, also after the
 // log was cleared by a new connection.
 TEST_F(ChatLogTest, BothLogsKeepOnlyTheNewestLines) {
-    IrcPanel pannello{form, chat};
-    premi(form.Button3);
+    IrcPanel panel{form, chat};
+    press(form.Button3);
     chat.show();
-    constexpr int oltre = 7;
-    auto scrivi = [&](int n) {
+    constexpr int extra = 7;
+    auto typeInto = [&](int n) {
         for (int i = 0; i < n; ++i) {
-            const QString riga = QStringLiteral("riga %1").arg(i);
-            pannello.appendMainLog(riga);
-            pannello.appendChatWindowLog(riga);
+            const QString row = QStringLiteral("riga %1").arg(i);
+            panel.appendMainLog(row);
+            panel.appendChatWindowLog(row);
         }
     };
 
-    scrivi(chat_log_lines + oltre);
+    typeInto(chat_log_lines + extra);
     QCoreApplication::processEvents();
     for (QPlainTextEdit* log : {form.Memo2, chat.Memo2}) {
         SCOPED_TRACE(log->window()->objectName().toStdString());
         EXPECT_EQ(log->blockCount(), chat_log_lines);
-        EXPECT_EQ(first_line(*log), QStringLiteral("riga %1").arg(oltre));
-        EXPECT_EQ(last_line(*log), QStringLiteral("riga %1").arg(chat_log_lines + oltre - 1));
+        EXPECT_EQ(first_line(*log), QStringLiteral("riga %1").arg(extra));
+        EXPECT_EQ(last_line(*log), QStringLiteral("riga %1").arg(chat_log_lines + extra - 1));
         EXPECT_TRUE(log->isReadOnly());
         EXPECT_EQ(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
         EXPECT_GT(log->verticalScrollBar()->maximum(), 0);
     }
 
-    pannello.clearMainLog();
-    scrivi(chat_log_lines + 1);
+    panel.clearMainLog();
+    typeInto(chat_log_lines + 1);
     QCoreApplication::processEvents();
     EXPECT_EQ(form.Memo2->blockCount(), chat_log_lines);
     EXPECT_EQ(first_line(*form.Memo2), QStringLiteral("riga 1"));
@@ -64,14 +64,14 @@ TEST_F(ChatLogTest, BothLogsKeepOnlyTheNewestLines) {
 // once and the rest by the end of the turn, and a clear drops the lines still waiting.
 TEST_F(ChatLogTest, ABurstShowsWholeAndInOrder) {
     ChatLog log(*chat.Memo2, 10);
-    QStringList attese;
+    QStringList waiter;
     for (int i = 0; i < ChatLog::immediate_lines + 9; ++i) {
         log.append(QStringLiteral("riga %1").arg(i));
-        attese << QStringLiteral("riga %1").arg(i);
+        waiter << QStringLiteral("riga %1").arg(i);
     }
-    EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), attese.mid(0, ChatLog::immediate_lines));
+    EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), waiter.mid(0, ChatLog::immediate_lines));
     QCoreApplication::processEvents();
-    EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), attese.mid(attese.size() - 10));
+    EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), waiter.mid(waiter.size() - 10));
 
     for (int i = 0; i < ChatLog::immediate_lines + 2; ++i) log.append(QStringLiteral("vecchia"));
     log.clear();

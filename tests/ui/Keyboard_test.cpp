@@ -7,12 +7,12 @@
 #include <set>
 
 #include "HelpDialog.h"
-#include "finestra.h"
+#include "WindowTest.h"
 
 namespace tq4::test {
 namespace {
 
-class KeyboardTest : public FinestraTest {
+class KeyboardTest : public WindowTest {
 protected:
     void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QWidget* w = QApplication::focusWidget();
@@ -25,88 +25,88 @@ protected:
 };
 
 TEST_F(KeyboardTest, DigitKeysDropIntoTheirColumns) {
-    premi(form.Button2);
+    press(form.Button2);
     const int keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
                         Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
-    for (int i = 0; i < colonne; ++i) {
+    for (int i = 0; i < kColumns; ++i) {
         key(keys[i]);
-        EXPECT_NE(cella(i, 9), vuoto) << "key for column " << i + 1;
+        EXPECT_NE(cell(i, 9), vuoto) << "key for column " << i + 1;
     }
-    EXPECT_EQ(form.partita.history.size(), 10);
+    EXPECT_EQ(form.game.history.size(), 10);
 }
 
 // The cursor shows only after a key, moves with Left and Right, drops with Down, Space and
 // Return, and goes away with the mouse; the canvas never holds its pixels.
 TEST_F(KeyboardTest, TheCursorFollowsTheKeysAndHidesForTheMouse) {
-    premi(form.Button2);
+    press(form.Button2);
     std::vector<int> moves;
     QObject::connect(form.Image1, &Image1::cursorMoved, form.Image1,
                      [&](int c) { moves.push_back(c); });
     EXPECT_EQ(cursor(), -1);
     key(Qt::Key_Right);
     EXPECT_EQ(cursor(), 4) << "the first key only shows the cursor";
-    EXPECT_EQ(form.partita.history.size(), 0);
+    EXPECT_EQ(form.game.history.size(), 0);
     key(Qt::Key_Right);
     key(Qt::Key_Right);
     EXPECT_EQ(cursor(), 6);
-    EXPECT_EQ(form.tela.immagine(), vuota()) << "the cursor is not painted into the canvas";
+    EXPECT_EQ(form.canvas.image(), emptyImage()) << "the cursor is not painted into the canvas";
     const QImage screen = form.Image1->grab().toImage();
     EXPECT_EQ(screen.pixel(6 * 65 + 1, 300), qRgb(255, 255, 255)) << "shown on the screen";
     EXPECT_EQ(screen.pixel(6 * 65 + 32, 300), qRgb(0, 0, 255));
     for (int k : {Qt::Key_Down, Qt::Key_Space, Qt::Key_Return}) key(k);
-    EXPECT_EQ(cella(6, 9), rosso);
-    EXPECT_EQ(cella(6, 8), giallo);
-    EXPECT_EQ(cella(6, 7), rosso);
+    EXPECT_EQ(cell(6, 9), rosso);
+    EXPECT_EQ(cell(6, 8), giallo);
+    EXPECT_EQ(cell(6, 7), rosso);
     key(Qt::Key_Left);
     EXPECT_EQ(cursor(), 5);
     for (int i = 0; i < 12; ++i) key(Qt::Key_Left);
     EXPECT_EQ(cursor(), 0) << "stops at the edge";
-    clicca(65 * 3 + 10);
+    click(65 * 3 + 10);
     EXPECT_EQ(cursor(), -1);
-    EXPECT_EQ(cella(3, 9), giallo);
+    EXPECT_EQ(cell(3, 9), giallo);
     EXPECT_EQ(form.Image1->grab().toImage(),
-              form.tela.immagine().convertToFormat(form.Image1->grab().toImage().format()))
+              form.canvas.image().convertToFormat(form.Image1->grab().toImage().format()))
         << "with the cursor hidden the screen shows the canvas as painted";
     EXPECT_EQ(moves, (std::vector<int>{4, 5, 6, 5, 4, 3, 2, 1, 0, -1}));
 }
 
 // A key during a fall is refused like a click during a fall.
 TEST_F(KeyboardTest, AKeyDuringAFallIsRefused) {
-    premi(form.Button2);
+    press(form.Button2);
     int waits = 0;
-    mondo.on_wait = [&](int) {
+    world.onWait = [&](int) {
         if (waits++ == 2) {
             key(Qt::Key_8);
             key(Qt::Key_Right);
             key(Qt::Key_Return);
         }
     };
-    clicca(65 * 2 + 10);
-    mondo.on_wait = nullptr;
-    EXPECT_EQ(cella(2, 9), rosso);
-    EXPECT_EQ(form.partita.history.size(), 1) << "only the move that was falling";
+    click(65 * 2 + 10);
+    world.onWait = nullptr;
+    EXPECT_EQ(cell(2, 9), rosso);
+    EXPECT_EQ(form.game.history.size(), 1) << "only the move that was falling";
 }
 
 TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
-    premi(form.Button2);
-    clicca_colonne("012");
+    press(form.Button2);
+    clickColumns("012");
     shortcut(Qt::Key_Z);
-    EXPECT_EQ(form.partita.history.size(), 2);
-    EXPECT_EQ(etichetta(), "Turno : Rosso");
+    EXPECT_EQ(form.game.history.size(), 2);
+    EXPECT_EQ(turnLabel(), "Turno : Rosso");
     BoardCanvas from_board;
-    from_board.dipingi_griglia_vuota();
+    from_board.paintEmptyGrid();
     from_board.disegna_gettoni(0, 9, rosso);
     from_board.disegna_gettoni(1, 9, giallo);
-    EXPECT_EQ(form.tela.immagine(), from_board.immagine()) << "the picture shows the board";
-    mondo.dimentica();
+    EXPECT_EQ(form.canvas.image(), from_board.image()) << "the picture shows the board";
+    world.forget();
     shortcut(Qt::Key_H);
     // The hint is looked for off the window's thread; its one flash follows the answer.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.partita.hint_pending(); }, 10000));
-    EXPECT_TRUE(mondo.solo("attendi").size() == 1u) << "the hint's one flash";
-    EXPECT_EQ(form.partita.history.size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.game.hint_pending(); }, 10000));
+    EXPECT_TRUE(world.callsTo("wait").size() == 1u) << "the hint's one flash";
+    EXPECT_EQ(form.game.history.size(), 2);
     shortcut(Qt::Key_N);
-    EXPECT_EQ(form.partita.griglia, Griglia{});
-    EXPECT_FALSE(form.partita.controcomputer) << "the same mode";
+    EXPECT_EQ(form.game.griglia, Grid{});
+    EXPECT_FALSE(form.game.controcomputer) << "the same mode";
     EXPECT_FALSE(menu());
     shortcut(Qt::Key_F1, Qt::NoModifier);
     auto* rules = form.findChild<HelpDialog*>(QStringLiteral("rulesBox"));
@@ -119,34 +119,34 @@ TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     shortcut(Qt::Key_Q);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(disconnessioni, 1);
+    EXPECT_EQ(disconnections, 1);
 }
 
 // In an IRC match the keys of games at this PC do nothing.
 TEST_F(KeyboardTest, UndoHintAndNewGameAreRefusedInAMatch) {
-    form.partita.nomeavversario = "Anna";
+    form.game.nomeavversario = "Anna";
     form.IniziaGioco();
-    clicca_colonne("4");
-    ASSERT_EQ(mondo.inviati.size(), 2u);
-    form.partita.attesa = false;  // as if Anna's move had come
-    mondo.dimentica();
+    clickColumns("4");
+    ASSERT_EQ(world.sent.size(), 2u);
+    form.game.attesa = false;  // as if Anna's move had come
+    world.forget();
     shortcut(Qt::Key_Z);
     shortcut(Qt::Key_H);
     shortcut(Qt::Key_N);
     EXPECT_FALSE(form.undoAction->isEnabled());
     EXPECT_FALSE(form.hintAction->isEnabled());
     EXPECT_FALSE(form.newGameAction->isEnabled());
-    EXPECT_EQ(cella(4, 9), rosso);
-    EXPECT_TRUE(mondo.log.empty());
+    EXPECT_EQ(cell(4, 9), rosso);
+    EXPECT_TRUE(world.log.empty());
 }
 
 TEST_F(KeyboardTest, RulesAndAboutFromTheMenu) {
-    premi(form.rulesButton);
+    press(form.rulesButton);
     auto* rules = form.findChild<HelpDialog*>(QStringLiteral("rulesBox"));
     ASSERT_NE(rules, nullptr);
     EXPECT_TRUE(rules->text->toPlainText().contains(QStringLiteral("Il gioco su IRC")));
     rules->close();
-    premi(form.aboutButton);
+    press(form.aboutButton);
     auto* about = form.findChild<HelpDialog*>(QStringLiteral("aboutBox"));
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->text->toPlainText().contains(QStringLiteral("GPL-3.0-or-later")));
@@ -177,7 +177,7 @@ TEST_F(KeyboardTest, TheFocusStartsOnTheFirstButtonAndSkipsCoveredControls) {
     }
     EXPECT_EQ(seen, (std::set<QString>{"Button1", "LevelBox", "Button2", "Button3",
                                        "rulesButton", "aboutButton", "Button4"}));
-    premi(form.Button3);
+    press(form.Button3);
     for (int i = 0; i < 30; ++i) {
         key(Qt::Key_Tab);
         QWidget* w = QApplication::focusWidget();
@@ -214,53 +214,53 @@ Byte colour_of(const std::string& label) {
 // The turn label always names the colour that the next drop has, whatever came before:
 // wins, draws, undo, new games from the menu or from the keys, in both modes at this PC.
 TEST_F(KeyboardTest, TheTurnLabelNamesTheNextDropOverManyGames) {
-    QRandomGenerator random(2024);
+    QRandomGenerator picks(2024);
     int moves = 0, endings = 0;
     for (int game = 0; game < 12; ++game) {
         SCOPED_TRACE(game);
         if (!menu()) esc();
-        premi(game % 2 == 0 ? form.Button1 : form.Button2);
+        press(game % 2 == 0 ? form.Button1 : form.Button2);
         if (game == 1) {
             // One drawn game among them, through the keys.
             for (char c : std::string(drawn_game)) {
-                const Byte expected = colour_of(etichetta());
+                const Byte expected = colour_of(turnLabel());
                 const int x = c - '0';
-                int y = righe - 1;
-                while (cella(x, y) != vuoto) --y;
+                int y = kRows - 1;
+                while (cell(x, y) != vuoto) --y;
                 key(c == '9' ? Qt::Key_0 : Qt::Key_1 + x);
-                if (form.partita.griglia != Griglia{}) {
-                    EXPECT_EQ(cella(x, y), expected);
+                if (form.game.griglia != Grid{}) {
+                    EXPECT_EQ(cell(x, y), expected);
                 }
                 ++moves;
             }
-            EXPECT_EQ(mondo.messaggi.back(), pareggio);
-            EXPECT_EQ(etichetta(), "Turno : Giallo") << "yellow made the 100th move";
+            EXPECT_EQ(world.messages.back(), kDrawText);
+            EXPECT_EQ(turnLabel(), "Turno : Giallo") << "yellow made the 100th move";
         }
         for (int step = 0; step < 60; ++step) {
-            const int choice = int(random.bounded(10));
+            const int choice = int(picks.bounded(10));
             if (choice == 0) {
                 shortcut(Qt::Key_Z);
             } else if (choice == 1 && step % 7 == 0) {
                 shortcut(Qt::Key_N);
             } else {
-                const int x = int(random.bounded(colonne));
-                if (!form.partita.griglia.colonna_aperta(x)) continue;
-                int y = righe - 1;
-                while (cella(x, y) != vuoto) --y;
-                const Byte expected = colour_of(etichetta());
+                const int x = int(picks.bounded(kColumns));
+                if (!form.game.griglia.isColumnOpen(x)) continue;
+                int y = kRows - 1;
+                while (cell(x, y) != vuoto) --y;
+                const Byte expected = colour_of(turnLabel());
                 int found = -1;
-                const std::size_t box = mondo.messaggi.size();
-                mondo.on_message = [&](const std::string&) {
-                    if (found < 0) found = cella(x, y);
+                const std::size_t box = world.messages.size();
+                world.onMessage = [&](const std::string&) {
+                    if (found < 0) found = cell(x, y);
                 };
-                clicca(65 * x + 20);
-                mondo.on_message = nullptr;
-                if (found < 0) found = cella(x, y);
+                click(65 * x + 20);
+                world.onMessage = nullptr;
+                if (found < 0) found = cell(x, y);
                 EXPECT_EQ(found, expected) << "column " << x;
-                endings += mondo.messaggi.size() > box;
+                endings += world.messages.size() > box;
                 ++moves;
             }
-            colour_of(etichetta());
+            colour_of(turnLabel());
         }
     }
     EXPECT_GT(endings, 5) << "the games went through wins";

@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <set>
 
-#include "finestra.h"
+#include "WindowTest.h"
 
 namespace tq4::test {
 namespace {
 
-using LevelBoxTest = FinestraTest;
+using LevelBoxTest = WindowTest;
 
 // Beside "Sfida il computer", clear of every other control of the menu, showing the three
 // levels with "Facile" chosen.
@@ -43,7 +43,7 @@ TEST_F(LevelBoxTest, TheIrcPanelCoversItForTheMouseAndForTab) {
     QTest::keyClick(form.Button1, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form.LevelBox);
 
-    premi(form.Button3);
+    press(form.Button3);
     EXPECT_FALSE(form.LevelBox->isVisible());
     form.Edit1->setFocus();
     std::set<QWidget*> reached;
@@ -56,20 +56,20 @@ TEST_F(LevelBoxTest, TheIrcPanelCoversItForTheMouseAndForTab) {
     }
     EXPECT_GT(reached.size(), 3u) << "Tab went round the panel";
 
-    premi(form.Button6);
+    press(form.Button6);
     EXPECT_TRUE(form.LevelBox->isVisible());
     // The menu hidden and shown again with the panel still open keeps the box covered.
-    premi(form.Button3);
-    premi(form.Button10);
+    press(form.Button3);
+    press(form.Button10);
     esc();
     EXPECT_TRUE(menu());
     EXPECT_FALSE(form.LevelBox->isVisible());
 }
 
 struct Window {
-    RecordingWorld mondo;
-    RandomSource caso{1};
-    TForm1 form{mondo, caso, TForm1::Sostituti{&mondo, &mondo}};
+    RecordingWorld world;
+    RandomSource random{1};
+    TForm1 form{world, random, TForm1::Substitutes{&world, &world}};
 };
 
 // The choice is written to the settings file as it is made and read back by the next run;

@@ -30,8 +30,8 @@ namespace tq4::test {
 class ScaledWaiter : public Waiter {
 public:
     explicit ScaledWaiter(int divisor) : divisor_(divisor) {}
-    void attendi(int ms) override { real_.attendi(ms / divisor_); }
-    void interrompi() override { real_.interrompi(); }
+    void wait(int ms) override { real_.wait(ms / divisor_); }
+    void interrupt() override { real_.interrupt(); }
 
 private:
     QtWaiter real_;
@@ -43,8 +43,8 @@ public:
     // Drives form with `events` events drawn from seed. The form must be shown.
     RandomInput(TForm1& form, std::uint32_t seed, int events)
         : form_(form), rng_(seed), left_(events) {
-        repaint_ = form_.tela.al_cambio;
-        form_.tela.al_cambio = [this](const QRect& area) {
+        repaint_ = form_.canvas.onChange;
+        form_.canvas.onChange = [this](const QRect& area) {
             if (repaint_) repaint_(area);
             watch_board();
         };
@@ -54,11 +54,11 @@ public:
         timer_.start(0);
     }
 
-    ~RandomInput() { form_.tela.al_cambio = repaint_; }
+    ~RandomInput() { form_.canvas.onChange = repaint_; }
     RandomInput(const RandomInput&) = delete;
     RandomInput& operator=(const RandomInput&) = delete;
 
-    bool done() const { return left_ <= 0 && !form_.partita.mossa_in_corso(); }
+    bool done() const { return left_ <= 0 && !form_.game.moveInProgress(); }
     // Empty while every check held; else the first fault and the events before it.
     const std::string& fault() const { return fault_; }
     int moves() const { return moves_; }
@@ -78,9 +78,9 @@ private:
         if (!fault_.empty()) return;
         std::ostringstream s;
         s << why << "\nboard (top row first):\n";
-        for (int y = 0; y < righe; ++y) {
-            for (int x = 0; x < colonne; ++x) {
-                const Byte c = form_.partita.griglia(x, y);
+        for (int y = 0; y < kRows; ++y) {
+            for (int x = 0; x < kColumns; ++x) {
+                const Byte c = form_.game.griglia(x, y);
                 s << (c == rosso ? 'R' : c == giallo ? 'Y' : '.');
             }
             s << '\n';
@@ -104,12 +104,12 @@ private:
     // one, of the other colour than the one before it in this game; an empty board is a
     // new game.
     void watch_board() {
-        const Griglia& g = form_.partita.griglia;
+        const Grid& g = form_.game.griglia;
         int added = 0;
         Byte colour = vuoto;
         bool empty = true;
-        for (int x = 0; x < colonne; ++x)
-            for (int y = 0; y < righe; ++y) {
+        for (int x = 0; x < kColumns; ++x)
+            for (int y = 0; y < kRows; ++y) {
                 const Byte now = g(x, y);
                 if (now != vuoto) empty = false;
                 if (now == seen_(x, y)) continue;
@@ -120,7 +120,7 @@ private:
                 }
             }
         if (empty) {
-            if (last_ != vuoto || seen_ != Griglia{}) ++games_;
+            if (last_ != vuoto || seen_ != Grid{}) ++games_;
             last_ = vuoto;
             last_by_player_ = false;
         } else if (added > 1) {
@@ -132,7 +132,7 @@ private:
             // a row mean the computer did not answer (whenever its answer comes).
             const bool players = clicked_;
             clicked_ = false;
-            if (form_.partita.controcomputer && players && last_by_player_)
+            if (form_.game.controcomputer && players && last_by_player_)
                 fail("the player moved twice in a row: the computer did not answer");
             last_by_player_ = players;
             if (expected_ != vuoto && colour != expected_)
@@ -144,11 +144,11 @@ private:
     }
 
     void check() {
-        const Griglia& g = form_.partita.griglia;
+        const Grid& g = form_.game.griglia;
         std::array<int, 2> count{};
-        for (int x = 0; x < colonne; ++x) {
+        for (int x = 0; x < kColumns; ++x) {
             bool hole = false;
-            for (int y = righe - 1; y >= 0; --y) {
+            for (int y = kRows - 1; y >= 0; --y) {
                 const Byte c = g(x, y);
                 if (c == vuoto) {
                     hole = true;
@@ -161,7 +161,7 @@ private:
         if (std::abs(count[rosso] - count[giallo]) > 1) fail("the colours' counts differ by two");
         // Once a move has ended the label names the side to move: the other one than the
         // last token's. An empty board says nothing (see click_board()).
-        if (!menu_shown() && !form_.partita.mossa_in_corso() && last_ != vuoto &&
+        if (!menu_shown() && !form_.game.moveInProgress() && last_ != vuoto &&
             label_colour() != other(last_))
             fail("the turn label does not name the side to move");
     }
@@ -176,13 +176,13 @@ private:
         note(s.str());
         // A click that starts a move must drop the colour the label names, the first move of
         // a game included: every new game writes the label.
-        if (!menu_shown() && !form_.partita.mossa_in_corso() && !form_.partita.computer_thinking())
+        if (!menu_shown() && !form_.game.moveInProgress() && !form_.game.computer_thinking())
             expected_ = label_colour();
-        const bool starts = !menu_shown() && !form_.partita.mossa_in_corso();
+        const bool starts = !menu_shown() && !form_.game.moveInProgress();
         if (starts) clicked_ = true;
         QTest::mouseClick(form_.Image1, b, {}, at);
         if (starts) clicked_ = false;
-        if (!form_.partita.mossa_in_corso()) expected_ = vuoto;
+        if (!form_.game.moveInProgress()) expected_ = vuoto;
     }
 
     void press_key() {
@@ -213,7 +213,7 @@ private:
         if (left_ <= 0) return;
         --left_;
         check();
-        // The next event is due whatever this one starts: a fall's waits let it in.
+        // The next event is kTwo whatever this one starts: a fall's waits let it in.
         timer_.start(below(3));
         const int r = below(100);
         if (r < 60) {
@@ -233,7 +233,7 @@ private:
     std::mt19937 rng_;
     int left_;
     QTimer timer_;
-    Griglia seen_;
+    Grid seen_;
     Byte last_ = vuoto;      // the colour of the last token of this game
     Byte expected_ = vuoto;  // the colour the click under way must drop, if any
     bool clicked_ = false;   // a click that may start a move is under way, nothing stored yet

@@ -25,10 +25,10 @@ struct SeededRun {
 // Runs the window under seed's events (boxes answer at once); returns the fault found, or
 // an empty text.
 std::string run(const SeededRun& r, int* moves = nullptr) {
-    RecordingWorld mondo;
-    RandomSource caso{r.seed};
+    RecordingWorld world;
+    RandomSource random{r.seed};
     ScaledWaiter scaled(r.divisor);
-    TForm1 form(mondo, caso, TForm1::Sostituti{r.divisor > 1 ? &scaled : nullptr, &mondo});
+    TForm1 form(world, random, TForm1::Substitutes{r.divisor > 1 ? &scaled : nullptr, &world});
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return "the window was not shown";
     RandomInput input(form, r.seed, r.events);
@@ -60,12 +60,12 @@ TEST(RandomInputTest, FixedSeedsKeepTheRules) {
 // the canvas was destroyed, harmless only while the canvas's hooks were small enough to
 // live inside their std::function (the sanitizer build reports it).
 TEST(RandomInputTest, TheWindowEndsWithAHookedCanvas) {
-    RecordingWorld mondo;
-    RandomSource caso{1};
-    auto form = std::make_unique<TForm1>(mondo, caso, TForm1::Sostituti{&mondo, &mondo});
+    RecordingWorld world;
+    RandomSource random{1};
+    auto form = std::make_unique<TForm1>(world, random, TForm1::Substitutes{&world, &world});
     const std::array<char, 256> large{};
-    auto repaint = form->tela.al_cambio;
-    form->tela.al_cambio = [repaint, large](const QRect& area) {
+    auto repaint = form->canvas.onChange;
+    form->canvas.onChange = [repaint, large](const QRect& area) {
         if (repaint && large[0] == 0) repaint(area);
     };
     form.reset();

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
 
     tq4::test::RecordingWorld world;
     tq4::RandomSource random{7};
-    tq4::TForm1 form(world, random, tq4::TForm1::Sostituti{&world, &world});
+    tq4::TForm1 form(world, random, tq4::TForm1::Substitutes{&world, &world});
     form.show();
     form.activateWindow();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
 
     form.Button1Click();
     // A game against the computer after a first one that the computer won.
-    for (int column : {0, 0, 0, 0, 4, 5, 3}) form.Image1MouseDown(column * tq4::lato_cella + 30);
+    for (int column : {0, 0, 0, 0, 4, 5, 3}) form.Image1MouseDown(column * tq4::kCellSide + 30);
     form.Image1->setCursorColumn(6);
     ok = form.grab().save(dir.filePath(QStringLiteral("screenshot-keys.png"))) && ok;
 

@@ -10,15 +10,15 @@
 #include <memory>
 #include <thread>
 
-#include "finestra.h"
+#include "WindowTest.h"
 
 namespace tq4::test {
 namespace {
 
-int tokens(const Griglia& g, Byte c) {
+int tokens(const Grid& g, Byte c) {
     int n = 0;
-    for (int x = 0; x < colonne; ++x)
-        for (int y = 0; y < righe; ++y) n += g(x, y) == c;
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows; ++y) n += g(x, y) == c;
     return n;
 }
 
@@ -32,7 +32,7 @@ public:
     // the reply goes; -1 lets the level choose.
     void answer_with(int column) { column_->store(column); }
     SearchWorker::Chooser chooser() const {
-        return [open = open_, column = column_](const Griglia& g, Byte c, ComputerLevel l,
+        return [open = open_, column = column_](const Grid& g, Byte c, ComputerLevel l,
                                                 const std::atomic<bool>& stop, std::uint64_t seed) {
             while (!open->load() && !stop.load())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -46,7 +46,7 @@ private:
     std::shared_ptr<std::atomic<int>> column_ = std::make_shared<std::atomic<int>>(-1);
 };
 
-class SearchWorkerTest : public FinestraTest {
+class SearchWorkerTest : public WindowTest {
 protected:
     SearchWorkerTest() { form.search.setChooser(gate.chooser()); }
 
@@ -54,7 +54,7 @@ protected:
     void play_against(ComputerLevel level) {
         if (!menu()) esc();
         form.LevelBox->setLevel(level);
-        premi(form.Button1);
+        press(form.Button1);
     }
     // Waits, running the event loop, until every answer has come back from the worker.
     bool answers_back() {
@@ -73,21 +73,21 @@ TEST_F(SearchWorkerTest, TheReplyLandsAfterTheClick) {
     for (ComputerLevel level : {ComputerLevel::Medium, ComputerLevel::Hard}) {
         SCOPED_TRACE(levelName(level));
         play_against(level);
-        clicca_colonne("4");
-        EXPECT_EQ(cella(4, 9), rosso);
-        EXPECT_EQ(tokens(form.partita.griglia, giallo), 0);
-        EXPECT_TRUE(form.partita.computer_thinking());
-        EXPECT_EQ(etichetta(), "Turno : Computer (sta pensando)");
-        clicca_colonne("0");
-        EXPECT_EQ(cella(0, 9), vuoto) << "no click while the computer thinks";
+        clickColumns("4");
+        EXPECT_EQ(cell(4, 9), rosso);
+        EXPECT_EQ(tokens(form.game.griglia, giallo), 0);
+        EXPECT_TRUE(form.game.computer_thinking());
+        EXPECT_EQ(turnLabel(), "Turno : Computer (sta pensando)");
+        clickColumns("0");
+        EXPECT_EQ(cell(0, 9), vuoto) << "no click while the computer thinks";
 
         ASSERT_TRUE(answers_back());
-        EXPECT_EQ(tokens(form.partita.griglia, giallo), 1);
-        EXPECT_EQ(tokens(form.partita.griglia, rosso), 1);
-        EXPECT_FALSE(form.partita.computer_thinking());
-        EXPECT_EQ(etichetta(), "Turno : Rosso");
-        clicca_colonne("0");
-        EXPECT_EQ(tokens(form.partita.griglia, rosso), 2) << "clicks are taken again";
+        EXPECT_EQ(tokens(form.game.griglia, giallo), 1);
+        EXPECT_EQ(tokens(form.game.griglia, rosso), 1);
+        EXPECT_FALSE(form.game.computer_thinking());
+        EXPECT_EQ(turnLabel(), "Turno : Rosso");
+        clickColumns("0");
+        EXPECT_EQ(tokens(form.game.griglia, rosso), 2) << "clicks are taken again";
         ASSERT_TRUE(answers_back());
     }
 }
@@ -99,38 +99,38 @@ TEST_F(SearchWorkerTest, EscapeDuringTheSearchLetsTheReplyLandUnderTheMenu) {
     // The replies stack up in column 4: the fourth wins.
     gate.answer_with(4);
     for (char c : std::string("001")) {
-        clicca_colonne(std::string(1, c));
+        clickColumns(std::string(1, c));
         ASSERT_TRUE(answers_back());
     }
-    ASSERT_EQ(tokens(form.partita.griglia, giallo), 3);
+    ASSERT_EQ(tokens(form.game.griglia, giallo), 3);
     for (bool win : {false, true}) {
         SCOPED_TRACE(win ? "winning reply" : "plain reply");
         if (win) {
-            premi(form.Button5);
-            clicca_colonne("2");
+            press(form.Button5);
+            clickColumns("2");
         } else {
             // A reply that does not win: take back the third yellow first.
-            form.partita.griglia.imposta(4, 7, vuoto);
-            clicca_colonne("9");
+            form.game.griglia.set(4, 7, vuoto);
+            clickColumns("9");
         }
-        ASSERT_TRUE(form.partita.computer_thinking());
+        ASSERT_TRUE(form.game.computer_thinking());
         esc();
         EXPECT_TRUE(menu()) << "Escape answered during the search";
-        EXPECT_TRUE(form.partita.occupato);
+        EXPECT_TRUE(form.game.occupato);
         ASSERT_TRUE(answers_back());
         EXPECT_TRUE(menu());
-        EXPECT_TRUE(form.partita.occupato) << "the board stays locked under the menu";
+        EXPECT_TRUE(form.game.occupato) << "the board stays locked under the menu";
         EXPECT_FALSE(form.Action1->isEnabled());
         if (win) {
-            EXPECT_EQ(mondo.messaggi.back(), "Ha vinto il giallo");
-            EXPECT_EQ(form.partita.griglia, Griglia{});
+            EXPECT_EQ(world.messages.back(), "Ha vinto il giallo");
+            EXPECT_EQ(form.game.griglia, Grid{});
         } else {
-            EXPECT_EQ(cella(4, 7), giallo) << "the reply landed under the menu";
+            EXPECT_EQ(cell(4, 7), giallo) << "the reply landed under the menu";
         }
     }
-    premi(form.Button5);
-    clicca_colonne("0");
-    EXPECT_EQ(cella(0, 9), giallo) << "after the computer's win the player opens, yellow";
+    press(form.Button5);
+    clickColumns("0");
+    EXPECT_EQ(cell(0, 9), giallo) << "after the computer's win the player opens, yellow";
     ASSERT_TRUE(answers_back());
 }
 
@@ -142,30 +142,30 @@ TEST_F(SearchWorkerTest, ANewGameDuringTheSearchDropsItsAnswer) {
         std::function<void()> new_game;
     };
     const Case cases[] = {
-        {"Sfida il computer", [this] { premi(form.Button1); }},
-        {"Multiplayer sullo stesso PC", [this] { premi(form.Button2); }},
+        {"Sfida il computer", [this] { press(form.Button1); }},
+        {"Multiplayer sullo stesso PC", [this] { press(form.Button2); }},
         {"an IRC match", [this] { form.IniziaGioco(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         play_against(ComputerLevel::Hard);
-        clicca_colonne("7");
-        ASSERT_TRUE(form.partita.computer_thinking());
+        clickColumns("7");
+        ASSERT_TRUE(form.game.computer_thinking());
         esc();
         c.new_game();
-        EXPECT_FALSE(form.partita.computer_thinking());
+        EXPECT_FALSE(form.game.computer_thinking());
         ASSERT_TRUE(answers_back());
-        EXPECT_EQ(form.partita.griglia, Griglia{});
-        EXPECT_EQ(form.tela.immagine(), vuota());
-        EXPECT_EQ(form.partita.turno, rosso);
-        EXPECT_NE(etichetta(), "Turno : Computer (sta pensando)");
-        EXPECT_FALSE(form.partita.occupato);
+        EXPECT_EQ(form.game.griglia, Grid{});
+        EXPECT_EQ(form.canvas.image(), emptyImage());
+        EXPECT_EQ(form.game.turno, rosso);
+        EXPECT_NE(turnLabel(), "Turno : Computer (sta pensando)");
+        EXPECT_FALSE(form.game.occupato);
     }
     // And the game that follows gets its own replies.
     play_against(ComputerLevel::Medium);
-    clicca_colonne("7");
+    clickColumns("7");
     ASSERT_TRUE(answers_back());
-    EXPECT_EQ(tokens(form.partita.griglia, giallo), 1);
+    EXPECT_EQ(tokens(form.game.griglia, giallo), 1);
 }
 
 // The level chosen in the menu reaches the search; a change holds from the next
@@ -174,45 +174,45 @@ TEST_F(SearchWorkerTest, TheChosenLevelReachesTheSearch) {
     // Shared with the searches, which may outlive the test's body when it fails.
     auto asked_at = std::make_shared<std::vector<ComputerLevel>>();
     std::vector<ComputerLevel>& asked = *asked_at;
-    form.search.setChooser([asked_at](const Griglia& g, Byte c, ComputerLevel l,
+    form.search.setChooser([asked_at](const Grid& g, Byte c, ComputerLevel l,
                                       const std::atomic<bool>& stop, std::uint64_t seed) {
         asked_at->push_back(l);  // read on the GUI thread only after the answer is back
         return chooseComputerMove(g, c, l, stop, seed);
     });
     play_against(ComputerLevel::Medium);
-    clicca_colonne("1");
+    clickColumns("1");
     ASSERT_TRUE(answers_back());
     esc();
     form.LevelBox->setLevel(ComputerLevel::Hard);
-    premi(form.Button5);
-    clicca_colonne("1");
+    press(form.Button5);
+    clickColumns("1");
     ASSERT_TRUE(answers_back());
     EXPECT_EQ(asked, (std::vector{ComputerLevel::Medium, ComputerLevel::Medium}));
 
     esc();
-    premi(form.Button1);
-    clicca_colonne("1");
+    press(form.Button1);
+    clickColumns("1");
     ASSERT_TRUE(answers_back());
     EXPECT_EQ(asked.back(), ComputerLevel::Hard);
 
     play_against(ComputerLevel::Easy);
     asked.clear();
-    clicca_colonne("1");
-    EXPECT_EQ(tokens(form.partita.griglia, giallo), 1) << "Facile answers inside the click";
-    EXPECT_FALSE(form.partita.computer_thinking());
+    clickColumns("1");
+    EXPECT_EQ(tokens(form.game.griglia, giallo), 1) << "Facile answers inside the click";
+    EXPECT_FALSE(form.game.computer_thinking());
     EXPECT_TRUE(asked.empty());
 }
 
 // The worker on its own: the search runs off the owner's thread and its answer comes back
 // on it; abandon() stops the running search, and a search started meanwhile runs after it.
 TEST(SearchWorkerOnItsOwn, SearchesElsewhereAndAnswersOnTheOwnersThread) {
-    RandomSource caso{5};
+    RandomSource random{5};
     std::atomic<bool> off_thread{true};
     std::atomic<int> searches{0};
     std::vector<int> answers;
     bool on_owner = true;
-    SearchWorker worker(caso);  // after what its searches use, so that it goes first
-    worker.setChooser([&](const Griglia&, Byte colour, ComputerLevel, const std::atomic<bool>& stop,
+    SearchWorker worker(random);  // after what its searches use, so that it goes first
+    worker.setChooser([&](const Grid&, Byte colour, ComputerLevel, const std::atomic<bool>& stop,
                           std::uint64_t) {
         if (QThread::currentThread() == qApp->thread()) off_thread = false;
         // The first search goes on until it is abandoned.
@@ -224,10 +224,10 @@ TEST(SearchWorkerOnItsOwn, SearchesElsewhereAndAnswersOnTheOwnersThread) {
         on_owner = on_owner && QThread::currentThread() == qApp->thread();
         answers.push_back(column);
     };
-    worker.start(Griglia{}, giallo, record);
+    worker.start(Grid{}, giallo, record);
     ASSERT_TRUE(QTest::qWaitFor([&] { return searches.load() == 1; }, 20000));
     worker.abandon();
-    worker.start(Griglia{}, rosso, record);
+    worker.start(Grid{}, rosso, record);
     ASSERT_TRUE(QTest::qWaitFor([&] { return worker.pending() == 0; }, 20000));
     EXPECT_EQ(answers, (std::vector{7, 3}));
     EXPECT_TRUE(off_thread);
@@ -237,36 +237,36 @@ TEST(SearchWorkerOnItsOwn, SearchesElsewhereAndAnswersOnTheOwnersThread) {
 // The close box during a search with the real waits: the window closes at once, the
 // answer that still comes is dropped, and nothing is stored after the close.
 TEST(SearchWorkerQtTest, CloseDuringTheSearch) {
-    RecordingWorld mondo;
-    RandomSource caso{3};
+    RecordingWorld world;
+    RandomSource random{3};
     Gate gate;
-    TForm1 form(mondo, caso, TForm1::Sostituti{nullptr, &mondo});
+    TForm1 form(world, random, TForm1::Substitutes{nullptr, &world});
     form.search.setChooser(gate.chooser());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.LevelBox->setLevel(ComputerLevel::Hard);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
-    ASSERT_TRUE(form.partita.computer_thinking());
-    const Griglia before = form.partita.griglia;
+    ASSERT_TRUE(form.game.computer_thinking());
+    const Grid before = form.game.griglia;
     form.close();
     EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(form.partita.computer_thinking());
+    EXPECT_FALSE(form.game.computer_thinking());
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.search.pending() == 0; }, 20000));
-    EXPECT_EQ(form.partita.griglia, before);
+    EXPECT_EQ(form.game.griglia, before);
 }
 
 // Closing and destroying the window in the middle of a search stops it and waits for its
 // thread: the search has returned before the window is gone, and nothing runs after.
 TEST(SearchWorkerQtTest, DestroyingTheWindowDuringTheSearchJoinsTheThread) {
-    RecordingWorld mondo;
-    RandomSource caso{3};
+    RecordingWorld world;
+    RandomSource random{3};
     std::atomic<bool> searching{false}, returned{false};
     {
-        TForm1 form(mondo, caso, TForm1::Sostituti{nullptr, &mondo});
+        TForm1 form(world, random, TForm1::Substitutes{nullptr, &world});
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.search.setChooser([&](const Griglia& g, Byte c, ComputerLevel l,
+        form.search.setChooser([&](const Grid& g, Byte c, ComputerLevel l,
                                    const std::atomic<bool>& stop, std::uint64_t seed) {
             searching = true;
             const int column = chooseComputerMove(g, c, l, stop, seed);
@@ -285,18 +285,18 @@ TEST(SearchWorkerQtTest, DestroyingTheWindowDuringTheSearchJoinsTheThread) {
 // Escape during a search with the real waits: the menu shows while the worker searches,
 // and the reply then falls, with its pauses, under the menu.
 TEST(SearchWorkerQtTest, EscapeDuringTheSearchWithTheRealWaits) {
-    RecordingWorld mondo;
-    RandomSource caso{3};
+    RecordingWorld world;
+    RandomSource random{3};
     Gate gate;
-    TForm1 form(mondo, caso, TForm1::Sostituti{nullptr, &mondo});
+    TForm1 form(world, random, TForm1::Substitutes{nullptr, &world});
     form.search.setChooser(gate.chooser());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     form.LevelBox->setLevel(ComputerLevel::Medium);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
-    EXPECT_EQ(form.partita.griglia(0, 9), rosso);
-    ASSERT_TRUE(form.partita.computer_thinking());
+    EXPECT_EQ(form.game.griglia(0, 9), rosso);
+    ASSERT_TRUE(form.game.computer_thinking());
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(form.GroupBox2->isHidden());
 
@@ -305,18 +305,18 @@ TEST(SearchWorkerQtTest, EscapeDuringTheSearchWithTheRealWaits) {
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, &form, [&] {
-        if (form.partita.mossa_in_corso() && form.attese.attese_in_corso() > 0 &&
+        if (form.game.moveInProgress() && form.waiter.waitsInProgress() > 0 &&
             !form.GroupBox2->isHidden())
             fell_under_menu = true;
     });
     watch.start();
     gate.open(true);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !form.partita.mossa_in_corso() && form.search.pending() == 0; }, 20000));
+        [&] { return !form.game.moveInProgress() && form.search.pending() == 0; }, 20000));
     EXPECT_TRUE(fell_under_menu);
-    EXPECT_EQ(tokens(form.partita.griglia, giallo), 1);
+    EXPECT_EQ(tokens(form.game.griglia, giallo), 1);
     EXPECT_FALSE(form.GroupBox2->isHidden());
-    EXPECT_TRUE(form.partita.occupato);
+    EXPECT_TRUE(form.game.occupato);
 }
 
 }  // namespace

@@ -9,14 +9,14 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "finestra.h"
+#include "WindowTest.h"
 
 namespace tq4::test {
 namespace {
 
-using TForm1Test = FinestraTest;
+using TForm1Test = WindowTest;
 
-QString testo_di(const QWidget* w) {
+QString textOf(const QWidget* w) {
     if (auto* b = qobject_cast<const QPushButton*>(w)) return b->text();
     if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
@@ -40,7 +40,7 @@ TEST_F(TForm1Test, ControlsStartWhereTheLayoutTablePutsThem) {
             EXPECT_EQ(w->geometry(), c.rect);
         }
         if (c.text != nullptr) {
-            EXPECT_EQ(testo_di(w), QString::fromUtf8(c.text));
+            EXPECT_EQ(textOf(w), QString::fromUtf8(c.text));
         }
         EXPECT_EQ(!w->isHidden(), c.visible);
     }
@@ -68,15 +68,15 @@ protected:
             if (w->isVisibleTo(&form)) shown.push_back(w);
         }
         for (QWidget* w : shown) {
-            const std::string nome = w->objectName().toStdString();
+            const std::string name = w->objectName().toStdString();
             EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
-                << nome << " leaves its parent";
+                << name << " leaves its parent";
             fits(w);
             for (QWidget* v : shown) {
                 if (v <= w || v->parentWidget() != w->parentWidget() || by_design(w, v)) continue;
                 const QRect common = w->geometry() & v->geometry();
                 EXPECT_FALSE(common.width() > 1 && common.height() > 1)
-                    << nome << " and " << v->objectName().toStdString() << " overlap";
+                    << name << " and " << v->objectName().toStdString() << " overlap";
             }
         }
     }
@@ -86,63 +86,63 @@ protected:
         return names.contains("GroupBox2") || names.contains("Panel1");
     }
     static void fits(const QWidget* w) {
-        const std::string nome = w->objectName().toStdString();
+        const std::string name = w->objectName().toStdString();
         const QFontMetrics m(w->font());
         if (auto* b = qobject_cast<const QPushButton*>(w)) {
-            EXPECT_LE(m.horizontalAdvance(b->text()) + 8, b->width()) << nome;
-            EXPECT_LE(m.height(), b->height() - 4) << nome;
+            EXPECT_LE(m.horizontalAdvance(b->text()) + 8, b->width()) << name;
+            EXPECT_LE(m.height(), b->height() - 4) << name;
         } else if (auto* l = qobject_cast<const QLabel*>(w); l && l->textFormat() != Qt::RichText) {
             EXPECT_LE(m.horizontalAdvance(l->text().trimmed()), l->contentsRect().width())
-                << nome << ": " << l->text().toStdString();
-            EXPECT_LE(m.height(), l->height()) << nome;
+                << name << ": " << l->text().toStdString();
+            EXPECT_LE(m.height(), l->height()) << name;
         } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
-            EXPECT_LE(m.horizontalAdvance(g->title()) + 16, g->width()) << nome;
+            EXPECT_LE(m.horizontalAdvance(g->title()) + 16, g->width()) << name;
         }
     }
 };
 
 TEST_F(LayoutFaults, NoViewOfTheWindowIsBroken) {
     check("menu at start");
-    premi(form.Button3);
+    press(form.Button3);
     check("IRC panel");
-    premi(form.Button6);
-    premi(form.Button2);
-    clicca_colonne("0101010");
+    press(form.Button6);
+    press(form.Button2);
+    clickColumns("0101010");
     check("two at one PC, after a win");
     esc();
-    premi(form.Button1);
-    clicca_colonne("0");
-    form.partita.score.begin(9, "Tu", "Computer");
-    for (int i = 0; i < 100; ++i) form.partita.score.firstWins();
-    form.partita.onSummaryChanged();
+    press(form.Button1);
+    clickColumns("0");
+    form.game.score.begin(9, "Tu", "Computer");
+    for (int i = 0; i < 100; ++i) form.game.score.firstWins();
+    form.game.onSummaryChanged();
     check("against the computer, a long score");
     // An IRC match with the longest nickname and the longest turn label.
     const std::string longNick(30, 'W');
-    form.partita.nomeavversario = longNick;
+    form.game.nomeavversario = longNick;
     form.IniziaGioco();
-    form.partita.attesa = true;
-    form.partita.showTurn();
+    form.game.attesa = true;
+    form.game.showTurn();
     check("IRC match");
-    EXPECT_EQ(etichetta(), turno_avversario);
+    EXPECT_EQ(turnLabel(), kTurnOpponent);
     EXPECT_TRUE(form.scoreLabel->text().contains(QStringLiteral("Pari 0")))
         << "a long nickname is shortened, the counts stay";
-    form.partita.nomeavversario.clear();
-    form.partita.modospettatore = true;
-    form.partita.watchedPlayer = longNick;
+    form.game.nomeavversario.clear();
+    form.game.modospettatore = true;
+    form.game.watchedPlayer = longNick;
     form.IniziaGioco();
-    form.partita.spectatorMoveFrom(std::string(30, 'M'));
+    form.game.spectatorMoveFrom(std::string(30, 'M'));
     check("watching");
 }
 
 // The title spells "Tarvo Quinzo 4" in letters of alternating colour, red and yellow.
 TEST_F(TForm1Test, TitleLabelsShareTheLetters) {
-    auto lettere = [](const QLabel* l) {
+    auto letters = [](const QLabel* l) {
         QTextDocument d;
         d.setHtml(l->text());
         return d.toPlainText().replace(QChar(0xa0), QLatin1Char(' '));
     };
-    EXPECT_EQ(lettere(form.Label6), QStringLiteral("Tarvo Quinzo 4"));
-    EXPECT_EQ(lettere(form.Label7), QStringLiteral("Tarvo Quinzo 4"));
+    EXPECT_EQ(letters(form.Label6), QStringLiteral("Tarvo Quinzo 4"));
+    EXPECT_EQ(letters(form.Label7), QStringLiteral("Tarvo Quinzo 4"));
     EXPECT_FALSE(form.Label6->font().bold());
     EXPECT_TRUE(form.Label7->font().bold());
     EXPECT_EQ(form.Label6->font().pixelSize(), 32);
@@ -153,14 +153,14 @@ TEST_F(TForm1Test, TitleLabelsShareTheLetters) {
         EXPECT_LE(serve.height(), l->height()) << l->objectName().toStdString();
     }
     const QImage img = form.grab().toImage();
-    int rossi = 0, gialli = 0;
+    int reds = 0, yellows = 0;
     for (int y = 56; y < 101; ++y)
         for (int x = 160; x < 481; ++x) {
-            rossi += img.pixel(x, y) == qRgb(255, 0, 0);
-            gialli += img.pixel(x, y) == qRgb(255, 255, 0);
+            reds += img.pixel(x, y) == qRgb(255, 0, 0);
+            yellows += img.pixel(x, y) == qRgb(255, 255, 0);
         }
-    EXPECT_GT(rossi, 200);
-    EXPECT_GT(gialli, 200);
+    EXPECT_GT(reds, 200);
+    EXPECT_GT(yellows, 200);
 }
 
 // No button text is cut off at the small fixed sizes.
@@ -182,9 +182,9 @@ TEST_F(TForm1Test, WindowIsFixedAndBlueWithTheTitleCaption) {
     const QImage img = form.grab().toImage();
     EXPECT_EQ(img.pixel(300, 665), qRgb(0, 0, 255)) << "background below the board";
     // The menu hides the board's grid line at x = 130; its frame shades the blue a little.
-    const QColor sotto_menu = img.pixelColor(130, 300);
-    EXPECT_LT(sotto_menu.red() + sotto_menu.green(), 40) << "the menu hides the board";
-    EXPECT_GT(sotto_menu.blue(), 230);
+    const QColor underMenu = img.pixelColor(130, 300);
+    EXPECT_LT(underMenu.red() + underMenu.green(), 40) << "the menu hides the board";
+    EXPECT_GT(underMenu.blue(), 230);
     EXPECT_EQ(img.pixel(10, 10), qRgb(0, 0, 255)) << "board strip around the menu";
     EXPECT_EQ(img.pixel(0, 10), qRgb(128, 128, 128));
     EXPECT_EQ(chat.windowTitle(), QStringLiteral("Chat"));
@@ -198,25 +198,25 @@ TEST_F(TForm1Test, WindowIsFixedAndBlueWithTheTitleCaption) {
 // hidden.
 TEST_F(TForm1Test, StartUpShowsTheMenuOverALockedEmptyBoard) {
     EXPECT_TRUE(menu());
-    EXPECT_TRUE(form.partita.occupato);
-    EXPECT_EQ(form.tela.immagine(), vuota());
+    EXPECT_TRUE(form.game.occupato);
+    EXPECT_EQ(form.canvas.image(), emptyImage());
     EXPECT_TRUE(chat.isHidden());
-    for (int x : {5, 640, 300}) clicca(x, Qt::LeftButton, 620);
-    clicca(5, Qt::LeftButton, 5);
-    EXPECT_EQ(form.partita.griglia, Griglia{});
-    EXPECT_EQ(form.tela.immagine(), vuota());
+    for (int x : {5, 640, 300}) click(x, Qt::LeftButton, 620);
+    click(5, Qt::LeftButton, 5);
+    EXPECT_EQ(form.game.griglia, Grid{});
+    EXPECT_EQ(form.canvas.image(), emptyImage());
 }
 
 // Every move between the three views, and what Escape, "Torna al gioco" and "Apri Chat"
 // look like after each.
 TEST_F(TForm1Test, ViewsFollowTheMenuButtonsAndEscape) {
-    enum Azione { Esc, B1, B2, B3, B5, B6, B10, Inizia };
-    struct Passo {
-        Azione azione;
-        const char* nome;
-        bool menu, pannello, escape, torna, apri_chat;
+    enum Action { Esc, B1, B2, B3, B5, B6, B10, Start };
+    struct Step {
+        Action action;
+        const char* name;
+        bool menu, panel, escape, back, openChat;
     };
-    const Passo passi[] = {
+    const Step steps[] = {
         {Esc, "Escape at start-up does nothing", true, false, false, false, false},
         {B3, "Multiplayer su IRC", true, true, false, false, false},
         {Esc, "Escape on the IRC panel does nothing", true, true, false, false, false},
@@ -229,251 +229,251 @@ TEST_F(TForm1Test, ViewsFollowTheMenuButtonsAndEscape) {
         {B10, "Torna alla partita", false, true, true, true, true},
         {Esc, "Escape brings back the IRC panel", true, true, false, true, false},
         {B2, "Multiplayer sullo stesso PC from the panel", false, true, true, true, false},
-        {Inizia, "an IRC match starts", false, true, true, true, true},
+        {Start, "an IRC match starts", false, true, true, true, true},
         {Esc, "Escape from the match", true, true, false, true, false},
-        {Inizia, "a match starts under the menu", false, true, true, true, true},
+        {Start, "a match starts under the menu", false, true, true, true, true},
         {Esc, "", true, true, false, true, false},
         {B6, "", true, false, false, true, false},
         {B5, "Torna al gioco stays once shown", false, false, true, true, false},
     };
-    for (const auto& p : passi) {
-        SCOPED_TRACE(p.nome);
-        switch (p.azione) {
+    for (const auto& p : steps) {
+        SCOPED_TRACE(p.name);
+        switch (p.action) {
             case Esc:
                 esc();
                 break;
             case B1:
-                premi(form.Button1);
+                press(form.Button1);
                 break;
             case B2:
-                premi(form.Button2);
+                press(form.Button2);
                 break;
             case B3:
-                premi(form.Button3);
+                press(form.Button3);
                 break;
             case B5:
-                premi(form.Button5);
+                press(form.Button5);
                 break;
             case B6:
-                premi(form.Button6);
+                press(form.Button6);
                 break;
             case B10:
-                premi(form.Button10);
+                press(form.Button10);
                 break;
-            case Inizia:
+            case Start:
                 form.IniziaGioco();
                 break;
         }
         EXPECT_EQ(menu(), p.menu);
-        EXPECT_EQ(!form.Panel1->isHidden(), p.pannello);
+        EXPECT_EQ(!form.Panel1->isHidden(), p.panel);
         EXPECT_EQ(form.Action1->isEnabled(), p.escape);
-        EXPECT_EQ(!form.Button5->isHidden(), p.torna);
-        EXPECT_EQ(!form.Button12->isHidden(), p.apri_chat);
-        EXPECT_EQ(form.partita.occupato, p.menu) << "the board is locked exactly under the menu";
+        EXPECT_EQ(!form.Button5->isHidden(), p.back);
+        EXPECT_EQ(!form.Button12->isHidden(), p.openChat);
+        EXPECT_EQ(form.game.occupato, p.menu) << "the board is locked exactly under the menu";
     }
 }
 
 // Any mouse button makes a move, and the pixel column decides the board column.
 TEST_F(TForm1Test, EveryMouseButtonAndPixelColumnDropsWhereItShould) {
-    struct Caso {
-        Qt::MouseButton tasto;
+    struct Case {
+        Qt::MouseButton mouseButton;
         int x, y;
-        int colonna;  // -1: no move
+        int column;  // -1: no move
     };
-    const Caso casi[] = {
+    const Case cases[] = {
         {Qt::LeftButton, 0, 300, 0},    {Qt::RightButton, 64, 5, 0},
         {Qt::MiddleButton, 65, 640, 1}, {Qt::RightButton, 649, 100, 9},
         {Qt::LeftButton, 650, 300, -1}, {Qt::MiddleButton, 650, 650, -1},
         {Qt::LeftButton, 390, 650, 6},
     };
-    for (const auto& c : casi) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         if (!menu()) esc();
-        premi(form.Button2);
-        clicca(c.x, c.tasto, c.y);
+        press(form.Button2);
+        click(c.x, c.mouseButton, c.y);
         for (int x = 0; x < 10; ++x)
-            EXPECT_EQ(cella(x, 9), x == c.colonna ? rosso : vuoto) << "column " << x;
-        EXPECT_EQ(form.partita.turno, c.colonna < 0 ? rosso : giallo);
-        EXPECT_FALSE(form.partita.occupato);
+            EXPECT_EQ(cell(x, 9), x == c.column ? rosso : vuoto) << "column " << x;
+        EXPECT_EQ(form.game.turno, c.column < 0 ? rosso : giallo);
+        EXPECT_FALSE(form.game.occupato);
     }
 }
 
 // Two people at this PC take turns, and the label names the side to move.
 TEST_F(TForm1Test, TwoPlayersAlternateAndTheLabelFollows) {
-    premi(form.Button2);
-    clicca(100, Qt::LeftButton);
-    EXPECT_EQ(cella(1, 9), rosso);
-    EXPECT_EQ(etichetta(), "Turno : Giallo");
-    clicca(100, Qt::RightButton);
-    EXPECT_EQ(cella(1, 8), giallo);
-    EXPECT_EQ(etichetta(), "Turno : Rosso");
+    press(form.Button2);
+    click(100, Qt::LeftButton);
+    EXPECT_EQ(cell(1, 9), rosso);
+    EXPECT_EQ(turnLabel(), "Turno : Giallo");
+    click(100, Qt::RightButton);
+    EXPECT_EQ(cell(1, 8), giallo);
+    EXPECT_EQ(turnLabel(), "Turno : Rosso");
     EXPECT_EQ(form.Label1->size(), form.Label1->sizeHint());
-    EXPECT_EQ(form.tela.immagine().pixel(65 + 32, 65 * 8 + 32), qRgb(255, 255, 0));
+    EXPECT_EQ(form.canvas.image().pixel(65 + 32, 65 * 8 + 32), qRgb(255, 255, 0));
 }
 
 // A full column takes no more tokens and the turn stays.
 TEST_F(TForm1Test, FullColumnRefusesTheClick) {
-    premi(form.Button2);
-    clicca_colonne("0000000000");
-    ASSERT_FALSE(form.partita.griglia.colonna_aperta(0));
-    const QImage prima = form.tela.immagine();
-    clicca_colonne("0");
-    EXPECT_EQ(form.partita.turno, rosso);
-    EXPECT_EQ(etichetta(), "Turno : Rosso");
-    EXPECT_EQ(form.tela.immagine(), prima);
+    press(form.Button2);
+    clickColumns("0000000000");
+    ASSERT_FALSE(form.game.griglia.isColumnOpen(0));
+    const QImage before = form.canvas.image();
+    clickColumns("0");
+    EXPECT_EQ(form.game.turno, rosso);
+    EXPECT_EQ(turnLabel(), "Turno : Rosso");
+    EXPECT_EQ(form.canvas.image(), before);
 }
 
 // Against the computer each click gets its yellow reply inside the same click.
 TEST_F(TForm1Test, ComputerRepliesAtOnce) {
-    premi(form.Button1);
-    clicca_colonne("4");
-    int gialli = 0, rossi = 0;
+    press(form.Button1);
+    clickColumns("4");
+    int yellows = 0, reds = 0;
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 10; ++y) {
-            gialli += cella(x, y) == giallo;
-            rossi += cella(x, y) == rosso;
+            yellows += cell(x, y) == giallo;
+            reds += cell(x, y) == rosso;
         }
-    EXPECT_EQ(rossi, 1);
-    EXPECT_EQ(gialli, 1);
-    EXPECT_EQ(etichetta(), "Turno : Rosso");
-    EXPECT_EQ(form.partita.turno, rosso);
+    EXPECT_EQ(reds, 1);
+    EXPECT_EQ(yellows, 1);
+    EXPECT_EQ(turnLabel(), "Turno : Rosso");
+    EXPECT_EQ(form.game.turno, rosso);
 }
 
 // A game won at this PC: the box names the winner, the board is fresh, yellow opens.
 TEST_F(TForm1Test, WinShowsTheBoxAndStartsTheNextGame) {
-    premi(form.Button2);
-    clicca_colonne("0101010");
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"Ha vinto il rosso"});
-    EXPECT_EQ(form.partita.griglia, Griglia{});
-    EXPECT_EQ(form.tela.immagine(), vuota());
-    EXPECT_EQ(etichetta(), "Turno : Giallo");
-    clicca_colonne("5");
-    EXPECT_EQ(cella(5, 9), giallo);
+    press(form.Button2);
+    clickColumns("0101010");
+    EXPECT_EQ(world.messages, std::vector<std::string>{"Ha vinto il rosso"});
+    EXPECT_EQ(form.game.griglia, Grid{});
+    EXPECT_EQ(form.canvas.image(), emptyImage());
+    EXPECT_EQ(turnLabel(), "Turno : Giallo");
+    clickColumns("5");
+    EXPECT_EQ(cell(5, 9), giallo);
 }
 
 // Escape and "Torna al gioco" give back the same board, side to move and label.
 TEST_F(TForm1Test, TornaAlGiocoResumesTheSameGame) {
-    premi(form.Button2);
-    clicca_colonne("345");
-    const Griglia prima = form.partita.griglia;
-    const QImage immagine = form.tela.immagine();
+    press(form.Button2);
+    clickColumns("345");
+    const Grid before = form.game.griglia;
+    const QImage image = form.canvas.image();
     esc();
-    clicca(10, Qt::LeftButton, 10);  // the strip the menu leaves uncovered
-    EXPECT_EQ(form.partita.griglia, prima);
-    premi(form.Button5);
-    EXPECT_EQ(form.partita.griglia, prima);
-    EXPECT_EQ(form.partita.turno, giallo);
-    EXPECT_EQ(etichetta(), "Turno : Giallo");
-    EXPECT_EQ(form.tela.immagine(), immagine);
-    clicca_colonne("3");
-    EXPECT_EQ(cella(3, 8), giallo);
+    click(10, Qt::LeftButton, 10);  // the strip the menu leaves uncovered
+    EXPECT_EQ(form.game.griglia, before);
+    press(form.Button5);
+    EXPECT_EQ(form.game.griglia, before);
+    EXPECT_EQ(form.game.turno, giallo);
+    EXPECT_EQ(turnLabel(), "Turno : Giallo");
+    EXPECT_EQ(form.canvas.image(), image);
+    clickColumns("3");
+    EXPECT_EQ(cell(3, 8), giallo);
 }
 
 // "Torna alla partita" before any game: the start-up board, played by two at this PC.
 TEST_F(TForm1Test, TornaAllaPartitaBeforeAnyGamePlaysTwoAtThisPc) {
-    premi(form.Button3);
-    premi(form.Button10);
-    EXPECT_EQ(form.tela.immagine(), vuota());
-    clicca_colonne("22");
-    EXPECT_EQ(cella(2, 9), rosso);
-    EXPECT_EQ(cella(2, 8), giallo);
-    EXPECT_EQ(cella(2, 7), vuoto) << "no computer reply";
-    EXPECT_TRUE(mondo.inviati.empty());
+    press(form.Button3);
+    press(form.Button10);
+    EXPECT_EQ(form.canvas.image(), emptyImage());
+    clickColumns("22");
+    EXPECT_EQ(cell(2, 9), rosso);
+    EXPECT_EQ(cell(2, 8), giallo);
+    EXPECT_EQ(cell(2, 7), vuoto) << "no computer reply";
+    EXPECT_TRUE(world.sent.empty());
 }
 
 // A new game from the menu: empty board, red to move, and a label that says so (it kept
 // "Turno : Giallo" from the game before).
 TEST_F(TForm1Test, NewGameFromTheMenuStartsAfresh) {
-    premi(form.Button2);
-    clicca_colonne("3");
+    press(form.Button2);
+    clickColumns("3");
     esc();
-    premi(form.Button1);
-    EXPECT_EQ(form.partita.griglia, Griglia{});
-    EXPECT_EQ(form.tela.immagine(), vuota());
-    EXPECT_EQ(form.partita.turno, rosso);
-    EXPECT_TRUE(form.partita.controcomputer);
-    EXPECT_EQ(etichetta(), "Turno : Rosso");
+    press(form.Button1);
+    EXPECT_EQ(form.game.griglia, Grid{});
+    EXPECT_EQ(form.canvas.image(), emptyImage());
+    EXPECT_EQ(form.game.turno, rosso);
+    EXPECT_TRUE(form.game.controcomputer);
+    EXPECT_EQ(turnLabel(), "Turno : Rosso");
 }
 
 // The 100th token without a line: before, the game stopped there and no click did anything.
 TEST_F(TForm1Test, AFullBoardIsADrawAndTheNextGameBegins) {
-    premi(form.Button2);
-    clicca_colonne(drawn_game);
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"Pareggio"});
-    EXPECT_EQ(form.partita.griglia, Griglia{});
-    EXPECT_EQ(form.tela.immagine(), vuota());
-    clicca_colonne("4");
-    EXPECT_EQ(cella(4, 9), giallo) << "yellow made the last move and opens";
+    press(form.Button2);
+    clickColumns(drawn_game);
+    EXPECT_EQ(world.messages, std::vector<std::string>{"Pareggio"});
+    EXPECT_EQ(form.game.griglia, Grid{});
+    EXPECT_EQ(form.canvas.image(), emptyImage());
+    clickColumns("4");
+    EXPECT_EQ(cell(4, 9), giallo) << "yellow made the last move and opens";
 }
 
 // After watching or waiting in an IRC match, a game at this PC must still take clicks.
 TEST_F(TForm1Test, GameAtThisPcClearsTheIrcLocks) {
     for (QPushButton* b : {form.Button1, form.Button2}) {
         SCOPED_TRACE(b->text().toStdString());
-        form.partita.attesa = true;
-        form.partita.modospettatore = true;
-        form.partita.nomeavversario = "Bob";
+        form.game.attesa = true;
+        form.game.modospettatore = true;
+        form.game.nomeavversario = "Bob";
         form.Action1Execute();
-        premi(b);
-        EXPECT_TRUE(form.partita.nomeavversario.empty());
-        clicca_colonne("7");
-        EXPECT_EQ(cella(7, 9), rosso);
-        EXPECT_TRUE(mondo.inviati.empty()) << "a move at this PC sends nothing";
+        press(b);
+        EXPECT_TRUE(form.game.nomeavversario.empty());
+        clickColumns("7");
+        EXPECT_EQ(cell(7, 9), rosso);
+        EXPECT_TRUE(world.sent.empty()) << "a move at this PC sends nothing";
     }
 }
 
 // Closing tells the opponent "Esco" only when there is one, and always disconnects.
 TEST_F(TForm1Test, ClosingSaysEscoToAnOpponentAndAlwaysDisconnects) {
-    struct Caso {
-        const char* avversario;
-        bool con_esci;
+    struct Case {
+        const char* opponent;
+        bool withEsci;
     };
-    for (const Caso c : {Caso{"", false}, Caso{"Bob", false}, Caso{"", true}, Caso{"Bob", true}}) {
-        SCOPED_TRACE(std::string(c.avversario) + (c.con_esci ? " Esci" : " close box"));
-        mondo.dimentica();
-        disconnessioni = 0;
+    for (const Case c : {Case{"", false}, Case{"Bob", false}, Case{"", true}, Case{"Bob", true}}) {
+        SCOPED_TRACE(std::string(c.opponent) + (c.withEsci ? " Esci" : " close box"));
+        world.forget();
+        disconnections = 0;
         form.show();
         form.Action1Execute();
-        form.partita.nomeavversario = c.avversario;
-        if (c.con_esci) {
-            premi(form.Button4);
+        form.game.nomeavversario = c.opponent;
+        if (c.withEsci) {
+            press(form.Button4);
         } else {
             form.close();
         }
         EXPECT_FALSE(form.isVisible());
-        EXPECT_EQ(disconnessioni, 1);
-        using Invii = std::vector<std::pair<std::string, std::string>>;
-        const Invii attesi = *c.avversario ? Invii{{"Bob", "Esco"}} : Invii{};
-        EXPECT_EQ(mondo.inviati, attesi);
+        EXPECT_EQ(disconnections, 1);
+        using Sends = std::vector<std::pair<std::string, std::string>>;
+        const Sends expected = *c.opponent ? Sends{{"Bob", "Esco"}} : Sends{};
+        EXPECT_EQ(world.sent, expected);
     }
 }
 
 // A close that fails keeps the window open and says why.
 TEST_F(TForm1Test, FailedDisconnectKeepsTheWindowOpen) {
-    form.disconnetti_irc = [] { throw std::runtime_error("rete guasta"); };
+    form.disconnectIrc = [] { throw std::runtime_error("rete guasta"); };
     form.close();
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(mondo.messaggi, std::vector<std::string>{"rete guasta"});
+    EXPECT_EQ(world.messages, std::vector<std::string>{"rete guasta"});
 }
 
 // Either chat button shows the one chat window; its close box only hides it.
 TEST_F(TForm1Test, ChatButtonsShowTheOneChatWindow) {
     chat.Memo2->appendPlainText(QStringLiteral("riga"));
-    premi(form.Button3);
-    premi(form.Button11);
+    press(form.Button3);
+    press(form.Button11);
     EXPECT_TRUE(chat.isVisible());
-    premi(form.Button11);
+    press(form.Button11);
     EXPECT_TRUE(chat.isVisible());
     chat.close();
     EXPECT_TRUE(chat.isHidden());
-    premi(form.Button10);
-    premi(form.Button12);
+    press(form.Button10);
+    press(form.Button12);
     EXPECT_TRUE(chat.isVisible());
     EXPECT_EQ(chat.Memo2->toPlainText(), QStringLiteral("riga"));
-    int finestre = 0;
+    int windows = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        finestre += qobject_cast<TForm2*>(w) != nullptr && w->isVisible();
-    EXPECT_EQ(finestre, 1);
+        windows += qobject_cast<TForm2*>(w) != nullptr && w->isVisible();
+    EXPECT_EQ(windows, 1);
 }
 
 }  // namespace
@@ -485,43 +485,43 @@ namespace {
 // The real boxes: modal, captioned with the program's title; the message has one OK
 // button, the question Yes and No.
 TEST(TForm1BoxTest, BoxesAreModalAndCaptionedWithTheTitle) {
-    RecordingWorld mondo;
-    RandomSource caso{1};
-    TForm1 form(mondo, caso, TForm1::Sostituti{&mondo, nullptr});
+    RecordingWorld world;
+    RandomSource random{1};
+    TForm1 form(world, random, TForm1::Substitutes{&world, nullptr});
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
-    struct Visto {
-        QString titolo, testo;
-        QMessageBox::Icon icona = QMessageBox::NoIcon;
-        QList<QMessageBox::StandardButton> tasti;
+    struct Seen {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QList<QMessageBox::StandardButton> buttons;
     };
-    auto rispondi = [](Visto& visto, QMessageBox::StandardButton risposta) {
-        QTimer::singleShot(0, [&visto, risposta] {
+    auto reply = [](Seen& seen, QMessageBox::StandardButton answer) {
+        QTimer::singleShot(0, [&seen, answer] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
-            visto.titolo = box->windowTitle();
-            visto.testo = box->text();
-            visto.icona = box->icon();
-            for (QAbstractButton* b : box->buttons()) visto.tasti.push_back(box->standardButton(b));
-            box->button(risposta)->click();
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.icon = box->icon();
+            for (QAbstractButton* b : box->buttons()) seen.buttons.push_back(box->standardButton(b));
+            box->button(answer)->click();
         });
     };
 
-    Visto messaggio;
-    rispondi(messaggio, QMessageBox::Ok);
-    form.messaggio("Ha vinto il giallo");
-    EXPECT_EQ(messaggio.titolo, QStringLiteral("Tarvo Quinzo 4"));
-    EXPECT_EQ(messaggio.testo, QStringLiteral("Ha vinto il giallo"));
-    EXPECT_EQ(messaggio.tasti, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    Seen message;
+    reply(message, QMessageBox::Ok);
+    form.message("Ha vinto il giallo");
+    EXPECT_EQ(message.title, QStringLiteral("Tarvo Quinzo 4"));
+    EXPECT_EQ(message.text, QStringLiteral("Ha vinto il giallo"));
+    EXPECT_EQ(message.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
 
-    for (auto [risposta, atteso] : {std::pair{QMessageBox::Yes, true}, {QMessageBox::No, false}}) {
-        Visto domanda;
-        rispondi(domanda, risposta);
-        EXPECT_EQ(form.domanda("Una domanda"), atteso);
-        EXPECT_EQ(domanda.titolo, QStringLiteral("Tarvo Quinzo 4"));
-        EXPECT_EQ(domanda.icona, QMessageBox::Information);
-        EXPECT_EQ(domanda.tasti.size(), 2);
+    for (auto [answer, expected] : {std::pair{QMessageBox::Yes, true}, {QMessageBox::No, false}}) {
+        Seen ask;
+        reply(ask, answer);
+        EXPECT_EQ(form.ask("Una domanda"), expected);
+        EXPECT_EQ(ask.title, QStringLiteral("Tarvo Quinzo 4"));
+        EXPECT_EQ(ask.icon, QMessageBox::Information);
+        EXPECT_EQ(ask.buttons.size(), 2);
     }
 }
 

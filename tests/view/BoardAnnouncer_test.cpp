@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "partita.h"
+#include "Game.h"
 #include "recorders.h"
 
 namespace tq4::test {
@@ -13,22 +13,22 @@ namespace {
 // A game at one PC whose view is the announcer over a recorder, as in the main window.
 struct AnnouncedGame {
     AnnouncedGame() {
-        announcer.watch(&partita.griglia);
+        announcer.watch(&game.griglia);
         QObject::connect(&announcer, &BoardAnnouncer::announced,
                          [this](const QString& t) { told << t; });
         QObject::connect(&announcer, &BoardAnnouncer::cellChanged, [this](int x, int y) {
             cells.push_back({x, y});
         });
-        partita.inizializza();
+        game.inizializza();
     }
     void click(const char* columns) {
         for (const char* c = columns; *c; ++c)
-            partita.Image1MouseDown(lato_cella * (*c - '0') + 30);
+            game.Image1MouseDown(kCellSide * (*c - '0') + 30);
     }
 
     RecordingWorld world;
     BoardAnnouncer announcer{world};
-    Partita partita{announcer, world, world, world, world};
+    Game game{announcer, world, world, world, world};
     QStringList told;
     std::vector<std::pair<int, int>> cells;
 };
@@ -39,7 +39,7 @@ struct AnnouncedGame {
 TEST(BoardAnnouncerTest, TellsEachMoveOnceAndTheWin) {
     AnnouncedGame g;
     g.click("0101010");
-    ASSERT_EQ(g.world.messaggi, std::vector<std::string>{"Ha vinto il rosso"});
+    ASSERT_EQ(g.world.messages, std::vector<std::string>{"Ha vinto il rosso"});
     EXPECT_EQ(g.told, (QStringList{"Rosso nella colonna 1.", "Giallo nella colonna 2.",
                                    "Rosso nella colonna 1.", "Giallo nella colonna 2.",
                                    "Rosso nella colonna 1.", "Giallo nella colonna 2.",
@@ -51,8 +51,8 @@ TEST(BoardAnnouncerTest, TellsEachMoveOnceAndTheWin) {
     EXPECT_EQ(g.cells[1], (std::pair{1, 9}));
     EXPECT_EQ(g.cells[6], (std::pair{0, 6}));
     // Paints still reach the picture, in the game's order.
-    EXPECT_EQ(g.world.solo("vuota").size(), 2u);
-    EXPECT_EQ(g.world.mostrato[0][9], RecordingWorld::nulla);
+    EXPECT_EQ(g.world.callsTo("paintEmptyGrid").size(), 2u);
+    EXPECT_EQ(g.world.shown[0][9], RecordingWorld::kNoToken);
 }
 
 // The move that fills the board without a line is told as a draw; one that takes a token
@@ -61,18 +61,18 @@ TEST(BoardAnnouncerTest, TellsADrawATakenBackTokenAndNothingElse) {
     AnnouncedGame g;
     // Pairs of columns alternate colour row by row: no four in a line anywhere.
     const auto colour = [](int x, int y) { return Byte(((x / 2) + y) % 2 == 0 ? rosso : giallo); };
-    for (int x = 0; x < colonne; ++x)
-        for (int y = 0; y < righe; ++y)
-            if (x != 6 || y != 0) g.partita.griglia.imposta(x, y, colour(x, y));
-    g.announcer.watch(&g.partita.griglia);
-    ASSERT_FALSE(g.partita.griglia.ha_linea());
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows; ++y)
+            if (x != 6 || y != 0) g.game.griglia.set(x, y, colour(x, y));
+    g.announcer.watch(&g.game.griglia);
+    ASSERT_FALSE(g.game.griglia.hasLine());
 
-    ASSERT_TRUE(g.partita.cadi(6, 0, colour(6, 0)));
-    ASSERT_TRUE(g.partita.griglia.piena());
-    ASSERT_FALSE(g.partita.griglia.ha_linea());
+    ASSERT_TRUE(g.game.cadi(6, 0, colour(6, 0)));
+    ASSERT_TRUE(g.game.griglia.isFull());
+    ASSERT_FALSE(g.game.griglia.hasLine());
     EXPECT_EQ(g.told, QStringList{"Giallo nella colonna 7. Pareggio."});
 
-    g.partita.griglia.imposta(6, 0, vuoto);
+    g.game.griglia.set(6, 0, vuoto);
     g.announcer.cancella_gettone(6, 0);
     g.announcer.disegna_gettoni(6, 0, rosso);
     g.announcer.cancella_gettone(6, 0);

@@ -10,15 +10,15 @@ namespace tq4 {
 class RandomSource {
 public:
     // Seeded once from a non-deterministic source.
-    RandomSource() : motore_(std::random_device{}()) {}
+    RandomSource() : engine_(std::random_device{}()) {}
     // A fixed seed gives a repeatable sequence (tests, benchmarks).
-    explicit RandomSource(std::uint32_t seme) : motore_(seme) {}
+    explicit RandomSource(std::uint32_t seed) : engine_(seed) {}
 
     // A whole number 0..n-1, each with the same chance. Requires n >= 1.
-    int sotto(int n) { return std::uniform_int_distribution<int>(0, n - 1)(motore_); }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
 
 private:
-    std::mt19937 motore_;
+    std::mt19937 engine_;
 };
 
 }  // namespace tq4

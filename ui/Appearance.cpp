@@ -1,11 +1,11 @@
-#include "Aspetto.h"
+#include "Appearance.h"
 
 #include <QFontMetrics>
 #include <QStringList>
 
 namespace tq4 {
 
-QFont carattere_finestre() {
+QFont windowFont() {
     QFont f;
     f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     f.setStyleHint(QFont::SansSerif);
@@ -21,12 +21,12 @@ QFont carattere_finestre() {
     return f;
 }
 
-QFont carattere_titolo(bool grassetto) {
+QFont titleFont(bool bold) {
     QFont f;
     f.setFamilies({QStringLiteral("Indigo Joker"), QStringLiteral("DejaVu Sans")});
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(32);
-    f.setBold(grassetto);
+    f.setBold(bold);
     return f;
 }
 

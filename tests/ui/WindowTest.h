@@ -16,44 +16,44 @@
 
 namespace tq4::test {
 
-class FinestraTest : public ::testing::Test {
+class WindowTest : public ::testing::Test {
 protected:
-    FinestraTest() {
+    WindowTest() {
         form.Form2 = &chat;
-        form.disconnetti_irc = [this] { ++disconnessioni; };
+        form.disconnectIrc = [this] { ++disconnections; };
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 
     // A press on the board at pixel (x, y) of the picture.
-    void clicca(int x, Qt::MouseButton tasto = Qt::LeftButton, int y = 300) {
-        QTest::mouseClick(form.Image1, tasto, {}, QPoint(x, y));
+    void click(int x, Qt::MouseButton mouseButton = Qt::LeftButton, int y = 300) {
+        QTest::mouseClick(form.Image1, mouseButton, {}, QPoint(x, y));
     }
-    void clicca_colonne(const std::string& colonne_) {
-        for (char c : colonne_) clicca(65 * (c - '0') + 30);
+    void clickColumns(const std::string& columns) {
+        for (char c : columns) click(65 * (c - '0') + 30);
     }
     // Presses a button the user can see; a hidden one cannot be pressed.
-    void premi(QPushButton* b) {
+    void press(QPushButton* b) {
         ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString() << " is not visible";
         QTest::mouseClick(b, Qt::LeftButton);
     }
     void esc() { QTest::keyClick(&form, Qt::Key_Escape); }
 
     bool menu() const { return !form.GroupBox2->isHidden(); }
-    std::string etichetta() const { return form.Label1->text().toStdString(); }
-    Byte cella(int x, int y) const { return form.partita.griglia(x, y); }
+    std::string turnLabel() const { return form.Label1->text().toStdString(); }
+    Byte cell(int x, int y) const { return form.game.griglia(x, y); }
 
-    QImage vuota() const {
+    QImage emptyImage() const {
         BoardCanvas t;
-        t.dipingi_griglia_vuota();
-        return t.immagine();
+        t.paintEmptyGrid();
+        return t.image();
     }
 
-    RecordingWorld mondo;
-    RandomSource caso{7};
+    RecordingWorld world;
+    RandomSource random{7};
     TForm2 chat;
-    TForm1 form{mondo, caso, TForm1::Sostituti{&mondo, &mondo}};
-    int disconnessioni = 0;
+    TForm1 form{world, random, TForm1::Substitutes{&world, &world}};
+    int disconnections = 0;
 };
 
 }  // namespace tq4::test

@@ -10,11 +10,11 @@
 
 namespace {
 
-QProcessEnvironment ambiente(bool schermo) {
+QProcessEnvironment environment(bool withScreen) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    if (schermo)
+    if (withScreen)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     else
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -30,7 +30,7 @@ struct Outcome {
 Outcome run(const QStringList& args, const QProcessEnvironment& env) {
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TQ4_ESEGUIBILE), args);
+    p.start(QStringLiteral(TQ4_EXECUTABLE), args);
     EXPECT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
@@ -45,12 +45,12 @@ QByteArray showAndClose(const QStringList& args, QProcessEnvironment env) {
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TQ4_ESEGUIBILE), args);
+    p.start(QStringLiteral(TQ4_EXECUTABLE), args);
     EXPECT_TRUE(p.waitForStarted());
 
     QByteArray err;
-    const QDeadlineTimer scadenza(60000);
-    while (!err.contains("main window shown") && !scadenza.hasExpired() &&
+    const QDeadlineTimer deadline(60000);
+    while (!err.contains("main window shown") && !deadline.hasExpired() &&
            p.state() == QProcess::Running) {
         p.waitForReadyRead(1000);
         err += p.readAllStandardError();
@@ -69,20 +69,20 @@ QByteArray showAndClose(const QStringList& args, QProcessEnvironment env) {
 
 // Shows its window, and SIGTERM closes it the way the close box does: a clean exit. Usable
 // options, in either spelling, change nothing of that.
-TEST(EseguibileTest, ShowsItsWindowAndQuitsCleanlyOnSigterm) {
+TEST(ExecutableTest, ShowsItsWindowAndQuitsCleanlyOnSigterm) {
     for (const QStringList& args :
          {QStringList{},
           QStringList{QStringLiteral("--server"), QStringLiteral("127.0.0.1"),
                       QStringLiteral("-port"), QStringLiteral("7000"), QStringLiteral("--tls")}}) {
         SCOPED_TRACE(args.join(u' ').toStdString());
-        EXPECT_EQ(showAndClose(args, ambiente(true)).trimmed(),
+        EXPECT_EQ(showAndClose(args, environment(true)).trimmed(),
                   QByteArray("tarvoquinzo4.ui: main window shown"));
     }
 }
 
 // A value in the settings file that cannot be used is passed over with a warning, and the
 // game starts; only the command line's own values stop it.
-TEST(EseguibileTest, ABadValueInTheSettingsFileIsOnlyWarnedAbout) {
+TEST(ExecutableTest, ABadValueInTheSettingsFileIsOnlyWarnedAbout) {
     QTemporaryDir config;
     ASSERT_TRUE(config.isValid());
     ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("TarvoQuinzo4")));
@@ -90,7 +90,7 @@ TEST(EseguibileTest, ABadValueInTheSettingsFileIsOnlyWarnedAbout) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[General]\nport=abc\n");
     file.close();
-    QProcessEnvironment env = ambiente(true);
+    QProcessEnvironment env = environment(true);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     const QByteArray err = showAndClose({}, env);
     EXPECT_TRUE(
@@ -99,19 +99,19 @@ TEST(EseguibileTest, ABadValueInTheSettingsFileIsOnlyWarnedAbout) {
 }
 
 // --version and --help answer in Italian, on stdout, without any screen.
-TEST(EseguibileTest, VersionAndHelpNeedNoScreen) {
-    struct Caso {
-        const char* argomento;
-        const char* atteso;
+TEST(ExecutableTest, VersionAndHelpNeedNoScreen) {
+    struct Case {
+        const char* argument;
+        const char* expected;
     };
-    for (const Caso c : {Caso{"--version", "Tarvo Quinzo 4 1.0.0\n"}, Caso{"-v", "Tarvo Quinzo 4"},
-                         Caso{"--help", "--version"}, Caso{"-h", "Uso: "},
-                         Caso{"--help", "Mostra questo aiuto sulle opzioni."},
-                         Caso{"--help", "--port <porta>"}, Caso{"--help-all", "Opzioni:"}}) {
-        SCOPED_TRACE(c.argomento);
-        const Outcome e = run({QString::fromLatin1(c.argomento)}, ambiente(false));
+    for (const Case c : {Case{"--version", "Tarvo Quinzo 4 1.0.0\n"}, Case{"-v", "Tarvo Quinzo 4"},
+                         Case{"--help", "--version"}, Case{"-h", "Uso: "},
+                         Case{"--help", "Mostra questo aiuto sulle opzioni."},
+                         Case{"--help", "--port <porta>"}, Case{"--help-all", "Opzioni:"}}) {
+        SCOPED_TRACE(c.argument);
+        const Outcome e = run({QString::fromLatin1(c.argument)}, environment(false));
         EXPECT_EQ(e.status, 0);
-        EXPECT_TRUE(e.out.contains(c.atteso)) << e.out.toStdString();
+        EXPECT_TRUE(e.out.contains(c.expected)) << e.out.toStdString();
         EXPECT_FALSE(e.out.contains("Usage")) << e.out.toStdString();
         EXPECT_TRUE(e.err.isEmpty()) << e.err.toStdString();
     }
@@ -120,7 +120,7 @@ TEST(EseguibileTest, VersionAndHelpNeedNoScreen) {
 // A command line the program cannot use stops it before any window, with status 2 and the
 // reason in Italian, whether or not there is a screen; before, a bad value fell back to the
 // file's or the default and the game started anyway.
-TEST(EseguibileTest, AnUnusableCommandLineStopsWithStatus2) {
+TEST(ExecutableTest, AnUnusableCommandLineStopsWithStatus2) {
     struct Case {
         QStringList args;
         const char* expected;
@@ -144,7 +144,7 @@ TEST(EseguibileTest, AnUnusableCommandLineStopsWithStatus2) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.args.join(u' ').toStdString() +
                          (withScreen ? " (screen)" : " (no screen)"));
-            const Outcome e = run(c.args, ambiente(withScreen));
+            const Outcome e = run(c.args, environment(withScreen));
             EXPECT_EQ(e.status, 2);
             EXPECT_TRUE(e.err.contains(c.expected)) << e.err.toStdString();
             EXPECT_TRUE(e.err.contains("tarvoquinzo4 --help")) << e.err.toStdString();
@@ -158,7 +158,7 @@ TEST(EseguibileTest, AnUnusableCommandLineStopsWithStatus2) {
 
 // Without a display the program says so in one Italian line and ends with status 1, where
 // the platform would abort with its advice to reinstall.
-TEST(EseguibileTest, NoDisplaySaysSoInOneLine) {
+TEST(ExecutableTest, NoDisplaySaysSoInOneLine) {
     struct Case {
         const char* name;
         const char* display;   // nullptr: none
@@ -173,7 +173,7 @@ TEST(EseguibileTest, NoDisplaySaysSoInOneLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QProcessEnvironment env = ambiente(false);
+        QProcessEnvironment env = environment(false);
         if (c.display) env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
         if (c.platform)
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(c.platform));

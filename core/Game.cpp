@@ -1,109 +1,109 @@
-#include "partita.h"
+#include "Game.h"
 
 namespace tq4 {
 
 namespace {
 
-struct Direzione {
+struct Direction {
     int dx, dy;
 };
 
 // Direction codes 0..3: horizontal, vertical upwards, rising to the left, rising to the right.
-constexpr std::array<Direzione, 4> direzioni{{{1, 0}, {0, -1}, {-1, -1}, {1, -1}}};
+constexpr std::array<Direction, 4> kDirections{{{1, 0}, {0, -1}, {-1, -1}, {1, -1}}};
 
 // The order in which the scan tries the directions at each anchor.
-constexpr std::array<Byte, 4> ordine_scansione{0, 3, 2, 1};
+constexpr std::array<Byte, 4> kScanOrder{0, 3, 2, 1};
 
 }  // namespace
 
-Partita::Partita(BoardView& v, Waiter& a, Dialogs& d, TurnLabel& e, MessageSender& r)
-    : vista(v), attese(a), dialoghi(d), etichetta(e), rete(r) {}
+Game::Game(BoardView& v, Waiter& a, Dialogs& d, TurnLabel& e, MessageSender& r)
+    : view(v), waiter(a), dialogs(d), turnLabel(e), network(r) {}
 
-void Partita::FormCreate() {
+void Game::FormCreate() {
     inizializza();
     occupato = true;
 }
 
-void Partita::inizializza() {
-    griglia.azzera();
+void Game::inizializza() {
+    griglia.reset();
     history.clear();
     turno = rosso;
     occupato = false;
-    vista.dipingi_griglia_vuota();
+    view.paintEmptyGrid();
 }
 
-bool Partita::cadi(int x, int y, Byte c) {
-    if (x < 0 || x >= colonne || y < 0 || y >= righe || griglia(x, y) != vuoto) return false;
-    const unsigned mia = epoca_;
+bool Game::cadi(int x, int y, Byte c) {
+    if (x < 0 || x >= kColumns || y < 0 || y >= kRows || griglia(x, y) != vuoto) return false;
+    const unsigned myEpoch = epoch_;
     for (;; ++y) {
-        vista.cancella_gettone(x, y - 1);
-        if (griglia(x, y + 1) != vuoto || y == righe - 1) {
-            griglia.imposta(x, y, c);
+        view.cancella_gettone(x, y - 1);
+        if (griglia(x, y + 1) != vuoto || y == kRows - 1) {
+            griglia.set(x, y, c);
             history.push(x, y, c);
-            vista.disegna_gettoni(x, y, c);
+            view.disegna_gettoni(x, y, c);
             return true;
         }
-        vista.disegna_gettoni(x, y, c);
-        vista.aggiorna();
-        attese.attendi(ms_per_riga);
-        if (epoca_ != mia) return false;
+        view.disegna_gettoni(x, y, c);
+        view.refresh();
+        waiter.wait(kRowMs);
+        if (epoch_ != myEpoch) return false;
     }
 }
 
-Byte Partita::vincitore() {
+Byte Game::vincitore() {
     // Almost every scan finds nothing; the bitboards say so without touching the cells.
-    if (!griglia.ha_linea()) return nessun_vincitore;
-    const unsigned mia = epoca_;
-    Byte risultato = nessun_vincitore;
-    for (int x = colonne - 1; x >= 0; --x) {
-        for (int y = 0; y < righe; ++y) {
+    if (!griglia.hasLine()) return kNoWinner;
+    const unsigned myEpoch = epoch_;
+    Byte result = kNoWinner;
+    for (int x = kColumns - 1; x >= 0; --x) {
+        for (int y = 0; y < kRows; ++y) {
             for (Byte c : {giallo, rosso}) {
-                for (Byte d : ordine_scansione) {
-                    const auto [dx, dy] = direzioni[d];
+                for (Byte d : kScanOrder) {
+                    const auto [dx, dy] = kDirections[d];
                     if (griglia(x, y) == c && griglia(x + dx, y + dy) == c &&
                         griglia(x + 2 * dx, y + 2 * dy) == c &&
                         griglia(x + 3 * dx, y + 3 * dy) == c) {
-                        risultato = c;
+                        result = c;
                         lampeggia(x, y, d, c);
-                        if (epoca_ != mia) return risultato;
+                        if (epoch_ != myEpoch) return result;
                     }
                 }
             }
         }
     }
-    return risultato;
+    return result;
 }
 
-void Partita::lampeggia(int x, int y, Byte d, Byte c) {
-    if (d >= direzioni.size()) return;
-    const auto [dx, dy] = direzioni[d];
-    const unsigned mia = epoca_;
-    for (int ciclo = 0; ciclo < cicli_lampo; ++ciclo) {
-        for (int k = 0; k < 4; ++k) vista.cancella_gettone(x + k * dx, y + k * dy);
-        vista.aggiorna();
-        attese.attendi(ms_mezzo_lampo);
-        if (epoca_ != mia) return;
-        for (int k = 0; k < 4; ++k) vista.disegna_gettoni(x + k * dx, y + k * dy, c);
-        vista.aggiorna();
-        attese.attendi(ms_mezzo_lampo);
-        if (epoca_ != mia) return;
+void Game::lampeggia(int x, int y, Byte d, Byte c) {
+    if (d >= kDirections.size()) return;
+    const auto [dx, dy] = kDirections[d];
+    const unsigned myEpoch = epoch_;
+    for (int cycle = 0; cycle < kFlashCycles; ++cycle) {
+        for (int k = 0; k < 4; ++k) view.cancella_gettone(x + k * dx, y + k * dy);
+        view.refresh();
+        waiter.wait(kHalfFlashMs);
+        if (epoch_ != myEpoch) return;
+        for (int k = 0; k < 4; ++k) view.disegna_gettoni(x + k * dx, y + k * dy, c);
+        view.refresh();
+        waiter.wait(kHalfFlashMs);
+        if (epoch_ != myEpoch) return;
     }
 }
 
-void Partita::cambioturno() {
-    const unsigned mia = epoca_;
+void Game::cambioturno() {
+    const unsigned myEpoch = epoch_;
     const Byte moved = turno;  // the colour of the drop just made
     last_game_drawn_ = false;
     const Byte r = vincitore();
-    if (epoca_ != mia) return;
-    if (r != nessun_vincitore) {
-        dialoghi.messaggio(r == rosso ? "Ha vinto il rosso" : "Ha vinto il giallo");
-        if (epoca_ != mia) return;
+    if (epoch_ != myEpoch) return;
+    if (r != kNoWinner) {
+        dialogs.message(r == rosso ? "Ha vinto il rosso" : "Ha vinto il giallo");
+        if (epoch_ != myEpoch) return;
         countWin(r);
         inizializza();
-    } else if (griglia.piena()) {
-        dialoghi.messaggio(pareggio);
-        if (epoca_ != mia) return;
+    } else if (griglia.isFull()) {
+        dialogs.message(kDrawText);
+        if (epoch_ != myEpoch) return;
         score.draw();
         inizializza();
         // The side that made the 100th move did not open this game: it opens the next one.
@@ -115,14 +115,14 @@ void Partita::cambioturno() {
     }
     if (turno == rosso) {
         turno = giallo;
-        etichetta.mostra_turno(turno_giallo);
+        turnLabel.showTurn(kTurnYellow);
     } else {
         turno = rosso;
-        etichetta.mostra_turno(turno_rosso);
+        turnLabel.showTurn(kTurnRed);
     }
 }
 
-void Partita::countWin(Byte winner) {
+void Game::countWin(Byte winner) {
     if (modospettatore) {
         if (spectator_mover_ == watchedPlayer)
             score.firstWins();
@@ -142,7 +142,7 @@ void Partita::countWin(Byte winner) {
     summaryChanged();
 }
 
-void Partita::spectatorMoveFrom(const std::string& nick) {
+void Game::spectatorMoveFrom(const std::string& nick) {
     spectator_mover_ = nick;
     if (nick != watchedPlayer && score.second() != nick) {
         score.renameSecond(nick);
@@ -150,21 +150,21 @@ void Partita::spectatorMoveFrom(const std::string& nick) {
     }
 }
 
-void Partita::showTurn() {
+void Game::showTurn() {
     if (!nomeavversario.empty() && !modospettatore)
-        etichetta.mostra_turno(attesa ? turno_avversario : turno_tuo);
+        turnLabel.showTurn(attesa ? kTurnOpponent : kTurnYours);
     else
-        etichetta.mostra_turno(turno == rosso ? turno_rosso : turno_giallo);
+        turnLabel.showTurn(turno == rosso ? kTurnRed : kTurnYellow);
 }
 
-std::string Partita::coloursLine() const {
+std::string Game::coloursLine() const {
     if (!controcomputer || !gameAtThisPc()) return {};
     auto name = [](Byte c) { return std::string(c == rosso ? "Rosso" : "Giallo"); };
     return "Tu: " + name(humanColour) +
            " \u00b7 Computer: " + name(humanColour == rosso ? giallo : rosso);
 }
 
-void Partita::beginScore() {
+void Game::beginScore() {
     enum Mode { two_players, computer, match, watching };
     if (modospettatore)
         score.begin(watching, watchedPlayer, "Avversario");
@@ -177,13 +177,13 @@ void Partita::beginScore() {
     summaryChanged();
 }
 
-void Partita::finishIrcMove(Byte winner, bool ownMove) {
-    const bool full = winner == nessun_vincitore && griglia.piena();
-    if (winner == nessun_vincitore && !full) return;
-    const unsigned mia = epoca_;
+void Game::finishIrcMove(Byte winner, bool ownMove) {
+    const bool full = winner == kNoWinner && griglia.isFull();
+    if (winner == kNoWinner && !full) return;
+    const unsigned myEpoch = epoch_;
     if (chiama_spettatori) chiama_spettatori();
-    dialoghi.messaggio(full ? pareggio : winner == rosso ? "Hai vinto" : "Hai perso");
-    if (epoca_ != mia) return;
+    dialogs.message(full ? kDrawText : winner == rosso ? "Hai vinto" : "Hai perso");
+    if (epoch_ != myEpoch) return;
     nspettatori = 0;
     if (full)
         score.draw();
@@ -199,102 +199,102 @@ void Partita::finishIrcMove(Byte winner, bool ownMove) {
     summaryChanged();
 }
 
-void Partita::Image1MouseDown(int x) {
+void Game::Image1MouseDown(int x) {
     // A received move may be falling or flashing while the player's flags already allow a
     // click; the click waits for nothing and is simply refused.
-    if (modospettatore || attesa || occupato || mossa_in_corso() || computer_thinking()) return;
+    if (modospettatore || attesa || occupato || moveInProgress() || computer_thinking()) return;
     if (x < 0) return;
-    const int colonna = x / lato_cella;
-    if (colonna >= colonne || !griglia.colonna_aperta(colonna)) return;
+    const int column = x / kCellSide;
+    if (column >= kColumns || !griglia.isColumnOpen(column)) return;
 
-    MoveGuard mossa(*this);
-    const unsigned mia = epoca_;
+    MoveGuard guard(*this);
+    const unsigned myEpoch = epoch_;
     occupato = true;
 
     if (!nomeavversario.empty()) {
         attesa = true;
         partitainiziata = true;
-        const std::string testo = std::to_string(colonna);
-        rete.invia(nomeavversario, testo);
-        rete.invia(canalepartita, testo);
-        etichetta.mostra_turno(turno_avversario);
-        if (!cadi(colonna, 0, rosso)) return;
+        const std::string text = std::to_string(column);
+        network.send(nomeavversario, text);
+        network.send(canalepartita, text);
+        turnLabel.showTurn(kTurnOpponent);
+        if (!cadi(column, 0, rosso)) return;
         const Byte r = vincitore();
-        if (epoca_ != mia) return;
+        if (epoch_ != myEpoch) return;
         finishIrcMove(r, true);
-        if (epoca_ != mia) return;
+        if (epoch_ != myEpoch) return;
     } else {
-        if (!cadi(colonna, 0, turno)) return;
+        if (!cadi(column, 0, turno)) return;
         cambioturno();
-        if (epoca_ != mia) return;
+        if (epoch_ != myEpoch) return;
         // A draw made by the player's move leaves him the opening of the next game.
         if (controcomputer && computer_opponent != nullptr && !last_game_drawn_) {
             ask_computer();
         } else if (controcomputer && mossa_computer && !last_game_drawn_) {
             computerReply();
-            if (epoca_ != mia) return;
+            if (epoch_ != myEpoch) return;
             // A draw made by the reply gives the computer the opening of the next game.
             if (last_game_drawn_) {
                 computerReply();
-                if (epoca_ != mia) return;
+                if (epoch_ != myEpoch) return;
             }
         }
     }
     occupato = false;
 }
 
-void Partita::ask_computer() {
+void Game::ask_computer() {
     // The player's drop filled the board without a line: there is nothing to answer.
-    if (griglia.piena()) return;
+    if (griglia.isFull()) return;
     const unsigned mine = ++request_;
     request_pending_ = true;
     asked_ = computer_opponent;
-    etichetta.mostra_turno(turno_computer_pensa);
+    turnLabel.showTurn(kTurnComputerThinking);
     // The answer goes through the event queue like a received move, so it never starts
     // inside another move; the request number drops it once the game has moved on.
     asked_->start(griglia, turno, [this, mine](int column) {
-        eventi.post([this, mine, column] { play_computer_answer(mine, column); });
+        events.post([this, mine, column] { play_computer_answer(mine, column); });
     });
 }
 
-void Partita::play_computer_answer(unsigned request, int column) {
+void Game::play_computer_answer(unsigned request, int column) {
     if (!request_pending_ || request != request_) return;
     request_pending_ = false;
     asked_ = nullptr;
-    MoveGuard mossa(*this);
-    const unsigned mia = epoca_;
+    MoveGuard guard(*this);
+    const unsigned myEpoch = epoch_;
     showTurn();
     // Checked here too: the turn stays with the computer's colour, as when the cascade
     // finds no move, rather than writing over a token.
-    if (column >= 0 && column < colonne && griglia.colonna_aperta(column) &&
+    if (column >= 0 && column < kColumns && griglia.isColumnOpen(column) &&
         cadi(column, 0, turno)) {
         cambioturno();
     }
-    if (epoca_ != mia) return;
+    if (epoch_ != myEpoch) return;
     // A draw made by the reply gives the computer the opening of the next game.
     if (last_game_drawn_) ask_computer();
     if (after_computer_reply) after_computer_reply();
 }
 
-void Partita::computerReply() {
+void Game::computerReply() {
     occupato = true;
     const Byte c = turno;
-    const int risposta = mossa_computer(griglia, c);
+    const int answer = mossa_computer(griglia, c);
     // The computer never writes over a token: no open column, no reply.
-    if (cadi(risposta, 0, c)) cambioturno();
+    if (cadi(answer, 0, c)) cambioturno();
 }
 
-bool Partita::canUndo() const {
-    if (!gameAtThisPc() || occupato || attesa || mossa_in_corso() || computer_thinking())
+bool Game::canUndo() const {
+    if (!gameAtThisPc() || occupato || attesa || moveInProgress() || computer_thinking())
         return false;
     return controcomputer ? history.has(humanColour) : !history.empty();
 }
 
-bool Partita::undo() {
+bool Game::undo() {
     if (!canUndo()) return false;
     auto takeBack = [this] {
         const MoveHistory::Move m = history.pop();
-        griglia.imposta(m.x, m.y, vuoto);
+        griglia.set(m.x, m.y, vuoto);
         return m;
     };
     if (controcomputer) {
@@ -305,35 +305,35 @@ bool Partita::undo() {
         turno = takeBack().colour;
     }
     // The picture shows the sum of its paints; after taking tokens away it is painted anew.
-    vista.dipingi_griglia_vuota();
-    for (int x = 0; x < colonne; ++x)
-        for (int y = 0; y < righe; ++y)
-            if (griglia(x, y) != vuoto) vista.disegna_gettoni(x, y, griglia(x, y));
-    vista.aggiorna();
+    view.paintEmptyGrid();
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows; ++y)
+            if (griglia(x, y) != vuoto) view.disegna_gettoni(x, y, griglia(x, y));
+    view.refresh();
     showTurn();
     return true;
 }
 
-bool Partita::canHint() const {
-    return gameAtThisPc() && !occupato && !attesa && !mossa_in_corso() && !computer_thinking() &&
-           !hint_pending_ && (hintMove || hint_opponent != nullptr) && !griglia.piena();
+bool Game::canHint() const {
+    return gameAtThisPc() && !occupato && !attesa && !moveInProgress() && !computer_thinking() &&
+           !hint_pending_ && (hintMove || hint_opponent != nullptr) && !griglia.isFull();
 }
 
-bool Partita::hint() {
+bool Game::hint() {
     if (!canHint()) return false;
     if (hint_opponent != nullptr) {
         const unsigned mine = ++hint_request_;
         hint_pending_ = true;
-        const Griglia asked_on = griglia;
+        const Grid asked_on = griglia;
         hint_opponent->start(griglia, turno, [this, mine, asked_on](int column) {
-            eventi.post([this, mine, asked_on, column] { show_hint(mine, asked_on, column); });
+            events.post([this, mine, asked_on, column] { show_hint(mine, asked_on, column); });
         });
         return true;
     }
     return flash_hint(hintMove(griglia, turno));
 }
 
-void Partita::show_hint(unsigned request, const Griglia& asked_on, int column) {
+void Game::show_hint(unsigned request, const Grid& asked_on, int column) {
     if (!hint_pending_ || request != hint_request_) return;
     hint_pending_ = false;
     // A move, an undo or a new game since the question: the answer is for another board.
@@ -341,24 +341,24 @@ void Partita::show_hint(unsigned request, const Griglia& asked_on, int column) {
     flash_hint(column);
 }
 
-bool Partita::flash_hint(int x) {
-    if (x < 0 || x >= colonne || !griglia.colonna_aperta(x)) return false;
+bool Game::flash_hint(int x) {
+    if (x < 0 || x >= kColumns || !griglia.isColumnOpen(x)) return false;
     if (onHintShown) onHintShown(x);
-    int y = righe - 1;
+    int y = kRows - 1;
     while (griglia(x, y) != vuoto) --y;
     MoveGuard guard(*this);
-    const unsigned mia = epoca_;
-    vista.disegna_gettoni(x, y, turno);
-    vista.aggiorna();
-    attese.attendi(2 * ms_mezzo_lampo);
+    const unsigned myEpoch = epoch_;
+    view.disegna_gettoni(x, y, turno);
+    view.refresh();
+    waiter.wait(2 * kHalfFlashMs);
     // A new game meanwhile has painted its own board.
-    if (epoca_ != mia) return true;
-    vista.cancella_gettone(x, y);
-    vista.aggiorna();
+    if (epoch_ != myEpoch) return true;
+    view.cancella_gettone(x, y);
+    view.refresh();
     return true;
 }
 
-void Partita::interrompi_mossa() {
+void Game::abandonMove() {
     if (hint_pending_) {
         hint_pending_ = false;
         hint_opponent->abandon();
@@ -370,9 +370,9 @@ void Partita::interrompi_mossa() {
         showTurn();
         asked->abandon();
     }
-    if (!mossa_in_corso()) return;
-    ++epoca_;
-    attese.interrompi();
+    if (!moveInProgress()) return;
+    ++epoch_;
+    waiter.interrupt();
 }
 
 }  // namespace tq4

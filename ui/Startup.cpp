@@ -1,4 +1,4 @@
-#include "Avvio.h"
+#include "Startup.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -18,15 +18,15 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Aspetto.h"
+#include "Appearance.h"
 #include "BoardAccessible.h"
 #include "IrcSettings.h"
 
 namespace tq4 {
 
-void dai_nome(QCoreApplication&) {
-    QCoreApplication::setApplicationName(titolo_applicazione);
-    QCoreApplication::setApplicationVersion(QStringLiteral(TQ4_VERSIONE));
+void setApplicationNames(QCoreApplication&) {
+    QCoreApplication::setApplicationName(kApplicationTitle);
+    QCoreApplication::setApplicationVersion(QStringLiteral(TQ4_VERSION));
 }
 
 QIcon bundledIcon() {
@@ -37,19 +37,19 @@ QIcon bundledIcon() {
     return icon;
 }
 
-void prepara_applicazione(QApplication& app) {
-    dai_nome(app);
+void prepareApplication(QApplication& app) {
+    setApplicationNames(app);
     // The desktop entry's name, by which Wayland compositors find the entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral(TQ4_APP_ID));
     // An icon theme that has its own drawing of the game's icon wins, as in the menu.
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tarvoquinzo4"), bundledIcon()));
     // The windows have fixed pixel geometry; Fusion draws the small 17-pixel buttons
     // without clipping their text, unlike some desktop styles with wide margins.
-    if (QStyle* stile = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(stile);
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
     BoardAccessible::installFactory();
 }
 
-void prepara_riga_di_comando(QCommandLineParser& parser) {
+void prepareCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Forza quattro su una griglia 10 x 10: contro il computer, "
                        "in due sullo stesso PC o su IRC."));
@@ -121,14 +121,14 @@ std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc) {
     // translations, and is gone before the windows' one is made.
     int count = argc;
     QCoreApplication app(count, argv);
-    dai_nome(app);
+    setApplicationNames(app);
     ParserTexts italian;
     QCoreApplication::installTranslator(&italian);
 
     QCommandLineParser parser;
     // "-port 80" as well as "--port 80"; Qt's own options are single-dash words too.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    prepara_riga_di_comando(parser);
+    prepareCommandLine(parser);
     addQtOptions(parser);
 
     if (!parser.parse(QCoreApplication::arguments())) return commandLineError(parser.errorText());
@@ -236,35 +236,35 @@ void DisplayCheck::release() {
 
 namespace {
 
-int coppia_segnali[2] = {-1, -1};
+int signalPipe[2] = {-1, -1};
 
 // Only async-signal-safe work here: one byte into the pipe, read back by the event loop.
-void al_segnale(int) {
-    const int salvato = errno;
+void onSignal(int) {
+    const int savedErrno = errno;
     const char b = 1;
-    [[maybe_unused]] const auto n = ::write(coppia_segnali[1], &b, 1);
-    errno = salvato;
+    [[maybe_unused]] const auto n = ::write(signalPipe[1], &b, 1);
+    errno = savedErrno;
 }
 
 }  // namespace
 
-void chiudi_ai_segnali(QWidget& finestra) {
-    if (coppia_segnali[0] >= 0) return;
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, coppia_segnali) != 0)
+void closeOnSignals(QWidget& window) {
+    if (signalPipe[0] >= 0) return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
         return;
-    auto* avviso = new QSocketNotifier(coppia_segnali[0], QSocketNotifier::Read, &finestra);
-    QObject::connect(avviso, &QSocketNotifier::activated, &finestra, [&finestra] {
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
         char buffer[16];
-        while (::read(coppia_segnali[0], buffer, sizeof buffer) > 0) {
+        while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
         }
-        finestra.close();
+        window.close();
     });
-    struct sigaction azione {};
-    azione.sa_handler = al_segnale;
-    sigemptyset(&azione.sa_mask);
-    azione.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &azione, nullptr);
-    ::sigaction(SIGINT, &azione, nullptr);
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
 }
 
 }  // namespace tq4

@@ -7,35 +7,35 @@
 #include "EventQueue.h"
 #include "MoveHistory.h"
 #include "SessionScore.h"
-#include "griglia.h"
+#include "Grid.h"
 #include "interfaces.h"
 
 namespace tq4 {
 
 // Texts of the turn label.
-inline constexpr const char* turno_giallo = "Turno : Giallo";
-inline constexpr const char* turno_rosso = "Turno : Rosso";
-inline constexpr const char* turno_avversario = "Turno : Avversario (Giallo)";
-inline constexpr const char* turno_tuo = "Turno : Tuo (Rosso)";
-inline constexpr const char* turno_computer_pensa = "Turno : Computer (sta pensando)";
+inline constexpr const char* kTurnYellow = "Turno : Giallo";
+inline constexpr const char* kTurnRed = "Turno : Rosso";
+inline constexpr const char* kTurnOpponent = "Turno : Avversario (Giallo)";
+inline constexpr const char* kTurnYours = "Turno : Tuo (Rosso)";
+inline constexpr const char* kTurnComputerThinking = "Turno : Computer (sta pensando)";
 
 // The box of a game that ends with a full board and no line.
-inline constexpr const char* pareggio = "Pareggio";
+inline constexpr const char* kDrawText = "Pareggio";
 
-inline constexpr int lato_cella = 65;       // pixels of a cell of the board picture
-inline constexpr int ms_per_riga = 100;     // pause between two rows of a fall
-inline constexpr int ms_mezzo_lampo = 150;  // each half of a flash cycle
-inline constexpr int cicli_lampo = 6;
-inline constexpr int max_spettatori = 25;
+inline constexpr int kCellSide = 65;       // pixels of a cell of the board picture
+inline constexpr int kRowMs = 100;     // pause between two rows of a fall
+inline constexpr int kHalfFlashMs = 150;  // each half of a flash cycle
+inline constexpr int kFlashCycles = 6;
+inline constexpr int kMaxSpectators = 25;
 
 // The state of one player's game and the flow of a move. Several can live in one process
 // (two opponents and a spectator in a test), each with its own outside world.
-class Partita {
+class Game {
 public:
-    Partita(BoardView& vista, Waiter& attese, Dialogs& dialoghi, TurnLabel& etichetta,
-            MessageSender& rete);
+    Game(BoardView& view, Waiter& waiter, Dialogs& dialogs, TurnLabel& turnLabel,
+            MessageSender& network);
 
-    Griglia griglia;
+    Grid griglia;
     Byte turno = rosso;     // the side to move at this PC; a spectator's colour of the next move
     bool occupato = false;  // clicks refused: menu shown, or a move under way
     bool attesa = false;    // clicks refused: waiting for the IRC opponent
@@ -44,12 +44,12 @@ public:
     bool partitainiziata = false;
     std::string nomeavversario;  // empty: no IRC match
     std::string canalepartita;
-    std::array<std::string, max_spettatori> spettatori{};
+    std::array<std::string, kMaxSpectators> spettatori{};
     int nspettatori = 0;
 
     // The computer's reply: given the board and its colour, a column, or a negative value
     // when it has no move. Unset means a game against the computer never gets a reply.
-    std::function<int(const Griglia&, Byte)> mossa_computer;
+    std::function<int(const Grid&, Byte)> mossa_computer;
 
     // When set, the computer's replies come from this opponent instead, later: the click
     // ends after the player's move, and the reply is played when its answer arrives (see
@@ -67,7 +67,7 @@ public:
 
     // The column to suggest to the side to move, or a negative value for none. Unset means
     // no hint.
-    std::function<int(const Griglia&, Byte)> hintMove;
+    std::function<int(const Grid&, Byte)> hintMove;
     // When set, the hint is looked for here instead (the searching engine, off the game's
     // thread), and shown when its answer comes, if the board has not changed meanwhile.
     ComputerOpponent* hint_opponent = nullptr;
@@ -93,7 +93,7 @@ public:
     std::string watchedPlayer;
 
     // Received IRC events and moves go through this queue (see EventQueue).
-    EventQueue eventi;
+    EventQueue events;
 
     // The main window's creation: reset and paint the board, then lock it for the menu.
     void FormCreate();
@@ -104,11 +104,11 @@ public:
     // Drops a token of colour c into column x from row y (callers pass 0), animating the
     // fall, and stores it where it comes to rest. Returns true when stored. A column outside
     // 0..9 or a full one is refused (false, nothing painted); so is a fall cut short by
-    // interrompi_mossa(), which stores nothing.
+    // abandonMove(), which stores nothing.
     bool cadi(int x, int y, Byte c);
 
     // Scans the whole board for fours, flashes every one found (in scan order), and returns
-    // the colour of the last, or nessun_vincitore.
+    // the colour of the last, or kNoWinner.
     Byte vincitore();
 
     // Flashes the four tokens from anchor (x, y) in direction d (0..3; anything else paints
@@ -163,37 +163,37 @@ public:
     // A new game was started while a move may still be animating: the old move stops at
     // its next frame, stores nothing and touches nothing more. A reply that the computer
     // opponent is still looking for is abandoned: its answer, should it come, is dropped.
-    void interrompi_mossa();
+    void abandonMove();
 
     // The computer opponent is looking for its reply: clicks are refused until it arrives.
     bool computer_thinking() const { return request_pending_; }
 
     // A move (own click, computer's reply or received move) is being made.
-    bool mossa_in_corso() const { return mosse_in_corso_ > 0; }
+    bool moveInProgress() const { return movesInProgress_ > 0; }
 
     // Marks a received move as in progress for as long as the returned guard lives: clicks
     // are refused and IRC events wait meanwhile.
     class MoveGuard {
     public:
-        explicit MoveGuard(Partita& p) : p_(p), tenuta_(p.eventi.hold()) { ++p_.mosse_in_corso_; }
+        explicit MoveGuard(Game& p) : p_(p), hold_(p.events.hold()) { ++p_.movesInProgress_; }
         MoveGuard(const MoveGuard&) = delete;
         MoveGuard& operator=(const MoveGuard&) = delete;
-        ~MoveGuard() { --p_.mosse_in_corso_; }
+        ~MoveGuard() { --p_.movesInProgress_; }
 
     private:
-        Partita& p_;
-        EventQueue::Hold tenuta_;
+        Game& p_;
+        EventQueue::Hold hold_;
     };
 
-    // An epoch changes when interrompi_mossa() abandons the move under way; a flow that
+    // An epoch changes when abandonMove() abandons the move under way; a flow that
     // sees another epoch after a wait or a box stops there.
-    unsigned epoca() const { return epoca_; }
+    unsigned epoch() const { return epoch_; }
 
-    BoardView& vista;
-    Waiter& attese;
-    Dialogs& dialoghi;
-    TurnLabel& etichetta;
-    MessageSender& rete;
+    BoardView& view;
+    Waiter& waiter;
+    Dialogs& dialogs;
+    TurnLabel& turnLabel;
+    MessageSender& network;
 
 private:
     // Asks computer_opponent for the reply to the move just made, unless the board is full.
@@ -212,12 +212,12 @@ private:
     std::string spectator_mover_;
     bool last_game_drawn_ = false;  // set by cambioturno when its game ended in a draw
 
-    void show_hint(unsigned request, const Griglia& asked_on, int column);
+    void show_hint(unsigned request, const Grid& asked_on, int column);
     bool flash_hint(int column);
     unsigned hint_request_ = 0;
     bool hint_pending_ = false;
-    unsigned epoca_ = 0;
-    int mosse_in_corso_ = 0;
+    unsigned epoch_ = 0;
+    int movesInProgress_ = 0;
     unsigned request_ = 0;  // the latest request to the computer opponent
     bool request_pending_ = false;
     ComputerOpponent* asked_ = nullptr;  // the opponent that has it

@@ -2,9 +2,6 @@
 
 #include <QtMessageHandler>
 #include <optional>
-#include <string>
-
-#include "interfaces.h"
 
 class QApplication;
 class QCoreApplication;
@@ -17,16 +14,16 @@ namespace tq4 {
 struct IrcSettings;
 
 // Application name and version.
-void dai_nome(QCoreApplication& app);
+void setApplicationNames(QCoreApplication& app);
 // The game's icon at every size of the hicolor theme, from the program's own resources.
 QIcon bundledIcon();
 // The name, version, desktop entry and window icon, the style every window is laid out
 // for, and the board's accessible interface.
-void prepara_applicazione(QApplication& app);
+void prepareApplication(QApplication& app);
 
 // --help, --version and the program's description; callers add their own options before
 // processing.
-void prepara_riga_di_comando(QCommandLineParser& parser);
+void prepareCommandLine(QCommandLineParser& parser);
 
 // Reads the command line before any window exists, so it needs no display, and speaks
 // Italian: answers --help and --version on stdout (status 0); an unknown option, a missing
@@ -59,12 +56,6 @@ private:
 
 // SIGTERM and SIGINT close the window (so its close query runs) instead of killing the
 // process. Call once, after the window exists; the window must outlive the event loop.
-void chiudi_ai_segnali(QWidget& finestra);
-
-// A sender for when there is no IRC connection: sends nothing.
-class NessunInvio : public MessageSender {
-public:
-    void invia(const std::string&, const std::string&) override {}
-};
+void closeOnSignals(QWidget& window);
 
 }  // namespace tq4

@@ -14,10 +14,10 @@ inline constexpr Byte vuoto = 2;
 inline constexpr Byte muro = 3;
 
 // Returned by the scans when there is no line, and by the computer when it finds no move.
-inline constexpr Byte nessun_vincitore = 2;
+inline constexpr Byte kNoWinner = 2;
 
-inline constexpr int colonne = 10;
-inline constexpr int righe = 10;
+inline constexpr int kColumns = 10;
+inline constexpr int kRows = 10;
 
 // The board, indexed (column, row): columns 0..9 left to right, rows 0..9 top to bottom.
 // Both indices run -5..15; every cell outside the 10 x 10 playing area holds muro, so a
@@ -25,46 +25,46 @@ inline constexpr int righe = 10;
 //
 // Two bitboards are kept in step with the cells (one bit per playing cell, one set for
 // each colour); they answer "is there any line of four" without the cell scan.
-class Griglia {
+class Grid {
 public:
-    static constexpr int min_indice = -5;
-    static constexpr int max_indice = 15;
+    static constexpr int kMinIndex = -5;
+    static constexpr int kMaxIndex = 15;
 
-    Griglia() { azzera(); }
+    Grid() { reset(); }
 
-    // Requires min_indice <= x, y <= max_indice.
-    Byte operator()(int x, int y) const { return celle_[x - min_indice][y - min_indice]; }
+    // Requires kMinIndex <= x, y <= kMaxIndex.
+    Byte operator()(int x, int y) const { return cells_[x - kMinIndex][y - kMinIndex]; }
 
     // Writes a playing cell (0..9, 0..9) with giallo, rosso or vuoto. Wall cells are
-    // written only by azzera.
-    void imposta(int x, int y, Byte valore);
+    // written only by reset.
+    void set(int x, int y, Byte value);
 
     // The data half of a new game: 100 playing cells vuoto, the 341 wall cells muro.
-    void azzera();
+    void reset();
 
     // A column takes a token while its top cell is empty. Any x in -5..15 may be asked;
     // the wall columns always answer false.
-    bool colonna_aperta(int x) const { return (*this)(x, 0) == vuoto; }
+    bool isColumnOpen(int x) const { return (*this)(x, 0) == vuoto; }
 
     // True when some four cells in a row hold tokens of colour c (c is giallo or rosso).
-    bool ha_quattro(Byte c) const;
-    bool ha_linea() const { return ha_quattro(giallo) || ha_quattro(rosso); }
+    bool hasFour(Byte c) const;
+    bool hasLine() const { return hasFour(giallo) || hasFour(rosso); }
 
     // True when no column takes a token.
-    bool piena() const;
+    bool isFull() const;
 
-    friend bool operator==(const Griglia& a, const Griglia& b) { return a.celle_ == b.celle_; }
+    friend bool operator==(const Grid& a, const Grid& b) { return a.cells_ == b.cells_; }
 
 private:
-    static constexpr int lato = max_indice - min_indice + 1;
+    static constexpr int kSide = kMaxIndex - kMinIndex + 1;
 
     __extension__ using Bits = unsigned __int128;  // 10 columns of 11 bits
-    static constexpr int bit_colonna = 11;          // the 11th bit of a column stays 0 as a guard
+    static constexpr int kColumnBits = 11;          // the 11th bit of a column stays 0 as a guard
 
-    static Bits bit(int x, int y) { return Bits{1} << (x * bit_colonna + y); }
+    static Bits bit(int x, int y) { return Bits{1} << (x * kColumnBits + y); }
 
-    std::array<std::array<Byte, lato>, lato> celle_{};
-    std::array<Bits, 2> gettoni_{};
+    std::array<std::array<Byte, kSide>, kSide> cells_{};
+    std::array<Bits, 2> tokens_{};
 };
 
 }  // namespace tq4

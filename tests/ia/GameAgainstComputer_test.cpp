@@ -1,0 +1,98 @@
+// Games against the real computer opponent, played through the board click until both
+// sides have won: the win box, the reset board, and who opens the game after each win.
+
+#include <gtest/gtest.h>
+
+#include "IA.h"
+#include "Game.h"
+#include "GridHelpers.h"
+#include "recorders.h"
+
+namespace tq4 {
+namespace {
+
+int pixel(int column) {
+    return column * kCellSide + 10;
+}
+
+// The column of the first token of colour c, or -1 when there is none.
+int columnOfToken(const Grid& g, Byte c) {
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows; ++y)
+            if (g(x, y) == c) return x;
+    return -1;
+}
+
+TEST(GameAgainstComputer, AfterEachWinTheTableDecidesWhoOpens) {
+    test::RecordingWorld world;
+    Game p(world, world, world, world, world);
+    RandomSource computerRandom(7);
+    p.mossa_computer = [&](const Grid& g, Byte c) {
+        return mossa_computer(g, c, computerRandom);
+    };
+    p.FormCreate();
+    // What the menu's "Sfida il computer" does to the game state.
+    p.inizializza();
+    p.controcomputer = true;
+
+    // The player plays by the same rules with a source of its own.
+    RandomSource playerRandom(11);
+    int playerWins = 0, computerWins = 0;
+    for (int click = 0; click < 2000 && (playerWins == 0 || computerWins == 0); ++click) {
+        ASSERT_FALSE(p.griglia.isFull()) << "seeds give a drawn game; pick others";
+        const Byte player = p.turno;
+        const int column = mossa_computer(p.griglia, player, playerRandom);
+        ASSERT_TRUE(p.griglia.isColumnOpen(column));
+        const int tokensBefore = test::tokens(p.griglia);
+        world.messages.clear();
+
+        p.Image1MouseDown(pixel(column));
+        EXPECT_FALSE(p.occupato);
+
+        if (world.messages.empty()) {
+            // No win: the player's token and the computer's reply, and the turn is back.
+            EXPECT_EQ(test::tokens(p.griglia), tokensBefore + 2);
+            EXPECT_EQ(p.turno, player);
+            continue;
+        }
+        ASSERT_EQ(world.messages.size(), 1u);
+        const std::string& box = world.messages[0];
+        ASSERT_TRUE(box == "Ha vinto il rosso" || box == "Ha vinto il giallo") << box;
+        const Byte vincitore = box == "Ha vinto il rosso" ? rosso : giallo;
+
+        if (vincitore == player) {
+            SCOPED_TRACE("vittoria del giocatore");
+            ++playerWins;
+            // The computer opens the new game at once, with yellow, on the cleared board.
+            EXPECT_EQ(test::tokens(p.griglia), 1);
+            const int x = columnOfToken(p.griglia, giallo);
+            ASSERT_GE(x, 0);
+            EXPECT_EQ(p.griglia(x, kRows - 1), giallo);
+            EXPECT_EQ(p.turno, rosso);
+            EXPECT_EQ(world.turnLabel, kTurnRed);
+        } else {
+            SCOPED_TRACE("vittoria del computer");
+            ++computerWins;
+            EXPECT_EQ(test::tokens(p.griglia), 0);
+            EXPECT_EQ(p.turno, giallo);
+            EXPECT_EQ(world.turnLabel, kTurnYellow);
+
+            // The player opens with yellow; the computer answers with red.
+            const int opening = mossa_computer(p.griglia, p.turno, playerRandom);
+            world.messages.clear();
+            p.Image1MouseDown(pixel(opening));
+            ++click;
+            EXPECT_TRUE(world.messages.empty());
+            EXPECT_EQ(p.griglia(opening, kRows - 1), giallo);
+            EXPECT_EQ(test::tokens(p.griglia), 2);
+            EXPECT_GE(columnOfToken(p.griglia, rosso), 0);
+            EXPECT_EQ(p.turno, giallo);
+            EXPECT_EQ(world.turnLabel, kTurnYellow);
+        }
+    }
+    EXPECT_GT(playerWins, 0);
+    EXPECT_GT(computerWins, 0);
+}
+
+}  // namespace
+}  // namespace tq4

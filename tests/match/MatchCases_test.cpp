@@ -1,0 +1,105 @@
+// Corners of the match protocol, on a real ngircd.
+
+#include <gtest/gtest.h>
+#include <QPlainTextEdit>
+
+#include "Player.h"
+
+namespace tq4::test {
+namespace {
+
+class MatchCases : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!IrcServerProcess::available(IrcServerProcess::Kind::Ngircd)) GTEST_SKIP();
+        server = IrcServerProcess::start(IrcServerProcess::Kind::Ngircd);
+        ASSERT_NE(server, nullptr);
+    }
+    std::unique_ptr<Player> newPlayer(const char* nick, std::uint32_t seed) {
+        auto g = std::make_unique<Player>(server->port(), QString::fromLatin1(nick), seed);
+        EXPECT_TRUE(g->goOnline());
+        return g;
+    }
+    std::unique_ptr<IrcServerProcess> server;
+};
+
+// The waiting list holds 25 names: one more asker is told "Iniziata" and not stored.
+TEST_F(MatchCases, AFullWaitingListAnswersButStoresNoMore) {
+    auto a = newPlayer("Anna", 1), b = newPlayer("Bruno", 2);
+    ASSERT_TRUE(startMatch(*a, *b));
+    ASSERT_TRUE(play(*a, *b, 0));
+
+    std::vector<std::unique_ptr<RawIrcClient>> crowd;
+    for (int i = 0; i < 26; ++i) {
+        crowd.push_back(std::make_unique<RawIrcClient>(server->host(), server->port()));
+        ASSERT_TRUE(crowd.back()->connectToServer());
+        ASSERT_TRUE(crowd.back()->registerAs("Spett" + QByteArray::number(i)));
+        crowd.back()->send("PRIVMSG Anna :Spettatore");
+    }
+    for (auto& s : crowd)
+        ASSERT_TRUE(s->waitFor([](const QByteArray& l) { return l.endsWith(":Iniziata"); }))
+            << s->nick().toStdString();
+    EXPECT_EQ(a->game().nspettatori, kMaxSpectators);
+    EXPECT_EQ(a->game().spettatori.back(), "Spett24");
+}
+
+// Asked to be watched with no game channel yet, a member shows the notice and sends
+// nothing: no empty text goes out, and the asker keeps waiting.
+TEST_F(MatchCases, AWatchRequestWithNothingToWatchSendsNothing) {
+    auto a = newPlayer("Anna", 1), s = newPlayer("Sara", 3);
+    s->watch(a->nick());
+    ASSERT_TRUE(a->waitForMessage("Sara partecipa alla partita come spettatore"));
+    EXPECT_TRUE(s->game().modospettatore);
+    EXPECT_TRUE(s->game().attesa);
+    EXPECT_TRUE(s->game().canalepartita.empty());
+}
+
+// A watcher who accepts a challenge leaves spectator mode and plays; a challenge sent to
+// oneself comes back, is ignored, and leaves the challenger waiting for an answer.
+TEST_F(MatchCases, AWatcherCanBeChallengedAndASelfChallengeIsIgnored) {
+    auto a = newPlayer("Anna", 1), b = newPlayer("Bruno", 2);
+    b->watch(a->nick());
+    ASSERT_TRUE(a->waitForMessage("Bruno partecipa alla partita come spettatore"));
+    ASSERT_TRUE(b->game().modospettatore);
+    ASSERT_TRUE(startMatch(*a, *b));
+    EXPECT_FALSE(b->game().modospettatore);
+    ASSERT_TRUE(play(*a, *b, 2));
+    ASSERT_TRUE(play(*b, *a, 3));
+
+    auto c = newPlayer("Carla", 3);
+    c->challenge(c->nick());
+    ASSERT_TRUE(waitUntil([&] { return c->game().nomeavversario == "Carla"; }, kMaxWaitMs));
+    c->world.answer = true;
+    // Its own "Sfida" comes back and must not be asked. A marker it sends itself next comes
+    // back after it on the same connection: once that has been handled, so has the "Sfida".
+    bool marker_back = false;
+    QObject scope;
+    QObject::connect(&c->p().client, &irc::IrcClient::privateMessage, &scope,
+                     [&](const QString&, const QString& text) {
+                         if (text == QLatin1String("marker")) marker_back = true;
+                     });
+    c->p().client.sendMessage(c->nick(), QStringLiteral("marker"));
+    ASSERT_TRUE(waitUntil([&] { return marker_back; }));
+    EXPECT_TRUE(c->world.questions.empty());
+    EXPECT_TRUE(c->game().partitainiziata);
+}
+
+// A new challenge during a match leaves the old opponent unaware; his moves are ignored.
+TEST_F(MatchCases, ANewChallengeAbandonsTheOldOpponentSilently) {
+    auto a = newPlayer("Anna", 1), b = newPlayer("Bruno", 2), c = newPlayer("Carla", 3);
+    ASSERT_TRUE(startMatch(*a, *b));
+    ASSERT_TRUE(play(*a, *b, 0));
+    ASSERT_TRUE(startMatch(*a, *c));
+    EXPECT_EQ(b->game().nomeavversario, "Anna") << "nothing tells him";
+    b->click(5);
+    // A lobby line Bruno sends after his move reaches Anna after it.
+    b->p().client.sendMessage(QString::fromLatin1(kLobbyChannel), QStringLiteral("dopo"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return a->p().Form1.Memo2->toPlainText().endsWith(QStringLiteral("<Bruno>dopo")); },
+        kMaxWaitMs));
+    EXPECT_EQ(a->game().griglia, Grid{});
+    ASSERT_TRUE(play(*a, *c, 7));
+}
+
+}  // namespace
+}  // namespace tq4::test

@@ -1,0 +1,219 @@
+#pragma once
+
+// A whole copy of the game (both windows, the IRC client and the IRC side) for tests that
+// play over a real IRC server. Waits take no time and boxes answer at once, so several
+// players run in one process and a test drives them with real clicks.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <memory>
+
+#include "IrcServers.h"
+#include "Program.h"
+#include "recorders.h"
+
+namespace tq4::test {
+
+inline constexpr int kMaxWaitMs = 10000;
+
+// Runs the event loop until cond holds (true) or ms milliseconds have passed (false). Unlike
+// QTest::qWaitFor it never sleeps between looks, so the sockets of every player in the
+// process are read as soon as data arrives.
+template <class Cond>
+bool waitUntil(Cond cond, int ms = kMaxWaitMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        const qint64 remaining = ms - t.elapsed();
+        if (remaining <= 0) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, int(std::min<qint64>(remaining, 20)));
+    }
+    return true;
+}
+
+class Player {
+public:
+    // realOnes: the program's own waits and boxes (QtWaiter and QMessageBox) instead of the
+    // recorder's; the test then answers the boxes itself.
+    Player(quint16 port, const QString& nick, std::uint32_t seed, bool realOnes = false)
+        : nick_(nick) {
+        Program::Options o;
+        o.irc.host = QStringLiteral("127.0.0.1");
+        o.irc.port = port;
+        if (!realOnes) {
+            o.substitutes.waiter = &world;
+            o.substitutes.dialogs = &world;
+        }
+        o.seed = seed;
+        irc::ConnectionSettings c;
+        c.floodBurst = 1000;  // the test servers do not throttle; neither need we
+        o.connection = c;
+        program = std::make_unique<Program>(o);
+        program->irc.timeFormat = QStringLiteral("HH:mm:ss");
+        program->Form1.show();
+    }
+
+    Program& p() { return *program; }
+    Game& game() { return program->game(); }
+    const QString& nick() const { return nick_; }
+    // The turn label of the main window.
+    std::string turnLabel() const { return program->Form1.Label1->text().toStdString(); }
+
+    // Types the nickname, presses "Connetti" and waits until the lobby is joined.
+    bool goOnline() {
+        p().Form1.Edit1->setText(nick_);
+        QTest::mouseClick(p().Form1.Button7, Qt::LeftButton);
+        return waitUntil(
+            [&] {
+                return p().Form1.Label9->text() == QLatin1String(kStatusConnected) &&
+                       p().client.channel(QString::fromLatin1(kLobbyChannel)) != nullptr;
+            },
+            kMaxWaitMs);
+    }
+
+    // Waits until nick is a lobby member, refreshes the member list as the timer would and
+    // selects nick in it.
+    bool select(const QString& other) {
+        const bool seen = waitUntil(
+            [&] {
+                const auto* lobby = p().client.channel(QString::fromLatin1(kLobbyChannel));
+                return lobby != nullptr && lobby->members().contains(other);
+            },
+            kMaxWaitMs);
+        if (!seen) return false;
+        p().irc.Timer1Timer();
+        const auto found = p().Form1.ListBox2->findItems(other, Qt::MatchExactly);
+        if (found.isEmpty()) return false;
+        p().Form1.ListBox2->setCurrentItem(found.front());
+        return true;
+    }
+
+    void challenge(const QString& other) {
+        ASSERT_TRUE(select(other)) << nick_.toStdString() << " does not see " << other.toStdString();
+        QTest::mouseClick(p().Form1.Button8, Qt::LeftButton);
+    }
+    void watch(const QString& other) {
+        ASSERT_TRUE(select(other));
+        QTest::mouseClick(p().Form1.Button13, Qt::LeftButton);
+    }
+    void abandon() { QTest::mouseClick(p().Form1.Button9, Qt::LeftButton); }
+
+    // A press on the board picture in the middle of a column.
+    void click(int column) {
+        QTest::mouseClick(p().Form1.Image1, Qt::LeftButton, {},
+                          QPoint(column * kCellSide + 32, 300));
+    }
+
+    QString selectedPanelMember() const { return program->panel.selectedMember(); }
+
+    bool hasMessage(const std::string& text) const {
+        return std::find(world.messages.begin(), world.messages.end(), text) !=
+               world.messages.end();
+    }
+    bool waitForMessageStartingWith(const std::string& prefix) {
+        return waitUntil([&] {
+            for (const auto& m : world.messages)
+                if (m.rfind(prefix, 0) == 0) return true;
+            return false;
+        });
+    }
+    bool waitForMessage(const std::string& text) {
+        return waitUntil([&] { return hasMessage(text); }, kMaxWaitMs);
+    }
+
+    RecordingWorld world;
+    std::unique_ptr<Program> program;
+
+private:
+    QString nick_;
+};
+
+// A real server of the kind the test is instantiated with, started afresh for each test.
+class OnEachServer : public ::testing::TestWithParam<IrcServerProcess::Kind> {
+protected:
+    void SetUp() override {
+        if (!IrcServerProcess::available(GetParam())) GTEST_SKIP() << "server not installed";
+        server = IrcServerProcess::start(GetParam());
+        ASSERT_NE(server, nullptr);
+    }
+    std::unique_ptr<IrcServerProcess> server;
+};
+
+// Names the instances of a OnEachServer suite after the server.
+inline std::string serverName(const ::testing::TestParamInfo<IrcServerProcess::Kind>& testCase) {
+    return IrcServerProcess::name(testCase.param).toStdString();
+}
+
+// The same board seen from the other side: red and yellow swapped.
+inline Grid swapColours(const Grid& g) {
+    Grid r;
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows; ++y) {
+            const Byte c = g(x, y);
+            r.set(x, y, c == rosso ? giallo : c == giallo ? rosso : vuoto);
+        }
+    return r;
+}
+
+
+// Connects every player (in parallel: InspIRCd holds each registration for a second).
+inline bool connectAll(std::initializer_list<Player*> players) {
+    for (Player* g : players) {
+        g->p().Form1.Edit1->setText(g->nick());
+        QTest::mouseClick(g->p().Form1.Button7, Qt::LeftButton);
+    }
+    for (Player* g : players)
+        if (!g->goOnline()) return false;
+    return true;
+}
+
+// True once g has joined the game channel channel and made it its own.
+inline bool isOnChannel(Player& g, const std::string& channel) {
+    return waitUntil(
+        [&] {
+            return g.game().canalepartita == channel &&
+                   g.p().client.channel(QString::fromStdString(channel)) != nullptr;
+        },
+        kMaxWaitMs);
+}
+
+// Challenger a, challenged b who accepts; returns when both are on the game channel with
+// their boards shown, a to move and b waiting.
+inline bool startMatch(Player& a, Player& b) {
+    b.world.answer = true;
+    a.world.messages.clear();
+    a.challenge(b.nick());
+    const bool ready = waitUntil(
+        [&] {
+            return a.hasMessage("L'avversario ha accettato la sfida") &&
+                   !a.game().partitainiziata && !a.game().attesa && b.game().attesa;
+        },
+        kMaxWaitMs);
+    return ready && isOnChannel(a, a.game().canalepartita) &&
+           isOnChannel(b, a.game().canalepartita);
+}
+
+// who plays column; returns when the other player and every spectator have applied it.
+// Each spectator is paired with the player whose board (colours included) it shows.
+inline bool play(Player& who, Player& other, int column,
+                  std::initializer_list<std::pair<Player*, Player*>> spettatori = {}) {
+    who.click(column);
+    return waitUntil(
+        [&] {
+            if (other.game().griglia != swapColours(who.game().griglia)) return false;
+            if (other.game().moveInProgress() || who.game().moveInProgress()) return false;
+            for (auto [s, mirrored] : spettatori)
+                if (s->game().griglia != mirrored->game().griglia) return false;
+            return true;
+        },
+        kMaxWaitMs);
+}
+
+}  // namespace tq4::test

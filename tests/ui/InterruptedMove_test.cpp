@@ -1,0 +1,148 @@
+// Escape, the menu and the close box while a token is falling or a line is flashing: the
+// window keeps answering, and a new game never receives the old move.
+
+#include <QAction>
+#include <QTimer>
+
+#include "WindowTest.h"
+
+namespace tq4::test {
+namespace {
+
+using InterruptedMoveTest = WindowTest;
+
+// A new game started from the menu in the middle of a fall gets neither the falling token
+// nor the old move's turn switch or computer reply.
+TEST_F(InterruptedMoveTest, NewGameDuringAFallAbandonsTheOldMove) {
+    for (QPushButton* newGame : {form.Button1, form.Button2}) {
+        SCOPED_TRACE(newGame->text().toStdString());
+        if (!menu()) esc();
+        press(form.Button1);
+        int waiter = 0;
+        world.onWait = [&](int) {
+            if (++waiter != 3) return;
+            esc();
+            EXPECT_TRUE(menu()) << "Escape answered during the fall";
+            press(newGame);
+        };
+        clickColumns("5");
+        world.onWait = nullptr;
+
+        EXPECT_EQ(waiter, 3) << "the old move waits no more";
+        EXPECT_EQ(form.game.griglia, Grid{});
+        EXPECT_EQ(form.canvas.image(), emptyImage());
+        EXPECT_EQ(form.game.turno, rosso);
+        EXPECT_FALSE(form.game.occupato);
+        EXPECT_FALSE(form.game.moveInProgress());
+        EXPECT_TRUE(form.Action1->isEnabled());
+        EXPECT_FALSE(menu());
+
+        clickColumns("5");
+        EXPECT_EQ(cell(5, 9), rosso) << "the new game takes clicks";
+    }
+}
+
+// The same with the real waits: the window's event loop runs the Escape and the menu
+// click inside the first pause of the fall, and the pause ends there.
+TEST(InterruptedMoveQtTest, NewGameDuringARealFall) {
+    RecordingWorld world;
+    RandomSource random{3};
+    TForm1 form(world, random, TForm1::Substitutes{nullptr, &world});
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+
+    bool ran = false;
+    QTimer::singleShot(0, &form, [&] {
+        EXPECT_TRUE(form.game.moveInProgress());
+        EXPECT_EQ(form.waiter.waitsInProgress(), 1);
+        QTest::keyClick(&form, Qt::Key_Escape);
+        EXPECT_FALSE(form.GroupBox2->isHidden());
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        ran = true;
+    });
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(form.waiter.waitsInProgress(), 0);
+    EXPECT_FALSE(form.game.moveInProgress());
+    EXPECT_EQ(form.game.griglia, Grid{});
+    EXPECT_TRUE(form.game.controcomputer);
+    EXPECT_FALSE(form.game.occupato);
+}
+
+// Escape during a fall brings the menu back while the token goes on falling; the move
+// ends stored and the board stays locked under the menu.
+TEST_F(InterruptedMoveTest, EscapeDuringAFallLetsTheMoveFinishUnderTheMenu) {
+    press(form.Button2);
+    int waiter = 0;
+    world.onWait = [&](int) {
+        if (++waiter == 2) esc();
+    };
+    clickColumns("8");
+    world.onWait = nullptr;
+    EXPECT_EQ(waiter, 9);
+    EXPECT_EQ(cell(8, 9), rosso);
+    EXPECT_TRUE(menu());
+    EXPECT_TRUE(form.game.occupato) << "clicks beside the menu must stay refused";
+    click(10, Qt::LeftButton, 10);
+    click(640, Qt::RightButton, 620);
+    EXPECT_EQ(cell(0, 9), vuoto);
+    EXPECT_EQ(cell(9, 9), vuoto);
+    press(form.Button5);
+    clickColumns("8");
+    EXPECT_EQ(cell(8, 8), giallo);
+}
+
+// The same for Escape during the flash of a winning line: the win is announced and the
+// board reset, but the menu keeps the board locked.
+TEST_F(InterruptedMoveTest, EscapeDuringAWinningFlashKeepsTheBoardLocked) {
+    press(form.Button2);
+    clickColumns("010101");
+    world.onWait = [&](int ms) {
+        if (ms == 150 && menu() == false) esc();
+    };
+    clickColumns("0");
+    world.onWait = nullptr;
+    EXPECT_EQ(world.messages, std::vector<std::string>{"Ha vinto il rosso"});
+    EXPECT_EQ(form.game.griglia, Grid{});
+    EXPECT_TRUE(menu());
+    EXPECT_TRUE(form.game.occupato);
+}
+
+// A click during a fall is refused, from any mouse button.
+TEST_F(InterruptedMoveTest, ClickDuringAFallIsRefused) {
+    press(form.Button2);
+    world.onWait = [&](int) {
+        click(65 * 3 + 5, Qt::LeftButton);
+        click(65 * 4 + 5, Qt::MiddleButton);
+    };
+    clickColumns("2");
+    world.onWait = nullptr;
+    EXPECT_EQ(cell(2, 9), rosso);
+    EXPECT_EQ(cell(3, 9), vuoto);
+    EXPECT_EQ(cell(4, 9), vuoto);
+    EXPECT_EQ(turnLabel(), "Turno : Giallo");
+}
+
+// The close box during a real fall closes the window at once and the move stops there.
+TEST(InterruptedMoveQtTest, CloseDuringARealFall) {
+    RecordingWorld world;
+    RandomSource random{3};
+    TForm1 form(world, random, TForm1::Substitutes{nullptr, &world});
+    int disconnections = 0;
+    form.disconnectIrc = [&] { ++disconnections; };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTimer::singleShot(0, &form, [&] { form.close(); });
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(disconnections, 1);
+    EXPECT_EQ(form.waiter.waitsInProgress(), 0);
+    EXPECT_FALSE(form.game.moveInProgress());
+    EXPECT_EQ(form.game.griglia, Grid{}) << "nothing stored after the close";
+}
+
+}  // namespace
+}  // namespace tq4::test

@@ -167,7 +167,8 @@ std::string Game::coloursLine() const {
 void Game::beginScore() {
     enum Mode { two_players, computer, match, watching };
     if (modospettatore)
-        score.begin(watching, watchedPlayer, "Avversario");
+        score.begin(watching, watchedPlayer,
+                    watchedOpponent.empty() ? std::string("Avversario") : watchedOpponent);
     else if (!nomeavversario.empty())
         score.begin(match, "Tu", nomeavversario);
     else if (controcomputer)

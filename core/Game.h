@@ -88,9 +88,10 @@ public:
     // The tokens of the current game, for undo.
     MoveHistory history;
 
-    // While watching: the player who admitted this program. The protocol never names the
-    // other player; he is known once a move of his is applied (spectatorMoveFrom).
+    // While watching: the player who admitted this program, and the other player when the
+    // admitting one named him (empty: known once a move of his is applied, spectatorMoveFrom).
     std::string watchedPlayer;
+    std::string watchedOpponent;
 
     // Received IRC events and moves go through this queue (see EventQueue).
     EventQueue events;
@@ -135,6 +136,12 @@ public:
     // While watching: the move about to be applied comes from nick, the player of the
     // watched match who is credited when it makes a line.
     void spectatorMoveFrom(const std::string& nick);
+
+    // The second side of the score now goes by nick (a renamed opponent or player).
+    void renameScoreSecond(const std::string& nick) {
+        score.renameSecond(nick);
+        summaryChanged();
+    }
 
     // The end of an IRC move, own (ownMove) or received, after the scan returned winner:
     // a line or a full board calls the waiting spectators, shows "Hai vinto", "Hai perso"

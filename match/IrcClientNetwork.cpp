@@ -4,8 +4,16 @@
 
 namespace tq4 {
 
+namespace {
+
+QString with_detail(const QString& reason, const QString& detail) {
+    return detail.isEmpty() ? reason : reason + QStringLiteral(" (") + detail + QStringLiteral(")");
+}
+
+}  // namespace
+
 QString connect_failure_text(irc::ConnectError kind, const QString& detail,
-                             const irc::ConnectionSettings& settings) {
+                             const irc::ConnectionSettings& settings, int refusal, int nickLength) {
     using E = irc::ConnectError;
     QString reason;
     switch (kind) {
@@ -36,13 +44,33 @@ QString connect_failure_text(irc::ConnectError kind, const QString& detail,
             reason = QStringLiteral("errore di rete");
             break;
         case E::ServerClosed:
-            reason = QStringLiteral("il server ha chiuso la connessione");
+            reason = refusal == 465 ? QStringLiteral("sei bandito da questo server")
+                                    : QStringLiteral("il server ha chiuso la connessione");
             break;
         case E::NicknameRefused:
-            reason = QStringLiteral("il server non accetta il nick");
+            if (refusal == 433)
+                reason = QStringLiteral("il nick è già in uso, e anche il secondo");
+            else if (nickLength > 0)
+                reason = QStringLiteral(
+                             "il server non accetta il nick, che può avere al massimo %1 caratteri")
+                             .arg(nickLength);
+            else
+                reason = QStringLiteral("il server non accetta il nick");
             break;
     }
-    return detail.isEmpty() ? reason : reason + QStringLiteral(" (") + detail + QStringLiteral(")");
+    return with_detail(reason, detail);
+}
+
+QString connection_lost_text(irc::LossReason reason, const QString& detail) {
+    switch (reason) {
+        case irc::LossReason::ServerClosed:
+            return with_detail(QStringLiteral("il server ha chiuso la connessione"), detail);
+        case irc::LossReason::Broken:
+            return with_detail(QStringLiteral("la connessione si è interrotta"), detail);
+        case irc::LossReason::NoPong:
+            return QStringLiteral("il server non risponde più");
+    }
+    return with_detail(QStringLiteral("connessione chiusa"), detail);
 }
 
 IrcClientNetwork::IrcClientNetwork(irc::IrcClient& client) : client_(client) {
@@ -73,8 +101,23 @@ IrcClientNetwork::IrcClientNetwork(irc::IrcClient& client) : client_(client) {
     connect(&client_, &C::disconnected, this, to([](Listener& l) { l.disconnected(); }));
     connect(&client_, &C::connectFailed, this,
             to([this](Listener& l, irc::ConnectError kind, const QString& detail) {
-                l.connectFailed(connect_failure_text(kind, detail, client_.settings()));
+                l.connectFailed(connect_failure_text(kind, detail, client_.settings(),
+                                                     registrationRefusal_, client_.nickLength()));
             }));
+    connect(&client_, &C::connectionLost, this,
+            to([](Listener& l, irc::LossReason reason, const QString& detail) {
+                l.connectionLost(connection_lost_text(reason, detail));
+            }));
+    // A refusal during the registration words the failure that follows it; afterwards each
+    // one is the listener's.
+    connect(&client_, &C::refused, this,
+            [this](int code, const QStringList& params, const QString& text) {
+                if (client_.status() != irc::IrcClient::Status::Ready) {
+                    if (code != 0) registrationRefusal_ = code;
+                    return;
+                }
+                if (listener_ != nullptr) listener_->refused(code, params, text);
+            });
 }
 
 void IrcClientNetwork::connectTo(const QString& host, quint16 port, bool tls, const QString& nick) {
@@ -88,6 +131,7 @@ void IrcClientNetwork::connectTo(const QString& host, quint16 port, bool tls, co
     cfg.realName = QStringLiteral("Tarvo Quinzo 4 player");
     cfg.versionReply = QStringLiteral("1");
     cfg.clientInfoReply = QStringLiteral("Tarvo Quinzo 4 player - four in a row over IRC");
+    registrationRefusal_ = 0;
     client_.connectToServer(cfg);
 }
 
@@ -106,8 +150,11 @@ MatchNetwork::Status IrcClientNetwork::status() const {
 
 void IrcClientNetwork::send(const QString& target, const QString& text, Traffic traffic) {
     if (target.isEmpty()) return;
-    client_.sendMessage(
-        target, text, traffic == Traffic::Chat ? irc::Priority::Normal : irc::Priority::Immediate);
+    // Only moves skip the pacing: a flood of answers must never make the server hold them.
+    const irc::Priority priority = traffic == Traffic::Game     ? irc::Priority::Immediate
+                                   : traffic == Traffic::Answer ? irc::Priority::Automatic
+                                                                : irc::Priority::Normal;
+    client_.sendMessage(target, text, priority);
 }
 
 QStringList IrcClientNetwork::pieces(const QString& target, const QString& text) const {
@@ -124,6 +171,10 @@ void IrcClientNetwork::part(const QString& channel) {
 
 QString IrcClientNetwork::currentNick() const {
     return client_.currentNick();
+}
+
+int IrcClientNetwork::nickLength() const {
+    return client_.nickLength();
 }
 
 bool IrcClientNetwork::sameName(const QString& a, const QString& b) const {

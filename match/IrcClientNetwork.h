@@ -9,13 +9,20 @@ namespace tq4 {
 namespace irc {
 class IrcClient;
 enum class ConnectError;
+enum class LossReason;
 struct ConnectionSettings;
 }  // namespace irc
 
 // The text after "Connessione non riuscita: " when connecting failed: the reason in the
-// player's words, then the system's own in brackets.
+// player's words, then the system's or the server's own in brackets. refusal is the last
+// numeric refusal of the registration (432, 433, 465, ...; 0 for none), and nickLength the
+// server's NICKLEN when known (0 otherwise).
 QString connect_failure_text(irc::ConnectError kind, const QString& detail,
-                             const irc::ConnectionSettings& settings);
+                             const irc::ConnectionSettings& settings, int refusal = 0,
+                             int nickLength = 0);
+
+// The text after "Connessione persa: " when a ready connection ended.
+QString connection_lost_text(irc::LossReason reason, const QString& detail);
 
 // The game's network over the IRC client: the game's identity on the server (user name,
 // real name, CTCP answers), its second nickname, and the client's events handed on.
@@ -31,6 +38,7 @@ public:
     void join(const QString& channel, const QString& key = {}) override;
     void part(const QString& channel) override;
     QString currentNick() const override;
+    int nickLength() const override;
     bool sameName(const QString& a, const QString& b) const override;
     std::optional<QStringList> members(const QString& channel) const override;
     std::optional<QStringList> firstChannelMembers() const override;
@@ -38,6 +46,7 @@ public:
 private:
     irc::IrcClient& client_;
     Listener* listener_ = nullptr;
+    int registrationRefusal_ = 0;  // the last numeric refusal before the welcome ended
 };
 
 }  // namespace tq4

@@ -1,8 +1,10 @@
 #include "IrcPlay.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QTime>
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -42,6 +44,14 @@ IrcPlay::IrcPlay(Game& game, MatchNetwork& network, LobbyView& view, QTimer& tim
                  RandomSource& random, IrcSettings settings, QObject* parent)
     : QObject(parent),
       timeFormat(longFormatWithoutZone()),
+      stopwatch([] {
+          static const QElapsedTimer start = [] {
+              QElapsedTimer t;
+              t.start();
+              return t;
+          }();
+          return start.elapsed();
+      }),
       game_(game),
       network_(network),
       view_(view),
@@ -61,35 +71,49 @@ IrcPlay::~IrcPlay() {
 
 // --- Network events, queued ----------------------------------------------------------------
 
+void IrcPlay::enqueue(std::function<void()> handler) {
+    const quint64 arrival = ++arrivals_;
+    game_.events.post([this, arrival, handler = std::move(handler)] {
+        currentArrival_ = arrival;
+        handler();
+    });
+}
+
 void IrcPlay::networkReady() {
-    game_.events.post([this] { IdIRC1System(); });
+    enqueue([this] { IdIRC1System(); });
 }
 void IrcPlay::joinedChannel(const QString& channel) {
-    game_.events.post([this, channel] { IdIRC1Joined(channel); });
+    enqueue([this, channel] { IdIRC1Joined(channel); });
 }
 void IrcPlay::memberJoined(const QString& nick, const QString& channel) {
-    game_.events.post([this, nick, channel] { IdIRC1Join(nick, channel); });
+    enqueue([this, nick, channel] { IdIRC1Join(nick, channel); });
 }
 void IrcPlay::memberParted(const QString& nick, const QString& channel) {
-    game_.events.post([this, nick, channel] { IdIRC1Part(nick, channel); });
+    enqueue([this, nick, channel] { IdIRC1Part(nick, channel); });
 }
 void IrcPlay::memberQuit(const QString& nick) {
-    game_.events.post([this, nick] { IdIRC1Quit(nick); });
+    enqueue([this, nick] { IdIRC1Quit(nick); });
 }
-void IrcPlay::nickChanged(const QString&, const QString&) {
-    // A renamed opponent is not followed: his later words come from a stranger.
+void IrcPlay::nickChanged(const QString& oldNick, const QString& newNick) {
+    enqueue([this, oldNick, newNick] { IdIRC1Nick(oldNick, newNick); });
 }
 void IrcPlay::channelMessage(const QString& nick, const QString& channel, const QString& text) {
-    game_.events.post([this, nick, channel, text] { IdIRC1Message(nick, channel, text); });
+    enqueue([this, nick, channel, text] { IdIRC1Message(nick, channel, text); });
 }
 void IrcPlay::privateMessage(const QString& nick, const QString& text) {
-    game_.events.post([this, nick, text] { IdIRC1Message(nick, QString(), text); });
+    enqueue([this, nick, text] { IdIRC1Message(nick, QString(), text); });
 }
 void IrcPlay::disconnected() {
-    game_.events.post([this] { IdIRC1Disconnected(); });
+    enqueue([this] { IdIRC1Disconnected(); });
 }
 void IrcPlay::connectFailed(const QString& reason) {
-    game_.events.post([this, reason] { IdIRC1ConnectFailed(reason); });
+    enqueue([this, reason] { IdIRC1ConnectFailed(reason); });
+}
+void IrcPlay::connectionLost(const QString& reason) {
+    enqueue([this, reason] { IdIRC1ConnectionLost(reason); });
+}
+void IrcPlay::refused(int code, const QStringList& params, const QString& text) {
+    enqueue([this, code, params, text] { IdIRC1Refused(code, params, text); });
 }
 
 QString IrcPlay::ora() const {
@@ -109,6 +133,42 @@ void IrcPlay::send(const QString& recipient, const match::Message& message,
 
 void IrcPlay::leaveChannel(const QString& channel) {
     if (!channel.isEmpty()) network_.part(channel);
+}
+
+bool IrcPlay::listed(const QStringList& list, const QString& nick) const {
+    return std::any_of(list.cbegin(), list.cend(),
+                       [&](const QString& n) { return same(n, nick); });
+}
+
+void IrcPlay::removeFrom(QStringList& list, const QString& nick) const {
+    list.removeIf([&](const QString& n) { return same(n, nick); });
+}
+
+bool IrcPlay::mayAnswer(const QString& senderNick) {
+    const qint64 now = stopwatch();
+    // Forget the senders whose window has passed, so a stream of new names keeps no memory.
+    if (answered_.size() > 256)
+        answered_.removeIf(
+            [&](const auto& entry) { return now - entry.value() >= answerWindowMs; });
+    const QString key = senderNick.toLower();
+    const auto it = answered_.constFind(key);
+    if (it != answered_.cend() && now - it.value() < answerWindowMs) {
+        qCInfo(lcMatch) << "answer to" << senderNick << "dropped: answered" << now - it.value()
+                        << "ms ago";
+        return false;
+    }
+    answered_.insert(key, now);
+    return true;
+}
+
+void IrcPlay::newGameChannel() {
+    announced_.clear();
+}
+
+void IrcPlay::sendPlayers(const QString& spectator, Traffic traffic) {
+    send(spectator,
+          match::Players{network_.currentNick(), QString::fromStdString(game_.nomeavversario)},
+          traffic);
 }
 
 // --- Connection and lobby ----------------------------------------------------------------
@@ -161,19 +221,71 @@ void IrcPlay::IdIRC1Join(const QString& nick, const QString& channel) {
 void IrcPlay::opponentGone() {
     game_.dialogs.message("L'avversario ha abbandonato la partita");
     game_.nomeavversario.clear();
+    challengeOut_ = false;
     view_.Action1Execute();
 }
 
 void IrcPlay::IdIRC1Part(const QString& nick, const QString&) {
-    if (!game_.nomeavversario.empty() && s(nick) == game_.nomeavversario) opponentGone();
+    if (fromOpponent(nick)) opponentGone();
     appendToLog(nick + QStringLiteral(" ha lasciato il canale"));
     if (!timer_.isActive()) timer_.start();
 }
 
 void IrcPlay::IdIRC1Quit(const QString& nick) {
-    if (!game_.nomeavversario.empty() && s(nick) == game_.nomeavversario) opponentGone();
+    if (fromOpponent(nick)) opponentGone();
     appendToLog(nick + QStringLiteral(" si è disconesso"));
     if (!timer_.isActive()) timer_.start();
+}
+
+// A member now goes by another name: every role he had follows him, and his old name
+// becomes a stranger's.
+void IrcPlay::IdIRC1Nick(const QString& oldNick, const QString& newPlayer) {
+    auto follow = [&](QString& name) {
+        if (!name.isEmpty() && same(name, oldNick)) name = newPlayer;
+    };
+    auto followList = [&](QStringList& list) {
+        for (QString& name : list) follow(name);
+    };
+    if (fromOpponent(oldNick)) {
+        game_.nomeavversario = s(newPlayer);
+        if (!game_.modospettatore) game_.renameScoreSecond(s(newPlayer));
+        appendToLog(oldNick + QStringLiteral(" ora si chiama ") + newPlayer);
+    }
+    follow(channelExpectedFrom_);
+    followList(watchAskedOf_);
+    followList(startedNoticeFrom_);
+    followList(announced_);
+    if (const auto it = announcedPlayers_.find(oldNick.toLower());
+        it != announcedPlayers_.end()) {
+        const QString other = it.value();
+        announcedPlayers_.erase(it);
+        announcedPlayers_.insert(newPlayer.toLower(), other);
+    }
+    for (QString& other : announcedPlayers_) follow(other);
+    for (int i = 0; i < game_.nspettatori; ++i) {
+        QString name = QString::fromStdString(game_.spettatori[i]);
+        follow(name);
+        game_.spettatori[i] = s(name);
+    }
+    // The players of a watched match.
+    if (game_.modospettatore) {
+        const bool first = !admittedBy_.isEmpty() && same(admittedBy_, oldNick);
+        const bool second = !otherPlayer_.isEmpty() && same(otherPlayer_, oldNick);
+        const bool last = !lastSender_.isEmpty() && same(lastSender_, oldNick);
+        follow(admittedBy_);
+        follow(otherPlayer_);
+        if (last) lastSender_ = newPlayer;
+        if (first) {
+            game_.watchedPlayer = s(newPlayer);
+            appendToLog(oldNick + QStringLiteral(" ora si chiama ") + newPlayer);
+        }
+        if (second) {
+            game_.watchedOpponent = s(newPlayer);
+            game_.renameScoreSecond(s(newPlayer));
+            appendToLog(oldNick + QStringLiteral(" ora si chiama ") + newPlayer);
+        }
+    }
+    view_.setMembers(membersOf(QString::fromLatin1(kLobbyChannel)));
 }
 
 void IrcPlay::IdIRC1Disconnected() {
@@ -195,6 +307,83 @@ void IrcPlay::refreshMembersSoon(const QString& channel) {
             view_.setMembers(membersOf(toShow));
         },
         Qt::QueuedConnection);
+}
+
+// Ends this side of a match or a watch whose connection is gone, as when the opponent
+// leaves.
+void IrcPlay::endLostMatch(const QString& reason) {
+    game_.dialogs.message(s(QStringLiteral("Connessione persa: ") + reason));
+    game_.nomeavversario.clear();
+    game_.modospettatore = false;
+    game_.attesa = false;
+    game_.watchedOpponent.clear();
+    view_.Action1Execute();
+}
+
+void IrcPlay::IdIRC1ConnectionLost(const QString& reason) {
+    const bool inMatch =
+        !game_.nomeavversario.empty() || (game_.modospettatore && !admittedBy_.isEmpty());
+    challengeOut_ = false;
+    channelExpectedFrom_.clear();
+    watchAskedOf_.clear();
+    startedNoticeFrom_.clear();
+    announcedPlayers_.clear();
+    admittedBy_.clear();
+    otherPlayer_.clear();
+    lastSender_.clear();
+    clearWaitingList();
+    view_.setConnectEnabled(true);
+    view_.setStatus(QString::fromLatin1(kStatusNotConnected));
+    appendToLog(QStringLiteral("Connessione persa: ") + reason);
+    if (inMatch) endLostMatch(reason);
+}
+
+namespace {
+
+// What a numeric refusal of a channel join means, for the player; empty for the others.
+QString join_refusal(int code) {
+    switch (code) {
+        case 471:
+            return QStringLiteral("è piena");
+        case 473:
+            return QStringLiteral("è solo su invito");
+        case 474:
+            return QStringLiteral("ti ha bandito");
+        case 475:
+            return QStringLiteral("chiede un'altra chiave");
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+// A refusal after the welcome (those before it word the failed connect). A refused join of
+// the lobby opens a box and leaves a line in the log, since the panel still reads
+// "connected"; a chat line the lobby did not take is marked in the log; the rest is logged.
+void IrcPlay::IdIRC1Refused(int code, const QStringList& params, const QString& text) {
+    const QString lobby = QString::fromLatin1(kLobbyChannel);
+    const QString channel = params.value(0);
+    const bool ofLobby = !channel.isEmpty() && same(channel, lobby);
+    if (const QString reasonText = join_refusal(code); !reasonText.isEmpty() && ofLobby) {
+        const QString row = QStringLiteral("Non sei entrato nella lobby ") + lobby +
+                             QStringLiteral(": ") + reasonText + QStringLiteral(" (") + text +
+                             QStringLiteral(")");
+        appendToLog(row);
+        game_.dialogs.message(s(row));
+        return;
+    }
+    if ((code == 404 || code == 442) && ofLobby) {
+        appendToLog(QStringLiteral("(non consegnato: ") + text + QStringLiteral(")"));
+        return;
+    }
+    if (code == 465) {
+        appendToLog(QStringLiteral("Il server ti ha bandito (") + text +
+                             QStringLiteral(")"));
+        return;
+    }
+    // ERROR comes back worded as the lost connection that follows it.
+    qCInfo(lcMatch) << "server refusal" << code << params << text;
 }
 
 void IrcPlay::Timer1Timer() {
@@ -229,13 +418,19 @@ void IrcPlay::Button8Click() {
         game_.dialogs.message("Prima seleziona una persona da sfidare");
         return;
     }
-    send(chosen, match::Challenge{}, Traffic::Game);
+    if (!peer_nick_valid(chosen)) {
+        qCInfo(lcMatch) << "no challenge to a listed name that is no nickname:" << chosen;
+        return;
+    }
+    send(chosen, match::Challenge{}, Traffic::Own);
     game_.nomeavversario = s(chosen);
+    challengeOut_ = true;
     channelExpectedFrom_.clear();
     const int first = random_.below(kMaxChannelNumber);
-    const int number = random_.below(kMaxChannelNumber);
+    const int second = random_.below(kMaxChannelNumber);
     game_.canalepartita =
-        std::string(kGameChannelPrefix) + std::to_string(first) + std::to_string(number);
+        std::string(kGameChannelPrefix) + std::to_string(first) + std::to_string(second);
+    newGameChannel();
     network_.join(QString::fromStdString(game_.canalepartita));
     clearWaitingList();
     game_.modospettatore = false;
@@ -243,30 +438,41 @@ void IrcPlay::Button8Click() {
 }
 
 void IrcPlay::Button9Click() {
-    send(QString::fromStdString(game_.nomeavversario), match::Refuse{}, Traffic::Game);
+    send(QString::fromStdString(game_.nomeavversario), match::Refuse{}, Traffic::Own);
     leaveChannel(QString::fromStdString(game_.canalepartita));
     game_.nomeavversario.clear();
+    challengeOut_ = false;
 }
 
 void IrcPlay::Button13Click() {
     const QString chosen = view_.selectedMember();
     if (chosen.isEmpty()) return;
-    send(chosen, match::WatchRequest{}, Traffic::Game);
-    watchAskedOf_.insert(chosen);
+    if (!peer_nick_valid(chosen)) {
+        qCInfo(lcMatch) << "no watch request to a listed name that is no nickname:" << chosen;
+        return;
+    }
+    send(chosen, match::WatchRequest{}, Traffic::Own);
+    if (!listed(watchAskedOf_, chosen)) watchAskedOf_.append(chosen);
+    if (!listed(startedNoticeFrom_, chosen)) startedNoticeFrom_.append(chosen);
     game_.attesa = true;
     game_.modospettatore = true;
 }
 
 bool IrcPlay::spettatore_presente(const QString& nick) const {
     for (int i = 0; i < game_.nspettatori; ++i)
-        if (game_.spettatori[i] == s(nick)) return true;
+        if (same(QString::fromStdString(game_.spettatori[i]), nick)) return true;
     return false;
 }
 
+// The waiting list is called at the start of a game: each one is told the two players,
+// then the channel. The call was promised: it is paced, never dropped.
 void IrcPlay::chiama_spettatori() {
     const match::GameChannel channel{QString::fromStdString(game_.canalepartita)};
-    for (int i = 0; i < game_.nspettatori; ++i)
-        send(QString::fromStdString(game_.spettatori[i]), channel, Traffic::Answer);
+    for (int i = 0; i < game_.nspettatori; ++i) {
+        const QString spectator = QString::fromStdString(game_.spettatori[i]);
+        sendPlayers(spectator, Traffic::Own);
+        send(spectator, channel, Traffic::Own);
+    }
 }
 
 void IrcPlay::IdIRC1Message(const QString& nick, const QString& channel, const QString& text) {
@@ -274,23 +480,25 @@ void IrcPlay::IdIRC1Message(const QString& nick, const QString& channel, const Q
         appendToLog(QStringLiteral(" <") + nick + QStringLiteral(">") + text);
     } else if (!channel.isEmpty()) {
         if (s(channel) == game_.canalepartita && game_.modospettatore)
-            moveSeen(nick, text);
+            moveSeen(nick, channel, text);
     } else {
         privateMessageReceived(nick, text);
     }
 }
 
 bool IrcPlay::fromOpponent(const QString& senderNick) const {
-    return !game_.nomeavversario.empty() && s(senderNick) == game_.nomeavversario;
+    return !game_.nomeavversario.empty() &&
+           same(senderNick, QString::fromStdString(game_.nomeavversario));
 }
 
 bool IrcPlay::maySendChannel(const QString& senderNick) const {
-    return senderNick == channelExpectedFrom_ || watchAskedOf_.contains(senderNick);
+    return (!channelExpectedFrom_.isEmpty() && same(senderNick, channelExpectedFrom_)) ||
+           listed(watchAskedOf_, senderNick);
 }
 
 void IrcPlay::privateMessageReceived(const QString& senderNick, const QString& text) {
     // The member list holds this program's own nickname: what it sends itself comes back.
-    if (senderNick == network_.currentNick()) return;
+    if (same(senderNick, network_.currentNick())) return;
     const std::optional<match::Message> message = match::decode(text, senderNick);
     if (!message) {
         if (fromOpponent(senderNick))
@@ -306,24 +514,36 @@ void IrcPlay::privateMessageReceived(const QString& senderNick, const QString& t
                    [&](const match::AlreadyStarted&) { on_already_started(senderNick); },
                    [&](const match::GameChannel& g) { on_game_channel(senderNick, g.name); },
                    [&](const match::Move& m) { moveReceived(senderNick, m.column); },
+                   [&](const match::Players& p) { on_players(senderNick, p); },
                },
                *message);
 }
 
-// "Sfida", from anyone: answered "No" at once while this program has an opponent, else the
-// player is asked.
+// "Sfida", from anyone: answered "No" without asking while this program has an opponent, or
+// when it arrived while the last question was open (a second box never stacks on the
+// first); else the player is asked.
 void IrcPlay::on_challenge(const QString& senderNick) {
-    if (!game_.nomeavversario.empty()) {
-        send(senderNick, match::Refuse{}, Traffic::Answer);
+    const auto refusal = refused_.constFind(senderNick.toLower());
+    const bool refusedJustNow =
+        refusal != refused_.cend() && stopwatch() - refusal.value() < answerWindowMs;
+    if (!game_.nomeavversario.empty() || currentArrival_ <= arrivedDuringBox_ ||
+        refusedJustNow) {
+        if (mayAnswer(senderNick)) send(senderNick, match::Refuse{}, Traffic::Answer);
         return;
     }
-    if (!game_.dialogs.ask(s(senderNick + " vuole sfidarti a brelo 4, accetti la sfida ?"))) {
-        send(senderNick, match::Refuse{}, Traffic::Game);
+    const bool accept =
+        game_.dialogs.ask(s(senderNick + " vuole sfidarti a brelo 4, accetti la sfida ?"));
+    arrivedDuringBox_ = arrivals_;
+    if (!accept) {
+        // The same member is not asked about again within the answers' window.
+        if (refused_.size() > 256) refused_.clear();
+        refused_.insert(senderNick.toLower(), stopwatch());
+        send(senderNick, match::Refuse{}, Traffic::Own);
         return;
     }
     game_.nomeavversario = s(senderNick);
     channelExpectedFrom_ = senderNick;
-    send(senderNick, match::Accept{}, Traffic::Game);
+    send(senderNick, match::Accept{}, Traffic::Own);
     game_.partitainiziata = false;
     clearWaitingList();
     game_.modospettatore = false;
@@ -332,12 +552,17 @@ void IrcPlay::on_challenge(const QString& senderNick) {
     game_.showTurn();
 }
 
-// "Si", from the challenged member only: the match begins with this side's move.
+// "Si", from the challenged member only, while the challenge is out: the match begins with
+// this side's move.
 void IrcPlay::on_accept(const QString& senderNick) {
-    if (!fromOpponent(senderNick)) return;
+    if (!fromOpponent(senderNick) || !challengeOut_) {
+        qCInfo(lcMatch) << "acceptance ignored from" << senderNick;
+        return;
+    }
+    challengeOut_ = false;
     game_.dialogs.message("L'avversario ha accettato la sfida");
     send(senderNick, match::GameChannel{QString::fromStdString(game_.canalepartita)},
-          Traffic::Game);
+          Traffic::Own);
     game_.partitainiziata = false;
     view_.IniziaGioco();
     chiama_spettatori();
@@ -345,12 +570,14 @@ void IrcPlay::on_accept(const QString& senderNick) {
     game_.showTurn();
 }
 
-// "No", from the opponent only: a refused challenge, or an abandoned match.
+// "No", from the opponent only: a refused challenge, or an abandoned match. It ends the
+// match, so its box opens once.
 void IrcPlay::on_refuse(const QString& senderNick) {
     if (!fromOpponent(senderNick)) return;
     leaveChannel(QString::fromStdString(game_.canalepartita));
     game_.dialogs.message("L'avversario ha rifiutato la sfida");
     game_.nomeavversario.clear();
+    challengeOut_ = false;
 }
 
 // "Esco", from the opponent only: he closed his program.
@@ -359,29 +586,64 @@ void IrcPlay::on_leave(const QString& senderNick) {
     game_.dialogs.message("L'avversario ha abbandonato la partita");
     leaveChannel(QString::fromStdString(game_.canalepartita));
     game_.nomeavversario.clear();
+    challengeOut_ = false;
     view_.Action1Execute();
 }
 
-// "Spettatore", from anyone but the opponent: admitted now before the first move, else
-// told "Iniziata" and put on the waiting list (once, while there is room).
+// "Spettatore", from anyone but the opponent: admitted now before the first move (told the
+// two players, then the channel), else told "Iniziata" and put on the waiting list (once,
+// while there is room). One answer per sender in the answers' window; the admission's box
+// opens once per sender and game channel.
 void IrcPlay::on_watch_request(const QString& senderNick) {
     if (fromOpponent(senderNick)) return;
     if (!game_.partitainiziata) {
-        game_.dialogs.message(s(senderNick + " partecipa alla partita come spettatore"));
+        if (!mayAnswer(senderNick)) return;
+        if (!listed(announced_, senderNick)) {
+            announced_.append(senderNick);
+            const QString notifier =
+                senderNick + QStringLiteral(" partecipa alla partita come spettatore");
+            // Admissions that arrived while a box was open are only logged: boxes never
+            // pile up behind each other.
+            if (currentArrival_ <= arrivedDuringBox_) {
+                appendToLog(notifier);
+            } else {
+                game_.dialogs.message(s(notifier));
+                arrivedDuringBox_ = arrivals_;
+            }
+        }
         // The last game channel played or watched; nothing goes out while there is none.
+        if (game_.canalepartita.empty()) return;
+        if (!game_.nomeavversario.empty()) sendPlayers(senderNick, Traffic::Answer);
         send(senderNick, match::GameChannel{QString::fromStdString(game_.canalepartita)},
               Traffic::Answer);
         return;
     }
-    send(senderNick, match::AlreadyStarted{}, Traffic::Answer);
+    if (mayAnswer(senderNick)) send(senderNick, match::AlreadyStarted{}, Traffic::Answer);
     if (!spettatore_presente(senderNick) && game_.nspettatori < kMaxSpectators)
         game_.spettatori[game_.nspettatori++] = s(senderNick);
 }
 
-// "Iniziata", from anyone.
-void IrcPlay::on_already_started(const QString&) {
+// "Iniziata", only from a member this program asked to watch, once per request.
+void IrcPlay::on_already_started(const QString& senderNick) {
+    if (!listed(startedNoticeFrom_, senderNick)) {
+        qCInfo(lcMatch) << "\"Iniziata\" ignored from" << senderNick;
+        return;
+    }
+    removeFrom(startedNoticeFrom_, senderNick);
     game_.dialogs.message(
         "La partita è gia iniziata, verrai chiamato all'inizio della prossima");
+}
+
+// The two players of the match a member asked to watch is about to name: kept for his
+// game channel. Only from a member asked, and only naming himself among the two.
+void IrcPlay::on_players(const QString& senderNick, const match::Players& players) {
+    const bool first = same(players.first, senderNick);
+    const bool second = same(players.second, senderNick);
+    if (!listed(watchAskedOf_, senderNick) || first == second) {
+        qCInfo(lcMatch) << "players ignored from" << senderNick;
+        return;
+    }
+    announcedPlayers_.insert(senderNick.toLower(), first ? players.second : players.first);
 }
 
 // A game channel's name, only from a member entitled to send one: anything else could make
@@ -395,15 +657,20 @@ void IrcPlay::on_game_channel(const QString& senderNick, const QString& channel)
 }
 
 void IrcPlay::joinGameChannel(const QString& senderNick, const QString& channel) {
-    if (senderNick == channelExpectedFrom_) channelExpectedFrom_.clear();
-    watchAskedOf_.remove(senderNick);
+    const bool fromChallenger = !channelExpectedFrom_.isEmpty() && same(senderNick, channelExpectedFrom_);
+    if (fromChallenger) channelExpectedFrom_.clear();
+    removeFrom(watchAskedOf_, senderNick);
+    removeFrom(startedNoticeFrom_, senderNick);
     leaveChannel(QString::fromStdString(game_.canalepartita));
     game_.canalepartita = s(channel);
+    newGameChannel();
     network_.join(channel);
     admittedBy_ = senderNick;
-    otherPlayer_.clear();
+    otherPlayer_ = announcedPlayers_.take(senderNick.toLower());
+    otherPlayerKnown_ = !otherPlayer_.isEmpty();
     lastSender_.clear();
     game_.watchedPlayer = s(senderNick);
+    game_.watchedOpponent = s(otherPlayer_);
     view_.IniziaGioco();
 }
 
@@ -426,28 +693,33 @@ void IrcPlay::moveReceived(const QString& senderNick, int column) {
     game_.finishIrcMove(r, false);
 }
 
-void IrcPlay::moveSeen(const QString& senderNick, const QString& text) {
-    // Only the two players of the watched match move, and they alternate.
-    const bool player =
-        senderNick == admittedBy_ || senderNick == otherPlayer_ || otherPlayer_.isEmpty();
+// While watching, only the two players move, and they alternate. The admitting player
+// names the other one before the channel; from a copy that does not, the other player is
+// the first member of the game channel other than the admitting one who moves in turn, and
+// never someone outside the channel.
+void IrcPlay::moveSeen(const QString& senderNick, const QString& channel, const QString& text) {
+    const bool fromAdmitter = same(senderNick, admittedBy_);
+    const bool other = !otherPlayer_.isEmpty() && same(senderNick, otherPlayer_);
+    const bool candidate = otherPlayer_.isEmpty() && !otherPlayerKnown_ && !fromAdmitter &&
+                           listed(membersOf(channel), senderNick);
     const std::optional<match::Message> message = match::decode(text, senderNick);
     const auto* readMove = message ? std::get_if<match::Move>(&*message) : nullptr;
-    if (!player || senderNick == lastSender_ || readMove == nullptr ||
-        !game_.griglia.isColumnOpen(readMove->column)) {
+    if (!(fromAdmitter || other || candidate) ||
+        (!lastSender_.isEmpty() && same(senderNick, lastSender_)) ||
+        readMove == nullptr || !game_.griglia.isColumnOpen(readMove->column)) {
         qCInfo(lcMatch) << "game channel text ignored from" << senderNick << text.left(40);
         return;
     }
-    if (senderNick != admittedBy_) otherPlayer_ = senderNick;
+    if (candidate) otherPlayer_ = senderNick;
     lastSender_ = senderNick;
     Game::MoveGuard guard(game_);
     const unsigned myEpoch = game_.epoch();
-    game_.spectatorMoveFrom(s(senderNick));
+    game_.spectatorMoveFrom(s(fromAdmitter ? admittedBy_ : otherPlayer_));
     if (!game_.cadi(readMove->column, 0, game_.turno)) return;
     if (game_.epoch() != myEpoch) return;
     game_.cambioturno();
     // After a draw the player who made the last move also makes the next one.
-    if (game_.lastGameDrawn())
-        lastSender_ = senderNick == admittedBy_ ? otherPlayer_ : admittedBy_;
+    if (game_.lastGameDrawn()) lastSender_ = fromAdmitter ? otherPlayer_ : admittedBy_;
 }
 
 }  // namespace tq4

@@ -1,6 +1,8 @@
 #include "MatchMessage.h"
 
+#include <QStringList>
 #include <QStringView>
+#include <algorithm>
 
 namespace tq4 {
 
@@ -12,6 +14,7 @@ const QString no = QStringLiteral("No");
 const QString leaving = QStringLiteral("Esco");
 const QString spectator = QStringLiteral("Spettatore");
 const QString started = QStringLiteral("Iniziata");
+const QString players = QStringLiteral("Giocatori");
 
 // What a server could have put in a message's prefix as the author: anything but a
 // channel, a server mask or a text with the prefix's separators. Looser than isValidNick,
@@ -27,12 +30,29 @@ bool could_be_sender(const QString& sender) {
     return true;
 }
 
+bool valid_players(const QString& first, const QString& second) {
+    return could_be_sender(first) && could_be_sender(second) && first != second;
+}
+
+std::optional<match::Players> decode_players(const QString& text) {
+    const QStringList parts = text.split(u' ');
+    if (parts.size() != 3 || parts[0] != players || !valid_players(parts[1], parts[2]))
+        return std::nullopt;
+    return match::Players{parts[1], parts[2]};
+}
+
 }  // namespace
 
 bool isValidNick(const QString& nick) {
     if (nick.isEmpty() || nick.size() > 30) return false;
     if (nick.front().isDigit()) return false;
     return could_be_sender(nick);
+}
+
+bool peer_nick_valid(const QString& nick) {
+    if (!isValidNick(nick)) return false;
+    return std::none_of(nick.cbegin(), nick.cend(),
+                        [](QChar c) { return QStringView(u"~&@%+").contains(c); });
 }
 
 bool isValidGameChannel(const QString& text) {
@@ -61,6 +81,7 @@ std::optional<Message> decode(const QString& text, const QString& sender) {
     if (text == started) return AlreadyStarted{};
     if (isValidGameChannel(text)) return GameChannel{text};
     if (const int column = columnFromText(text); column >= 0) return Move{column};
+    if (auto players = decode_players(text)) return *players;
     return std::nullopt;
 }
 
@@ -77,6 +98,10 @@ QString encode(const Message& m) {
         }
         QString operator()(const Move& mv) const {
             return mv.column >= 0 && mv.column <= 9 ? QString::number(mv.column) : QString();
+        }
+        QString operator()(const Players& p) const {
+            if (!valid_players(p.first, p.second)) return {};
+            return players + u' ' + p.first + u' ' + p.second;
         }
     };
     return std::visit(Encoder{}, m);

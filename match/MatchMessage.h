@@ -2,6 +2,7 @@
 // messages (or, for moves, on the game channel):
 //
 //   message      = challenge / accept / refuse / leave / watch / started / game-channel / move
+//                  / players
 //   challenge    = "Sfida"          ; I challenge you
 //   accept       = "Si"             ; to a challenge
 //   refuse       = "No"             ; to a challenge, or abandoning the match
@@ -10,11 +11,18 @@
 //   started      = "Iniziata"       ; no: it has begun, you are called at the next game
 //   game-channel = "#TB4S" 1*10DIGIT ; the match's channel: join it
 //   move         = DIGIT            ; the column, "0".."9"
+//   players      = "Giocatori" SP nick SP nick ; the two players of the match you are about
+//                                     ; to watch, sent just before game-channel
 //
-// The whole text is the word: no blank, no case folding, nothing before or after. Any other
-// text is no message of this protocol and decodes to nothing, so a later copy's new words
-// are ignored by this one. Who may send what (only the opponent moves, ...) is the match's
-// business, not this file's.
+// The whole text is the word: no case folding, nothing before or after, and no blank but
+// the two single ones of players. Any other text is no message of this protocol and
+// decodes to nothing, so a later copy's new words are ignored by this one.
+//
+// players is an extension: a copy that does not know it ignores it (as a player it comes
+// from no opponent, as a spectator it is no game-channel), and it changes nothing of the
+// other words or their order. A spectator that never gets it still watches, under the
+// rule of the match's code for an unnamed second player. Who may send what (only the opponent
+// moves, ...) is the match's business, not this file's.
 #pragma once
 
 #include <QString>
@@ -26,6 +34,11 @@ namespace tq4 {
 // True for a nickname that IRC servers accept as it is: 1..30 characters, no blank or
 // control character, none of , * ? ! @, and not starting with $ : # & or a digit.
 bool isValidNick(const QString& nick);
+
+// True for a member this program may send a word of the protocol to: a nickname by
+// isValidNick holding none of the status marks ~ & @ % + that servers put before names in
+// their member lists (a listed name that still carries one is no nickname).
+bool peer_nick_valid(const QString& nick);
 
 // True for a game channel name: "#TB4S" followed by one to ten digits and nothing else.
 bool isValidGameChannel(const QString& text);
@@ -63,16 +76,20 @@ struct Move {
     int column = 0;  // 0..9
     bool operator==(const Move&) const = default;
 };
+struct Players {
+    QString first, second;  // two different nicknames, each one a sender could have
+    bool operator==(const Players&) const = default;
+};
 
-using Message =
-    std::variant<Challenge, Accept, Refuse, Leave, WatchRequest, AlreadyStarted, GameChannel, Move>;
+using Message = std::variant<Challenge, Accept, Refuse, Leave, WatchRequest, AlreadyStarted,
+                             GameChannel, Move, Players>;
 
 // The message a text from sender carries, or nothing: for a text outside the grammar, and
 // for a sender that cannot be a nickname (empty, a channel, holding a blank, ...).
 std::optional<Message> decode(const QString& text, const QString& sender);
 
-// The text that carries m. A GameChannel or Move outside its range gives an empty text,
-// which nothing sends.
+// The text that carries m. A GameChannel or Move outside its range, and Players with a
+// name no sender could have or the same name twice, give an empty text, which nothing sends.
 QString encode(const Message& m);
 
 }  // namespace match

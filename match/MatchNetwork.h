@@ -19,8 +19,11 @@ public:
 
     // What a sent text is, so that each kind can be paced on its own.
     enum class Traffic {
-        Game,    // a move or a word the player's own action sends: goes out at once
-        Answer,  // a word sent on its own in answer to another member's
+        Game,    // a move, to the opponent or its copy on the game channel: goes out at once
+        Own,     // a word the player's own action sends, or a call this program promised
+                 // (the waiting spectators): paced with the chat, never dropped
+        Answer,  // a word sent on its own in answer to another member's: paced, and dropped
+                 // while a flood of them waits
         Chat,    // lobby chat: paced with the rest of the client's lines
     };
 
@@ -47,6 +50,12 @@ public:
         virtual void disconnected() = 0;
         // Connecting failed; reason is in the player's words.
         virtual void connectFailed(const QString& reason) = 0;
+        // A ready connection ended without this program closing it; reason is in the
+        // player's words. disconnected() follows.
+        virtual void connectionLost(const QString& reason) = 0;
+        // The server refused something: a numeric reply 400..599 (code), or an ERROR line
+        // (code 0). params are the reply's parameters after the target, text its last one.
+        virtual void refused(int code, const QStringList& params, const QString& text) = 0;
     };
 
     virtual ~MatchNetwork() = default;
@@ -70,6 +79,8 @@ public:
 
     // The nickname this program goes by now.
     virtual QString currentNick() const = 0;
+    // The longest nickname the server takes; 0 while unknown.
+    virtual int nickLength() const = 0;
     // true when a and b name the same nickname or channel on this server.
     virtual bool sameName(const QString& a, const QString& b) const = 0;
     // The members of a channel this program is in (nothing when it is not), and of the

@@ -61,7 +61,7 @@ spectators. The interface is in Italian.
 
 Forza kFour su una griglia byParity 10 kColumns per 10 kRows: vince who per first
 allinea kFour dei suoi tokens in kHorizontal, in kVertical o in
-diagonale. Si play contro il computer, in kTwo sullo stesso PC, oppure in
+diagonale. Si play contro il computer, in kTwo sullo same PC, oppure in
 kTwo su computer diversi attraverso una qualsiasi network IRC, con una lobby in
 cui chiacchierare, le sfide e gli spettatori. L'interfaccia è in italiano.]=])
 # Packing needs only the program, not the tests and benchmarks that the release build also

@@ -64,6 +64,10 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
     sandro.sendRegistration("Sandro");
     ASSERT_TRUE(connectAll({&anna, &bruno}));
     ASSERT_TRUE(sandro.waitUntilReady());
+    // The order of events behind a box is the point here, not the pacing of answers: the
+    // clock of Anna's answers jumps a minute at every look, so no answer falls in a window.
+    qint64 answerClock = 0;
+    anna.p().irc.stopwatch = [&] { return answerClock += 60000; };
 
     constexpr int column = 3;
     const QString spectator = QStringLiteral("Sandro partecipa alla partita come spettatore");

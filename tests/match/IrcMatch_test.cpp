@@ -82,12 +82,12 @@ TEST_P(IrcMatch, SpectatorsWatchFromTheStartOrFromTheNextGame) {
     ASSERT_TRUE(play(*a, *b, 0, {{s.get(), a.get()}}));
     EXPECT_EQ(s->game().griglia(0, 9), rosso) << "the first move a spectator sees is red";
 
+    // Asked twice: one answer in the window, one notice, listed once.
     t->watch("Anna");
     t->watch("Anna");
     ASSERT_TRUE(t->waitForMessage(
         "La partita è gia iniziata, verrai chiamato all'inizio della prossima"));
-    ASSERT_TRUE(waitUntil([&] { return t->world.messages.size() == 2; }, kMaxWaitMs));
-    EXPECT_EQ(a->game().nspettatori, 1);
+    ASSERT_TRUE(waitUntil([&] { return a->game().nspettatori == 1; }, kMaxWaitMs));
     s->click(4);  // a spectator's clicks are refused
 
     ASSERT_TRUE(play(*b, *a, 1, {{s.get(), a.get()}}));
@@ -98,6 +98,7 @@ TEST_P(IrcMatch, SpectatorsWatchFromTheStartOrFromTheNextGame) {
     ASSERT_TRUE(play(*a, *b, 0, {{s.get(), a.get()}}));
     EXPECT_TRUE(s->waitForMessage("Ha vinto il rosso"));
     EXPECT_EQ(s->turnLabel(), kTurnYellow);
+    EXPECT_EQ(t->world.messages.size(), 1u) << "one notice";
 
     // Tito is called once, joins, and watches the next game from its first move.
     ASSERT_TRUE(waitUntil(

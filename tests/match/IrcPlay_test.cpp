@@ -107,8 +107,14 @@ TEST_F(Play, AnAcceptanceFromTheChallengedStartsTheMatch) {
     from("Bruno", "Si");
     EXPECT_EQ(world.messages, std::vector<std::string>{"L'avversario ha accettato la sfida"});
     EXPECT_EQ(net.log,
-              (QStringList{"send Bruno " + firstGameChannel(), "send Sara " + firstGameChannel()}));
+              (QStringList{"send Bruno " + firstGameChannel(), "send Sara Giocatori Anna Bruno",
+                           "send Sara " + firstGameChannel()}));
     EXPECT_EQ(lobby.log, QStringList{"IniziaGioco"});
+    forget();
+    from("Bruno", "Si");
+    EXPECT_TRUE(net.log.isEmpty()) << "an acceptance counts once per challenge";
+    EXPECT_TRUE(world.messages.empty());
+    EXPECT_TRUE(lobby.log.isEmpty());
     EXPECT_FALSE(game.attesa);
     EXPECT_FALSE(game.partitainiziata);
 }
@@ -239,7 +245,8 @@ TEST_F(Play, WatchRequestsAreAdmittedOrListed) {
     from("Sara", "Spettatore");
     EXPECT_EQ(world.messages,
               std::vector<std::string>{"Sara partecipa alla partita come spettatore"});
-    EXPECT_EQ(net.log, QStringList{"send Sara " + firstGameChannel()});
+    EXPECT_EQ(net.log,
+              (QStringList{"send Sara Giocatori Anna Bruno", "send Sara " + firstGameChannel()}));
     forget();
 
     from("Bruno", "Spettatore");
@@ -248,7 +255,7 @@ TEST_F(Play, WatchRequestsAreAdmittedOrListed) {
     game.partitainiziata = true;
     from("Tito", "Spettatore");
     from("Tito", "Spettatore");
-    EXPECT_EQ(net.log, (QStringList{"send Tito Iniziata", "send Tito Iniziata"}));
+    EXPECT_EQ(net.log, (QStringList{"send Tito Iniziata"})) << "one answer in the window";
     EXPECT_EQ(game.nspettatori, 1);
     EXPECT_TRUE(play.spettatore_presente(QStringLiteral("Tito")));
     EXPECT_TRUE(world.messages.empty());
@@ -267,11 +274,21 @@ TEST_F(Play, AWatchRequestWithNoGameChannelSendsNothing) {
     EXPECT_TRUE(net.log.isEmpty());
 }
 
-TEST_F(Play, IniziataFromAnyoneShowsTheNotice) {
+// "Iniziata" opens its box only as the answer to this program's own watch request, once.
+TEST_F(Play, IniziataOpensTheNoticeOnlyForAnOwnRequestOnce) {
     from("Carla", "Iniziata");
+    EXPECT_TRUE(world.messages.empty()) << "never asked";
+    lobby.selected = QStringLiteral("Bruno");
+    play.Button13Click();
+    from("Carla", "Iniziata");
+    EXPECT_TRUE(world.messages.empty()) << "asked someone else";
+    from("bruno", "Iniziata");
+    from("Bruno", "Iniziata");
     EXPECT_EQ(world.messages,
               std::vector<std::string>{
                   "La partita è gia iniziata, verrai chiamato all'inizio della prossima"});
+    from("Bruno", "#TB4S5");
+    EXPECT_EQ(game.canalepartita, "#TB4S5") << "the call still counts after the notice";
 }
 
 // --- The opponent goes --------------------------------------------------------------------
@@ -354,7 +371,8 @@ TEST_F(Play, AReceivedMoveThatEndsTheGameCallsTheWaitingListThenResets) {
     game.spettatori[1] = "Tito";
     game.nspettatori = 2;
     world.onMessage = [&](const std::string&) {
-        EXPECT_EQ(net.log, (QStringList{"send Sara #TB4S777", "send Tito #TB4S777"}))
+        EXPECT_EQ(net.log, (QStringList{"send Sara Giocatori Anna Carla", "send Sara #TB4S777",
+                                        "send Tito Giocatori Anna Carla", "send Tito #TB4S777"}))
             << "called before the box";
     };
     from("Carla", "3");
@@ -365,11 +383,16 @@ TEST_F(Play, AReceivedMoveThatEndsTheGameCallsTheWaitingListThenResets) {
 }
 
 // A spectator applies the moves of the two players of the watched match, who alternate.
+// Admitted by a copy that does not name the players, the second one is the first member of
+// the channel to move in turn.
 TEST_F(Play, ASpectatorAppliesOnlyThePlayersAlternateMoves) {
     lobby.selected = QStringLiteral("Bruno");
     play.Button13Click();
     from("Bruno", "#TB4S55");
     const QString channel = QStringLiteral("#TB4S55");
+    net.channels[channel] = QStringList{"Anna", "Bruno", "Carla", "Mallory"};
+    net.channelFrom(QStringLiteral("Ospite"), channel, QStringLiteral("2"));
+    EXPECT_EQ(game.griglia(2, 9), vuoto) << "not a member of the channel";
     net.channelFrom(QStringLiteral("Bruno"), channel, QStringLiteral("2"));
     EXPECT_EQ(game.griglia(2, 9), rosso) << "the first move seen is red";
     net.channelFrom(QStringLiteral("Bruno"), channel, QStringLiteral("3"));
@@ -439,11 +462,268 @@ TEST_F(Play, AutomaticAnswersAreMarkedAsSuch) {
                                                                 MatchNetwork::Traffic::Answer}));
 }
 
+// Named by the admitting player, the two players are the only ones whose moves count: a
+// member of the game channel who moves first, in turn or between their moves, changes
+// nothing, and the score names both from the start.
+TEST_F(Play, ASpectatorToldThePlayersAppliesOnlyTheirMoves) {
+    lobby.selected = QStringLiteral("Bruno");
+    play.Button13Click();
+    from("Mallory", "Giocatori Mallory Bruno");
+    from("Bruno", "Giocatori Carla Mallory");
+    from("Bruno", "Giocatori Bruno Carla");
+    from("Bruno", "#TB4S55");
+    EXPECT_EQ(game.watchedOpponent, "Carla") << "a stranger's or a foreign pair is ignored";
+    const QString channel = QStringLiteral("#TB4S55");
+    net.channels[channel] = QStringList{"Anna", "Bruno", "Carla", "Mallory"};
+    auto move = [&](const char* who, const char* column) {
+        net.channelFrom(QString::fromUtf8(who), channel, QString::fromUtf8(column));
+    };
+    move("Mallory", "0");
+    move("Carla", "1");
+    move("Mallory", "2");
+    move("Bruno", "3");
+    move("Mallory", "4");
+    Grid attesa;
+    test::put(attesa, rosso, {{1, 9}});
+    test::put(attesa, giallo, {{3, 9}});
+    EXPECT_EQ(game.griglia, attesa);
+
+    game.modospettatore = true;
+    game.beginScore();
+    EXPECT_EQ(game.score.second(), "Carla");
+}
+
+// Automatic answers (to a challenge while busy, to a watch request) go once per sender in
+// the window, on the lane that drops them under a flood; own words are paced but never
+// dropped; only moves skip the pacing.
+TEST_F(Play, AnswersToStrangersGoOncePerSenderInTheWindowOnTheirOwnLane) {
+    qint64 now = 0;
+    play.stopwatch = [&] { return now; };
+    playingAgainstBruno();
+    game.partitainiziata = true;
+    for (int volta = 0; volta < 5; ++volta)
+        for (int i = 0; i < 20; ++i)
+            from(QStringLiteral("S%1").arg(i).toUtf8().constData(), i % 2 ? "Sfida" : "Spettatore");
+    EXPECT_EQ(net.log.size(), 20);
+    EXPECT_EQ(std::count(net.traffics.begin(), net.traffics.end(), MatchNetwork::Traffic::Answer),
+              20);
+    now = IrcPlay::answerWindowMs - 1;
+    from("S1", "Sfida");
+    EXPECT_EQ(net.log.size(), 20);
+    now = IrcPlay::answerWindowMs;
+    from("S1", "Sfida");
+    from("s1", "Sfida");
+    EXPECT_EQ(net.log.size(), 21) << "the window is per name, under the server's case mapping";
+
+    forget();
+    game.Image1MouseDown(pixel(4));
+    EXPECT_EQ(world.sent.size(), 2u) << "the move and its copy: Traffic::Game";
+    play.Button9Click();
+    lobby.selected = QStringLiteral("Carla");
+    play.Button8Click();
+    play.Button13Click();
+    EXPECT_EQ(net.traffics, (std::vector<MatchNetwork::Traffic>(3, MatchNetwork::Traffic::Own)));
+}
+
+// Every box has one rule: a challenge that arrived while the question was open is refused
+// without a second box; a spectator's admission is told once per sender and game channel.
+// A member whose challenge the player refused is not asked about again within the window.
+TEST_F(Play, NoBoxStacksOnAnotherOrRepeats) {
+    qint64 now = 0;
+    play.stopwatch = [&] { return now; };
+    world.answer = false;
+    world.on_question = [&](const std::string&) {
+        if (world.questions.size() == 1) from("Carla", "Sfida");
+    };
+    from("Bruno", "Sfida");
+    EXPECT_EQ(world.questions.size(), 1u);
+    EXPECT_EQ(net.log, (QStringList{"send Bruno No", "send Carla No"}));
+    world.on_question = nullptr;
+    from("Carla", "Sfida");
+    EXPECT_EQ(world.questions.size(), 2u) << "asked afresh once the question has closed";
+    from("Bruno", "Sfida");
+    EXPECT_EQ(world.questions.size(), 2u) << "refused by the player a moment ago";
+    now = IrcPlay::answerWindowMs;
+    from("Bruno", "Sfida");
+    EXPECT_EQ(world.questions.size(), 3u) << "asked again after the window";
+
+    playingAgainstBruno();
+    for (int volta = 0; volta < 3; ++volta) {
+        from("Sara", "Spettatore");
+        now += IrcPlay::answerWindowMs;
+    }
+    EXPECT_EQ(world.messages,
+              std::vector<std::string>{"Sara partecipa alla partita come spettatore"});
+    EXPECT_EQ(net.log.count("send Sara " + firstGameChannel()), 3) << "each answered";
+
+    // Admissions that arrive while an admission's box is open are logged, not boxed.
+    forget();
+    world.onMessage = [&](const std::string&) {
+        if (world.messages.size() == 1) from("Tito", "Spettatore");
+    };
+    from("Ugo", "Spettatore");
+    EXPECT_EQ(world.messages,
+              std::vector<std::string>{"Ugo partecipa alla partita come spettatore"});
+    EXPECT_TRUE(lobby.mainLog.last().endsWith(
+        QStringLiteral("::--Tito partecipa alla partita come spettatore")));
+    EXPECT_EQ(net.log.count("send Tito " + firstGameChannel()), 1) << "admitted all the same";
+}
+
+// A renamed opponent keeps the match under his new name; his old name is a stranger's.
+// The members asked to watch, the waiting list and the lobby list follow too.
+TEST_F(Play, NicknameChangesAreFollowed) {
+    lobby.selected = QStringLiteral("Sara");
+    play.Button13Click();
+    challengedByCarla();
+    game.spettatori[0] = "Tito";
+    game.nspettatori = 1;
+    net.channels[QString::fromLatin1(kLobbyChannel)] = QStringList{"Anna", "Carlotta", "Carla"};
+    game.beginScore();
+    net.listener->nickChanged(QStringLiteral("carla"), QStringLiteral("Carlotta"));
+    net.listener->nickChanged(QStringLiteral("Sara"), QStringLiteral("Sara2"));
+    net.listener->nickChanged(QStringLiteral("Tito"), QStringLiteral("Tito2"));
+    EXPECT_EQ(game.nomeavversario, "Carlotta");
+    EXPECT_EQ(game.score.second(), "Carlotta");
+    EXPECT_TRUE(lobby.mainLog.last().endsWith(QStringLiteral("::--carla ora si chiama Carlotta")))
+        << lobby.mainLog.last().toStdString();
+    EXPECT_EQ(game.spettatori[0], "Tito2");
+    EXPECT_EQ(lobby.members, (QStringList{"Anna", "Carlotta", "Carla"}));
+
+    from("Carla", "3");
+    EXPECT_EQ(game.griglia, Grid{}) << "a move under the old name";
+    from("Carla", "No");
+    EXPECT_EQ(game.nomeavversario, "Carlotta");
+    from("Carlotta", "3");
+    EXPECT_EQ(game.griglia(3, 9), giallo);
+
+    from("Sara", "#TB4S9");
+    EXPECT_NE(game.canalepartita, "#TB4S9");
+    from("Sara2", "#TB4S9");
+    EXPECT_EQ(game.canalepartita, "#TB4S9");
+}
+
+// While watching, a player who renames goes on moving under his new name; whoever takes
+// his old one is a stranger.
+TEST_F(Play, AWatchedPlayerWhoRenamesIsFollowed) {
+    lobby.selected = QStringLiteral("Bruno");
+    play.Button13Click();
+    from("Bruno", "Giocatori Bruno Carla");
+    from("Bruno", "#TB4S55");
+    const QString channel = QStringLiteral("#TB4S55");
+    net.channels[channel] = QStringList{"Anna", "Bruno", "Carlotta", "Carla"};
+    net.channelFrom(QStringLiteral("Bruno"), channel, QStringLiteral("2"));
+    net.listener->nickChanged(QStringLiteral("Carla"), QStringLiteral("Carlotta"));
+    EXPECT_EQ(game.watchedOpponent, "Carlotta");
+    EXPECT_EQ(game.score.second(), "Carlotta");
+    net.channelFrom(QStringLiteral("Carla"), channel, QStringLiteral("3"));
+    EXPECT_EQ(game.griglia(3, 9), vuoto) << "the old name is a stranger's";
+    net.channelFrom(QStringLiteral("Carlotta"), channel, QStringLiteral("3"));
+    EXPECT_EQ(game.griglia(3, 9), giallo);
+    net.listener->nickChanged(QStringLiteral("Bruno"), QStringLiteral("Bruno2"));
+    EXPECT_EQ(game.watchedPlayer, "Bruno2");
+    net.channelFrom(QStringLiteral("Bruno2"), channel, QStringLiteral("4"));
+    EXPECT_EQ(game.griglia(4, 9), rosso);
+}
+
+// A lost connection during a match ends it with a box and gives the panel back; outside a
+// match only the log and the panel tell it.
+TEST_F(Play, ALostConnectionIsTold) {
+    playingAgainstBruno();
+    lobby.connectEnabled = false;
+    net.listener->connectionLost(QStringLiteral("il server ha chiuso la connessione (bye)"));
+    net.listener->disconnected();
+    EXPECT_EQ(world.messages, std::vector<std::string>{
+                                  "Connessione persa: il server ha chiuso la connessione (bye)"});
+    EXPECT_TRUE(game.nomeavversario.empty());
+    EXPECT_EQ(lobby.log, QStringList{"Action1Execute"});
+    EXPECT_EQ(lobby.status, QLatin1String(kStatusNotConnected));
+    EXPECT_TRUE(lobby.connectEnabled);
+
+    forget();
+    lobby.selected = QStringLiteral("Bruno");
+    play.Button13Click();
+    from("Bruno", "#TB4S5");
+    net.listener->connectionLost(QStringLiteral("il server non risponde più"));
+    EXPECT_EQ(world.messages,
+              std::vector<std::string>{"Connessione persa: il server non risponde più"});
+    EXPECT_FALSE(game.modospettatore) << "watching ends";
+
+    forget();
+    net.listener->connectionLost(QStringLiteral("x"));
+    EXPECT_TRUE(world.messages.empty()) << "no match: no box";
+    EXPECT_TRUE(lobby.mainLog.last().endsWith(QStringLiteral("::--Connessione persa: x")));
+}
+
+struct RefusalCase {
+    const char* name;
+    int code;
+    const char* channel;
+    const char* text;
+    const char* box;  // "" for none
+    const char* logLine;
+};
+TQ4_PRINT_CASE_NAME(RefusalCase)
+
+// Each refusal after the welcome is told with the server's text; the lobby's join refusals
+// with a box, since the panel still reads connected.
+const RefusalCase refusalCases[] = {
+    {"full lobby", 471, "#TarvoBrelo4", "Cannot join channel (+l)",
+     "Non sei entrato nella lobby #TarvoBrelo4: è piena (Cannot join channel (+l))", ""},
+    {"invite only", 473, "#tarvobrelo4", "Cannot join channel (+i)",
+     "Non sei entrato nella lobby #TarvoBrelo4: è solo su invito (Cannot join channel (+i))", ""},
+    {"banned", 474, "#TarvoBrelo4", "Cannot join channel (+b)",
+     "Non sei entrato nella lobby #TarvoBrelo4: ti ha bandito (Cannot join channel (+b))", ""},
+    {"wrong key", 475, "#TarvoBrelo4", "Cannot join channel (+k)",
+     "Non sei entrato nella lobby #TarvoBrelo4: chiede un'altra chiave (Cannot join channel "
+     "(+k))",
+     ""},
+    {"chat refused", 404, "#TarvoBrelo4", "Cannot send to channel", "",
+     "(non consegnato: Cannot send to channel)"},
+    {"chat outside", 442, "#TarvoBrelo4", "You're not on that channel", "",
+     "(non consegnato: You're not on that channel)"},
+    {"banned from the server", 465, "", "You are banned", "",
+     "Il server ti ha bandito (You are banned)"},
+    {"another channel", 471, "#TB4S1", "Cannot join channel (+l)", "", ""},
+};
+
+class RefusalTold : public Play, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusalTold, WithTheServersText) {
+    const RefusalCase& c = GetParam();
+    lobby.status = QString::fromLatin1(kStatusConnected);
+    const QStringList params = *c.channel ? QStringList{c.channel, c.text} : QStringList{c.text};
+    net.listener->refused(c.code, params, QString::fromUtf8(c.text));
+    const std::string row = *c.box ? c.box : c.logLine;
+    EXPECT_EQ(world.messages,
+              *c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
+    if (row.empty())
+        EXPECT_TRUE(lobby.mainLog.isEmpty());
+    else
+        EXPECT_EQ(lobby.mainLog.value(0).section(QStringLiteral("::--"), 1).toStdString(), row);
+    EXPECT_EQ(lobby.status, QLatin1String(kStatusConnected)) << "still connected";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusalTold, ::testing::ValuesIn(refusalCases),
+                         caseName<RefusalCase>);
+
+// A listed name that still carries a server's marks is no nickname: nothing goes to it.
+TEST_F(Play, ChallengeAndWatchGoOnlyToANickname) {
+    for (const char* listed : {"@Bruno", "~&%Bruno", "%Bruno", "+Bruno", "Bruno Rossi"}) {
+        lobby.selected = QString::fromUtf8(listed);
+        play.Button8Click();
+        play.Button13Click();
+    }
+    EXPECT_TRUE(net.log.isEmpty());
+    EXPECT_TRUE(game.nomeavversario.empty());
+}
+
 struct FailureCase {
     const char* name;
     irc::ConnectError kind;
     const char* detail;
     const char* text;
+    int refusal = 0;
+    int nickLength = 0;
 };
 TQ4_PRINT_CASE_NAME(FailureCase)
 
@@ -464,6 +744,17 @@ const FailureCase failureCases[] = {
     {"tls", irc::ConnectError::Tls, "Handshake failed: bad certificate",
      "connessione cifrata non riuscita (Handshake failed: bad certificate)"},
     {"other", irc::ConnectError::Network, "Broken", "errore di rete (Broken)"},
+    {"closed in the welcome", irc::ConnectError::ServerClosed, "Too many user connections",
+     "il server ha chiuso la connessione (Too many user connections)"},
+    {"nickname taken twice", irc::ConnectError::NicknameRefused, "Nickname is already in use",
+     "il nick è già in uso, e anche il secondo (Nickname is already in use)", 433},
+    {"nickname too long", irc::ConnectError::NicknameRefused, "Erroneous nickname",
+     "il server non accetta il nick, che può avere al massimo 9 caratteri (Erroneous nickname)",
+     432, 9},
+    {"nickname, no length known", irc::ConnectError::NicknameRefused, "Erroneous nickname",
+     "il server non accetta il nick (Erroneous nickname)", 432},
+    {"banned", irc::ConnectError::ServerClosed, "Closing Link: banned",
+     "sei bandito da questo server (Closing Link: banned)", 465},
 };
 
 class ConnectFailureText : public ::testing::TestWithParam<FailureCase> {};
@@ -474,8 +765,17 @@ TEST_P(ConnectFailureText, InThePlayersWords) {
     s.port = 6697;
     s.connectTimeoutMs = 2500;
     const FailureCase& c = GetParam();
-    EXPECT_EQ(connect_failure_text(c.kind, QString::fromUtf8(c.detail), s),
+    EXPECT_EQ(connect_failure_text(c.kind, QString::fromUtf8(c.detail), s, c.refusal, c.nickLength),
               QString::fromUtf8(c.text));
+}
+
+TEST(ConnectionLostText, InThePlayersWords) {
+    EXPECT_EQ(connection_lost_text(irc::LossReason::ServerClosed, QStringLiteral("Killed")),
+              QStringLiteral("il server ha chiuso la connessione (Killed)"));
+    EXPECT_EQ(connection_lost_text(irc::LossReason::Broken, QStringLiteral("Connection reset")),
+              QStringLiteral("la connessione si è interrotta (Connection reset)"));
+    EXPECT_EQ(connection_lost_text(irc::LossReason::NoPong, QString()),
+              QStringLiteral("il server non risponde più"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ConnectFailureText, ::testing::ValuesIn(failureCases),

@@ -31,6 +31,7 @@ const WordCase wordCases[] = {
     {"first column", "0", Move{0}},
     {"a middle column", "3", Move{3}},
     {"last column", "9", Move{9}},
+    {"players", "Giocatori Anna Bruno", Players{QStringLiteral("Anna"), QStringLiteral("Bruno")}},
 };
 
 class Words : public ::testing::TestWithParam<WordCase> {};
@@ -78,6 +79,14 @@ const RefusedCase refusedCases[] = {
     {"other channel", QStringLiteral("#TarvoBrelo4")},
     {"channel with a comma list", QStringLiteral("#TB4S1,#x")},
     {"unknown word of a later version", QStringLiteral("Patta")},
+    {"players, one name", QStringLiteral("Giocatori Anna")},
+    {"players, three names", QStringLiteral("Giocatori Anna Bruno Carla")},
+    {"players, two blanks", QStringLiteral("Giocatori  Anna Bruno")},
+    {"players, trailing blank", QStringLiteral("Giocatori Anna Bruno ")},
+    {"players, the same name twice", QStringLiteral("Giocatori Anna Anna")},
+    {"players, a channel", QStringLiteral("Giocatori Anna #TB4S1")},
+    {"players, a mask", QStringLiteral("Giocatori Anna a!b@c")},
+    {"players, lower case", QStringLiteral("giocatori Anna Bruno")},
 };
 
 class Refused : public ::testing::TestWithParam<RefusedCase> {};
@@ -108,6 +117,9 @@ TEST(MatchMessage, OutOfRangeValuesEncodeToNothing) {
     EXPECT_TRUE(encode(Move{10}).isEmpty());
     EXPECT_TRUE(encode(GameChannel{QStringLiteral("#TB4S1 JOIN #x")}).isEmpty());
     EXPECT_TRUE(encode(GameChannel{}).isEmpty());
+    EXPECT_TRUE(encode(Players{QStringLiteral("Anna"), QStringLiteral("a b")}).isEmpty());
+    EXPECT_TRUE(encode(Players{QStringLiteral("Anna"), QStringLiteral("Anna")}).isEmpty());
+    EXPECT_TRUE(encode(Players{QString(), QStringLiteral("Anna")}).isEmpty());
 }
 
 struct NickCase {
@@ -140,6 +152,14 @@ TEST(MatchMessage, NicknamesThisProgramRegisters) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(isValidNick(QString::fromUtf8(c.nick)), c.valid) << c.nick;
+}
+
+// A listed member with a server's status marks left on it is sent nothing.
+TEST(MatchMessage, PeersCarryNoStatusMarks) {
+    for (const char* nick : {"Anna", "[x]", "a-b_c`d^e{f}|g\\h"})
+        EXPECT_TRUE(peer_nick_valid(QString::fromUtf8(nick))) << nick;
+    for (const char* nick : {"@Anna", "+Anna", "~Anna", "%Anna", "~&%Anna", "An@na", ""})
+        EXPECT_FALSE(peer_nick_valid(QString::fromUtf8(nick))) << nick;
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ public:
     }
     void part(const QString& channel) override { log << QStringLiteral("part %1").arg(channel); }
     QString currentNick() const override { return nick; }
+    int nickLength() const override { return nickLen; }
     bool sameName(const QString& a, const QString& b) const override {
         return a.compare(b, Qt::CaseInsensitive) == 0;
     }
@@ -62,6 +63,7 @@ public:
     std::vector<Traffic> traffics;  // of each send, in order
     QString nick = QStringLiteral("Anna");
     Status state = Status::Ready;
+    int nickLen = 0;
     std::map<QString, QStringList> channels;
 };
 

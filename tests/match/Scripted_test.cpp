@@ -1,9 +1,9 @@
 // What the connect button and the status label do when the server misbehaves in ways a real
 // server does not on demand: a scripted loopback server.
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "Player.h"
 #include "ScriptedServer.h"
@@ -33,16 +33,19 @@ TEST(ScriptedPanel, BothNicknamesRefusedRestoresThePanel) {
     ScriptedServer server;
     server.autoWelcome = false;
     server.onLine = [&](const QByteArray& row) {
-        if (row.startsWith("NICK ")) server.send(":irc.test 433 * " + row.mid(5) + " :Nickname is already in use");
+        if (row.startsWith("NICK "))
+            server.send(":irc.test 433 * " + row.mid(5) + " :Nickname is already in use");
     };
     auto g = connectPlayer(server.port());
     ASSERT_TRUE(state(*g, kStatusNotConnected));
-    EXPECT_EQ(startingWith(server.received, "NICK "), (QList<QByteArray>{"NICK Anna", "NICK Anna_2"}));
+    EXPECT_EQ(startingWith(server.received, "NICK "),
+              (QList<QByteArray>{"NICK Anna", "NICK Anna_2"}));
     EXPECT_TRUE(g->p().Form1.Button7->isEnabled());
     // The player is told why, with the server's own words.
     ASSERT_EQ(g->world.messages.size(), 1u);
     EXPECT_EQ(g->world.messages[0],
-              "Connessione non riuscita: il server non accetta il nick (Nickname is already in use)");
+              "Connessione non riuscita: il nick è già in uso, e anche il secondo (Nickname is "
+              "already in use)");
 }
 
 // No message of the day: 422 ends the welcome like 376, and the lobby is joined.
@@ -78,6 +81,41 @@ TEST(ScriptedPanel, AServerThatNeverAnswersTimesOut) {
     ASSERT_TRUE(g->waitForMessageStartingWith("Connessione non riuscita: "));
     EXPECT_EQ(g->p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
     EXPECT_TRUE(g->p().Form1.Button7->isEnabled());
+}
+
+// Answers to strangers are paced and, while a flood of them waits, dropped; a move skips
+// the queue; the player's own words wait their turn but are never dropped.
+TEST(ScriptedPanel, AnswersArePacedAndDroppedMovesGoAtOnce) {
+    ScriptedServer server;
+    auto g = std::make_unique<Player>(server.port(), QStringLiteral("Anna"), 1);
+    irc::ConnectionSettings c = g->p().client.settings();
+    c.floodBurst = irc::ConnectionSettings().floodBurst;  // the client's own burst
+    c.floodIntervalMs = 1;  // the queue looks at the stepped clock at once
+    g->p().client.setSettings(c);
+    qint64 now = 1000000;
+    g->p().client.setFloodClock([&] { return now; });
+    g->p().Form1.Edit1->setText(g->nick());
+    QTest::mouseClick(g->p().Form1.Button7, Qt::LeftButton);
+    ASSERT_TRUE(state(*g, kStatusConnected));
+    ASSERT_FALSE(server.waitForLine("JOIN #TarvoBrelo4").isEmpty());
+    now += 60000;  // the registration's burst is paid off
+    using T = MatchNetwork::Traffic;
+    MatchNetwork& network = g->p().network;
+    for (int i = 0; i < 5; ++i) network.send(QStringLiteral("Pieno"), QStringLiteral("x"), T::Own);
+    for (int i = 0; i < 12; ++i)
+        network.send(QStringLiteral("S%1").arg(i), QStringLiteral("No"), T::Answer);
+    network.send(QStringLiteral("Bruno"), QStringLiteral("Sfida"), T::Own);
+    network.send(QStringLiteral("Bruno"), QStringLiteral("3"), T::Game);
+    ASSERT_FALSE(server.waitForLine("PRIVMSG Bruno :3").isEmpty());
+    EXPECT_TRUE(startingWith(server.received, "PRIVMSG S").isEmpty()) << "the burst was spent";
+    // The clock steps on at each look: the waiting lines go out, paced.
+    ASSERT_TRUE(waitUntil([&] {
+        now += 100;
+        return !startingWith(server.received, "PRIVMSG Bruno :Sfida").isEmpty();
+    }));
+    EXPECT_EQ(startingWith(server.received, "PRIVMSG S").size(),
+              irc::FloodQueue::kMaxWaitingAutomatic)
+        << "the rest of the flood's answers were dropped";
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ public:
     bool ask(const std::string& text) override {
         log.emplace_back("ask", 0, 0, 0, text);
         questions.push_back(text);
+        if (on_question) on_question(text);
         return answer;
     }
     void showTurn(const std::string& text) override {
@@ -103,6 +104,7 @@ public:
     std::function<void()> onRefresh;
     std::function<void(int)> onWait;
     std::function<void(const std::string&)> onMessage;
+    std::function<void(const std::string&)> on_question;  // while the question is open
 
 private:
     static bool inside(int x, int y) { return x >= 0 && x < kColumns && y >= 0 && y < kRows; }

@@ -1,0 +1,129 @@
+// A player's move while strangers flood him: before each of Anna's moves, 20 members send
+// her 5 texts each ("Sfida" and "Spettatore", which her program answers on its own), and the
+// time from her click to Bruno's board showing the move is measured. The servers run with
+// the limits Debian ships (ngircd's penalties, InspIRCd's flood threshold and fake lag) and
+// the clients with their default pacing, so answers that went out too fast would make the
+// server hold the move. The answers' window is stepped past before each flood, so every
+// flood is answered in full as far as the pacing allows: the worst case.
+
+#include <benchmark/benchmark.h>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "Player.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using namespace tq4;
+using namespace tq4::test;
+
+constexpr int strangers = 20;
+constexpr int textsEach = 5;
+
+// Anna's columns, each answered by Bruno in the next one: five rows without a line.
+int columnOf(int guard, bool anna) {
+    constexpr int baseRow[kColumns] = {1, 1, 0, 0, 1, 0, 0, 1, 1, 0};
+    const int row = guard / 5;
+    std::vector<int> byParity[2];
+    for (int x = 0; x < kColumns; ++x) byParity[baseRow[x] ^ (row % 2)].push_back(x);
+    return byParity[anna ? 1 : 0][static_cast<std::size_t>(guard % 5)];
+}
+
+void BM_MoveDuringAFlood(benchmark::State& state) {
+    const auto kind = static_cast<IrcServerProcess::Kind>(state.range(0));
+    if (!IrcServerProcess::available(kind)) {
+        state.SkipWithError("server not installed");
+        return;
+    }
+    IrcServerProcess::Options options;
+    options.debianLimits = true;
+    auto server = IrcServerProcess::start(kind, options);
+    if (!server) {
+        state.SkipWithError("server did not start");
+        return;
+    }
+    Player a(server->port(), QStringLiteral("Anna"), 1),
+        b(server->port(), QStringLiteral("Bruno"), 2);
+    for (Player* g : {&a, &b}) {
+        irc::ConnectionSettings c = g->p().client.settings();
+        c.floodBurst = irc::ConnectionSettings().floodBurst;
+        c.floodIntervalMs = irc::ConnectionSettings().floodIntervalMs;
+        g->p().client.setSettings(c);
+    }
+    qint64 fakeNow = 0;
+    a.p().irc.stopwatch = [&] { return fakeNow; };
+
+    std::vector<std::unique_ptr<RawIrcClient>> crowd;
+    for (int i = 0; i < strangers; ++i) {
+        crowd.push_back(std::make_unique<RawIrcClient>(server->host(), server->port()));
+        if (!crowd.back()->connectToServer()) {
+            state.SkipWithError("a stranger could not connect");
+            return;
+        }
+        crowd.back()->sendRegistration("Estr" + QByteArray::number(i));
+    }
+    for (auto& m : crowd)
+        if (!m->waitUntilReady()) {
+            state.SkipWithError("a stranger could not register");
+            return;
+        }
+    if (!connectAll({&a, &b}) || !startMatch(a, b)) {
+        state.SkipWithError("the match did not start");
+        return;
+    }
+
+    int received = 0;
+    QObject::connect(&a.p().client, &irc::IrcClient::lineReceived, [&](const QByteArray& l) {
+        if (l.startsWith(":Estr") && l.contains(" PRIVMSG Anna :")) ++received;
+    });
+
+    int guard = 0;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        if (guard == 25) {
+            state.SkipWithError("board half full: fewer iterations");
+            return;
+        }
+        fakeNow += IrcPlay::answerWindowMs;
+        for (int t = 0; t < textsEach; ++t)
+            for (auto& m : crowd)
+                m->send(QByteArray("PRIVMSG Anna :") + (t % 2 ? "Sfida" : "Spettatore"));
+        // Anna has read the whole flood (the client hands each line over as it arrives).
+        const int expected = received + strangers * textsEach;
+        const bool seen = waitUntil([&] { return received >= expected; }, 60000);
+        if (!seen) {
+            state.SkipWithError("the flood did not arrive");
+            return;
+        }
+        const Grid before = b.game().griglia;
+        const auto t0 = SteadyClock::now();
+        a.click(columnOf(guard, true));
+        const bool arrived = waitUntil([&] { return b.game().griglia != before; }, 120000);
+        const auto t1 = SteadyClock::now();
+        if (!arrived) {
+            state.SkipWithError("the move was lost");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        samples.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        if (!play(b, a, columnOf(guard, false), {})) {
+            state.SkipWithError("Bruno's reply was lost");
+            return;
+        }
+        ++guard;
+    }
+    std::sort(samples.begin(), samples.end());
+    state.counters["max_ms"] = samples.empty() ? 0.0 : samples.back();
+    state.counters["p50_ms"] = samples.empty() ? 0.0 : samples[samples.size() / 2];
+}
+BENCHMARK(BM_MoveDuringAFlood)
+    ->Arg(static_cast<int>(IrcServerProcess::Kind::Ngircd))
+    ->Arg(static_cast<int>(IrcServerProcess::Kind::Inspircd))
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,294 @@
+// What real servers and their other members do to a match: strangers moving on the game
+// channel, nickname changes, a server that goes away, and the server's refusals.
+
+#include <gtest/gtest.h>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+#include "CaseName.h"
+#include "Player.h"
+#include "ScriptedServer.h"
+
+namespace tq4::test {
+namespace {
+
+using Kind = IrcServerProcess::Kind;
+
+// g has handled everything who sent before a lobby line holding mark.
+bool hasRead(Player& g, const QString& who, const QString& mark) {
+    return waitUntil([&] {
+        return g.p().Form1.Memo2->toPlainText().contains(QStringLiteral("<%1>%2").arg(who, mark));
+    });
+}
+
+// A raw member in the lobby, registered and joined.
+std::unique_ptr<RawIrcClient> member(IrcServerProcess& server, const QByteArray& nick) {
+    auto m = std::make_unique<RawIrcClient>(server.host(), server.port());
+    if (!m->connectToServer() || !m->registerAs(nick)) return nullptr;
+    m->send("JOIN #TarvoBrelo4 zd7");
+    if (!m->waitForCommand("366")) return nullptr;
+    return m;
+}
+
+class RealNetwork : public OnEachServer {};
+
+// A spectator admitted before the first move applies the two players' moves only: a member
+// of the game channel and an outsider who send columns before, between and after them
+// change nothing, and the score names both players from the start.
+TEST_P(RealNetwork, StrangersMovingOnTheGameChannelChangeNoSpectatorsBoard) {
+    Player a(server->port(), QStringLiteral("Anna"), 1),
+        b(server->port(), QStringLiteral("Bruno"), 2), s(server->port(), QStringLiteral("Sara"), 3);
+    ASSERT_TRUE(connectAll({&a, &b, &s}));
+    auto mallory = member(*server, "Mallory");
+    auto guest = member(*server, "Ospite");
+    ASSERT_TRUE(mallory && guest);
+    ASSERT_TRUE(startMatch(a, b));
+    const QByteArray channel = QByteArray::fromStdString(a.game().canalepartita);
+    s.watch(b.nick());
+    ASSERT_TRUE(isOnChannel(s, channel.toStdString()));
+    EXPECT_EQ(s.game().score.second(), "Anna") << "both players are named at once";
+    mallory->send("JOIN " + channel);
+    ASSERT_TRUE(mallory->waitForCommand("366"));
+
+    int mark = 0;
+    auto strangers = [&](const QByteArray& column) {
+        mallory->send("PRIVMSG " + channel + " :" + column);
+        guest->send("PRIVMSG " + channel + " :" + column);
+        const QByteArray text = "segno" + QByteArray::number(++mark);
+        mallory->send("PRIVMSG #TarvoBrelo4 :" + text);
+        guest->send("PRIVMSG #TarvoBrelo4 :" + text);
+        return hasRead(s, QStringLiteral("Mallory"), QString::fromLatin1(text)) &&
+               hasRead(s, QStringLiteral("Ospite"), QString::fromLatin1(text));
+    };
+    ASSERT_TRUE(strangers("5"));
+    EXPECT_EQ(s.game().griglia, Grid{});
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(play(a, b, 0, {{&s, &a}}));
+        ASSERT_TRUE(strangers("6"));
+        ASSERT_TRUE(play(b, a, 1, {{&s, &a}}));
+        ASSERT_TRUE(strangers("7"));
+    }
+    EXPECT_EQ(s.game().griglia, a.game().griglia);
+    EXPECT_EQ(s.game().griglia(6, 9), vuoto);
+    EXPECT_EQ(s.game().griglia(7, 9), vuoto);
+}
+
+// The opponent changes his nickname mid-match: his moves count under the new one, the
+// member who takes the old one is a stranger, and the log and the score follow.
+TEST_P(RealNetwork, ARenamedOpponentKeepsTheMatchAndHisOldNameIsAStrangers) {
+    Player a(server->port(), QStringLiteral("Anna"), 1),
+        b(server->port(), QStringLiteral("Bruno"), 2);
+    ASSERT_TRUE(connectAll({&a, &b}));
+    auto mallory = member(*server, "Mallory");
+    ASSERT_TRUE(mallory);
+    ASSERT_TRUE(startMatch(a, b));
+    ASSERT_TRUE(play(a, b, 0));
+
+    b.p().client.sendLine("NICK", {QStringLiteral("Brunetto")});
+    ASSERT_TRUE(waitUntil([&] { return a.game().nomeavversario == "Brunetto"; }));
+    EXPECT_TRUE(
+        a.p().Form1.Memo2->toPlainText().contains(QStringLiteral("Bruno ora si chiama Brunetto")));
+    EXPECT_EQ(a.game().score.second(), "Brunetto");
+    ASSERT_TRUE(waitUntil([&] {
+        return !a.p()
+                    .Form1.ListBox2->findItems(QStringLiteral("Brunetto"), Qt::MatchExactly)
+                    .isEmpty();
+    })) << "the lobby list follows";
+
+    mallory->send("NICK Bruno");
+    ASSERT_TRUE(mallory->waitForCommand("NICK"));
+    const Grid before = a.game().griglia;
+    mallory->send("PRIVMSG Anna :5");
+    mallory->send("PRIVMSG Anna :Esco");
+    mallory->send("PRIVMSG #TarvoBrelo4 :fine");
+    ASSERT_TRUE(hasRead(a, QStringLiteral("Bruno"), QStringLiteral("fine")));
+    EXPECT_EQ(a.game().griglia, before);
+    EXPECT_EQ(a.game().nomeavversario, "Brunetto");
+
+    ASSERT_TRUE(play(b, a, 1));
+    ASSERT_TRUE(play(a, b, 0));
+}
+
+// The server goes away mid-match: the match ends on both sides, the player whose
+// connection closes first is told with a box (the other may first see him quit, which ends
+// his match), each log says the connection is lost, and the panel lets them connect again.
+TEST_P(RealNetwork, AServerThatStopsMidMatchIsTold) {
+    Player a(server->port(), QStringLiteral("Anna"), 1),
+        b(server->port(), QStringLiteral("Bruno"), 2);
+    ASSERT_TRUE(connectAll({&a, &b}));
+    ASSERT_TRUE(startMatch(a, b));
+    ASSERT_TRUE(play(a, b, 0));
+    for (Player* g : {&a, &b}) g->world.forget();
+    server->stop();
+    for (Player* g : {&a, &b}) {
+        ASSERT_TRUE(waitUntil([&] {
+            return g->p().Form1.Memo2->toPlainText().contains(
+                QStringLiteral("::--Connessione persa: "));
+        })) << g->nick().toStdString();
+        EXPECT_TRUE(g->game().nomeavversario.empty());
+        EXPECT_EQ(g->p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
+        EXPECT_TRUE(g->p().Form1.Button7->isEnabled());
+        ASSERT_EQ(g->world.messages.size(), 1u);
+    }
+    const bool toldAnna = a.world.messages[0].rfind("Connessione persa: ", 0) == 0;
+    const bool toldBruno = b.world.messages[0].rfind("Connessione persa: ", 0) == 0;
+    EXPECT_TRUE(toldAnna || toldBruno);
+    for (Player* g : {&a, &b}) {
+        if (g->world.messages[0].rfind("Connessione persa: ", 0) != 0) {
+            EXPECT_EQ(g->world.messages[0], "L'avversario ha abbandonato la partita");
+        }
+    }
+}
+
+struct LobbyRefusalCase {
+    const char* name;
+    const char* mode;
+    const char* reason;
+};
+TQ4_PRINT_CASE_NAME(LobbyRefusalCase)
+
+const LobbyRefusalCase lobbyRefusalCases[] = {
+    {"wrong key", "+k altra", "chiede un'altra chiave"},
+    {"full", "+l 1", "è piena"},
+    {"invite only", "+i", "è solo su invito"},
+    {"banned", "+b Anna!*@*", "ti ha bandito"},
+};
+
+class LobbyRefusal : public ::testing::TestWithParam<std::tuple<Kind, LobbyRefusalCase>> {};
+
+// The lobby refuses the join: a box says why with the server's text, the panel stays
+// connected and the log says the player is not in the lobby.
+TEST_P(LobbyRefusal, IsToldWithTheServersText) {
+    const auto [kind, c] = GetParam();
+    if (!IrcServerProcess::available(kind)) GTEST_SKIP() << "server not installed";
+    auto server = IrcServerProcess::start(kind);
+    ASSERT_NE(server, nullptr);
+    auto op = member(*server, "Operatore");
+    ASSERT_TRUE(op);
+    op->send("MODE #TarvoBrelo4 " + QByteArray(c.mode));
+    op->send("MODE #TarvoBrelo4");
+    ASSERT_TRUE(op->waitForCommand("324"));
+
+    Player a(server->port(), QStringLiteral("Anna"), 1);
+    a.p().Form1.Edit1->setText(a.nick());
+    QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
+    const std::string prefix =
+        std::string("Non sei entrato nella lobby #TarvoBrelo4: ") + c.reason + " (";
+    ASSERT_TRUE(a.waitForMessageStartingWith(prefix));
+    EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(kStatusConnected));
+    EXPECT_TRUE(a.p().Form1.Memo2->toPlainText().contains(QString::fromStdString(prefix)));
+    EXPECT_EQ(a.p().client.channel(QString::fromLatin1(kLobbyChannel)), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, LobbyRefusal,
+                         ::testing::Combine(::testing::Values(Kind::Ngircd, Kind::Inspircd),
+                                            ::testing::ValuesIn(lobbyRefusalCases)),
+                         [](const auto& random) {
+                             std::string n =
+                                 IrcServerProcess::name(std::get<0>(random.param)).toStdString() +
+                                 "_" + std::get<1>(random.param).name;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
+
+// A chat line the moderated lobby refuses is marked as not delivered.
+TEST_P(RealNetwork, AChatLineTheLobbyRefusesIsMarkedUndelivered) {
+    auto op = member(*server, "Operatore");
+    ASSERT_TRUE(op);
+    Player a(server->port(), QStringLiteral("Anna"), 1);
+    ASSERT_TRUE(a.goOnline());
+    op->send("MODE #TarvoBrelo4 +m");
+    ASSERT_TRUE(waitUntil([&] {
+        return op
+            ->waitFor(
+                [](const QByteArray& l) {
+                    return l.contains("MODE #TarvoBrelo4") && l.contains("+m");
+                },
+                20)
+            .has_value();
+    }));
+    ASSERT_TRUE(a.p().irc.Edit2KeyPress(QStringLiteral("ciao")));
+    ASSERT_TRUE(waitUntil([&] {
+        return a.p().Form1.Memo2->toPlainText().contains(QStringLiteral("(non consegnato: "));
+    }));
+    const QStringList kRows = a.p().Form1.Memo2->toPlainText().split(u'\n');
+    const qsizetype echo = kRows.indexOf(QRegularExpression(QStringLiteral(".*<Anna>ciao$")));
+    ASSERT_GE(echo, 0);
+    EXPECT_TRUE(kRows.value(echo + 1).contains(QStringLiteral("::--(non consegnato: ")));
+}
+
+// Both nicknames taken on a real server: the failed connect says so, with its text.
+TEST_P(RealNetwork, BothNicknamesTakenIsTold) {
+    auto first = member(*server, "Anna");
+    auto number = member(*server, "Anna_2");
+    ASSERT_TRUE(first && number);
+    Player a(server->port(), QStringLiteral("Anna"), 1);
+    a.p().Form1.Edit1->setText(a.nick());
+    QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
+    ASSERT_TRUE(a.waitForMessageStartingWith(
+        "Connessione non riuscita: il nick è già in uso, e anche il secondo ("));
+    EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
+    EXPECT_TRUE(a.p().Form1.Button7->isEnabled());
+}
+
+// A nickname longer than ngircd takes with Debian's limits (9): the failed connect says so,
+// with the server's text, which names its limit.
+TEST(DebianLimits, ANicknameTooLongIsTold) {
+    if (!IrcServerProcess::available(Kind::Ngircd)) GTEST_SKIP() << "ngircd not installed";
+    IrcServerProcess::Options options;
+    options.debianLimits = true;
+    auto server = IrcServerProcess::start(Kind::Ngircd, options);
+    ASSERT_NE(server, nullptr);
+    Player a(server->port(), QStringLiteral("Annamaria12"), 1);
+    a.p().Form1.Edit1->setText(a.nick());
+    QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
+    ASSERT_TRUE(a.waitForMessageStartingWith(
+        "Connessione non riuscita: il server non accetta il nick ("));
+    EXPECT_NE(a.world.messages.back().find('9'), std::string::npos) << a.world.messages.back();
+    EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, RealNetwork, ::testing::Values(Kind::Ngircd, Kind::Inspircd),
+                         serverName);
+
+// A connection cut mid-match (the scripted server resets it): the player is told.
+TEST(ScriptedPanel, AConnectionCutMidMatchIsTold) {
+    irc::test::ScriptedServer server;
+    Player g(server.port(), QStringLiteral("Anna"), 1);
+    g.world.answer = true;
+    g.p().Form1.Edit1->setText(g.nick());
+    QTest::mouseClick(g.p().Form1.Button7, Qt::LeftButton);
+    ASSERT_TRUE(
+        waitUntil([&] { return g.p().Form1.Label9->text() == QLatin1String(kStatusConnected); }));
+    server.send(":Bruno!b@h PRIVMSG Anna :Sfida");
+    ASSERT_TRUE(waitUntil([&] { return g.game().nomeavversario == "Bruno"; }));
+    server.resetClient();
+    ASSERT_TRUE(g.waitForMessageStartingWith("Connessione persa: "))
+        << g.p().Form1.Memo2->toPlainText().toStdString();
+    EXPECT_TRUE(g.game().nomeavversario.empty());
+    EXPECT_EQ(g.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
+    EXPECT_TRUE(g.p().Form1.Button7->isEnabled());
+}
+
+// Banned from the server during the welcome: the failed connect says so.
+TEST(ScriptedPanel, ABanIsTold) {
+    irc::test::ScriptedServer server;
+    server.autoWelcome = false;
+    server.onLine = [&](const QByteArray& row) {
+        if (!row.startsWith("USER ")) return;
+        server.send(":irc.test 465 Anna :You are banned from this server");
+        server.send("ERROR :Closing Link: Anna (Banned)");
+        server.closeClient();
+    };
+    Player g(server.port(), QStringLiteral("Anna"), 1);
+    g.p().Form1.Edit1->setText(g.nick());
+    QTest::mouseClick(g.p().Form1.Button7, Qt::LeftButton);
+    ASSERT_TRUE(g.waitForMessageStartingWith("Connessione non riuscita: "));
+    EXPECT_EQ(
+        g.world.messages.back(),
+        "Connessione non riuscita: sei bandito da questo server (Closing Link: Anna (Banned))");
+}
+
+}  // namespace
+}  // namespace tq4::test

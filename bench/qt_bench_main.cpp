@@ -1,5 +1,5 @@
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 // Benchmarks of widgets and whole programs run offscreen.
 int main(int argc, char** argv) {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "EventQueue.h"
+#include "Grid.h"
 #include "MoveHistory.h"
 #include "SessionScore.h"
-#include "Grid.h"
 #include "interfaces.h"
 
 namespace tq4 {
@@ -22,8 +22,8 @@ inline constexpr const char* kTurnComputerThinking = "Turno : Computer (sta pens
 // The box of a game that ends with a full board and no line.
 inline constexpr const char* kDrawText = "Pareggio";
 
-inline constexpr int kCellSide = 65;       // pixels of a cell of the board picture
-inline constexpr int kRowMs = 100;     // pause between two rows of a fall
+inline constexpr int kCellSide = 65;      // pixels of a cell of the board picture
+inline constexpr int kRowMs = 100;        // pause between two rows of a fall
 inline constexpr int kHalfFlashMs = 150;  // each half of a flash cycle
 inline constexpr int kFlashCycles = 6;
 inline constexpr int kMaxSpectators = 25;
@@ -33,7 +33,7 @@ inline constexpr int kMaxSpectators = 25;
 class Game {
 public:
     Game(BoardView& view, Waiter& waiter, Dialogs& dialogs, TurnLabel& turnLabel,
-            MessageSender& network);
+         MessageSender& network);
 
     Grid griglia;
     Byte turno = rosso;     // the side to move at this PC; a spectator's colour of the next move

@@ -59,7 +59,7 @@ private:
     static constexpr int kSide = kMaxIndex - kMinIndex + 1;
 
     __extension__ using Bits = unsigned __int128;  // 10 columns of 11 bits
-    static constexpr int kColumnBits = 11;          // the 11th bit of a column stays 0 as a guard
+    static constexpr int kColumnBits = 11;         // the 11th bit of a column stays 0 as a guard
 
     static Bits bit(int x, int y) { return Bits{1} << (x * kColumnBits + y); }
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "IA.h"  // nessuna_mossa
 #include "Grid.h"
+#include "IA.h"  // nessuna_mossa
 
 namespace tq4 {
 

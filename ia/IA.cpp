@@ -15,7 +15,7 @@ namespace {
 // there is the point of the pattern.
 struct Pattern {
     std::uint8_t tokens = 0;  // bit i set: cell i of the window must hold the colour
-    int target = 0;         // k of the target cell
+    int target = 0;           // k of the target cell
 };
 
 template <std::size_t N>
@@ -31,9 +31,9 @@ struct Step {
     int dc, dr;
 };
 constexpr Step kHorizontal{1, 0};
-constexpr Step kUpRight{1, -1};     // one column right, one row up
-constexpr Step kUpLeft{-1, -1};  // one column left, one row up
-constexpr Step kVertical{0, -1};         // one row up
+constexpr Step kUpRight{1, -1};   // one column right, one row up
+constexpr Step kUpLeft{-1, -1};   // one column left, one row up
+constexpr Step kVertical{0, -1};  // one row up
 
 struct Range {
     int min, max;  // both included
@@ -53,7 +53,7 @@ struct CellWindow {
 };
 
 constexpr CellWindow cellWindow(Step step, int first, int length, Range anchorColumns,
-                            Range anchorRows, std::initializer_list<Pattern> patterns) {
+                                Range anchorRows, std::initializer_list<Pattern> patterns) {
     CellWindow f{step, first, length, anchorColumns, anchorRows, {}, 0};
     for (const Pattern& s : patterns) f.patterns[f.patternCount++] = s;
     return f;
@@ -151,16 +151,15 @@ constexpr Rules<N> expand(const std::array<CellWindow, N>& windows) {
         const CellWindow& f = windows[w];
         for (int p = 0; p < f.patternCount; ++p) {
             const Pattern& s = f.patterns[p];
-            Rule rule{
-                f.step, s.target, f.anchorColumns, f.anchorRows, static_cast<int>(w) * 4 + p,
-                0,       {}};
+            Rule rule{f.step, s.target, f.anchorColumns, f.anchorRows, static_cast<int>(w) * 4 + p,
+                      0,      {}};
             for (bool token : {true, false}) {
                 for (int i = 0; i < f.length; ++i) {
                     const int k = f.first + i;
                     const bool isToken = (s.tokens >> i) & 1u;
                     if (k == s.target || isToken != token) continue;
-                    rule.checks[rule.checkCount++] = {
-                        (k - s.target) * f.step.dc, (k - s.target) * f.step.dr, token};
+                    rule.checks[rule.checkCount++] = {(k - s.target) * f.step.dc,
+                                                      (k - s.target) * f.step.dr, token};
                 }
             }
             r.rules[r.n++] = rule;
@@ -205,8 +204,7 @@ Targets targetsOf(const Grid& g) {
 // has its target at a supported cell, so the scan starts from those few cells instead of
 // trying all 100 anchors; the result is the same.
 template <std::size_t N>
-int scan(const Grid& g, Byte colore, const Rules<N>& rules, bool reset,
-              const Targets& targetsOf) {
+int scan(const Grid& g, Byte colore, const Rules<N>& rules, bool reset, const Targets& targetsOf) {
     const int firstValid = reset ? order(kResetColumn, kResetRow, 0) : 0;
     int last = -1;
     int result = nessuna_mossa;

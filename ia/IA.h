@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RandomSource.h"
 #include "Grid.h"
+#include "RandomSource.h"
 
 namespace tq4 {
 

@@ -744,14 +744,16 @@ void IrcClient::handleNumeric(int code, const IrcMessage& msg) {
     if ((code == 431 || code == 432 || code == 433) && !welcomed_ && isConnected()) {
         if (retryNickname(code, msg)) return;
         qCInfo(lcIrc) << "every nickname refused; closing";
-        Q_EMIT refused(code, msg.params.mid(1), msg.params.isEmpty() ? QString() : msg.params.last());
+        Q_EMIT refused(code, msg.params.mid(1),
+                       msg.params.isEmpty() ? QString() : msg.params.last());
         closeConnection(CloseCause::NicknameRefused,
                         msg.params.size() > 1 ? msg.params.last() : QString());
         return;
     }
 
     if (code >= 400 && code <= 599) {
-        Q_EMIT refused(code, msg.params.mid(1), msg.params.isEmpty() ? QString() : msg.params.last());
+        Q_EMIT refused(code, msg.params.mid(1),
+                       msg.params.isEmpty() ? QString() : msg.params.last());
     } else {
         Q_EMIT system(code, numericGroup(code),
                       msg.params.isEmpty() ? QString() : msg.params.last());

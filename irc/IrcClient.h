@@ -259,12 +259,12 @@ private:
     QString currentNick_;
     bool welcomed_ = false;
     bool readySent_ = false;
-    QStringList triedNicks_;     // nicknames refused during this registration
-    int takenLength_ = 0;        // the longest of them refused as taken (a length it accepts)
-    QString lastError_;          // the text of the server's last ERROR line
+    QStringList triedNicks_;  // nicknames refused during this registration
+    int takenLength_ = 0;     // the longest of them refused as taken (a length it accepts)
+    QString lastError_;       // the text of the server's last ERROR line
     CloseCause closeCause_ = CloseCause::User;
     QString closeDetail_;
-    QStringList pongTokens_;     // PINGs of the current read, answered once each after it
+    QStringList pongTokens_;           // PINGs of the current read, answered once each after it
     QHash<QString, int> nickLengths_;  // NICKLEN by "host:port", kept across connections
     QStringList sslErrors_;
 

@@ -36,8 +36,7 @@ Overloaded(F...) -> Overloaded<F...>;
 }  // namespace
 
 void IrcSender::send(const std::string& recipient, const std::string& text) {
-    network_.send(QString::fromStdString(recipient), QString::fromStdString(text),
-                  Traffic::Game);
+    network_.send(QString::fromStdString(recipient), QString::fromStdString(text), Traffic::Game);
 }
 
 IrcPlay::IrcPlay(Game& game, MatchNetwork& network, LobbyView& view, QTimer& timer,
@@ -126,8 +125,7 @@ void IrcPlay::appendToLog(const QString& text) {
     view_.appendChatWindowLog(ora() + text);
 }
 
-void IrcPlay::send(const QString& recipient, const match::Message& message,
-                    Traffic traffic) {
+void IrcPlay::send(const QString& recipient, const match::Message& message, Traffic traffic) {
     network_.send(recipient, match::encode(message), traffic);
 }
 
@@ -136,8 +134,7 @@ void IrcPlay::leaveChannel(const QString& channel) {
 }
 
 bool IrcPlay::listed(const QStringList& list, const QString& nick) const {
-    return std::any_of(list.cbegin(), list.cend(),
-                       [&](const QString& n) { return same(n, nick); });
+    return std::any_of(list.cbegin(), list.cend(), [&](const QString& n) { return same(n, nick); });
 }
 
 void IrcPlay::removeFrom(QStringList& list, const QString& nick) const {
@@ -167,8 +164,8 @@ void IrcPlay::newGameChannel() {
 
 void IrcPlay::sendPlayers(const QString& spectator, Traffic traffic) {
     send(spectator,
-          match::Players{network_.currentNick(), QString::fromStdString(game_.nomeavversario)},
-          traffic);
+         match::Players{network_.currentNick(), QString::fromStdString(game_.nomeavversario)},
+         traffic);
 }
 
 // --- Connection and lobby ----------------------------------------------------------------
@@ -255,8 +252,7 @@ void IrcPlay::IdIRC1Nick(const QString& oldNick, const QString& newPlayer) {
     followList(watchAskedOf_);
     followList(startedNoticeFrom_);
     followList(announced_);
-    if (const auto it = announcedPlayers_.find(oldNick.toLower());
-        it != announcedPlayers_.end()) {
+    if (const auto it = announcedPlayers_.find(oldNick.toLower()); it != announcedPlayers_.end()) {
         const QString other = it.value();
         announcedPlayers_.erase(it);
         announcedPlayers_.insert(newPlayer.toLower(), other);
@@ -367,8 +363,8 @@ void IrcPlay::IdIRC1Refused(int code, const QStringList& params, const QString& 
     const bool ofLobby = !channel.isEmpty() && same(channel, lobby);
     if (const QString reasonText = join_refusal(code); !reasonText.isEmpty() && ofLobby) {
         const QString row = QStringLiteral("Non sei entrato nella lobby ") + lobby +
-                             QStringLiteral(": ") + reasonText + QStringLiteral(" (") + text +
-                             QStringLiteral(")");
+                            QStringLiteral(": ") + reasonText + QStringLiteral(" (") + text +
+                            QStringLiteral(")");
         appendToLog(row);
         game_.dialogs.message(s(row));
         return;
@@ -378,8 +374,7 @@ void IrcPlay::IdIRC1Refused(int code, const QStringList& params, const QString& 
         return;
     }
     if (code == 465) {
-        appendToLog(QStringLiteral("Il server ti ha bandito (") + text +
-                             QStringLiteral(")"));
+        appendToLog(QStringLiteral("Il server ti ha bandito (") + text + QStringLiteral(")"));
         return;
     }
     // ERROR comes back worded as the lost connection that follows it.
@@ -404,8 +399,7 @@ bool IrcPlay::Edit2KeyPress(const QString& text) {
     const QStringList pieces = network_.pieces(lobby, text);
     for (const QString& piece : pieces) {
         network_.send(lobby, piece, Traffic::Chat);
-        appendToLog(QStringLiteral(" <") + network_.currentNick() + QStringLiteral(">") +
-                             piece);
+        appendToLog(QStringLiteral(" <") + network_.currentNick() + QStringLiteral(">") + piece);
     }
     return true;
 }
@@ -526,8 +520,7 @@ void IrcPlay::on_challenge(const QString& senderNick) {
     const auto refusal = refused_.constFind(senderNick.toLower());
     const bool refusedJustNow =
         refusal != refused_.cend() && stopwatch() - refusal.value() < answerWindowMs;
-    if (!game_.nomeavversario.empty() || currentArrival_ <= arrivedDuringBox_ ||
-        refusedJustNow) {
+    if (!game_.nomeavversario.empty() || currentArrival_ <= arrivedDuringBox_ || refusedJustNow) {
         if (mayAnswer(senderNick)) send(senderNick, match::Refuse{}, Traffic::Answer);
         return;
     }
@@ -561,8 +554,7 @@ void IrcPlay::on_accept(const QString& senderNick) {
     }
     challengeOut_ = false;
     game_.dialogs.message("L'avversario ha accettato la sfida");
-    send(senderNick, match::GameChannel{QString::fromStdString(game_.canalepartita)},
-          Traffic::Own);
+    send(senderNick, match::GameChannel{QString::fromStdString(game_.canalepartita)}, Traffic::Own);
     game_.partitainiziata = false;
     view_.IniziaGioco();
     chiama_spettatori();
@@ -615,7 +607,7 @@ void IrcPlay::on_watch_request(const QString& senderNick) {
         if (game_.canalepartita.empty()) return;
         if (!game_.nomeavversario.empty()) sendPlayers(senderNick, Traffic::Answer);
         send(senderNick, match::GameChannel{QString::fromStdString(game_.canalepartita)},
-              Traffic::Answer);
+             Traffic::Answer);
         return;
     }
     if (mayAnswer(senderNick)) send(senderNick, match::AlreadyStarted{}, Traffic::Answer);
@@ -630,8 +622,7 @@ void IrcPlay::on_already_started(const QString& senderNick) {
         return;
     }
     removeFrom(startedNoticeFrom_, senderNick);
-    game_.dialogs.message(
-        "La partita è gia iniziata, verrai chiamato all'inizio della prossima");
+    game_.dialogs.message("La partita è gia iniziata, verrai chiamato all'inizio della prossima");
 }
 
 // The two players of the match a member asked to watch is about to name: kept for his
@@ -657,7 +648,8 @@ void IrcPlay::on_game_channel(const QString& senderNick, const QString& channel)
 }
 
 void IrcPlay::joinGameChannel(const QString& senderNick, const QString& channel) {
-    const bool fromChallenger = !channelExpectedFrom_.isEmpty() && same(senderNick, channelExpectedFrom_);
+    const bool fromChallenger =
+        !channelExpectedFrom_.isEmpty() && same(senderNick, channelExpectedFrom_);
     if (fromChallenger) channelExpectedFrom_.clear();
     removeFrom(watchAskedOf_, senderNick);
     removeFrom(startedNoticeFrom_, senderNick);
@@ -705,8 +697,8 @@ void IrcPlay::moveSeen(const QString& senderNick, const QString& channel, const 
     const std::optional<match::Message> message = match::decode(text, senderNick);
     const auto* readMove = message ? std::get_if<match::Move>(&*message) : nullptr;
     if (!(fromAdmitter || other || candidate) ||
-        (!lastSender_.isEmpty() && same(senderNick, lastSender_)) ||
-        readMove == nullptr || !game_.griglia.isColumnOpen(readMove->column)) {
+        (!lastSender_.isEmpty() && same(senderNick, lastSender_)) || readMove == nullptr ||
+        !game_.griglia.isColumnOpen(readMove->column)) {
         qCInfo(lcMatch) << "game channel text ignored from" << senderNick << text.left(40);
         return;
     }

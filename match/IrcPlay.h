@@ -8,13 +8,13 @@
 #include <functional>
 #include <optional>
 
+#include "Game.h"
 #include "IrcSettings.h"
 #include "LobbyView.h"
 #include "MatchMessage.h"
 #include "MatchNetwork.h"
 #include "RandomSource.h"
 #include "interfaces.h"
-#include "Game.h"
 
 namespace tq4 {
 
@@ -43,8 +43,8 @@ private:
 class IrcPlay : public QObject, private MatchNetwork::Listener {
     Q_OBJECT
 public:
-    IrcPlay(Game& game, MatchNetwork& network, LobbyView& view, QTimer& timer,
-            RandomSource& random, IrcSettings settings, QObject* parent = nullptr);
+    IrcPlay(Game& game, MatchNetwork& network, LobbyView& view, QTimer& timer, RandomSource& random,
+            IrcSettings settings, QObject* parent = nullptr);
     ~IrcPlay() override;
 
     // The timestamp that begins every chat and presence line: "--::" time "::--".
@@ -119,7 +119,7 @@ private:
 
     void appendToLog(const QString& text);
     void send(const QString& recipient, const match::Message& message,
-               MatchNetwork::Traffic traffic);
+              MatchNetwork::Traffic traffic);
     void leaveChannel(const QString& channel);
     void opponentGone();
     void privateMessageReceived(const QString& senderNick, const QString& text);

@@ -44,9 +44,7 @@ void IrcPanel::setMembers(const QStringList& members) {
     list.setUpdatesEnabled(false);
     MemberListEdit edit(shown_, members);
     edit.apply(
-        [&](qsizetype row, qsizetype count) {
-            list.model()->removeRows(int(row), int(count));
-        },
+        [&](qsizetype row, qsizetype count) { list.model()->removeRows(int(row), int(count)); },
         [&](qsizetype row, const QStringList& names) { list.insertItems(int(row), names); });
     shown_ = members;
     // A member who moved in the list was taken out and put back: select him again. When the

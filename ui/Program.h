@@ -9,9 +9,9 @@
 #include "IrcPanel.h"
 #include "IrcPlay.h"
 #include "IrcSettings.h"
+#include "RandomSource.h"
 #include "TForm1.h"
 #include "TForm2.h"
-#include "RandomSource.h"
 
 namespace tq4 {
 
@@ -21,7 +21,7 @@ class Program {
 public:
     struct Options {
         IrcSettings irc;
-        TForm1::Substitutes substitutes;        // tests: waits without time, boxes that answer
+        TForm1::Substitutes substitutes;    // tests: waits without time, boxes that answer
         std::optional<std::uint32_t> seed;  // tests: a repeatable random sequence
         std::optional<irc::ConnectionSettings> connection;  // tests: timeouts and pacing
     };

@@ -4,7 +4,8 @@
 
 namespace tq4 {
 
-SearchWorker::SearchWorker(RandomSource& random, QObject* parent) : QObject(parent), random_(random) {}
+SearchWorker::SearchWorker(RandomSource& random, QObject* parent)
+    : QObject(parent), random_(random) {}
 
 SearchWorker::~SearchWorker() {
     {

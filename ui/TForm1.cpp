@@ -47,8 +47,8 @@ QString colouredTitle(bool redVisible) {
         const bool isRed = letter++ % 2 == 0;
         const bool visible = isRed == redVisible;
         const QString colore = !visible ? QStringLiteral("transparent")
-                               : isRed   ? QStringLiteral("#ff0000")
-                                         : QStringLiteral("#ffff00");
+                               : isRed  ? QStringLiteral("#ff0000")
+                                        : QStringLiteral("#ffff00");
         html += QStringLiteral("<span style=\"color:%1;font-weight:%2\">%3</span>")
                     .arg(colore, isRed ? QStringLiteral("400") : QStringLiteral("700"),
                          QString(ch).toHtmlEscaped());
@@ -61,7 +61,8 @@ QString colouredTitle(bool redVisible) {
 TForm1::TForm1(MessageSender& network, RandomSource& random, QWidget* parent)
     : TForm1(network, random, Substitutes{}, parent) {}
 
-TForm1::TForm1(MessageSender& network, RandomSource& random, Substitutes substitutes, QWidget* parent)
+TForm1::TForm1(MessageSender& network, RandomSource& random, Substitutes substitutes,
+               QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       game(announcer, chosenWaiter(substitutes), chosenDialogs(substitutes), *this, network),

@@ -9,13 +9,13 @@
 
 #include "BoardAnnouncer.h"
 #include "BoardCanvas.h"
+#include "Game.h"
 #include "Image1.h"
 #include "LevelBox.h"
 #include "QtWaiter.h"
-#include "SearchWorker.h"
 #include "RandomSource.h"
+#include "SearchWorker.h"
 #include "interfaces.h"
-#include "Game.h"
 
 class QAction;
 class QCloseEvent;
@@ -64,7 +64,8 @@ public:
     // network carries "Esco" and the moves of an IRC match; random serves the computer's moves.
     // Both must outlive the window. Runs FormCreate: the board is painted and locked.
     TForm1(MessageSender& network, RandomSource& random, QWidget* parent = nullptr);
-    TForm1(MessageSender& network, RandomSource& random, Substitutes substitutes, QWidget* parent = nullptr);
+    TForm1(MessageSender& network, RandomSource& random, Substitutes substitutes,
+           QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Dialogs: modal boxes captioned "Tarvo Quinzo 4".

@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QSettings>
 
-#include "Startup.h"
 #include "Program.h"
+#include "Startup.h"
 
 int main(int argc, char* argv[]) {
     tq4::Program::Options options;

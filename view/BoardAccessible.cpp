@@ -4,8 +4,8 @@
 #include <QWidget>
 
 #include "BoardAnnouncer.h"
-#include "Image1.h"
 #include "Game.h"
+#include "Image1.h"
 
 namespace tq4 {
 

@@ -35,8 +35,8 @@ constexpr bool inDisc(int c, int r) {
 
 // The rim: the pixels of the disc with a side neighbour outside it.
 constexpr bool onRim(int c, int r) {
-    return inDisc(c, r) && (!inDisc(c - 1, r) || !inDisc(c + 1, r) ||
-                               !inDisc(c, r - 1) || !inDisc(c, r + 1));
+    return inDisc(c, r) &&
+           (!inDisc(c - 1, r) || !inDisc(c + 1, r) || !inDisc(c, r - 1) || !inDisc(c, r + 1));
 }
 
 }  // namespace

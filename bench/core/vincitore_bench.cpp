@@ -14,10 +14,10 @@ using namespace tq4;
 
 // An outside world that does nothing: no painting, no waits, boxes answered at once.
 class SilentWorld : public BoardView,
-                  public Waiter,
-                  public Dialogs,
-                  public TurnLabel,
-                  public MessageSender {
+                    public Waiter,
+                    public Dialogs,
+                    public TurnLabel,
+                    public MessageSender {
 public:
     void paintEmptyGrid() override {}
     void disegna_gettoni(int, int, Byte) override {}

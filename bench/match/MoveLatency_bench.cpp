@@ -6,9 +6,9 @@
 // each the inverse of the one below), alternating the two players; a move that lands in the
 // top row has no fall to start and is not counted.
 
+#include <benchmark/benchmark.h>
 #include <QTest>
 #include <algorithm>
-#include <benchmark/benchmark.h>
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -54,7 +54,8 @@ void BM_ClickToFall(benchmark::State& state) {
         state.SkipWithError("ngircd did not start");
         return;
     }
-    Player a(server->port(), QStringLiteral("Anna"), 1), b(server->port(), QStringLiteral("Bruno"), 2);
+    Player a(server->port(), QStringLiteral("Anna"), 1),
+        b(server->port(), QStringLiteral("Bruno"), 2);
     // Rebuilt with stopwatches standing in for the waits; the boxes still answer at once.
     Stopwatch ca, cb;
     Player* players[2] = {&a, &b};
@@ -132,14 +133,17 @@ void BM_ClickToFall(benchmark::State& state) {
                 state.SetIterationTime(s);
                 samples.push_back(s * 1e6);
                 // The game's own work: click to the line written, move handed over to fall.
-                own.push_back((D(*sentAt - t0).count() + D(*c.fallStart - *receivedAt).count()) * 1e6);
+                own.push_back((D(*sentAt - t0).count() + D(*c.fallStart - *receivedAt).count()) *
+                              1e6);
                 break;
             }
         }
     }
     auto quantile = [](std::vector<double> v, double q) {
         std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v[std::min(v.size() - 1, static_cast<std::size_t>(double(v.size()) * q))];
+        return v.empty()
+                   ? 0.0
+                   : v[std::min(v.size() - 1, static_cast<std::size_t>(double(v.size()) * q))];
     };
     state.counters["p50_us"] = quantile(samples, 0.5);
     state.counters["p99_us"] = quantile(samples, 0.99);

@@ -1,11 +1,11 @@
 // The member list of a 5,000-member lobby copied into ListBox2, as the 15-second refresh
 // and every join do, with a member selected.
 
-#include <QListWidget>
 #include <benchmark/benchmark.h>
+#include <QListWidget>
 
-#include "NoSender.h"
 #include "IrcPanel.h"
+#include "NoSender.h"
 #include "TForm1.h"
 #include "TForm2.h"
 
@@ -50,7 +50,8 @@ void BM_RefreshAfterJoin(benchmark::State& state) {
     for (auto _ : state) {
         f.panel.setMembers((even = !even) ? b : a);
     }
-    if (f.panel.selectedMember() != QStringLiteral("Giocatore4000")) state.SkipWithError("selection lost");
+    if (f.panel.selectedMember() != QStringLiteral("Giocatore4000"))
+        state.SkipWithError("selection lost");
 }
 BENCHMARK(BM_RefreshAfterJoin)->Unit(benchmark::kMicrosecond);
 

@@ -15,8 +15,8 @@
 #include <atomic>
 #include <vector>
 
-#include "NoSender.h"
 #include "ComputerLevel.h"
+#include "NoSender.h"
 #include "TForm1.h"
 
 namespace {
@@ -138,8 +138,8 @@ void BM_RepaintGapDuringSearchOnTheGuiThread(benchmark::State& state) {
             w, paints, clock,
             [&] {
                 const std::atomic<bool> stop{false};
-                benchmark::DoNotOptimize(chooseComputerMove(w.form.game.griglia, giallo,
-                                                            ComputerLevel::Hard, stop, 1));
+                benchmark::DoNotOptimize(
+                    chooseComputerMove(w.form.game.griglia, giallo, ComputerLevel::Hard, stop, 1));
                 over = true;
             },
             [&] { return over; });

@@ -7,7 +7,9 @@
 namespace tq4 {
 namespace {
 
-constexpr int pixel(int column) { return column * kCellSide + 30; }
+constexpr int pixel(int column) {
+    return column * kCellSide + 30;
+}
 
 class GameTest : public ::testing::Test {
 protected:
@@ -113,7 +115,8 @@ TEST_F(GameTest, DropIntoAnAlmostFullColumnStoresAtTheTopWithoutWaiting) {
     test::play(p.griglia, "555555555");
     world.forget();
     p.cadi(5, 0, giallo);
-    EXPECT_EQ(world.log, (std::vector<test::Call>{{"cancella_gettone", 5, -1}, {"disegna_gettoni", 5, 0, giallo}}));
+    EXPECT_EQ(world.log, (std::vector<test::Call>{{"cancella_gettone", 5, -1},
+                                                  {"disegna_gettoni", 5, 0, giallo}}));
 }
 
 TEST_F(GameTest, ClicksAreRefusedByFlagsFullColumnsAndTheWallColumn) {
@@ -266,7 +269,7 @@ protected:
 TEST_F(AgainstIrc, OwnMoveIsSentToTheOpponentThenTheChannelBeforeTheFall) {
     click("7");
     const std::vector<std::pair<std::string, std::string>> expected{{"Anna", "7"},
-                                                                  {"#TB4S471180", "7"}};
+                                                                    {"#TB4S471180", "7"}};
     EXPECT_EQ(world.sent, expected);
     ASSERT_GE(world.log.size(), 3u);
     EXPECT_EQ(world.log[0].what, "send");

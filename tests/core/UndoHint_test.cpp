@@ -105,7 +105,8 @@ TEST_F(UndoHintTest, ASearchedHintIsShownOnlyOnTheBoardItWasAskedAbout) {
     EXPECT_FALSE(p.hint()) << "one question at a time";
     world.forget();
     engine.answer(5);
-    EXPECT_EQ(world.callsTo("disegna_gettoni"), (std::vector<test::Call>{{"disegna_gettoni", 5, 9, giallo}}));
+    EXPECT_EQ(world.callsTo("disegna_gettoni"),
+              (std::vector<test::Call>{{"disegna_gettoni", 5, 9, giallo}}));
     EXPECT_FALSE(p.hint_pending());
     engine.answer(5);
     EXPECT_EQ(world.callsTo("disegna_gettoni").size(), 1u) << "an answer comes once";

@@ -43,24 +43,46 @@ TEST_F(WinnerScan, FindsAndFlashesEveryLineInScanOrder) {
     const Case cases[] = {
         {"board without a line", {{0, 9}, {1, 9}, {2, 9}}, {{3, 9}}, 2, {}},
         {"red bottom row 0..3", {{0, 9}, {1, 9}, {2, 9}, {3, 9}}, {}, rosso, {{0, 9, 0, rosso}}},
-        {"yellow column 9 rows 6..9", {}, {{9, 9}, {9, 8}, {9, 7}, {9, 6}}, giallo,
+        {"yellow column 9 rows 6..9",
+         {},
+         {{9, 9}, {9, 8}, {9, 7}, {9, 6}},
+         giallo,
          {{9, 9, 1, giallo}}},
-        {"diagonal rising to the right", {{0, 9}, {1, 8}, {2, 7}, {3, 6}}, {}, rosso,
+        {"diagonal rising to the right",
+         {{0, 9}, {1, 8}, {2, 7}, {3, 6}},
+         {},
+         rosso,
          {{0, 9, 3, rosso}}},
-        {"diagonal rising to the left", {{3, 9}, {2, 8}, {1, 7}, {0, 6}}, {}, rosso,
+        {"diagonal rising to the left",
+         {{3, 9}, {2, 8}, {1, 7}, {0, 6}},
+         {},
+         rosso,
          {{3, 9, 2, rosso}}},
         {"three against the edge", {{7, 9}, {8, 9}, {9, 9}}, {}, 2, {}},
         {"five in a row flash twice, right anchor first",
-         {{2, 9}, {3, 9}, {4, 9}, {5, 9}, {6, 9}}, {}, rosso, {{3, 9, 0, rosso}, {2, 9, 0, rosso}}},
-        {"six in a row flash three times", {{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}, {},
-         rosso, {{2, 5, 0, rosso}, {1, 5, 0, rosso}, {0, 5, 0, rosso}}},
+         {{2, 9}, {3, 9}, {4, 9}, {5, 9}, {6, 9}},
+         {},
+         rosso,
+         {{3, 9, 0, rosso}, {2, 9, 0, rosso}}},
+        {"six in a row flash three times",
+         {{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}},
+         {},
+         rosso,
+         {{2, 5, 0, rosso}, {1, 5, 0, rosso}, {0, 5, 0, rosso}}},
         {"lines of both colours: the last found wins",
-         {{0, 9}, {0, 8}, {0, 7}, {0, 6}}, {{5, 9}, {6, 9}, {7, 9}, {8, 9}}, rosso,
+         {{0, 9}, {0, 8}, {0, 7}, {0, 6}},
+         {{5, 9}, {6, 9}, {7, 9}, {8, 9}},
+         rosso,
          {{5, 9, 0, giallo}, {0, 9, 1, rosso}}},
         {"horizontal and diagonal through one token, same anchor: horizontal first",
-         {{0, 9}, {1, 9}, {2, 9}, {3, 9}, {1, 8}, {2, 7}, {3, 6}}, {}, rosso,
+         {{0, 9}, {1, 9}, {2, 9}, {3, 9}, {1, 8}, {2, 7}, {3, 6}},
+         {},
+         rosso,
          {{0, 9, 0, rosso}, {0, 9, 3, rosso}}},
-        {"vertical in the top rows", {{4, 0}, {4, 1}, {4, 2}, {4, 3}}, {}, rosso,
+        {"vertical in the top rows",
+         {{4, 0}, {4, 1}, {4, 2}, {4, 3}},
+         {},
+         rosso,
          {{4, 3, 1, rosso}}},
     };
     for (const auto& testCase : cases) {
@@ -78,8 +100,7 @@ TEST_F(WinnerScan, FindsAndFlashesEveryLineInScanOrder) {
 TEST_F(WinnerScan, FullBoardWithoutALineReturnsTwo) {
     // Rows read RRYYRRYYRR, each row the inverse of the one above: no four anywhere.
     for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y)
-            p.griglia.set(x, y, static_cast<Byte>((x / 2 + y) % 2));
+        for (int y = 0; y < kRows; ++y) p.griglia.set(x, y, static_cast<Byte>((x / 2 + y) % 2));
     ASSERT_TRUE(p.griglia.isFull());
     EXPECT_EQ(p.vincitore(), kNoWinner);
     EXPECT_TRUE(world.log.empty());
@@ -105,7 +126,8 @@ TEST_F(WinnerScan, FlashClearsAndRedrawsTheFourCellsSixTimes) {
             for (auto [x, y] : testCase.cells) expected.emplace_back("cancella_gettone", x, y);
             expected.emplace_back("refresh");
             expected.emplace_back("wait", 0, 0, 150);
-            for (auto [x, y] : testCase.cells) expected.emplace_back("disegna_gettoni", x, y, giallo);
+            for (auto [x, y] : testCase.cells)
+                expected.emplace_back("disegna_gettoni", x, y, giallo);
             expected.emplace_back("refresh");
             expected.emplace_back("wait", 0, 0, 150);
         }

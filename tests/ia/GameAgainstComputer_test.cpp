@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "IA.h"
 #include "Game.h"
 #include "GridHelpers.h"
+#include "IA.h"
 #include "recorders.h"
 
 namespace tq4 {
@@ -27,9 +27,7 @@ TEST(GameAgainstComputer, AfterEachWinTheTableDecidesWhoOpens) {
     test::RecordingWorld world;
     Game p(world, world, world, world, world);
     RandomSource computerRandom(7);
-    p.mossa_computer = [&](const Grid& g, Byte c) {
-        return mossa_computer(g, c, computerRandom);
-    };
+    p.mossa_computer = [&](const Grid& g, Byte c) { return mossa_computer(g, c, computerRandom); };
     p.FormCreate();
     // What the menu's "Sfida il computer" does to the game state.
     p.inizializza();

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "GridHelpers.h"
 #include "IA.h"
 #include "RandomSource.h"
-#include "GridHelpers.h"
 
 namespace tq4 {
 namespace {
@@ -59,7 +59,7 @@ const std::vector<CellWindow> kOpenThree = {
 };
 
 int plainScan(const Grid& g, Byte colore, const std::vector<CellWindow>& windows,
-                    bool resetAt1And8) {
+              bool resetAt1And8) {
     int result = nessuna_mossa;
     for (int c = 0; c <= 9; ++c) {
         for (int r = 0; r <= 9; ++r) {
@@ -100,12 +100,11 @@ TEST(ScansAgainstReference, AgreeOnRandomGames) {
 
             ++positions;
             for (Byte colore : {giallo, rosso}) {
-                const int expected[] = {plainScan(g, colore, kFour, true),
-                                      plainScan(g, colore, kOpenThree, false),
-                                      plainScan(g, colore, kThree, true),
-                                      plainScan(g, colore, kTwo, true)};
+                const int expected[] = {
+                    plainScan(g, colore, kFour, true), plainScan(g, colore, kOpenThree, false),
+                    plainScan(g, colore, kThree, true), plainScan(g, colore, kTwo, true)};
                 const int got[] = {cerca_quattro(g, colore), cerca_tre_aperto(g, colore),
-                                     cerca_tre(g, colore), cerca_due(g, colore)};
+                                   cerca_tre(g, colore), cerca_due(g, colore)};
                 for (int s = 0; s < 4; ++s) {
                     ASSERT_EQ(got[s], expected[s]) << "scan " << s << ", colour " << int(colore)
                                                    << ", game " << game << ", move " << moveIndex;

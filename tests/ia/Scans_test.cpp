@@ -8,15 +8,15 @@
 #include <span>
 #include <string>
 
-#include "IA.h"
 #include "GridHelpers.h"
+#include "IA.h"
 #include "recorders.h"
 
 namespace tq4 {
 namespace {
 
-using test::put;
 using test::fill;
+using test::put;
 
 using ScanFn = int (*)(const Grid&, Byte);
 

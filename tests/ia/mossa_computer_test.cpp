@@ -9,8 +9,8 @@
 #include <new>
 #include <set>
 
-#include "IA.h"
 #include "GridHelpers.h"
+#include "IA.h"
 #include "recorders.h"
 
 // Counts every allocation in this test program, so a test can check that the chooser makes
@@ -45,8 +45,8 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace tq4 {
 namespace {
 
-using test::put;
 using test::fill;
+using test::put;
 
 constexpr int seed = 20240611;
 
@@ -217,9 +217,7 @@ const FullCase fullCases[] = {
     {"solo la colonna 9 aperta, che la sorte non estrae mai",
      [](Grid& g) { fillAllBut(g, 9); },
      {9, 9, 9, 9, 9, 9, 9, 9, 9}},
-    {"solo la colonna 0 aperta",
-     [](Grid& g) { fillAllBut(g, 0); },
-     {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"solo la colonna 0 aperta", [](Grid& g) { fillAllBut(g, 0); }, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
 };
 
 TEST(ComputerMove, ADrawnFullColumnPassesToTheNextOpenOneOnTheRight) {
@@ -244,16 +242,16 @@ TEST(ComputerMove, ADrawnFullColumnPassesToTheNextOpenOneOnTheRight) {
 TEST(ComputerMove, AFullBoardHasNoMove) {
     Grid g;
     ASSERT_EQ(test::play(g,
-                          "0123456789"
-                          "1234567890"
-                          "0123456789"
-                          "1234567890"
-                          "0123456789"
-                          "1234567890"
-                          "0123456789"
-                          "1234567890"
-                          "0123456789"
-                          "1234567890"),
+                         "0123456789"
+                         "1234567890"
+                         "0123456789"
+                         "1234567890"
+                         "0123456789"
+                         "1234567890"
+                         "0123456789"
+                         "1234567890"
+                         "0123456789"
+                         "1234567890"),
               100);
     ASSERT_TRUE(g.isFull());
     RandomSource random(seed);

@@ -165,15 +165,17 @@ TEST_F(Dispatch, NumericRepliesReachSystemAndErrorsReachRefused) {
           ":irc 599 Anna :x", ":irc 671 Anna Bob :is using a secure connection",
           ":irc 404 Anna #TarvoBrelo4 :Cannot send to channel",
           "ERROR :Closing Link: 127.0.0.1 (Killed)"});
-    EXPECT_EQ(log.only({"system"}), (QStringList{"system 001 WELCOME Welcome", "system 372 MOTD - riga",
-                                                 "system 376 MOTD End of MOTD command",
-                                                 "system 671 REPLY is using a secure connection"}));
-    EXPECT_EQ(log.only({"refused"}),
-              (QStringList{"refused 401 [Bob No such nick] No such nick",
-                           "refused 475 [#TarvoBrelo4 Cannot join (+k)] Cannot join (+k)",
-                           "refused 599 [x] x",
-                           "refused 404 [#TarvoBrelo4 Cannot send to channel] Cannot send to channel",
-                           "refused 000 [Closing Link: 127.0.0.1 (Killed)] Closing Link: 127.0.0.1 (Killed)"}));
+    EXPECT_EQ(log.only({"system"}),
+              (QStringList{"system 001 WELCOME Welcome", "system 372 MOTD - riga",
+                           "system 376 MOTD End of MOTD command",
+                           "system 671 REPLY is using a secure connection"}));
+    EXPECT_EQ(
+        log.only({"refused"}),
+        (QStringList{
+            "refused 401 [Bob No such nick] No such nick",
+            "refused 475 [#TarvoBrelo4 Cannot join (+k)] Cannot join (+k)", "refused 599 [x] x",
+            "refused 404 [#TarvoBrelo4 Cannot send to channel] Cannot send to channel",
+            "refused 000 [Closing Link: 127.0.0.1 (Killed)] Closing Link: 127.0.0.1 (Killed)"}));
 }
 
 struct PrefixCase {
@@ -187,14 +189,22 @@ TQ4_PRINT_CASE_NAME(PrefixCase)
 // Without PREFIX only the RFC 1459 marks are marks; with it, exactly what it announces.
 const PrefixCase prefixCases[] = {
     {"no PREFIX: only @ and +", nullptr, "@Anna +Bob ~Carla", {"Anna", "Bob", "~Carla"}},
-    {"PREFIX with five marks", ":irc 005 Anna PREFIX=(qaohv)~&@%+ :are supported",
-     "~Anna &Bob @Carla %Dario +Elio", {"Anna", "Bob", "Carla", "Dario", "Elio"}},
-    {"PREFIX without voice keeps +", ":irc 005 Anna PREFIX=(qo)~@ :are supported",
-     "~Anna @Bob +Carla", {"Anna", "Bob", "+Carla"}},
-    {"PREFIX as the last token, no closing text", ":irc 005 Anna NETWORK=x PREFIX=(qaohv)~&@%+",
-     "~Anna %Bob", {"Anna", "Bob"}},
-    {"several marks on one name", ":irc 005 Anna PREFIX=(qaohv)~&@%+ :are supported",
-     "~@Anna @+Bob", {"Anna", "Bob"}},
+    {"PREFIX with five marks",
+     ":irc 005 Anna PREFIX=(qaohv)~&@%+ :are supported",
+     "~Anna &Bob @Carla %Dario +Elio",
+     {"Anna", "Bob", "Carla", "Dario", "Elio"}},
+    {"PREFIX without voice keeps +",
+     ":irc 005 Anna PREFIX=(qo)~@ :are supported",
+     "~Anna @Bob +Carla",
+     {"Anna", "Bob", "+Carla"}},
+    {"PREFIX as the last token, no closing text",
+     ":irc 005 Anna NETWORK=x PREFIX=(qaohv)~&@%+",
+     "~Anna %Bob",
+     {"Anna", "Bob"}},
+    {"several marks on one name",
+     ":irc 005 Anna PREFIX=(qaohv)~&@%+ :are supported",
+     "~@Anna @+Bob",
+     {"Anna", "Bob"}},
 };
 
 class MemberMarks : public Dispatch, public ::testing::WithParamInterface<PrefixCase> {};

@@ -90,15 +90,17 @@ TEST_F(Scripted, NicknameInUseTriesTheSecondThenGivesUpWithTheServersWords) {
             server.send(":irc.scripted 433 * " + line.mid(5) + " :Nickname is already in use");
     };
     client.connectToServer(settingsFor(server.port()));
-    ASSERT_TRUE(waitForEvent(QStringLiteral("connectFailed NicknameRefused Nickname is already in use")));
+    ASSERT_TRUE(
+        waitForEvent(QStringLiteral("connectFailed NicknameRefused Nickname is already in use")));
     EXPECT_EQ(startingWith(server.received, "NICK"),
               (QList<QByteArray>{"NICK Anna", "NICK Anna_2"}));
     EXPECT_EQ(client.status(), Status::Disconnected);
     EXPECT_FALSE(log.events.contains(QStringLiteral("ready")));
     EXPECT_FALSE(log.events.contains(QStringLiteral("disconnected")));
     EXPECT_TRUE(log.only({"system"}).isEmpty());
-    EXPECT_EQ(log.only({"refused"}),
-              QStringList{"refused 433 [Anna_2 Nickname is already in use] Nickname is already in use"});
+    EXPECT_EQ(
+        log.only({"refused"}),
+        QStringList{"refused 433 [Anna_2 Nickname is already in use] Nickname is already in use"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.clientGone(); }, 5000));
 }
 
@@ -133,8 +135,8 @@ TEST_F(Scripted, ErroneousNicknameCountsLikeATakenOne) {
 struct CutCase {
     const char* name;
     const char* nick;
-    int cut;                     // the server cuts nicknames to this length
-    QList<QByteArray> nicks;     // the NICK lines the client sends
+    int cut;                  // the server cuts nicknames to this length
+    QList<QByteArray> nicks;  // the NICK lines the client sends
 };
 TQ4_PRINT_CASE_NAME(CutCase)
 
@@ -201,7 +203,8 @@ TEST_F(Scripted, NickLengthFromTheWelcomeIsUsedNextTime) {
         const QByteArray nick = line.mid(5);
         if (connection == 1) {
             server.send(":irc.scripted 001 " + nick + " :Welcome");
-            server.send(":irc.scripted 005 " + nick + " NICKLEN=9 CASEMAPPING=rfc1459 :are supported");
+            server.send(":irc.scripted 005 " + nick +
+                        " NICKLEN=9 CASEMAPPING=rfc1459 :are supported");
             server.send(":irc.scripted 422 " + nick + " :No MOTD");
         } else if (nick == "Bartolomeo") {
             server.send(":irc.scripted 433 * " + nick + " :Nickname is already in use");
@@ -275,9 +278,11 @@ TEST_F(Scripted, ErrorAfterRegistrationIsALostConnection) {
     server.send("ERROR :Closing Link: Anna[127.0.0.1] (Killed (oper (flood)))");
     server.closeClient();
     ASSERT_TRUE(waitForEvent(QStringLiteral("disconnected")));
-    EXPECT_EQ(log.events.mid(log.events.size() - 2),
-              (QStringList{"connectionLost ServerClosed Closing Link: Anna[127.0.0.1] (Killed (oper (flood)))",
-                           "disconnected"}));
+    EXPECT_EQ(
+        log.events.mid(log.events.size() - 2),
+        (QStringList{
+            "connectionLost ServerClosed Closing Link: Anna[127.0.0.1] (Killed (oper (flood)))",
+            "disconnected"}));
 }
 
 // Twenty server PINGs in one read get one PONG, and the user's next line is not held back

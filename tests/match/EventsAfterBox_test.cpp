@@ -78,11 +78,11 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
     QObject::connect(
         &anna.p().client, &irc::IrcClient::lineReceived, &anna.p().client,
         [&](const QByteArray& row) { challengeRead |= row.endsWith("PRIVMSG Anna :Sfida"); });
-    QObject::connect(
-        &anna.p().client, &irc::IrcClient::lineSent, &anna.p().client, [&](const QByteArray& row) {
-            if (row == "PRIVMSG Sandro :No")
-                moveBeforeTheNo = anna.game().griglia(column, kRows - 1) == giallo;
-        });
+    QObject::connect(&anna.p().client, &irc::IrcClient::lineSent, &anna.p().client,
+                     [&](const QByteArray& row) {
+                         if (row == "PRIVMSG Sandro :No")
+                             moveBeforeTheNo = anna.game().griglia(column, kRows - 1) == giallo;
+                     });
 
     BoxAnswerer answers([&](const QString& text) -> std::optional<QMessageBox::StandardButton> {
         if (text.contains(QStringLiteral("vuole sfidarti"))) return QMessageBox::Yes;
@@ -101,8 +101,9 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
             // Both lines have reached Anna's side of the connection (read or still buffered)
             // before the box goes.
             auto* socket = anna.p().client.findChild<QTcpSocket*>();
-            EXPECT_TRUE(waitUntil(
-                [&] { return challengeRead || (socket != nullptr && socket->bytesAvailable() > 0); }));
+            EXPECT_TRUE(waitUntil([&] {
+                return challengeRead || (socket != nullptr && socket->bytesAvailable() > 0);
+            }));
         }
         return QMessageBox::Ok;
     });

@@ -1,7 +1,7 @@
 // A hostile member and a multi-server network: the match protocol over real servers.
 
-#include <QPlainTextEdit>
 #include <gtest/gtest.h>
+#include <QPlainTextEdit>
 
 #include "Player.h"
 
@@ -22,8 +22,8 @@ class Hostile : public OnEachServer {};
 // Nothing a third member sends, and no malformed text from the opponent, changes a board;
 // the match goes on.
 TEST_P(Hostile, StrangersAndMalformedMovesChangeNothing) {
-    Player a(server->port(), QStringLiteral("Anna"), 1), b(server->port(), QStringLiteral("Bruno"), 2),
-        s(server->port(), QStringLiteral("Sara"), 3);
+    Player a(server->port(), QStringLiteral("Anna"), 1),
+        b(server->port(), QStringLiteral("Bruno"), 2), s(server->port(), QStringLiteral("Sara"), 3);
     RawIrcClient m(server->host(), server->port());
     ASSERT_TRUE(m.connectToServer());
     m.sendRegistration("Mallory");
@@ -41,15 +41,17 @@ TEST_P(Hostile, StrangersAndMalformedMovesChangeNothing) {
     const Grid ga = a.game().griglia, gb = b.game().griglia, gs = s.game().griglia;
     for (Player* g : {&a, &b, &s}) g->world.forget();
     const QByteArray longLine(400, '7');
-    const QList<QByteArray> texts{"3", "Si", "No", "Esco", "Sfida", "#TB4S12345", "#TB4S1 JOIN #x",
-                                  "#TB4Sabc", "10", "x", " 3", longLine};
+    const QList<QByteArray> texts{
+        "3",        "Si", "No", "Esco", "Sfida", "#TB4S12345", "#TB4S1 JOIN #x",
+        "#TB4Sabc", "10", "x",  " 3",   longLine};
     for (const char* who : {"Anna", "Bruno", "Sara"})
         for (const QByteArray& t : texts)
             if (t != "Sfida") m.send("PRIVMSG " + QByteArray(who) + " :" + t);
     for (const QByteArray& t : {QByteArray("5"), QByteArray("6"), QByteArray("x"), longLine})
         m.send("PRIVMSG " + QByteArray::fromStdString(channel) + " :" + t);
     m.send("PRIVMSG #TarvoBrelo4 :fine");
-    for (Player* g : {&a, &b, &s}) ASSERT_TRUE(hasRead(*g, QStringLiteral("Mallory"), QStringLiteral("fine")));
+    for (Player* g : {&a, &b, &s})
+        ASSERT_TRUE(hasRead(*g, QStringLiteral("Mallory"), QStringLiteral("fine")));
 
     // The opponent's own malformed moves, and a move out of turn: Anna is to move.
     for (const char* t : {"10", "x", "-1", "00", "9 ", "\xc2\xb3", "7"})
@@ -58,7 +60,8 @@ TEST_P(Hostile, StrangersAndMalformedMovesChangeNothing) {
     b.p().client.sendMessage(QString::fromStdString(channel), QStringLiteral("8"));
     // Bruno's own lobby line comes after them on his connection.
     b.p().client.sendMessage(QString::fromLatin1(kLobbyChannel), QStringLiteral("fine2"));
-    for (Player* g : {&a, &s}) ASSERT_TRUE(hasRead(*g, QStringLiteral("Bruno"), QStringLiteral("fine2")));
+    for (Player* g : {&a, &s})
+        ASSERT_TRUE(hasRead(*g, QStringLiteral("Bruno"), QStringLiteral("fine2")));
 
     EXPECT_EQ(a.game().griglia, ga);
     EXPECT_EQ(b.game().griglia, gb);
@@ -86,8 +89,10 @@ TEST(TwoServers, AGameAcrossTwoLinkedServersWithASpectator) {
     if (!IrcServerProcess::available(Kind::Ngircd)) GTEST_SKIP() << "ngircd not installed";
     auto network = LinkedNgircdPair::start();
     ASSERT_NE(network, nullptr);
-    Player a(network->port(0), QStringLiteral("Anna"), 1), b(network->port(1), QStringLiteral("Bruno"), 2),
-        s(network->port(1), QStringLiteral("Sara"), 3), t(network->port(0), QStringLiteral("Tito"), 4);
+    Player a(network->port(0), QStringLiteral("Anna"), 1),
+        b(network->port(1), QStringLiteral("Bruno"), 2),
+        s(network->port(1), QStringLiteral("Sara"), 3),
+        t(network->port(0), QStringLiteral("Tito"), 4);
     ASSERT_TRUE(connectAll({&a, &b, &s, &t}));
     ASSERT_TRUE(startMatch(a, b));
     s.watch(a.nick());

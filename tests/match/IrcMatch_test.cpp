@@ -65,7 +65,8 @@ TEST_P(IrcMatch, AMatchIsPlayedGameAfterGameWithTheLoserOpening) {
 // Spectators: one admitted before the first move sees the boards move for move; one who asks
 // later is answered "Iniziata", stands once in the waiting list and is called at the game's end.
 TEST_P(IrcMatch, SpectatorsWatchFromTheStartOrFromTheNextGame) {
-    auto a = newPlayer("Anna", 1), b = newPlayer("Bruno", 2), s = newPlayer("Sara", 3), t = newPlayer("Tito", 4);
+    auto a = newPlayer("Anna", 1), b = newPlayer("Bruno", 2), s = newPlayer("Sara", 3),
+         t = newPlayer("Tito", 4);
     ASSERT_TRUE(connectAll({a.get(), b.get(), s.get(), t.get()}));
     ASSERT_TRUE(startMatch(*a, *b));
 
@@ -85,8 +86,8 @@ TEST_P(IrcMatch, SpectatorsWatchFromTheStartOrFromTheNextGame) {
     // Asked twice: one answer in the window, one notice, listed once.
     t->watch("Anna");
     t->watch("Anna");
-    ASSERT_TRUE(t->waitForMessage(
-        "La partita è gia iniziata, verrai chiamato all'inizio della prossima"));
+    ASSERT_TRUE(
+        t->waitForMessage("La partita è gia iniziata, verrai chiamato all'inizio della prossima"));
     ASSERT_TRUE(waitUntil([&] { return a->game().nspettatori == 1; }, kMaxWaitMs));
     s->click(4);  // a spectator's clicks are refused
 
@@ -165,8 +166,7 @@ TEST_P(IrcMatch, ARefusedChallengeLeavesBothWithoutOpponent) {
     EXPECT_TRUE(a->game().nomeavversario.empty());
     EXPECT_TRUE(b->game().nomeavversario.empty());
     const QString channel = QString::fromStdString(a->game().canalepartita);
-    EXPECT_TRUE(waitUntil([&] { return a->p().client.channel(channel) == nullptr; },
-                                kMaxWaitMs))
+    EXPECT_TRUE(waitUntil([&] { return a->p().client.channel(channel) == nullptr; }, kMaxWaitMs))
         << "the game channel is left";
 }
 
@@ -231,9 +231,7 @@ TEST_P(IrcMatch, TheOpponentGoingAwayEndsTheMatch) {
         {"leaves the lobby",
          [](Player& g) { g.p().client.part(QString::fromLatin1(kLobbyChannel)); }, false},
         {"leaves the game channel",
-         [](Player& g) {
-             g.p().client.part(QString::fromStdString(g.game().canalepartita));
-         },
+         [](Player& g) { g.p().client.part(QString::fromStdString(g.game().canalepartita)); },
          false},
     };
     int n = 0;

@@ -357,7 +357,7 @@ TEST_F(Play, AnOwnMoveGoesToTheOpponentThenToTheGameChannel) {
     playingAgainstBruno();
     game.Image1MouseDown(pixel(4));
     EXPECT_EQ(world.sent, (std::vector<std::pair<std::string, std::string>>{
-                                 {"Bruno", "4"}, {firstGameChannel().toStdString(), "4"}}));
+                              {"Bruno", "4"}, {firstGameChannel().toStdString(), "4"}}));
     EXPECT_EQ(game.griglia(4, 9), rosso);
     EXPECT_TRUE(game.attesa);
 }

@@ -1,11 +1,11 @@
 // Connecting, the lobby, its member list and presence lines, and the lobby chat, with whole
 // copies of the game on real IRC servers.
 
+#include <gtest/gtest.h>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTcpServer>
-#include <gtest/gtest.h>
 
 #include "Player.h"
 
@@ -57,13 +57,15 @@ TEST_P(Lobby, ConnectingJoinsTheLobbyAndWritesThePresenceLines) {
     EXPECT_EQ(withoutTime(a.p().Form1.Memo2), QStringList{QStringLiteral("connesso a IRC")})
         << "the main log starts empty at each connection";
     EXPECT_EQ(withoutTime(a.p().Form2.Memo2),
-              (QStringList{QStringLiteral("SENZA ORA: riga di prima"), QStringLiteral("connesso a IRC")}));
+              (QStringList{QStringLiteral("SENZA ORA: riga di prima"),
+                           QStringLiteral("connesso a IRC")}));
 
     Player b(server->port(), QStringLiteral("Bruno"), 2);
     ASSERT_TRUE(b.goOnline());
     // A join refills the list at once and writes the line in both logs.
-    ASSERT_TRUE(waitUntil([&] { return itemTexts(a.p().Form1.ListBox2).contains(QStringLiteral("Bruno")); },
-                                kMaxWaitMs));
+    ASSERT_TRUE(
+        waitUntil([&] { return itemTexts(a.p().Form1.ListBox2).contains(QStringLiteral("Bruno")); },
+                  kMaxWaitMs));
     EXPECT_TRUE(itemTexts(a.p().Form1.ListBox2).contains(QStringLiteral("Anna")));
     EXPECT_EQ(withoutTime(a.p().Form1.Memo2).last(), QStringLiteral("Bruno è entrato"));
     EXPECT_EQ(withoutTime(a.p().Form2.Memo2).last(), QStringLiteral("Bruno è entrato"));
@@ -72,10 +74,14 @@ TEST_P(Lobby, ConnectingJoinsTheLobbyAndWritesThePresenceLines) {
     ASSERT_TRUE(waitUntil([&] { return itemTexts(b.p().Form1.ListBox2).size() == 2; }, 5000));
     EXPECT_EQ(b.p().Form1.Timer1->interval(), 15000);
 
-    a.p().Form1.ListBox2->setCurrentRow(int(itemTexts(a.p().Form1.ListBox2).indexOf(QStringLiteral("Bruno"))));
+    a.p().Form1.ListBox2->setCurrentRow(
+        int(itemTexts(a.p().Form1.ListBox2).indexOf(QStringLiteral("Bruno"))));
     b.p().client.part(QString::fromLatin1(kLobbyChannel));
     ASSERT_TRUE(waitUntil(
-        [&] { return withoutTime(a.p().Form1.Memo2).last() == QStringLiteral("Bruno ha lasciato il canale"); },
+        [&] {
+            return withoutTime(a.p().Form1.Memo2).last() ==
+                   QStringLiteral("Bruno ha lasciato il canale");
+        },
         kMaxWaitMs));
     EXPECT_TRUE(itemTexts(a.p().Form1.ListBox2).contains(QStringLiteral("Bruno")))
         << "the list keeps the name until the next tick";
@@ -83,11 +89,14 @@ TEST_P(Lobby, ConnectingJoinsTheLobbyAndWritesThePresenceLines) {
     ASSERT_TRUE(waitUntil(
         [&] { return withoutTime(a.p().Form1.Memo2).last() == QStringLiteral("Bruno è entrato"); },
         kMaxWaitMs));
-    EXPECT_EQ(a.selectedPanelMember(), QStringLiteral("Bruno")) << "a refresh keeps a selection still listed";
+    EXPECT_EQ(a.selectedPanelMember(), QStringLiteral("Bruno"))
+        << "a refresh keeps a selection still listed";
 
     b.p().Form1.close();
     ASSERT_TRUE(waitUntil(
-        [&] { return withoutTime(a.p().Form1.Memo2).last() == QStringLiteral("Bruno si è disconesso"); },
+        [&] {
+            return withoutTime(a.p().Form1.Memo2).last() == QStringLiteral("Bruno si è disconesso");
+        },
         kMaxWaitMs));
     EXPECT_EQ(b.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
     EXPECT_TRUE(b.p().Form1.Button7->isEnabled());
@@ -97,7 +106,8 @@ TEST_P(Lobby, ConnectingJoinsTheLobbyAndWritesThePresenceLines) {
 // Chat in both directions and from both input boxes, accents included; a long text goes out
 // in pieces that arrive as they were echoed.
 TEST_P(Lobby, ChatLinesTravelBothWaysFromEitherBox) {
-    Player a(server->port(), QStringLiteral("Anna"), 1), b(server->port(), QStringLiteral("Bruno"), 2);
+    Player a(server->port(), QStringLiteral("Anna"), 1),
+        b(server->port(), QStringLiteral("Bruno"), 2);
     a.p().Form1.Edit1->setText(a.nick());
     b.p().Form1.Edit1->setText(b.nick());
     QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
@@ -111,7 +121,10 @@ TEST_P(Lobby, ChatLinesTravelBothWaysFromEitherBox) {
     EXPECT_EQ(withoutTime(a.p().Form1.Memo2).last(), QStringLiteral(" <Anna>perché così, città"));
     EXPECT_EQ(withoutTime(a.p().Form2.Memo2).last(), QStringLiteral(" <Anna>perché così, città"));
     ASSERT_TRUE(waitUntil(
-        [&] { return withoutTime(b.p().Form1.Memo2).last() == QStringLiteral(" <Anna>perché così, città"); },
+        [&] {
+            return withoutTime(b.p().Form1.Memo2).last() ==
+                   QStringLiteral(" <Anna>perché così, città");
+        },
         kMaxWaitMs));
     EXPECT_EQ(withoutTime(b.p().Form2.Memo2).last(), QStringLiteral(" <Anna>perché così, città"));
 
@@ -129,8 +142,8 @@ TEST_P(Lobby, ChatLinesTravelBothWaysFromEitherBox) {
     const QStringList echo = withoutTime(a.p().Form1.Memo2).mid(before);
     ASSERT_GT(echo.size(), 1);
     EXPECT_EQ(echo.join(QString()).remove(QStringLiteral(" <Anna>")), longLine);
-    ASSERT_TRUE(waitUntil(
-        [&] { return withoutTime(b.p().Form1.Memo2).endsWith(echo.last()); }, kMaxWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return withoutTime(b.p().Form1.Memo2).endsWith(echo.last()); },
+                          kMaxWaitMs));
     // Pieces arrive as echoed, but for a blank at a piece's end, which ngircd drops.
     auto withoutTrailingBlank = [](QStringList l) {
         for (QString& r : l)
@@ -138,7 +151,8 @@ TEST_P(Lobby, ChatLinesTravelBothWaysFromEitherBox) {
         return l;
     };
     const QStringList received = withoutTime(b.p().Form1.Memo2);
-    EXPECT_EQ(withoutTrailingBlank(received.mid(received.size() - echo.size())), withoutTrailingBlank(echo));
+    EXPECT_EQ(withoutTrailingBlank(received.mid(received.size() - echo.size())),
+              withoutTrailingBlank(echo));
 
     // Private texts outside the match protocol never reach the chat log.
     b.p().client.sendMessage(QStringLiteral("Anna"), QStringLiteral("segreto"));
@@ -171,7 +185,8 @@ TEST(ConnectPanel, ABadNicknameIsRefusedWithABox) {
         EXPECT_TRUE(a.p().Form1.Button7->isEnabled()) << nick;
         EXPECT_EQ(a.p().client.status(), irc::IrcClient::Status::Disconnected) << nick;
     }
-    for (const char* nick : {"Anna", "My_Nick", "[x]", "a-b_c`d^e{f}|g\\h", "abcdefghijklmnopqrstuvwxyz1234"})
+    for (const char* nick :
+         {"Anna", "My_Nick", "[x]", "a-b_c`d^e{f}|g\\h", "abcdefghijklmnopqrstuvwxyz1234"})
         EXPECT_TRUE(isValidNick(QString::fromUtf8(nick))) << nick;
 }
 
@@ -182,7 +197,8 @@ TEST(ConnectPanel, AFailedConnectShowsWhyAndRestoresThePanel) {
     a.p().Form1.Edit1->setText(a.nick());
     QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !a.world.messages.empty(); }, kMaxWaitMs));
-    EXPECT_TRUE(QString::fromStdString(a.world.messages.front()).startsWith(QStringLiteral("Connessione non riuscita: ")));
+    EXPECT_TRUE(QString::fromStdString(a.world.messages.front())
+                    .startsWith(QStringLiteral("Connessione non riuscita: ")));
     EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
     EXPECT_TRUE(a.p().Form1.Button7->isEnabled());
     EXPECT_TRUE(a.p().Form1.Edit1->isEnabled());

@@ -4,14 +4,14 @@
 // play over a real IRC server. Waits take no time and boxes answer at once, so several
 // players run in one process and a test drives them with real clicks.
 
-#include <QLabel>
-#include <QLineEdit>
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
 
@@ -33,7 +33,8 @@ bool waitUntil(Cond cond, int ms = kMaxWaitMs) {
     while (!cond()) {
         const qint64 remaining = ms - t.elapsed();
         if (remaining <= 0) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, int(std::min<qint64>(remaining, 20)));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
+                                        int(std::min<qint64>(remaining, 20)));
     }
     return true;
 }
@@ -96,7 +97,8 @@ public:
     }
 
     void challenge(const QString& other) {
-        ASSERT_TRUE(select(other)) << nick_.toStdString() << " does not see " << other.toStdString();
+        ASSERT_TRUE(select(other))
+            << nick_.toStdString() << " does not see " << other.toStdString();
         QTest::mouseClick(p().Form1.Button8, Qt::LeftButton);
     }
     void watch(const QString& other) {
@@ -162,7 +164,6 @@ inline Grid swapColours(const Grid& g) {
     return r;
 }
 
-
 // Connects every player (in parallel: InspIRCd holds each registration for a second).
 inline bool connectAll(std::initializer_list<Player*> players) {
     for (Player* g : players) {
@@ -203,7 +204,7 @@ inline bool startMatch(Player& a, Player& b) {
 // who plays column; returns when the other player and every spectator have applied it.
 // Each spectator is paired with the player whose board (colours included) it shows.
 inline bool play(Player& who, Player& other, int column,
-                  std::initializer_list<std::pair<Player*, Player*>> spettatori = {}) {
+                 std::initializer_list<std::pair<Player*, Player*>> spettatori = {}) {
     who.click(column);
     return waitUntil(
         [&] {

@@ -243,8 +243,8 @@ TEST(DebianLimits, ANicknameTooLongIsTold) {
     Player a(server->port(), QStringLiteral("Annamaria12"), 1);
     a.p().Form1.Edit1->setText(a.nick());
     QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
-    ASSERT_TRUE(a.waitForMessageStartingWith(
-        "Connessione non riuscita: il server non accetta il nick ("));
+    ASSERT_TRUE(
+        a.waitForMessageStartingWith("Connessione non riuscita: il server non accetta il nick ("));
     EXPECT_NE(a.world.messages.back().find('9'), std::string::npos) << a.world.messages.back();
     EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
 }

@@ -203,28 +203,28 @@ QString IrcServerProcess::configText() const {
         const QString ping = options_.pingTimeoutSeconds > 0
                                  ? QString::number(options_.pingTimeoutSeconds)
                                  : QStringLiteral("120");
-        text = QStringLiteral(
-                   "<config format=\"xml\">\n"
-                   "<server name=\"%1\" description=\"Tarvo Quinzo 4 test server\" "
-                   "network=\"TQ4Test\">\n"
-                   "<admin name=\"Tarvo Quinzo 4 tests\" nick=\"tq4\" email=\"%5@tq4.test\">\n"
-                   "<bind address=\"127.0.0.1\" port=\"%2\" type=\"clients\">\n"
-                   "<connect name=\"main\" allow=\"*\" timeout=\"60\" pingfreq=\"%4\" "
-                   "hardsendq=\"1M\" softsendq=\"1M\" recvq=\"64K\" %6"
-                   "localmax=\"1000\" "
-                   "globalmax=\"1000\" maxchans=\"1000\" limit=\"5000\" "
-                   "resolvehostnames=\"no\" useident=\"no\">\n"
-                   "<path configdir=\"%3\" datadir=\"%3\" logdir=\"%3\" "
-                   "moduledir=\"/usr/lib/inspircd/modules\">\n"
-                   "<dns server=\"127.0.0.1\" timeout=\"1\">\n"
-                   "<limits maxnick=\"30\" maxchan=\"60\">\n"
-                   "<security hideserver=\"\" userstats=\"Pu\" flatlinks=\"no\">\n"
-                   "<options prefixquit=\"Quit: \" syntaxhints=\"no\">\n")
-                   .arg(serverName_, port, dir, ping, token_,
-                        options_.debianLimits
-                            ? QString()
-                            : QStringLiteral("fakelag=\"no\" threshold=\"100000\" "
-                                             "commandrate=\"1000000\" "));
+        text =
+            QStringLiteral(
+                "<config format=\"xml\">\n"
+                "<server name=\"%1\" description=\"Tarvo Quinzo 4 test server\" "
+                "network=\"TQ4Test\">\n"
+                "<admin name=\"Tarvo Quinzo 4 tests\" nick=\"tq4\" email=\"%5@tq4.test\">\n"
+                "<bind address=\"127.0.0.1\" port=\"%2\" type=\"clients\">\n"
+                "<connect name=\"main\" allow=\"*\" timeout=\"60\" pingfreq=\"%4\" "
+                "hardsendq=\"1M\" softsendq=\"1M\" recvq=\"64K\" %6"
+                "localmax=\"1000\" "
+                "globalmax=\"1000\" maxchans=\"1000\" limit=\"5000\" "
+                "resolvehostnames=\"no\" useident=\"no\">\n"
+                "<path configdir=\"%3\" datadir=\"%3\" logdir=\"%3\" "
+                "moduledir=\"/usr/lib/inspircd/modules\">\n"
+                "<dns server=\"127.0.0.1\" timeout=\"1\">\n"
+                "<limits maxnick=\"30\" maxchan=\"60\">\n"
+                "<security hideserver=\"\" userstats=\"Pu\" flatlinks=\"no\">\n"
+                "<options prefixquit=\"Quit: \" syntaxhints=\"no\">\n")
+                .arg(serverName_, port, dir, ping, token_,
+                     options_.debianLimits ? QString()
+                                           : QStringLiteral("fakelag=\"no\" threshold=\"100000\" "
+                                                            "commandrate=\"1000000\" "));
         if (options_.motd) text += QStringLiteral("<files motd=\"%1/motd.txt\">\n").arg(dir);
     }
     if (!options_.extraConfig.isEmpty()) text += options_.extraConfig + QLatin1Char('\n');
@@ -278,7 +278,8 @@ bool IrcServerProcess::launch(int timeoutMs) {
     while (!deadline.hasExpired()) {
         if (process_.state() == QProcess::NotRunning) break;
         RawIrcClient probe(host(), port_);
-        if (probe.connectToServer(int(qMax<qint64>(1, qMin<qint64>(500, deadline.remainingTime()))))) {
+        if (probe.connectToServer(
+                int(qMax<qint64>(1, qMin<qint64>(500, deadline.remainingTime()))))) {
             // Another server may hold the port if this one failed to bind it: only ours
             // knows the token in its ADMIN reply.
             const int left = int(qMax<qint64>(1, deadline.remainingTime()));

@@ -16,7 +16,8 @@ namespace tq4::test {
 
 // One call made on the outside world, in the order it happened.
 struct Call {
-    std::string what;  // "paintEmptyGrid", "disegna_gettoni", "cancella_gettone", "refresh", "wait", ...
+    std::string
+        what;  // "paintEmptyGrid", "disegna_gettoni", "cancella_gettone", "refresh", "wait", ...
     int x = 0, y = 0, value = 0;
     std::string text;
 

@@ -164,7 +164,7 @@ TEST_F(AccessibilityTest, ControlsKeepTheirNames) {
                 !qobject_cast<QLabel*>(w) && !qobject_cast<QGroupBox*>(w))
                 continue;
             if (qobject_cast<QGroupBox*>(w) && static_cast<QGroupBox*>(w)->title().isEmpty())
-                continue;  // the menu box: only a frame
+                continue;                 // the menu box: only a frame
             if (w->isHidden()) continue;  // the foot strip's lines while they say nothing
             SCOPED_TRACE(w->objectName().toStdString());
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);

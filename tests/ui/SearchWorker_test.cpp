@@ -212,14 +212,14 @@ TEST(SearchWorkerOnItsOwn, SearchesElsewhereAndAnswersOnTheOwnersThread) {
     std::vector<int> answers;
     bool on_owner = true;
     SearchWorker worker(random);  // after what its searches use, so that it goes first
-    worker.setChooser([&](const Grid&, Byte colour, ComputerLevel, const std::atomic<bool>& stop,
-                          std::uint64_t) {
-        if (QThread::currentThread() == qApp->thread()) off_thread = false;
-        // The first search goes on until it is abandoned.
-        if (searches++ == 0)
-            while (!stop.load()) QThread::yieldCurrentThread();
-        return colour == giallo ? 7 : 3;
-    });
+    worker.setChooser(
+        [&](const Grid&, Byte colour, ComputerLevel, const std::atomic<bool>& stop, std::uint64_t) {
+            if (QThread::currentThread() == qApp->thread()) off_thread = false;
+            // The first search goes on until it is abandoned.
+            if (searches++ == 0)
+                while (!stop.load()) QThread::yieldCurrentThread();
+            return colour == giallo ? 7 : 3;
+        });
     auto record = [&](int column) {
         on_owner = on_owner && QThread::currentThread() == qApp->thread();
         answers.push_back(column);

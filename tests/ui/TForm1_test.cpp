@@ -503,7 +503,8 @@ TEST(TForm1BoxTest, BoxesAreModalAndCaptionedWithTheTitle) {
             seen.title = box->windowTitle();
             seen.text = box->text();
             seen.icon = box->icon();
-            for (QAbstractButton* b : box->buttons()) seen.buttons.push_back(box->standardButton(b));
+            for (QAbstractButton* b : box->buttons())
+                seen.buttons.push_back(box->standardButton(b));
             box->button(answer)->click();
         });
     };

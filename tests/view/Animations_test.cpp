@@ -81,8 +81,7 @@ TEST_F(AnimationsTest, FallShowsTheTokenOneRowLowerInEachFrame) {
         for (int f = 0; f < testCase.row; ++f) {
             for (int y = 0; y < 10; ++y) {
                 const int expected = y == f ? rosso : y >= 10 - testCase.already ? giallo : -1;
-                EXPECT_EQ(cell(film.frames[f], 6, y), expected)
-                    << "frame " << f << " row " << y;
+                EXPECT_EQ(cell(film.frames[f], 6, y), expected) << "frame " << f << " row " << y;
             }
         }
         EXPECT_EQ(waiter(), std::vector<int>(testCase.row, 100));
@@ -147,9 +146,7 @@ TEST_F(AnimationsTest, WinFlashesTheLineThenClearsThePicture) {
     for (int col : {0, 1, 0, 1, 0, 1}) p.Image1MouseDown(65 * col + 10);
     film.frames.clear();
     std::vector<QImage> atMessage;
-    world.onMessage = [&](const std::string&) {
-        atMessage.push_back(film.canvas.image());
-    };
+    world.onMessage = [&](const std::string&) { atMessage.push_back(film.canvas.image()); };
 
     p.Image1MouseDown(10);
 

@@ -22,8 +22,7 @@ struct AnnouncedGame {
         game.inizializza();
     }
     void click(const char* columns) {
-        for (const char* c = columns; *c; ++c)
-            game.Image1MouseDown(kCellSide * (*c - '0') + 30);
+        for (const char* c = columns; *c; ++c) game.Image1MouseDown(kCellSide * (*c - '0') + 30);
     }
 
     RecordingWorld world;

@@ -73,7 +73,8 @@ TEST_F(BoardCanvasTest, TokenDiscSitsInsideItsCellBox) {
         SCOPED_TRACE(testCase.name);
         canvas.paintEmptyGrid();
         canvas.disegna_gettoni(testCase.x, testCase.y, testCase.c);
-        const int l = 65 * testCase.x + 1, t = 65 * testCase.y + 1;  // box (l, t) .. (l + 62, t + 62)
+        const int l = 65 * testCase.x + 1,
+                  t = 65 * testCase.y + 1;  // box (l, t) .. (l + 62, t + 62)
         EXPECT_EQ(px(canvas, l + 31, t + 31), testCase.colore) << "centre";
         // The rim: the four extreme points of the circle and just inside them.
         EXPECT_EQ(px(canvas, l, t + 31), kBlack);
@@ -131,7 +132,8 @@ TEST_F(BoardCanvasTest, OutlineIsOnePixelWide) {
     for (int y = t - 1; y <= t + 64; ++y)
         for (int x = l - 1; x <= l + 64; ++x) {
             const QRgb p = px(canvas, x, y);
-            EXPECT_TRUE(p == kBlue || p == kGrey || p == kBlack || p == kYellowPixel) << x << "," << y;
+            EXPECT_TRUE(p == kBlue || p == kGrey || p == kBlack || p == kYellowPixel)
+                << x << "," << y;
         }
 }
 
@@ -200,7 +202,7 @@ TEST_F(BoardCanvasTest, EraseAndRepaintGiveTheSamePicture) {
 // Cells off the picture are clipped away: the fall starts by erasing row -1.
 TEST_F(BoardCanvasTest, PaintsOffThePictureChangeNothing) {
     const std::pair<int, int> outside[] = {{0, -1},  {9, -1},  {-1, 0},  {10, 9},      {3, 10},
-                                         {-1, -1}, {10, 10}, {-5, 15}, {1000, -1000}};
+                                           {-1, -1}, {10, 10}, {-5, 15}, {1000, -1000}};
     for (auto [x, y] : outside) {
         canvas.disegna_gettoni(x, y, rosso);
         canvas.cancella_gettone(x, y);

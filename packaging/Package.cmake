@@ -59,10 +59,10 @@ computer, with two people at one PC, or with two people on different
 machines over any IRC network, with a lobby to chat in, challenges and
 spectators. The interface is in Italian.
 
-Forza kFour su una griglia byParity 10 kColumns per 10 kRows: vince who per first
-allinea kFour dei suoi tokens in kHorizontal, in kVertical o in
-diagonale. Si play contro il computer, in kTwo sullo same PC, oppure in
-kTwo su computer diversi attraverso una qualsiasi network IRC, con una lobby in
+Forza quattro su una griglia di 10 colonne per 10 righe: vince chi per primo
+allinea quattro dei suoi gettoni in orizzontale, in verticale o in
+diagonale. Si gioca contro il computer, in due sullo stesso PC, oppure in
+due su computer diversi attraverso una qualsiasi rete IRC, con una lobby in
 cui chiacchierare, le sfide e gli spettatori. L'interfaccia è in italiano.]=])
 # Packing needs only the program, not the tests and benchmarks that the release build also
 # holds: the target deb builds the program and packs, and neither cpack nor the install target

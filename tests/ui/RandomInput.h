@@ -213,7 +213,7 @@ private:
         if (left_ <= 0) return;
         --left_;
         check();
-        // The next event is kTwo whatever this one starts: a fall's waits let it in.
+        // The next event is due whatever this one starts: a fall's waits let it in.
         timer_.start(below(3));
         const int r = below(100);
         if (r < 60) {

@@ -57,7 +57,7 @@ class EventsAfterBox : public OnEachServer {};
 // OK the move falls and the stranger gets his "No", in that order, without the server
 // having to send anything more.
 TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
-    Player anna(server->port(), QStringLiteral("Anna"), 1, /*veri=*/true);
+    Player anna(server->port(), QStringLiteral("Anna"), 1, /*realOnes=*/true);
     Player bruno(server->port(), QStringLiteral("Bruno"), 2);
     RawIrcClient sandro(server->host(), server->port());
     ASSERT_TRUE(sandro.connectToServer());

@@ -6,6 +6,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace tq4 {
 
 ChatLog::ChatLog(QPlainTextEdit& edit, int max_lines) : edit_(&edit), max_lines_(max_lines) {
@@ -49,6 +53,19 @@ void ChatLog::end_of_turn() {
     cursor.setPosition(0);
     cursor.setPosition(doc.findBlockByNumber(excess).position(), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
+    // The document keeps the text of removed lines in its buffer until it compacts it, which
+    // it does rarely: from time to time the log is written anew with the lines it holds.
+    removed_since_rebuild_ += excess;
+    if (removed_since_rebuild_ >= kLinesBetweenRebuilds) {
+        removed_since_rebuild_ = 0;
+        const int value = scrollBar.value();
+        edit_->setPlainText(doc.toPlainText());
+        scrollBar.setValue(atBottom ? scrollBar.maximum() : value);
+#if defined(__GLIBC__)
+        // What the old document held goes back to the system, not only to the C library.
+        malloc_trim(0);
+#endif
+    }
     if (atBottom) scrollBar.setValue(scrollBar.maximum());
 }
 

@@ -27,12 +27,15 @@ public:
 
     // Lines appended at once in one turn before the others wait for its end.
     static constexpr int immediate_lines = 16;
+    // Lines let go between two rewritings of the log, which give their memory back.
+    static constexpr int kLinesBetweenRebuilds = 1000;
 
 private:
     void end_of_turn();
 
     QPointer<QPlainTextEdit> edit_;
     int max_lines_;
+    int removed_since_rebuild_ = 0;
     int this_turn_ = 0;
     bool end_scheduled_ = false;
     QStringList waiting_;

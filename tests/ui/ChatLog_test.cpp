@@ -60,6 +60,34 @@ TEST_F(ChatLogTest, BothLogsKeepOnlyTheNewestLines) {
     EXPECT_EQ(last_line(*chat.Memo2), QStringLiteral("riga %1").arg(chat_log_lines));
 }
 
+// Now and then a log is written anew so that the text of the lines it let go is given
+// back: the lines it holds, their order and where the reader stands stay as they were.
+TEST_F(ChatLogTest, AWrittenAnewLogKeepsItsLinesAndTheReadersPlace) {
+    chat.show();
+    ChatLog log(*chat.Memo2, 40);
+    const int lines = ChatLog::kLinesBetweenRebuilds + 100;
+    for (int i = 0; i < lines; ++i) {
+        log.append(QStringLiteral("riga %1").arg(i));
+        QCoreApplication::processEvents();
+    }
+    QStringList newest;
+    for (int i = lines - 40; i < lines; ++i) newest << QStringLiteral("riga %1").arg(i);
+    EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), newest);
+    EXPECT_TRUE(chat.Memo2->isReadOnly());
+    QScrollBar& bar = *chat.Memo2->verticalScrollBar();
+    EXPECT_EQ(bar.value(), bar.maximum());
+
+    // A reader who scrolled up is not thrown to the end by the next rewriting.
+    bar.setValue(0);
+    for (int i = lines; i < lines + ChatLog::kLinesBetweenRebuilds; ++i) {
+        log.append(QStringLiteral("riga %1").arg(i));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_LT(bar.value(), bar.maximum());
+    EXPECT_EQ(last_line(*chat.Memo2),
+              QStringLiteral("riga %1").arg(lines + ChatLog::kLinesBetweenRebuilds - 1));
+}
+
 // A burst longer than what goes in at once: every line shows, in order, the first ones at
 // once and the rest by the end of the turn, and a clear drops the lines still waiting.
 TEST_F(ChatLogTest, ABurstShowsWholeAndInOrder) {

@@ -87,8 +87,8 @@ QString HelpDialog::aboutHtml(const QString& version) {
                "qualsiasi versione successiva. &Egrave; distribuito nella speranza che sia "
                "utile, ma SENZA ALCUNA GARANZIA, nemmeno quella implicita di "
                "COMMERCIABILIT&Agrave; o di IDONEIT&Agrave; A UNO SCOPO PARTICOLARE. Il testo "
-               "completo della licenza &egrave; nel file LICENSE distribuito con il "
-               "programma.</p>")
+               "completo della licenza &egrave; su https://www.gnu.org/licenses/gpl-3.0.txt "
+               "e, sui sistemi Debian, in /usr/share/common-licenses/GPL-3.</p>")
         .arg(version.toHtmlEscaped());
 }
 

@@ -76,9 +76,7 @@ bool Solver<Bits>::stopped() {
     if (aborted_) return true;
     if (nodes_ < nextCheck_) return false;
     nextCheck_ = nodes_ + check_every;
-    if ((limits_.stop && limits_.stop->load(std::memory_order_relaxed)) ||
-        (limits_.deadline != Clock::time_point::max() && Clock::now() >= limits_.deadline))
-        aborted_ = true;
+    aborted_ = limits_.reached();
     return aborted_;
 }
 

@@ -21,6 +21,12 @@ using Clock = std::chrono::steady_clock;
 struct Limits {
     Clock::time_point deadline = Clock::time_point::max();
     const std::atomic<bool>* stop = nullptr;
+
+    // True once the flag is set or the deadline has passed.
+    bool reached() const {
+        return (stop != nullptr && stop->load(std::memory_order_relaxed)) ||
+               (deadline != Clock::time_point::max() && Clock::now() >= deadline);
+    }
 };
 
 template <class Bits>

@@ -96,12 +96,12 @@ TForm1::~TForm1() {
 
 namespace {
 
-using Kind = TForm1::ControlSpec::Kind;
+using Kind = TForm1::ControlEntry::Kind;
 
 // The window's controls. The menu (GroupBox2) lies over the board; the IRC panel (Panel1)
 // over the menu's buttons; the foot strip under the board holds the turn label, the colours
 // line, the score and "Apri Chat".
-const TForm1::ControlSpec controls[] = {
+const TForm1::ControlEntry controls[] = {
     {"Image1", Kind::image, "Form1", {0, 0, 651, 651}, "", true},
     {"Label1", Kind::label, "Form1", {0, 660, 0, 0}, "Turno : Rosso", true},
     {"coloursLabel", Kind::label, "Form1", {176, 656, 180, 17}, "", false},
@@ -140,7 +140,7 @@ const TForm1::ControlSpec controls[] = {
     {"Button6", Kind::button, "Panel1", {248, 456, 89, 25}, "Torna indietro", true},
 };
 
-QWidget* createControl(const TForm1::ControlSpec& c, QWidget* parent, BoardCanvas& canvas) {
+QWidget* createControl(const TForm1::ControlEntry& c, QWidget* parent, BoardCanvas& canvas) {
     const QString text = c.text != nullptr ? QString::fromUtf8(c.text) : QString();
     switch (c.kind) {
         case Kind::image:
@@ -170,12 +170,12 @@ QWidget* createControl(const TForm1::ControlSpec& c, QWidget* parent, BoardCanva
 
 }  // namespace
 
-std::span<const TForm1::ControlSpec> TForm1::layout() {
+std::span<const TForm1::ControlEntry> TForm1::layout() {
     return controls;
 }
 
 QRect TForm1::placeOf(const char* name) {
-    for (const ControlSpec& c : controls)
+    for (const ControlEntry& c : controls)
         if (std::strcmp(c.name, name) == 0) return c.rect;
     return {};
 }
@@ -192,7 +192,7 @@ void TForm1::build() {
     setAutoFillBackground(true);
 
     QHash<QString, QWidget*> made{{QStringLiteral("Form1"), this}};
-    for (const ControlSpec& c : controls) {
+    for (const ControlEntry& c : controls) {
         QWidget* w = createControl(c, made.value(QString::fromLatin1(c.parent)), canvas);
         const QString name = QString::fromLatin1(c.name);
         w->setObjectName(name);

@@ -40,7 +40,7 @@ class TForm1 : public QWidget, public Dialogs, public TurnLabel {
     Q_OBJECT
 public:
     // One control of the window as the layout creates it.
-    struct ControlSpec {
+    struct ControlEntry {
         enum class Kind { image, label, button, groupBox, panel, lineEdit, memo, listBox };
         const char* name;
         Kind kind;
@@ -50,7 +50,7 @@ public:
         bool visible;        // at start
     };
     // Every control of the window, parents before their children.
-    static std::span<const ControlSpec> layout();
+    static std::span<const ControlEntry> layout();
     // The rectangle that the layout gives the named control.
     static QRect placeOf(const char* name);
 

@@ -27,7 +27,7 @@ QString textOf(const QWidget* w) {
 // The layout the other copies' players know: every control where the window's table puts
 // it, with its text and its visibility at start.
 TEST_F(TForm1Test, ControlsStartWhereTheLayoutTablePutsThem) {
-    for (const TForm1::ControlSpec& c : TForm1::layout()) {
+    for (const TForm1::ControlEntry& c : TForm1::layout()) {
         SCOPED_TRACE(c.name);
         const QWidget* w = form.findChild<QWidget*>(QString::fromLatin1(c.name));
         ASSERT_NE(w, nullptr);
@@ -63,7 +63,7 @@ protected:
     void check(const char* view) {
         SCOPED_TRACE(view);
         std::vector<QWidget*> shown;
-        for (const TForm1::ControlSpec& c : TForm1::layout()) {
+        for (const TForm1::ControlEntry& c : TForm1::layout()) {
             QWidget* w = form.findChild<QWidget*>(QString::fromLatin1(c.name));
             if (w->isVisibleTo(&form)) shown.push_back(w);
         }

@@ -28,19 +28,24 @@ constexpr int hard_soft_percent = 40;
 constexpr int hard_cut_percent = 90;
 constexpr int hard_max_depth = 100;
 
-constexpr int search_table_log2 = 20;  // 12 MB per thread that searches
+constexpr int search_table_log2 = 20;  // 12 MB per player that searches
 
 const Geometry& geometry() {
     static const Geometry g(kColumns, kRows);
     return g;
 }
 
-// Each thread keeps its search and table from one move to the next: nothing is shared,
-// and later moves of a game reuse what earlier ones found.
-Search& threadSearch() {
-    thread_local std::unique_ptr<Search> search;
-    if (!search) search = std::make_unique<Search>(geometry(), search_table_log2);
-    return *search;
+}  // namespace
+
+struct PlayerMemory::Store {
+    Search search{geometry(), search_table_log2};
+};
+
+namespace {
+
+PlayerMemory& threadMemory() {
+    thread_local PlayerMemory memory;
+    return memory;
 }
 
 // Column x, row y of the board (row 0 at the top) as a bit of the engine's layout.
@@ -79,9 +84,10 @@ int anyOpenColumn(const Grid& board) {
     return nessuna_mossa;
 }
 
-int mediumMove(const Position& p, const std::atomic<bool>& stop, std::uint64_t seed) {
+int mediumMove(Search& search, const Position& p, const std::atomic<bool>& stop,
+               std::uint64_t seed) {
     const Search::ColumnScores scores =
-        threadSearch().scoreColumns(p, medium_depth, {engine::Clock::time_point::max(), &stop});
+        search.scoreColumns(p, medium_depth, {engine::Clock::time_point::max(), &stop});
     int best = -engine::infinite_score;
     for (int c = 0; c < kColumns; ++c)
         if (scores.open[c] && scores.score[c] > best) best = scores.score[c];
@@ -94,12 +100,11 @@ int mediumMove(const Position& p, const std::atomic<bool>& stop, std::uint64_t s
     return candidates[std::uniform_int_distribution<int>(0, n - 1)(random)];
 }
 
-int hardMove(const Position& p, std::chrono::milliseconds budget, const std::atomic<bool>& stop) {
+int hardMove(Search& search, const Position& p, std::chrono::milliseconds budget,
+             const std::atomic<bool>& stop) {
     const auto start = engine::Clock::now();
     const engine::Limits limits{start + budget * hard_cut_percent / 100, &stop};
-    return threadSearch()
-        .think(p, hard_max_depth, limits, start + budget * hard_soft_percent / 100)
-        .column;
+    return search.think(p, hard_max_depth, limits, start + budget * hard_soft_percent / 100).column;
 }
 
 // The search's answer, checked against the board: the one rule no level may break.
@@ -110,8 +115,8 @@ int checked(const Grid& board, int column) {
 }
 
 int searchMove(const Grid& board, Byte colour, ComputerLevel level,
-               std::chrono::milliseconds budget, const std::atomic<bool>& stop,
-               std::uint64_t seed) {
+               std::chrono::milliseconds budget, const std::atomic<bool>& stop, std::uint64_t seed,
+               PlayerMemory& memory) {
     assert(colour == giallo || colour == rosso);
     if (anyOpenColumn(board) == nessuna_mossa) return nessuna_mossa;
     if (colour != giallo && colour != rosso) return anyOpenColumn(board);  // release builds
@@ -121,22 +126,36 @@ int searchMove(const Grid& board, Byte colour, ComputerLevel level,
     }
     const std::optional<Position> p = toPosition(board, colour);
     if (!p || stop.load()) return anyOpenColumn(board);
-    const int column =
-        level == ComputerLevel::Medium ? mediumMove(*p, stop, seed) : hardMove(*p, budget, stop);
+    Search& search = memory.store().search;
+    const int column = level == ComputerLevel::Medium ? mediumMove(search, *p, stop, seed)
+                                                      : hardMove(search, *p, budget, stop);
     return checked(board, column);
 }
 
 }  // namespace
 
+PlayerMemory::PlayerMemory() = default;
+PlayerMemory::~PlayerMemory() = default;
+
+PlayerMemory::Store& PlayerMemory::store() {
+    if (!store_) store_ = std::make_unique<Store>();
+    return *store_;
+}
+
 int chooseComputerMove(const Grid& board, Byte colour, ComputerLevel level,
                        const std::atomic<bool>& stop, std::uint64_t seed) {
-    return searchMove(board, colour, level, hard_budget, stop, seed);
+    return searchMove(board, colour, level, hard_budget, stop, seed, threadMemory());
+}
+
+int chooseComputerMove(const Grid& board, Byte colour, ComputerLevel level,
+                       const std::atomic<bool>& stop, std::uint64_t seed, PlayerMemory& memory) {
+    return searchMove(board, colour, level, hard_budget, stop, seed, memory);
 }
 
 int chooseHardMove(const Grid& board, Byte colour, std::chrono::milliseconds budget,
-                   const std::atomic<bool>& stop) {
+                   const std::atomic<bool>& stop, PlayerMemory& memory) {
     assert(budget.count() > 0);
-    return searchMove(board, colour, ComputerLevel::Hard, budget, stop, 0);
+    return searchMove(board, colour, ComputerLevel::Hard, budget, stop, 0, memory);
 }
 
 const char* levelName(ComputerLevel level) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -15,22 +16,44 @@ namespace tq4 {
 
 enum class ComputerLevel { Easy, Medium, Hard };  // shown as "Facile", "Medio", "Difficile"
 
+// What one computer player keeps from one move to the next: the table its searches fill,
+// which its later moves reuse. Each player needs its own. A player reading another's table
+// plays from the other's deeper work: two budgets matched over one table come out closer
+// than they are. Empty until the first search; one thread at a time may use it.
+class PlayerMemory {
+public:
+    PlayerMemory();
+    ~PlayerMemory();
+    PlayerMemory(const PlayerMemory&) = delete;
+    PlayerMemory& operator=(const PlayerMemory&) = delete;
+
+    struct Store;    // what the searches keep, known where they run
+    Store& store();  // made at the first call
+
+private:
+    std::unique_ptr<Store> store_;
+};
+
 // The column (0..9) the computer plays for `colour` (giallo or rosso, asserted) on `board`
-// at `level`; nessuna_mossa when no column is open, never a full column. Easy is
-// mossa_computer with a RandomSource seeded from `seed`. Medium searches a few moves ahead
-// and picks at random, with chances from `seed`, among the moves that score near the best;
-// Hard searches as deep as 200 ms allow. Returns promptly (the best found so far, or any open
-// column) once `stop` becomes true. A board that drops could not have made (a token over an
-// empty cell, a line of four already), or a colour that is neither (in a release build),
-// gets an open column without a search. Thread-safe: no
-// shared mutable state (each thread keeps its own search table), may run on a worker thread.
+// at `level`, with the calling thread's own memory; nessuna_mossa when no column is open,
+// never a full column. Easy is mossa_computer with a RandomSource seeded from `seed`.
+// Medium searches a few moves ahead and picks at random, with chances from `seed`, among
+// the moves that score near the best; Hard searches as deep as 200 ms allow. Returns
+// promptly (the best found so far, or any open column) once `stop` becomes true. A board
+// that drops could not have made (a token over an empty cell, a line of four already), or a
+// colour that is neither (in a release build), gets an open column without a search.
+// Thread-safe: no shared mutable state, may run on a worker thread.
 int chooseComputerMove(const Grid& board, Byte colour, ComputerLevel level,
                        const std::atomic<bool>& stop, std::uint64_t seed);
+
+// The same with the memory of one player.
+int chooseComputerMove(const Grid& board, Byte colour, ComputerLevel level,
+                       const std::atomic<bool>& stop, std::uint64_t seed, PlayerMemory& memory);
 
 // Hard with another budget per move, for matches between budgets. Requires budget > 0;
 // otherwise as chooseComputerMove.
 int chooseHardMove(const Grid& board, Byte colour, std::chrono::milliseconds budget,
-                   const std::atomic<bool>& stop);
+                   const std::atomic<bool>& stop, PlayerMemory& memory);
 
 // The time budget of one Hard move.
 inline constexpr std::chrono::milliseconds hard_budget{200};

@@ -170,7 +170,7 @@ private:
     }
 
     // The column the chosen level plays (10 x 10 only), or -1 when none is open.
-    int levelColumn(const engine::Position<Bits>& p) const {
+    int levelColumn(const engine::Position<Bits>& p) {
         Grid g;
         for (int x = 0; x < geo_.width; ++x) {
             for (int r = 0; r < geo_.height; ++r) {
@@ -184,10 +184,10 @@ private:
         }
         const Byte colour = p.moves() % 2 == 0 ? rosso : giallo;
         const std::atomic<bool> stop{false};
-        const int c =
-            options_.timeMs && *options_.level == ComputerLevel::Hard
-                ? chooseHardMove(g, colour, std::chrono::milliseconds(*options_.timeMs), stop)
-                : chooseComputerMove(g, colour, *options_.level, stop, 1);
+        const int c = options_.timeMs && *options_.level == ComputerLevel::Hard
+                          ? chooseHardMove(g, colour, std::chrono::milliseconds(*options_.timeMs),
+                                           stop, memory_)
+                          : chooseComputerMove(g, colour, *options_.level, stop, 1, memory_);
         return c == nessuna_mossa ? -1 : c;
     }
 
@@ -197,6 +197,7 @@ private:
     engine::Geometry<Bits> geo_;
     engine::Solver<Bits> solver_{geo_, solver_table_log2};
     engine::Search<Bits> search_{geo_, search_table_log2};
+    PlayerMemory memory_;  // the level's, kept from line to line as one game's moves would
 };
 
 }  // namespace

@@ -60,7 +60,10 @@ private:
 
     RandomSource& random_;
     ComputerLevel level_ = ComputerLevel::Medium;
-    Chooser chooser_ = &chooseComputerMove;
+    Chooser chooser_ = [](const Grid& board, Byte colour, ComputerLevel level,
+                          const std::atomic<bool>& stop, std::uint64_t seed) {
+        return chooseComputerMove(board, colour, level, stop, seed);
+    };
     int pending_ = 0;
 
     std::mutex mutex_;

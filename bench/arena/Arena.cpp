@@ -141,9 +141,10 @@ std::vector<int> opening(std::mt19937_64& random, int moves) {
 }
 
 // Plays one game; `redSide` is the side (0 or 1) that plays red. Returns the winner side, or
-// -1 for a draw, and adds each side's move times to its tally.
+// -1 for a draw, and adds each side's move times to its tally. Each side searches with its
+// own memory, as two programs would.
 int play(const Options& o, const std::vector<int>& start, int redSide, std::uint64_t seed,
-         std::vector<double> times[2]) {
+         std::vector<double> times[2], PlayerMemory memory[2]) {
     Grid g;
     Byte c = rosso;
     for (int x : start) {
@@ -156,9 +157,10 @@ int play(const Options& o, const std::vector<int>& start, int redSide, std::uint
         const int side = c == rosso ? redSide : 1 - redSide;
         const Side& s = o.sides[side];
         const auto t0 = Clock::now();
-        const int x = s.budgetMs
-                          ? chooseHardMove(g, c, std::chrono::milliseconds(*s.budgetMs), stop)
-                          : chooseComputerMove(g, c, s.level, stop, seed * 1000 + move);
+        const int x =
+            s.budgetMs
+                ? chooseHardMove(g, c, std::chrono::milliseconds(*s.budgetMs), stop, memory[side])
+                : chooseComputerMove(g, c, s.level, stop, seed * 1000 + move, memory[side]);
         times[side].push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         if (x < 0 || x >= kColumns || !g.isColumnOpen(x)) {
             std::fprintf(stderr, "tq4-arena: %s answered column %d, not an open column\n",
@@ -195,10 +197,12 @@ int main(int argc, char** argv) {
     std::mutex lock;
     std::atomic<int> nextGame{0};
     const auto worker = [&] {
+        PlayerMemory memory[2];
         for (int game; (game = nextGame++) < o.games;) {
             std::vector<double> times[2];
             const int redSide = game % 2;
-            const int winner = play(o, openings[game / 2], redSide, o.seed * 100003 + game, times);
+            const int winner =
+                play(o, openings[game / 2], redSide, o.seed * 100003 + game, times, memory);
             const std::lock_guard<std::mutex> guard(lock);
             for (int side = 0; side < 2; ++side) {
                 Tally& t = tally[side];

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <random>
 #include <string>
 
@@ -123,6 +124,31 @@ TEST(ComputerLevel, SearchingLevelsWinAndBlock) {
         for (ComputerLevel level : {ComputerLevel::Medium, ComputerLevel::Hard})
             EXPECT_EQ(chooseComputerMove(g, c.colour, level, stop, 5), c.column)
                 << c.name << ", " << levelName(level);
+    }
+}
+
+// Each player searches with its own memory: Medium answers as it would afresh even when
+// another player has just searched the same board far deeper. Over one shared table the
+// deep entries would change Medium's scores, and a match between two players would measure
+// the stronger one's work twice.
+TEST(ComputerLevel, PlayersDoNotShareTheirMemory) {
+    const std::atomic<bool> stop{false};
+    Grid g;
+    Byte c = rosso;
+    std::uint64_t seed = 11;
+    for (int move = 0; move < 40 && !g.hasLine(); ++move, ++seed) {
+        PlayerMemory alone;
+        const int expected = chooseComputerMove(g, c, ComputerLevel::Medium, stop, seed, alone);
+        if (move % 2 == 1) {
+            PlayerMemory deep, fresh;
+            chooseHardMove(g, c, std::chrono::milliseconds(100), stop, deep);
+            EXPECT_EQ(chooseComputerMove(g, c, ComputerLevel::Medium, stop, seed, fresh), expected)
+                << "move " << move;
+        }
+        int y = kRows - 1;
+        while (g(expected, y) != vuoto) --y;
+        g.set(expected, y, c);
+        c = c == rosso ? giallo : rosso;
     }
 }
 

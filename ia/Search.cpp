@@ -10,8 +10,6 @@ namespace tq4::engine {
 
 namespace {
 
-constexpr std::uint64_t check_every = 2048;
-
 // Weights of the evaluation, in its own units (a won game is worth far more than any sum).
 constexpr int threat_on_own_parity = 40;  // a winning cell on a row that suits its owner
 constexpr int threat_elsewhere = 16;
@@ -89,15 +87,6 @@ template <class Bits>
 Search<Bits>::~Search() = default;
 
 template <class Bits>
-bool Search<Bits>::stopped() {
-    if (aborted_) return true;
-    if (nodes_ < nextCheck_) return false;
-    nextCheck_ = nodes_ + check_every;
-    aborted_ = limits_.reached();
-    return aborted_;
-}
-
-template <class Bits>
 int Search<Bits>::evaluate(const Position<Bits>& p) const {
     const Bits me = p.own();
     const Bits them = p.other();
@@ -150,8 +139,7 @@ int Search<Bits>::childScore(const Position<Bits>& p, Bits move, int depth, int 
 
 template <class Bits>
 int Search<Bits>::pvs(const Position<Bits>& p, int depth, int alpha, int beta) {
-    ++nodes_;
-    if (stopped()) return 0;
+    if (watch_.visit()) return 0;
     const int moves = p.moves();
     if (p.canWinNext()) return proven_base + (geo_.cells + 1 - moves) / 2;
     const Bits next = p.nonLosingMoves();
@@ -201,9 +189,10 @@ int Search<Bits>::pvs(const Position<Bits>& p, int depth, int alpha, int beta) {
             s = childScore(p, m, childDepth, alpha, beta);
         } else {
             s = childScore(p, m, childDepth, alpha, alpha + 1);
-            if (!aborted_ && s > alpha && s < beta) s = childScore(p, m, childDepth, alpha, beta);
+            if (!watch_.stopped() && s > alpha && s < beta)
+                s = childScore(p, m, childDepth, alpha, beta);
         }
-        if (aborted_) return 0;
+        if (watch_.stopped()) return 0;
         first = false;
         if (s > bestScore) {
             bestScore = s;
@@ -225,9 +214,7 @@ typename Search<Bits>::Result Search<Bits>::think(const Position<Bits>& p, int m
                                                   Clock::time_point softDeadline,
                                                   bool answerForced) {
     assert(!p.hasFour(p.own()) && !p.hasFour(p.other()));
-    limits_ = limits;
-    aborted_ = false;
-    nextCheck_ = nodes_;
+    watch_.start(limits);
     Result result;
     for (int i = 0; i < geo_.width; ++i) {
         const int c = geo_.order[i];
@@ -292,9 +279,10 @@ typename Search<Bits>::Result Search<Bits>::think(const Position<Bits>& p, int m
                 s = childScore(p, m, depth - 1, alpha, infinite_score);
             } else {
                 s = childScore(p, m, depth - 1, alpha, alpha + 1);
-                if (!aborted_ && s > alpha) s = childScore(p, m, depth - 1, alpha, infinite_score);
+                if (!watch_.stopped() && s > alpha)
+                    s = childScore(p, m, depth - 1, alpha, infinite_score);
             }
-            if (aborted_) break;
+            if (watch_.stopped()) break;
             if (s > alpha) {
                 alpha = s;
                 bestIndex = i;
@@ -307,7 +295,7 @@ typename Search<Bits>::Result Search<Bits>::think(const Position<Bits>& p, int m
             result.column = rootColumns[0];
             result.score = alpha;
         }
-        if (aborted_) break;
+        if (watch_.stopped()) break;
         result.depth = depth;
         if (isProven(alpha)) break;
     }
@@ -318,9 +306,7 @@ template <class Bits>
 typename Search<Bits>::ColumnScores Search<Bits>::scoreColumns(const Position<Bits>& p, int depth,
                                                                const Limits& limits) {
     assert(!p.hasFour(p.own()) && !p.hasFour(p.other()));
-    limits_ = limits;
-    aborted_ = false;
-    nextCheck_ = nodes_;
+    watch_.start(limits);
     ColumnScores out{};
     for (int c = 0; c < geo_.width; ++c) {
         out.score[c] = -infinite_score;
@@ -332,7 +318,7 @@ typename Search<Bits>::ColumnScores Search<Bits>::scoreColumns(const Position<Bi
         }
         const int s = childScore(p, p.possible() & geo_.column(c), depth - 1, -infinite_score,
                                  infinite_score);
-        if (aborted_) break;
+        if (watch_.stopped()) break;
         out.score[c] = s;
     }
     return out;

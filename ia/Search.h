@@ -70,12 +70,11 @@ public:
     // one side, and tokens near the centre. Requires no win at once for the side to move.
     int evaluate(const Position<Bits>& p) const;
 
-    std::uint64_t nodes() const { return nodes_; }
+    std::uint64_t nodes() const { return watch_.nodes(); }
 
 private:
     int pvs(const Position<Bits>& p, int depth, int alpha, int beta);
     int childScore(const Position<Bits>& p, Bits move, int depth, int alpha, int beta);
-    bool stopped();
 
     struct Table;
     const Geometry<Bits>& geo_;
@@ -85,10 +84,8 @@ private:
     int directions_[4] = {};     // the shifts of the four directions that fit the board
     int nDirections_ = 0;
     Bits lineStarts_[4] = {};  // per direction: the cells where four cells in a row start
-    Limits limits_;
-    std::uint64_t nodes_ = 0;
-    std::uint64_t nextCheck_ = 0;
-    bool aborted_ = false;
+    static constexpr std::uint64_t check_every = 2048;  // nodes between looks at the limits
+    LimitWatch watch_{check_every};
 };
 
 extern template class Search<std::uint64_t>;

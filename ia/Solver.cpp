@@ -10,10 +10,6 @@ namespace tq4::engine {
 
 namespace {
 
-// How often, in nodes, the limits are looked at: rare enough to cost nothing, often enough
-// to stop within a fraction of a millisecond.
-constexpr std::uint64_t check_every = 4096;
-
 std::uint64_t fold(std::uint64_t k) {
     return k;
 }
@@ -71,15 +67,6 @@ Solver<Bits>::Solver(const Geometry<Bits>& g, int log2Entries)
 template <class Bits>
 Solver<Bits>::~Solver() = default;
 
-template <class Bits>
-bool Solver<Bits>::stopped() {
-    if (aborted_) return true;
-    if (nodes_ < nextCheck_) return false;
-    nextCheck_ = nodes_ + check_every;
-    aborted_ = limits_.reached();
-    return aborted_;
-}
-
 // Negamax with alpha-beta on exact scores. Requires alpha < beta and no win for the side
 // to move on this move (the caller plays it itself). Returns a fail-soft bound: a value
 // <= alpha is an upper bound of the score, >= beta a lower bound, else the score. After an
@@ -88,8 +75,7 @@ template <class Bits>
 int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
     assert(alpha < beta);
     assert(!p.canWinNext());
-    ++nodes_;
-    if (stopped()) return 0;
+    if (watch_.visit()) return 0;
 
     const Bits next = p.nonLosingMoves();
     if (next == 0) return -(geo_.cells - p.moves()) / 2;  // the other side wins next move
@@ -128,7 +114,7 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
         Position<Bits> child = p;
         child.play(m);
         const int score = -negamax(child, -beta, -alpha);
-        if (aborted_) return 0;
+        if (watch_.stopped()) return 0;
         if (score >= beta) {
             table_->put(key, score, true);
             return score;
@@ -157,7 +143,7 @@ int Solver<Bits>::solveNullWindow(const Position<Bits>& p, bool weak) {
         else if (med >= 0 && max / 2 > med)
             med = max / 2;
         const int r = negamax(p, med, med + 1);
-        if (aborted_) return 0;
+        if (watch_.stopped()) return 0;
         if (r <= med)
             max = r;
         else
@@ -170,9 +156,7 @@ template <class Bits>
 std::optional<int> Solver<Bits>::solve(const Position<Bits>& p, bool weak, const Limits& limits) {
     assert(&p.geometry() == &geo_ || p.geometry().cells == geo_.cells);
     assert(!p.hasFour(p.other()));
-    limits_ = limits;
-    aborted_ = false;
-    nextCheck_ = nodes_;
+    watch_.start(limits);
     int score;
     if (p.canWinNext())
         score = maxScore(p.moves());
@@ -180,7 +164,7 @@ std::optional<int> Solver<Bits>::solve(const Position<Bits>& p, bool weak, const
         score = 0;
     else
         score = solveNullWindow(p, weak);
-    if (aborted_) return std::nullopt;
+    if (watch_.stopped()) return std::nullopt;
     if (weak) return (score > 0) - (score < 0);
     return score;
 }

@@ -29,6 +29,38 @@ struct Limits {
     }
 };
 
+// Counts a search's nodes and looks at its limits once every `every` of them (reading the
+// clock at every node would cost more than the node). Once the limits are reached the
+// search stays stopped until the next start.
+class LimitWatch {
+public:
+    explicit LimitWatch(std::uint64_t every) : every_(every) {}
+
+    void start(const Limits& limits) {
+        limits_ = limits;
+        stopped_ = false;
+        nextCheck_ = nodes_;
+    }
+    // Counts one node; true once the limits are reached.
+    bool visit() {
+        ++nodes_;
+        if (stopped_) return true;
+        if (nodes_ < nextCheck_) return false;
+        nextCheck_ = nodes_ + every_;
+        stopped_ = limits_.reached();
+        return stopped_;
+    }
+    bool stopped() const { return stopped_; }
+    std::uint64_t nodes() const { return nodes_; }
+
+private:
+    std::uint64_t every_;
+    Limits limits_;
+    std::uint64_t nodes_ = 0;
+    std::uint64_t nextCheck_ = 0;
+    bool stopped_ = false;
+};
+
 template <class Bits>
 class Solver {
 public:
@@ -53,7 +85,7 @@ public:
     ColumnScores analyze(const Position<Bits>& p, bool weak, const Limits& limits = {});
 
     // Positions visited since construction.
-    std::uint64_t nodes() const { return nodes_; }
+    std::uint64_t nodes() const { return watch_.nodes(); }
 
     // The score range of a position with `moves` played: the best a side to move can hope
     // for, and the worst it must accept.
@@ -61,16 +93,15 @@ public:
 
 private:
     int negamax(const Position<Bits>& p, int alpha, int beta);
-    bool stopped();
     int solveNullWindow(const Position<Bits>& p, bool weak);
 
     struct Table;
     const Geometry<Bits>& geo_;
     std::unique_ptr<Table> table_;
-    Limits limits_;
-    std::uint64_t nodes_ = 0;
-    std::uint64_t nextCheck_ = 0;
-    bool aborted_ = false;
+    // Nodes between looks at the limits: rare enough to cost nothing, often enough to stop
+    // within a fraction of a millisecond.
+    static constexpr std::uint64_t check_every = 4096;
+    LimitWatch watch_{check_every};
 };
 
 extern template class Solver<std::uint64_t>;

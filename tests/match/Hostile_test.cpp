@@ -1,7 +1,6 @@
 // A hostile member and a multi-server network: the match protocol over real servers.
 
 #include <gtest/gtest.h>
-#include <QPlainTextEdit>
 
 #include "Player.h"
 
@@ -9,13 +8,6 @@ namespace tq4::test {
 namespace {
 
 using Kind = IrcServerProcess::Kind;
-
-// What who sent has been handled by g once g shows who's marker line in its chat log.
-bool hasRead(Player& g, const QString& who, const QString& mark) {
-    return waitUntil([&] {
-        return g.p().Form1.Memo2->toPlainText().contains(QStringLiteral("<%1>%2").arg(who, mark));
-    });
-}
 
 class Hostile : public OnEachServer {};
 

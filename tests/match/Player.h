@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -173,6 +174,14 @@ inline bool connectAll(std::initializer_list<Player*> players) {
     for (Player* g : players)
         if (!g->goOnline()) return false;
     return true;
+}
+
+// True once g's lobby log shows a line `mark` from who: g has handled everything who sent
+// before it (a marker line instead of a sleep).
+inline bool hasRead(Player& g, const QString& who, const QString& mark) {
+    return waitUntil([&] {
+        return g.p().Form1.Memo2->toPlainText().contains(QStringLiteral("<%1>%2").arg(who, mark));
+    });
 }
 
 // True once g has joined the game channel channel and made it its own.

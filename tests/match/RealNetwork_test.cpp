@@ -14,13 +14,6 @@ namespace {
 
 using Kind = IrcServerProcess::Kind;
 
-// g has handled everything who sent before a lobby line holding mark.
-bool hasRead(Player& g, const QString& who, const QString& mark) {
-    return waitUntil([&] {
-        return g.p().Form1.Memo2->toPlainText().contains(QStringLiteral("<%1>%2").arg(who, mark));
-    });
-}
-
 // A raw member in the lobby, registered and joined.
 std::unique_ptr<RawIrcClient> member(IrcServerProcess& server, const QByteArray& nick) {
     auto m = std::make_unique<RawIrcClient>(server.host(), server.port());

@@ -234,6 +234,14 @@ TEST(SearchWorkerOnItsOwn, SearchesElsewhereAndAnswersOnTheOwnersThread) {
     EXPECT_TRUE(on_owner);
 }
 
+// With the real widgets: picks `level`, starts a game against the computer from the menu
+// and drops red's first token in column 0; the computer then searches its answer.
+void startAgainstTheComputer(TForm1& form, ComputerLevel level) {
+    form.LevelBox->setLevel(level);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+}
+
 // The close box during a search with the real waits: the window closes at once, the
 // answer that still comes is dropped, and nothing is stored after the close.
 TEST(SearchWorkerQtTest, CloseDuringTheSearch) {
@@ -244,9 +252,7 @@ TEST(SearchWorkerQtTest, CloseDuringTheSearch) {
     form.search.setChooser(gate.chooser());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.LevelBox->setLevel(ComputerLevel::Hard);
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+    startAgainstTheComputer(form, ComputerLevel::Hard);
     ASSERT_TRUE(form.game.computer_thinking());
     const Grid before = form.game.griglia;
     form.close();
@@ -273,9 +279,7 @@ TEST(SearchWorkerQtTest, DestroyingTheWindowDuringTheSearchJoinsTheThread) {
             returned = true;
             return column;
         });
-        form.LevelBox->setLevel(ComputerLevel::Hard);
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
-        QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+        startAgainstTheComputer(form, ComputerLevel::Hard);
         ASSERT_TRUE(QTest::qWaitFor([&] { return searching.load(); }, 20000));
         form.close();
     }
@@ -292,9 +296,7 @@ TEST(SearchWorkerQtTest, EscapeDuringTheSearchWithTheRealWaits) {
     form.search.setChooser(gate.chooser());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.LevelBox->setLevel(ComputerLevel::Medium);
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+    startAgainstTheComputer(form, ComputerLevel::Medium);
     EXPECT_EQ(form.game.griglia(0, 9), rosso);
     ASSERT_TRUE(form.game.computer_thinking());
     QTest::keyClick(&form, Qt::Key_Escape);

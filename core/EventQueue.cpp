@@ -1,36 +1,31 @@
 #include "EventQueue.h"
 
+#include <algorithm>
+
 namespace tq4 {
 
-void EventQueue::post(std::function<void()> f) {
-    if (busy()) {
-        waiting_.push_back(std::move(f));
-        return;
-    }
-    run(f);
+std::optional<std::function<void()>> EventQueue::take() {
+    if (waiting_.empty()) return std::nullopt;
+    std::function<void()> f = std::move(waiting_.front().f);
+    waiting_.pop_front();
+    return f;
 }
 
-void EventQueue::run(std::function<void()>& f) {
-    Hold held(*this);
+void EventQueue::dropInput() {
+    std::erase_if(waiting_, [](const Entry& e) { return e.kind == Kind::Input; });
+}
+
+std::size_t EventQueue::inputCount() const {
+    return static_cast<std::size_t>(std::count_if(
+        waiting_.begin(), waiting_.end(), [](const Entry& e) { return e.kind == Kind::Input; }));
+}
+
+void EventQueue::run(const std::function<void()>& f) const {
     try {
         f();
     } catch (...) {
         if (onError) onError(std::current_exception());
     }
-}
-
-void EventQueue::release() {
-    --depth_;
-    if (depth_ > 0 || draining_) return;
-    // The last hold is gone: run what waited, oldest first. Each handler runs under a hold
-    // of its own, so what it posts waits behind the rest.
-    draining_ = true;
-    while (!waiting_.empty() && depth_ == 0) {
-        auto next = std::move(waiting_.front());
-        waiting_.pop_front();
-        run(next);
-    }
-    draining_ = false;
 }
 
 }  // namespace tq4

@@ -1,52 +1,43 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace tq4 {
 
-// Serialises the handlers that can change a game: received IRC events and moves.
-//
-// While anything holds the queue (a move that is falling, flashing or showing its game-end
-// box, or a handler already running), posted handlers wait, and they run in the order they
-// were posted once the last hold is released. A handler never starts inside another one,
-// which keeps the boards of two players in step. Single-threaded: everything runs on the
-// thread that owns the game.
+// What waits for a game to be free: the network's events, the computer's answers and the
+// clicks and keys that came while a move was being shown. Each entry runs once, in the
+// order they came; the game decides when (Game::post). Single-threaded.
 class EventQueue {
 public:
-    class Hold {
-    public:
-        explicit Hold(EventQueue& queue) : queue_(&queue) { ++queue_->depth_; }
-        Hold(Hold&& other) noexcept : queue_(other.queue_) { other.queue_ = nullptr; }
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-        Hold& operator=(Hold&&) = delete;
-        ~Hold() {
-            if (queue_ != nullptr) queue_->release();
-        }
-
-    private:
-        EventQueue* queue_;
+    enum class Kind {
+        Input,  // the player's click or key, aimed at the board as it is now
+        Event,  // anything else
     };
 
-    [[nodiscard]] Hold hold() { return Hold(*this); }
-    bool busy() const { return depth_ > 0; }
-    std::size_t waitingCount() const { return waiting_.size(); }
+    void push(Kind kind, std::function<void()> f) { waiting_.push_back({kind, std::move(f)}); }
+    // The oldest entry, taken off the queue; nothing when it is empty.
+    std::optional<std::function<void()>> take();
+    // The board the input was aimed at is gone: the input waiting for it goes too.
+    void dropInput();
 
-    // Runs f at once when nothing holds the queue, otherwise after what was posted before.
-    void post(std::function<void()> f);
+    bool empty() const { return waiting_.empty(); }
+    std::size_t size() const { return waiting_.size(); }
+    std::size_t inputCount() const;
 
-    // Called with the exception of a handler that failed; the queue goes on with the next.
+    // Runs f; an exception it throws goes to onError, when set, and no further.
+    void run(const std::function<void()>& f) const;
     std::function<void(std::exception_ptr)> onError;
 
 private:
-    void release();
-    void run(std::function<void()>& f);
-
-    int depth_ = 0;
-    bool draining_ = false;
-    std::deque<std::function<void()>> waiting_;
+    struct Entry {
+        Kind kind;
+        std::function<void()> f;
+    };
+    std::deque<Entry> waiting_;
 };
 
 }  // namespace tq4

@@ -1,5 +1,8 @@
 #include "Game.h"
 
+#include <array>
+#include <vector>
+
 namespace tq4 {
 
 namespace {
@@ -14,247 +17,398 @@ constexpr std::array<Direction, 4> kDirections{{{1, 0}, {0, -1}, {-1, -1}, {1, -
 // The order in which the scan tries the directions at each anchor.
 constexpr std::array<Byte, 4> kScanOrder{0, 3, 2, 1};
 
+// The row where a token dropped into open column x comes to rest.
+int landingRow(const Grid& g, int x) {
+    int y = 0;
+    while (y < kRows - 1 && g(x, y + 1) == vuoto) ++y;
+    return y;
+}
+
 }  // namespace
 
-Game::Game(BoardView& v, Waiter& a, Dialogs& d, TurnLabel& e, MessageSender& r)
-    : view(v), waiter(a), dialogs(d), turnLabel(e), network(r) {}
+Game::Game(BoardView& v, FrameTimer& f, Dialogs& d, TurnLabel& t)
+    : view(v), frames(f), dialogs(d), turnLabel(t) {}
+
+Mode Game::mode() const {
+    if (modospettatore_) return Mode::Watching;
+    if (!nomeavversario_.empty()) return Mode::Match;
+    return controcomputer_ ? Mode::AgainstComputer : Mode::TwoPlayers;
+}
+
+// --- Transitions ------------------------------------------------------------------------
 
 void Game::FormCreate() {
     inizializza();
-    occupato = true;
+    setMenuShown(true);
 }
 
+void Game::setMenuShown(bool shown) {
+    menuShown_ = shown;
+    relock();
+}
+
+void Game::relock() {
+    occupato_ = menuShown_ || busy();
+}
+
+void Game::startLocalGame(bool againstComputer) {
+    abandonMove();
+    const bool hadMatch = !nomeavversario_.empty() || modospettatore_;
+    controcomputer_ = againstComputer;
+    menuShown_ = false;
+    inizializza();
+    nomeavversario_.clear();
+    // Left set by watching or waiting in an IRC match, these would refuse every click of
+    // the new game.
+    attesa_ = false;
+    modospettatore_ = false;
+    humanColour_ = rosso;
+    beginScore();
+    showTurn();
+    if (hadMatch && match_ != nullptr) match_->matchDropped();
+    shown();
+}
+
+void Game::startIrcBoard() {
+    abandonMove();
+    controcomputer_ = false;
+    menuShown_ = false;
+    inizializza();
+    beginScore();
+    showTurn();
+    shown();
+}
+
+void Game::challengeSent(const std::string& opponent) {
+    nomeavversario_ = opponent;
+    modospettatore_ = false;
+}
+
+void Game::beginMatch(const std::string& opponent, bool waiting) {
+    nomeavversario_ = opponent;
+    modospettatore_ = false;
+    attesa_ = waiting;
+}
+
+void Game::watchRequested() {
+    attesa_ = true;
+    modospettatore_ = true;
+}
+
+void Game::watchMatch(const std::string& player, const std::string& other) {
+    watchedPlayer_ = player;
+    watchedOpponent_ = other;
+}
+
+void Game::setPosition(const Grid& position, Byte toMove) {
+    griglia_ = position;
+    history_.clear();
+    turno_ = toMove;
+}
+
+void Game::endMatch() {
+    nomeavversario_.clear();
+}
+
+void Game::dropIrc() {
+    nomeavversario_.clear();
+    modospettatore_ = false;
+    attesa_ = false;
+    watchedOpponent_.clear();
+}
+
+void Game::renameOpponent(const std::string& newNick) {
+    nomeavversario_ = newNick;
+    if (modospettatore_) return;
+    score_.renameSecond(newNick);
+    summaryChanged();
+}
+
+void Game::renameWatched(const std::string& oldNick, const std::string& newNick) {
+    if (watchedPlayer_ == oldNick) watchedPlayer_ = newNick;
+    if (watchedOpponent_ == oldNick) {
+        watchedOpponent_ = newNick;
+        score_.renameSecond(newNick);
+        summaryChanged();
+    }
+    if (spectator_mover_ == oldNick) spectator_mover_ = newNick;
+}
+
+// --- The flow ---------------------------------------------------------------------------
+
+void Game::post(std::function<void()> f) {
+    queue_.push(EventQueue::Kind::Event, std::move(f));
+    runWaiting();
+}
+
+void Game::shown() {
+    if (!busy()) runWaiting();
+}
+
+void Game::runWaiting() {
+    // One handler at a time: a handler that shows its move to the end at once (the tests'
+    // frame timer does) comes back here through shown(), and the loop below goes on with
+    // the next entry instead of starting it inside the first.
+    if (draining_) return;
+    draining_ = true;
+    while (!busy()) {
+        std::optional<std::function<void()>> next = queue_.take();
+        if (!next) break;
+        queue_.run(*next);
+    }
+    draining_ = false;
+}
+
+void Game::endAnimation(const std::function<void()>& then) {
+    animating_ = false;
+    relock();
+    if (then) then();
+    shown();
+}
+
+int Game::openBox() {
+    const int box = ++nextBox_;
+    openBoxes_.insert(box);
+    relock();
+    return box;
+}
+
+bool Game::closeBox(int box) {
+    if (openBoxes_.erase(box) == 0) return false;
+    relock();
+    return true;
+}
+
+void Game::showMessage(const std::string& text, std::function<void()> then) {
+    const int box = openBox();
+    dialogs.message(text, [this, box, then = std::move(then)] {
+        if (!closeBox(box)) return;
+        if (then) then();
+        shown();
+    });
+}
+
+void Game::ask(const std::string& text, std::function<void(bool)> then) {
+    const int box = openBox();
+    dialogs.ask(text, [this, box, then = std::move(then)](bool yes) {
+        if (!closeBox(box)) return;
+        then(yes);
+        shown();
+    });
+}
+
+// --- The steps of a move ----------------------------------------------------------------
+
 void Game::inizializza() {
-    griglia.reset();
-    history.clear();
-    turno = rosso;
-    occupato = false;
+    griglia_.reset();
+    history_.clear();
+    turno_ = rosso;
+    queue_.dropInput();
+    relock();
     view.paintEmptyGrid();
 }
 
-bool Game::cadi(int x, int y, Byte c) {
-    if (x < 0 || x >= kColumns || y < 0 || y >= kRows || griglia(x, y) != vuoto) return false;
-    const unsigned myEpoch = epoch_;
-    for (;; ++y) {
-        view.cancella_gettone(x, y - 1);
-        if (griglia(x, y + 1) != vuoto || y == kRows - 1) {
-            griglia.set(x, y, c);
-            history.push(x, y, c);
-            view.disegna_gettoni(x, y, c);
-            return true;
-        }
-        view.disegna_gettoni(x, y, c);
-        view.refresh();
-        waiter.wait(kRowMs);
-        if (epoch_ != myEpoch) return false;
-    }
+bool Game::cadi(int x, int y, Byte c, std::function<void()> landed) {
+    if (x < 0 || x >= kColumns || y < 0 || y >= kRows || griglia_(x, y) != vuoto) return false;
+    const int rest = landingRow(griglia_, x);
+    griglia_.set(x, rest, c);
+    history_.push(x, rest, c);
+    animating_ = true;
+    relock();
+    fallFrame(x, y, rest, c, std::move(landed));
+    return true;
 }
 
-Byte Game::vincitore() {
+// One row of a fall: the token leaves the row above and shows in row y. At its resting
+// row the fall ends without a refresh: the window shows it at its next repaint.
+void Game::fallFrame(int x, int y, int rest, Byte c, std::function<void()> landed) {
+    view.cancella_gettone(x, y - 1);
+    view.disegna_gettoni(x, y, c);
+    if (y == rest) {
+        endAnimation(landed);
+        return;
+    }
+    view.refresh();
+    frames.after(kRowMs, [this, x, y, rest, c, landed = std::move(landed)]() mutable {
+        fallFrame(x, y + 1, rest, c, std::move(landed));
+    });
+}
+
+Byte Game::vincitore(std::function<void(Byte)> flashed) {
     // Almost every scan finds nothing; the bitboards say so without touching the cells.
-    if (!griglia.hasLine()) return kNoWinner;
-    const unsigned myEpoch = epoch_;
-    Byte result = kNoWinner;
+    if (!griglia_.hasLine()) {
+        flashed(kNoWinner);
+        return kNoWinner;
+    }
+    std::vector<Line> lines;
     for (int x = kColumns - 1; x >= 0; --x) {
         for (int y = 0; y < kRows; ++y) {
             for (Byte c : {giallo, rosso}) {
                 for (Byte d : kScanOrder) {
                     const auto [dx, dy] = kDirections[d];
-                    if (griglia(x, y) == c && griglia(x + dx, y + dy) == c &&
-                        griglia(x + 2 * dx, y + 2 * dy) == c &&
-                        griglia(x + 3 * dx, y + 3 * dy) == c) {
-                        result = c;
-                        lampeggia(x, y, d, c);
-                        if (epoch_ != myEpoch) return result;
-                    }
+                    if (griglia_(x, y) == c && griglia_(x + dx, y + dy) == c &&
+                        griglia_(x + 2 * dx, y + 2 * dy) == c &&
+                        griglia_(x + 3 * dx, y + 3 * dy) == c)
+                        lines.push_back({x, y, d, c});
                 }
             }
         }
     }
+    const Byte result = lines.back().c;
+    flashLines(std::move(lines), 0, result, std::move(flashed));
     return result;
 }
 
-void Game::lampeggia(int x, int y, Byte d, Byte c) {
-    if (d >= kDirections.size()) return;
-    const auto [dx, dy] = kDirections[d];
-    const unsigned myEpoch = epoch_;
-    for (int cycle = 0; cycle < kFlashCycles; ++cycle) {
-        for (int k = 0; k < 4; ++k) view.cancella_gettone(x + k * dx, y + k * dy);
-        view.refresh();
-        waiter.wait(kHalfFlashMs);
-        if (epoch_ != myEpoch) return;
-        for (int k = 0; k < 4; ++k) view.disegna_gettoni(x + k * dx, y + k * dy, c);
-        view.refresh();
-        waiter.wait(kHalfFlashMs);
-        if (epoch_ != myEpoch) return;
-    }
-}
-
-void Game::cambioturno() {
-    const unsigned myEpoch = epoch_;
-    const Byte moved = turno;  // the colour of the drop just made
-    last_game_drawn_ = false;
-    const Byte r = vincitore();
-    if (epoch_ != myEpoch) return;
-    if (r != kNoWinner) {
-        dialogs.message(r == rosso ? "Ha vinto il rosso" : "Ha vinto il giallo");
-        if (epoch_ != myEpoch) return;
-        countWin(r);
-        inizializza();
-    } else if (griglia.isFull()) {
-        dialogs.message(kDrawText);
-        if (epoch_ != myEpoch) return;
-        score.draw();
-        inizializza();
-        // The side that made the 100th move did not open this game: it opens the next one.
-        turno = moved;
-        last_game_drawn_ = true;
-        showTurn();
-        summaryChanged();
+void Game::flashLines(std::vector<Line> lines, std::size_t next, Byte result,
+                      std::function<void(Byte)> flashed) {
+    if (next == lines.size()) {
+        flashed(result);
         return;
     }
-    if (turno == rosso) {
-        turno = giallo;
-        turnLabel.showTurn(kTurnYellow);
-    } else {
-        turno = rosso;
-        turnLabel.showTurn(kTurnRed);
+    const Line l = lines[next];
+    lampeggia(
+        l.x, l.y, l.d, l.c,
+        [this, lines = std::move(lines), next, result, flashed = std::move(flashed)]() mutable {
+            flashLines(std::move(lines), next + 1, result, std::move(flashed));
+        });
+}
+
+void Game::lampeggia(int x, int y, Byte d, Byte c, std::function<void()> done) {
+    if (d >= kDirections.size()) {
+        if (done) done();
+        return;
     }
+    animating_ = true;
+    relock();
+    flashCycle(x, y, d, c, 0, std::move(done));
 }
 
-void Game::countWin(Byte winner) {
-    if (modospettatore) {
-        if (spectator_mover_ == watchedPlayer)
-            score.firstWins();
-        else
-            score.secondWins();
-    } else if (controcomputer) {
-        if (winner == humanColour)
-            score.firstWins();
-        else
-            score.secondWins();
-        humanColour = winner == humanColour ? rosso : giallo;
-    } else if (winner == rosso) {
-        score.firstWins();
-    } else {
-        score.secondWins();
+void Game::flashCycle(int x, int y, Byte d, Byte c, int cycle, std::function<void()> done) {
+    if (cycle == kFlashCycles) {
+        endAnimation(done);
+        return;
     }
-    summaryChanged();
+    const auto [dx, dy] = kDirections[d];
+    for (int k = 0; k < 4; ++k) view.cancella_gettone(x + k * dx, y + k * dy);
+    view.refresh();
+    frames.after(kHalfFlashMs, [this, x, y, d, c, cycle, dx = dx, dy = dy,
+                                done = std::move(done)]() mutable {
+        for (int k = 0; k < 4; ++k) view.disegna_gettoni(x + k * dx, y + k * dy, c);
+        view.refresh();
+        frames.after(kHalfFlashMs, [this, x, y, d, c, cycle, done = std::move(done)]() mutable {
+            flashCycle(x, y, d, c, cycle + 1, std::move(done));
+        });
+    });
 }
 
-void Game::spectatorMoveFrom(const std::string& nick) {
-    spectator_mover_ = nick;
-    if (nick != watchedPlayer && score.second() != nick) {
-        score.renameSecond(nick);
-        summaryChanged();
-    }
+void Game::cambioturno(std::function<void()> then) {
+    const Byte moved = turno_;  // the colour of the drop just made
+    last_game_drawn_ = false;
+    vincitore([this, moved, then = std::move(then)](Byte r) {
+        if (r != kNoWinner) {
+            showMessage(r == rosso ? "Ha vinto il rosso" : "Ha vinto il giallo", [this, r, then] {
+                countWin(r);
+                inizializza();
+                turno_ = turno_ == rosso ? giallo : rosso;
+                turnLabel.showTurn(turno_ == rosso ? kTurnRed : kTurnYellow);
+                if (then) then();
+            });
+            return;
+        }
+        if (griglia_.isFull()) {
+            showMessage(kDrawText, [this, moved, then] {
+                score_.draw();
+                inizializza();
+                // The side that made the 100th move did not open this game: it opens the
+                // next one.
+                turno_ = moved;
+                last_game_drawn_ = true;
+                showTurn();
+                summaryChanged();
+                if (then) then();
+            });
+            return;
+        }
+        turno_ = turno_ == rosso ? giallo : rosso;
+        turnLabel.showTurn(turno_ == rosso ? kTurnRed : kTurnYellow);
+        if (then) then();
+    });
 }
 
-void Game::showTurn() {
-    if (!nomeavversario.empty() && !modospettatore)
-        turnLabel.showTurn(attesa ? kTurnOpponent : kTurnYours);
-    else
-        turnLabel.showTurn(turno == rosso ? kTurnRed : kTurnYellow);
-}
+// --- Moves ------------------------------------------------------------------------------
 
-std::string Game::coloursLine() const {
-    if (!controcomputer || !gameAtThisPc()) return {};
-    auto name = [](Byte c) { return std::string(c == rosso ? "Rosso" : "Giallo"); };
-    return "Tu: " + name(humanColour) +
-           " \u00b7 Computer: " + name(humanColour == rosso ? giallo : rosso);
-}
-
-void Game::beginScore() {
-    enum Mode { two_players, computer, match, watching };
-    if (modospettatore)
-        score.begin(watching, watchedPlayer,
-                    watchedOpponent.empty() ? std::string("Avversario") : watchedOpponent);
-    else if (!nomeavversario.empty())
-        score.begin(match, "Tu", nomeavversario);
-    else if (controcomputer)
-        score.begin(computer, "Tu", "Computer");
-    else
-        score.begin(two_players, "Rosso", "Giallo");
-    summaryChanged();
-}
-
-void Game::finishIrcMove(Byte winner, bool ownMove) {
-    const bool full = winner == kNoWinner && griglia.isFull();
-    if (winner == kNoWinner && !full) return;
-    const unsigned myEpoch = epoch_;
-    if (chiama_spettatori) chiama_spettatori();
-    dialogs.message(full ? kDrawText : winner == rosso ? "Hai vinto" : "Hai perso");
-    if (epoch_ != myEpoch) return;
-    nspettatori = 0;
-    if (full)
-        score.draw();
-    else if (winner == rosso)
-        score.firstWins();
-    else
-        score.secondWins();
-    inizializza();
-    // After a line the loser opens; after a draw the side that made the 100th move, which is
-    // the one that did not open this game.
-    if (full) attesa = !ownMove;
-    showTurn();
-    summaryChanged();
+bool Game::turnIsFree() const {
+    return !modospettatore_ && !attesa_ && !menuShown_ && !request_pending_ && !replyDue_;
 }
 
 void Game::Image1MouseDown(int x) {
-    // A received move may be falling or flashing while the player's flags already allow a
-    // click; the click waits for nothing and is simply refused.
-    if (modospettatore || attesa || occupato || moveInProgress() || computer_thinking()) return;
     if (x < 0) return;
     const int column = x / kCellSide;
-    if (column >= kColumns || !griglia.isColumnOpen(column)) return;
-
-    MoveGuard guard(*this);
-    const unsigned myEpoch = epoch_;
-    occupato = true;
-
-    if (!nomeavversario.empty()) {
-        attesa = true;
-        partitainiziata = true;
-        const std::string text = std::to_string(column);
-        network.send(nomeavversario, text);
-        network.send(canalepartita, text);
-        turnLabel.showTurn(kTurnOpponent);
-        if (!cadi(column, 0, rosso)) return;
-        const Byte r = vincitore();
-        if (epoch_ != myEpoch) return;
-        finishIrcMove(r, true);
-        if (epoch_ != myEpoch) return;
-    } else {
-        if (!cadi(column, 0, turno)) return;
-        cambioturno();
-        if (epoch_ != myEpoch) return;
-        // A draw made by the player's move leaves him the opening of the next game.
-        if (controcomputer && computer_opponent != nullptr && !last_game_drawn_) {
-            ask_computer();
-        } else if (controcomputer && mossa_computer && !last_game_drawn_) {
-            computerReply();
-            if (epoch_ != myEpoch) return;
-            // A draw made by the reply gives the computer the opening of the next game.
-            if (last_game_drawn_) {
-                computerReply();
-                if (epoch_ != myEpoch) return;
-            }
-        }
+    if (column >= kColumns || !turnIsFree()) return;
+    if (busy()) {
+        // The move before is still being shown: this one is played once it has been.
+        queue_.push(EventQueue::Kind::Input, [this, x] { Image1MouseDown(x); });
+        return;
     }
-    occupato = false;
+    if (!griglia_.isColumnOpen(column)) return;
+    playClick(column);
+}
+
+void Game::playClick(int column) {
+    if (!nomeavversario_.empty()) {
+        attesa_ = true;
+        if (match_ != nullptr) match_->ownMove(column);
+        turnLabel.showTurn(kTurnOpponent);
+        cadi(column, 0, rosso, [this] { vincitore([this](Byte r) { finishIrcMove(r, true); }); });
+        return;
+    }
+    replyDue_ = controcomputer_;
+    cadi(column, 0, turno_, [this] { cambioturno([this] { replyAfterPlayer(); }); });
+}
+
+void Game::replyAfterPlayer() {
+    if (!replyDue_) return;
+    // A draw made by the player's move leaves him the opening of the next game.
+    if (last_game_drawn_) {
+        replyDue_ = false;
+        return;
+    }
+    if (computer_opponent != nullptr) {
+        replyDue_ = false;
+        ask_computer();
+        return;
+    }
+    if (!mossa_computer) {
+        replyDue_ = false;
+        return;
+    }
+    computerReply([this] {
+        // A draw made by the reply gives the computer the opening of the next game.
+        if (last_game_drawn_) computerReply(nullptr);
+    });
+}
+
+void Game::computerReply(std::function<void()> then) {
+    replyDue_ = false;
+    const Byte c = turno_;
+    const int answer = mossa_computer(griglia_, c);
+    // The computer never writes over a token: no open column, no reply.
+    if (!cadi(answer, 0, c, [this, then] { cambioturno(then); })) {
+        if (then) then();
+    }
 }
 
 void Game::ask_computer() {
     // The player's drop filled the board without a line: there is nothing to answer.
-    if (griglia.isFull()) return;
+    if (griglia_.isFull()) return;
     const unsigned mine = ++request_;
     request_pending_ = true;
     asked_ = computer_opponent;
     turnLabel.showTurn(kTurnComputerThinking);
-    // The answer goes through the event queue like a received move, so it never starts
-    // inside another move; the request number drops it once the game has moved on.
-    asked_->start(griglia, turno, [this, mine](int column) {
-        events.post([this, mine, column] { play_computer_answer(mine, column); });
+    // The answer waits for the game like a received move, so it never starts inside another
+    // move; the request number drops it once the game has moved on.
+    asked_->start(griglia_, turno_, [this, mine](int column) {
+        post([this, mine, column] { play_computer_answer(mine, column); });
     });
 }
 
@@ -262,62 +416,155 @@ void Game::play_computer_answer(unsigned request, int column) {
     if (!request_pending_ || request != request_) return;
     request_pending_ = false;
     asked_ = nullptr;
-    MoveGuard guard(*this);
-    const unsigned myEpoch = epoch_;
     showTurn();
     // Checked here too: the turn stays with the computer's colour, as when the cascade
     // finds no move, rather than writing over a token.
-    if (column >= 0 && column < kColumns && griglia.isColumnOpen(column) &&
-        cadi(column, 0, turno)) {
-        cambioturno();
-    }
-    if (epoch_ != myEpoch) return;
-    // A draw made by the reply gives the computer the opening of the next game.
-    if (last_game_drawn_) ask_computer();
-    if (after_computer_reply) after_computer_reply();
+    if (column < 0 || column >= kColumns || !griglia_.isColumnOpen(column)) return;
+    cadi(column, 0, turno_, [this] {
+        cambioturno([this] {
+            // A draw made by the reply gives the computer the opening of the next game.
+            if (last_game_drawn_) ask_computer();
+        });
+    });
 }
 
-void Game::computerReply() {
-    occupato = true;
-    const Byte c = turno;
-    const int answer = mossa_computer(griglia, c);
-    // The computer never writes over a token: no open column, no reply.
-    if (cadi(answer, 0, c)) cambioturno();
+void Game::finishIrcMove(Byte winner, bool ownMove) {
+    const bool full = winner == kNoWinner && griglia_.isFull();
+    if (winner == kNoWinner && !full) return;
+    if (match_ != nullptr) match_->gameEnded();
+    showMessage(full              ? kDrawText
+                : winner == rosso ? "Hai vinto"
+                                  : "Hai perso",
+                [this, full, winner, ownMove] {
+                    if (full)
+                        score_.draw();
+                    else if (winner == rosso)
+                        score_.firstWins();
+                    else
+                        score_.secondWins();
+                    inizializza();
+                    // After a line the loser opens; after a draw the side that made the
+                    // 100th move, which is the one that did not open this game.
+                    if (full) attesa_ = !ownMove;
+                    showTurn();
+                    summaryChanged();
+                });
 }
+
+void Game::opponentMoved(int column) {
+    if (column < 0 || column >= kColumns || !griglia_.isColumnOpen(column)) return;
+    attesa_ = false;
+    cadi(column, 0, giallo, [this] {
+        turnLabel.showTurn(kTurnYours);
+        vincitore([this](Byte r) { finishIrcMove(r, false); });
+    });
+}
+
+Game::Outcome Game::watchedMove(int column, const std::string& mover) {
+    if (column < 0 || column >= kColumns || !griglia_.isColumnOpen(column)) return Outcome::None;
+    // What the move does is known before it is shown (and its game possibly reset).
+    Grid after = griglia_;
+    after.set(column, landingRow(griglia_, column), turno_);
+    const Outcome outcome = after.hasLine()  ? Outcome::Line
+                            : after.isFull() ? Outcome::Draw
+                                             : Outcome::None;
+    spectator_mover_ = mover;
+    if (mover != watchedPlayer_ && score_.second() != mover) {
+        score_.renameSecond(mover);
+        summaryChanged();
+    }
+    cadi(column, 0, turno_, [this] { cambioturno(nullptr); });
+    return outcome;
+}
+
+void Game::countWin(Byte winner) {
+    if (modospettatore_) {
+        if (spectator_mover_ == watchedPlayer_)
+            score_.firstWins();
+        else
+            score_.secondWins();
+    } else if (controcomputer_) {
+        if (winner == humanColour_)
+            score_.firstWins();
+        else
+            score_.secondWins();
+        humanColour_ = winner == humanColour_ ? rosso : giallo;
+    } else if (winner == rosso) {
+        score_.firstWins();
+    } else {
+        score_.secondWins();
+    }
+    summaryChanged();
+}
+
+void Game::showTurn() {
+    if (!nomeavversario_.empty() && !modospettatore_)
+        turnLabel.showTurn(attesa_ ? kTurnOpponent : kTurnYours);
+    else
+        turnLabel.showTurn(turno_ == rosso ? kTurnRed : kTurnYellow);
+}
+
+std::string Game::coloursLine() const {
+    if (!controcomputer_ || !gameAtThisPc()) return {};
+    auto name = [](Byte c) { return std::string(c == rosso ? "Rosso" : "Giallo"); };
+    return "Tu: " + name(humanColour_) +
+           " \u00b7 Computer: " + name(humanColour_ == rosso ? giallo : rosso);
+}
+
+void Game::beginScore() {
+    const Mode m = mode();
+    switch (m) {
+        case Mode::Watching:
+            score_.begin(static_cast<int>(m), watchedPlayer_,
+                         watchedOpponent_.empty() ? std::string("Avversario") : watchedOpponent_);
+            break;
+        case Mode::Match:
+            score_.begin(static_cast<int>(m), "Tu", nomeavversario_);
+            break;
+        case Mode::AgainstComputer:
+            score_.begin(static_cast<int>(m), "Tu", "Computer");
+            break;
+        case Mode::TwoPlayers:
+            score_.begin(static_cast<int>(m), "Rosso", "Giallo");
+            break;
+    }
+    summaryChanged();
+}
+
+// --- Undo and hint ----------------------------------------------------------------------
 
 bool Game::canUndo() const {
-    if (!gameAtThisPc() || occupato || attesa || moveInProgress() || computer_thinking())
-        return false;
-    return controcomputer ? history.has(humanColour) : !history.empty();
+    if (!gameAtThisPc() || occupato_ || attesa_ || computer_thinking()) return false;
+    return controcomputer_ ? history_.has(humanColour_) : !history_.empty();
 }
 
 bool Game::undo() {
     if (!canUndo()) return false;
     auto takeBack = [this] {
-        const MoveHistory::Move m = history.pop();
-        griglia.set(m.x, m.y, vuoto);
+        const MoveHistory::Move m = history_.pop();
+        griglia_.set(m.x, m.y, vuoto);
         return m;
     };
-    if (controcomputer) {
-        while (takeBack().colour != humanColour) {
+    if (controcomputer_) {
+        while (takeBack().colour != humanColour_) {
         }
-        turno = humanColour;
+        turno_ = humanColour_;
     } else {
-        turno = takeBack().colour;
+        turno_ = takeBack().colour;
     }
     // The picture shows the sum of its paints; after taking tokens away it is painted anew.
     view.paintEmptyGrid();
     for (int x = 0; x < kColumns; ++x)
         for (int y = 0; y < kRows; ++y)
-            if (griglia(x, y) != vuoto) view.disegna_gettoni(x, y, griglia(x, y));
+            if (griglia_(x, y) != vuoto) view.disegna_gettoni(x, y, griglia_(x, y));
     view.refresh();
     showTurn();
     return true;
 }
 
 bool Game::canHint() const {
-    return gameAtThisPc() && !occupato && !attesa && !moveInProgress() && !computer_thinking() &&
-           !hint_pending_ && (hintMove || hint_opponent != nullptr) && !griglia.isFull();
+    return gameAtThisPc() && !occupato_ && !attesa_ && !computer_thinking() && !hint_pending_ &&
+           (hintMove || hint_opponent != nullptr) && !griglia_.isFull();
 }
 
 bool Game::hint() {
@@ -325,37 +572,36 @@ bool Game::hint() {
     if (hint_opponent != nullptr) {
         const unsigned mine = ++hint_request_;
         hint_pending_ = true;
-        const Grid asked_on = griglia;
-        hint_opponent->start(griglia, turno, [this, mine, asked_on](int column) {
-            events.post([this, mine, asked_on, column] { show_hint(mine, asked_on, column); });
+        const Grid asked_on = griglia_;
+        hint_opponent->start(griglia_, turno_, [this, mine, asked_on](int column) {
+            post([this, mine, asked_on, column] { show_hint(mine, asked_on, column); });
         });
         return true;
     }
-    return flash_hint(hintMove(griglia, turno));
+    return flash_hint(hintMove(griglia_, turno_));
 }
 
 void Game::show_hint(unsigned request, const Grid& asked_on, int column) {
     if (!hint_pending_ || request != hint_request_) return;
     hint_pending_ = false;
     // A move, an undo or a new game since the question: the answer is for another board.
-    if (!(griglia == asked_on) || !canHint()) return;
+    if (!(griglia_ == asked_on) || !canHint()) return;
     flash_hint(column);
 }
 
 bool Game::flash_hint(int x) {
-    if (x < 0 || x >= kColumns || !griglia.isColumnOpen(x)) return false;
+    if (x < 0 || x >= kColumns || !griglia_.isColumnOpen(x)) return false;
     if (onHintShown) onHintShown(x);
-    int y = kRows - 1;
-    while (griglia(x, y) != vuoto) --y;
-    MoveGuard guard(*this);
-    const unsigned myEpoch = epoch_;
-    view.disegna_gettoni(x, y, turno);
+    const int y = landingRow(griglia_, x);
+    animating_ = true;
+    relock();
+    view.disegna_gettoni(x, y, turno_);
     view.refresh();
-    waiter.wait(2 * kHalfFlashMs);
-    // A new game meanwhile has painted its own board.
-    if (epoch_ != myEpoch) return true;
-    view.cancella_gettone(x, y);
-    view.refresh();
+    frames.after(2 * kHalfFlashMs, [this, x, y] {
+        view.cancella_gettone(x, y);
+        view.refresh();
+        endAnimation(nullptr);
+    });
     return true;
 }
 
@@ -371,9 +617,16 @@ void Game::abandonMove() {
         showTurn();
         asked->abandon();
     }
-    if (!moveInProgress()) return;
-    ++epoch_;
-    waiter.interrupt();
+    frames.cancel();
+    animating_ = false;
+    openBoxes_.clear();
+    replyDue_ = false;
+    queue_.dropInput();
+    relock();
+}
+
+void Game::leaveMatch() {
+    if (!nomeavversario_.empty() && match_ != nullptr) match_->leaving();
 }
 
 }  // namespace tq4

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "EventQueue.h"
 #include "Grid.h"
@@ -22,49 +23,86 @@ inline constexpr const char* kTurnComputerThinking = "Turno : Computer (sta pens
 // The box of a game that ends with a full board and no line.
 inline constexpr const char* kDrawText = "Pareggio";
 
-inline constexpr int kCellSide = 65;      // pixels of a cell of the board picture
+inline constexpr int kCellSide = 65;  // pixels of a cell of the board picture
+inline constexpr int kBoardSide =
+    kColumns * kCellSide + 1;             // the picture, the last grid line included
 inline constexpr int kRowMs = 100;        // pause between two rows of a fall
 inline constexpr int kHalfFlashMs = 150;  // each half of a flash cycle
 inline constexpr int kFlashCycles = 6;
-inline constexpr int kMaxSpectators = 25;
+
+// How the game at this PC is played. It follows from the fields below by one rule
+// (Game::mode): watching, else a match while there is an opponent, else against the
+// computer or two at this PC.
+enum class Mode { TwoPlayers, AgainstComputer, Match, Watching };
 
 // The state of one player's game and the flow of a move. Several can live in one process
 // (two opponents and a spectator in a test), each with its own outside world.
+//
+// The fields keep the names of the game's description and are written by this class only,
+// through the transitions below; everyone else reads them through the constant references.
+//
+// A move's rules complete at once: the token is stored, the line looked for and the turn
+// given before anything is painted. What the player sees follows on the frame timer: the
+// fall, the flashes of a line, then the box of a game's end. Until that has been shown the
+// game is busy(): the network's events and the clicks and keys of the side whose turn it
+// now is wait in the event queue and run, in order, when it is free again; input of no
+// one's turn is refused at once.
 class Game {
 public:
-    Game(BoardView& view, Waiter& waiter, Dialogs& dialogs, TurnLabel& turnLabel,
-         MessageSender& network);
+    Game(BoardView& view, FrameTimer& frames, Dialogs& dialogs, TurnLabel& turnLabel);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
-    Grid griglia;
-    Byte turno = rosso;     // the side to move at this PC; a spectator's colour of the next move
-    bool occupato = false;  // clicks refused: menu shown, or a move under way
-    bool attesa = false;    // clicks refused: waiting for the IRC opponent
-    bool controcomputer = false;
-    bool modospettatore = false;
-    bool partitainiziata = false;
-    std::string nomeavversario;  // empty: no IRC match
-    std::string canalepartita;
-    std::array<std::string, kMaxSpectators> spettatori{};
-    int nspettatori = 0;
+private:
+    Grid griglia_;
+    Byte turno_ = rosso;
+    bool occupato_ = false;
+    bool attesa_ = false;
+    bool controcomputer_ = false;
+    bool modospettatore_ = false;
+    std::string nomeavversario_;
+    Byte humanColour_ = rosso;
+    SessionScore score_;
+    MoveHistory history_;
+    std::string watchedPlayer_;
+    std::string watchedOpponent_;
+
+public:
+    const Grid& griglia{griglia_};
+    // The side to move at this PC; a spectator's colour of the next move.
+    const Byte& turno{turno_};
+    // Clicks refused: the menu is shown, or a move is being shown.
+    const bool& occupato{occupato_};
+    // Clicks refused: waiting for the IRC opponent (or for a match to watch).
+    const bool& attesa{attesa_};
+    const bool& controcomputer{controcomputer_};
+    const bool& modospettatore{modospettatore_};
+    // Empty: no IRC match (nor a challenge sent).
+    const std::string& nomeavversario{nomeavversario_};
+    // Against the computer: the player's colour in the current game. Red in the first game;
+    // after a win the winner's opponent opens with yellow, so the player is red after his own
+    // win and yellow after the computer's; a draw changes nothing.
+    const Byte& humanColour{humanColour_};
+    // The games of the session, by side (see SessionScore).
+    const SessionScore& score{score_};
+    // The tokens of the current game, for undo.
+    const MoveHistory& history{history_};
+    // While watching: the player who admitted this program, and the other player when the
+    // admitting one named him (empty: known once a move of his is applied).
+    const std::string& watchedPlayer{watchedPlayer_};
+    const std::string& watchedOpponent{watchedOpponent_};
+
+    Mode mode() const;
+
+    // --- Configuration, set by the window before the first game ---------------------------
 
     // The computer's reply: given the board and its colour, a column, or a negative value
     // when it has no move. Unset means a game against the computer never gets a reply.
     std::function<int(const Grid&, Byte)> mossa_computer;
-
     // When set, the computer's replies come from this opponent instead, later: the click
     // ends after the player's move, and the reply is played when its answer arrives (see
     // computer_thinking()). Change it only between games; it must outlive the game.
     ComputerOpponent* computer_opponent = nullptr;
-
-    // Run after a reply of computer_opponent has been played or refused, when the game has
-    // not been abandoned meanwhile. The window locks the board again here when its menu
-    // came back during the reply.
-    std::function<void()> after_computer_reply;
-
-    // Sends the game channel to the spectators waiting for the next game. A game of an IRC
-    // match that ends with this player's own move calls them too, then empties the list.
-    std::function<void()> chiama_spettatori;
-
     // The column to suggest to the side to move, or a negative value for none. Unset means
     // no hint.
     std::function<int(const Grid&, Byte)> hintMove;
@@ -73,81 +111,67 @@ public:
     ComputerOpponent* hint_opponent = nullptr;
     // Called with the column of every hint shown (for assistive technology).
     std::function<void(int)> onHintShown;
-
     // Called whenever the colours line or the score changes, so the window can show them.
     std::function<void()> onSummaryChanged;
 
-    // Against the computer: the player's colour in the current game. Red in the first game;
-    // after a win the winner's opponent opens with yellow, so the player is red after his own
-    // win and yellow after the computer's; a draw changes nothing.
-    Byte humanColour = rosso;
+    // The match this game reports its own moves to; nullptr while there is none to tell.
+    void attachMatch(MatchPort* match) { match_ = match; }
 
-    // The games of the session, by side (see SessionScore).
-    SessionScore score;
+    // --- Transitions ------------------------------------------------------------------
 
-    // The tokens of the current game, for undo.
-    MoveHistory history;
-
-    // While watching: the player who admitted this program, and the other player when the
-    // admitting one named him (empty: known once a move of his is applied, spectatorMoveFrom).
-    std::string watchedPlayer;
-    std::string watchedOpponent;
-
-    // Received IRC events and moves go through this queue (see EventQueue).
-    EventQueue events;
-
-    // The main window's creation: reset and paint the board, then lock it for the menu.
+    // The main window's creation: reset and paint the board, with the menu over it.
     void FormCreate();
+    // The menu is shown over the board (clicks refused) or taken away.
+    void setMenuShown(bool shown);
 
-    // A new game: empty board, red to move, clicks allowed, empty board painted.
-    void inizializza();
+    // A new game at this PC, two players or against the computer: whatever was being shown
+    // is abandoned, the board is fresh with red to move, and a match or a watched match
+    // is dropped without a word to anyone.
+    void startLocalGame(bool againstComputer);
+    // The board of an IRC match or a watched one starts afresh (the window's IniziaGioco).
+    void startIrcBoard();
 
-    // Drops a token of colour c into column x from row y (callers pass 0), animating the
-    // fall, and stores it where it comes to rest. Returns true when stored. A column outside
-    // 0..9 or a full one is refused (false, nothing painted); so is a fall cut short by
-    // abandonMove(), which stores nothing.
-    bool cadi(int x, int y, Byte c);
+    // This side has challenged opponent: he is the opponent from now on.
+    void challengeSent(const std::string& opponent);
+    // A match with opponent begins; waiting: the opponent makes the first move.
+    void beginMatch(const std::string& opponent, bool waiting);
+    // This program asked to watch a match: clicks are refused from now on.
+    void watchRequested();
+    // The match to watch has been named: player admitted this program, other is the second
+    // player (empty when not named).
+    void watchMatch(const std::string& player, const std::string& other);
+    // The current game goes on from position with toMove to move, its history forgotten
+    // (a test sets its board this way). Requires a free game.
+    void setPosition(const Grid& position, Byte toMove);
 
-    // Scans the whole board for fours, flashes every one found (in scan order), and returns
-    // the colour of the last, or kNoWinner.
-    Byte vincitore();
+    // There is no opponent any more (the board and the other flags stay).
+    void endMatch();
+    // The connection is gone: no opponent, no watching, no waiting.
+    void dropIrc();
+    // The opponent, or a player of the watched match, now goes by newNick.
+    void renameOpponent(const std::string& newNick);
+    void renameWatched(const std::string& oldNick, const std::string& newNick);
 
-    // Flashes the four tokens from anchor (x, y) in direction d (0..3; anything else paints
-    // nothing) six times, ending with them drawn in colour c.
-    void lampeggia(int x, int y, Byte d, Byte c);
-
-    // After a drop at this PC: announce a win and reset, then pass the turn.
-    void cambioturno();
+    // --- Moves ------------------------------------------------------------------------
 
     // A press on the board picture at pixel column x (any mouse button).
     void Image1MouseDown(int x);
 
-    // Writes the turn label from the state: in an IRC match whether this side or the
-    // opponent moves next, elsewhere the colour that the next drop has.
-    void showTurn();
+    // The IRC opponent's move into an open column (the caller checked who sent it, and
+    // that this side waits for it).
+    void opponentMoved(int column);
 
-    // Against the computer: "Tu: Rosso · Computer: Giallo"; empty in any other mode.
-    std::string coloursLine() const;
+    // What a move seen while watching did to its game.
+    enum class Outcome { None, Line, Draw };
+    // The move of mover, a player of the watched match, into column. Refused (Outcome::None,
+    // nothing changed) for a column that is not open.
+    Outcome watchedMove(int column, const std::string& mover);
 
-    // Names the sides of the score for the current mode and opponent; the counts start
-    // from zero when they differ from the last ones.
-    void beginScore();
-
-    // While watching: the move about to be applied comes from nick, the player of the
-    // watched match who is credited when it makes a line.
-    void spectatorMoveFrom(const std::string& nick);
-
-    // The second side of the score now goes by nick (a renamed opponent or player).
-    void renameScoreSecond(const std::string& nick) {
-        score.renameSecond(nick);
-        summaryChanged();
-    }
-
-    // The end of an IRC move, own (ownMove) or received, after the scan returned winner:
-    // a line or a full board calls the waiting spectators, shows "Hai vinto", "Hai perso"
-    // or "Pareggio", counts the game and resets the board. After a draw the side that made
-    // the last move, which did not open the game, opens the next one.
-    void finishIrcMove(Byte winner, bool ownMove);
+    // A new game was started while a move may still be shown: the rest of it is dropped
+    // (its fall, its flashes, what its box would have done), and so is the input waiting
+    // for it. A reply that the computer opponent is still looking for is abandoned: its
+    // answer, should it come, is dropped.
+    void abandonMove();
 
     // Takes back the last move of a game at this PC (two players), or the player's last
     // move and the computer's reply after it, and repaints the board from the data.
@@ -164,67 +188,137 @@ public:
     // A hint asked of hint_opponent whose answer has not come yet.
     bool hint_pending() const { return hint_pending_; }
 
-    // True when the last cambioturno ended its game in a draw.
-    bool lastGameDrawn() const { return last_game_drawn_; }
+    // The program is closing: an opponent is told ("Esco").
+    void leaveMatch();
 
-    // A new game was started while a move may still be animating: the old move stops at
-    // its next frame, stores nothing and touches nothing more. A reply that the computer
-    // opponent is still looking for is abandoned: its answer, should it come, is dropped.
-    void abandonMove();
+    // --- The flow ---------------------------------------------------------------------
 
+    // A move is being shown (a fall, a flash, a hint) or a box of the flow is open.
+    bool busy() const { return animating_ || !openBoxes_.empty(); }
     // The computer opponent is looking for its reply: clicks are refused until it arrives.
     bool computer_thinking() const { return request_pending_; }
+    // Events and input waiting for the game to be free.
+    const EventQueue& events() const { return queue_; }
 
-    // A move (own click, computer's reply or received move) is being made.
-    bool moveInProgress() const { return movesInProgress_ > 0; }
+    // Runs f now when the game is free, else once it is, after what waits already.
+    void post(std::function<void()> f);
+    // Called with the exception of a posted handler that failed; the next one still runs.
+    void setEventErrorHandler(std::function<void(std::exception_ptr)> handler) {
+        queue_.onError = std::move(handler);
+    }
+    // A box or a question of the flow: until it is answered the game is busy.
+    void showMessage(const std::string& text, std::function<void()> then = nullptr);
+    void ask(const std::string& text, std::function<void(bool yes)> then);
 
-    // Marks a received move as in progress for as long as the returned guard lives: clicks
-    // are refused and IRC events wait meanwhile.
-    class MoveGuard {
-    public:
-        explicit MoveGuard(Game& p) : p_(p), hold_(p.events.hold()) { ++p_.movesInProgress_; }
-        MoveGuard(const MoveGuard&) = delete;
-        MoveGuard& operator=(const MoveGuard&) = delete;
-        ~MoveGuard() { --p_.movesInProgress_; }
+    // True when the last game ended in a draw made by the move just shown.
+    bool lastGameDrawn() const { return last_game_drawn_; }
 
-    private:
-        Game& p_;
-        EventQueue::Hold hold_;
-    };
+    // Writes the turn label from the state: in an IRC match whether this side or the
+    // opponent moves next, elsewhere the colour that the next drop has.
+    void showTurn();
 
-    // An epoch changes when abandonMove() abandons the move under way; a flow that
-    // sees another epoch after a wait or a box stops there.
-    unsigned epoch() const { return epoch_; }
+    // Against the computer: "Tu: Rosso · Computer: Giallo"; empty in any other mode.
+    std::string coloursLine() const;
+
+    // --- The steps of a move, as the game's description names them -----------------------
+
+    // A new game: empty board, red to move, empty board painted. Input waiting for the old
+    // board is dropped.
+    void inizializza();
+
+    // Drops a token of colour c into column x from row y (callers pass 0) and stores it
+    // where it comes to rest at once; landed runs once the fall has been painted. Returns
+    // false, with nothing stored or painted and landed never run, for a column outside 0..9
+    // or a full one.
+    bool cadi(int x, int y, Byte c, std::function<void()> landed);
+
+    // Scans the whole board for fours and returns the colour of the last found (in scan
+    // order), or kNoWinner; flashes every one found, one after the other, then calls
+    // flashed with the same colour.
+    Byte vincitore(std::function<void(Byte winner)> flashed);
+
+    // Flashes the four tokens from anchor (x, y) in direction d (0..3; anything else paints
+    // nothing) six times, ending with them drawn in colour c; then runs done.
+    void lampeggia(int x, int y, Byte d, Byte c, std::function<void()> done);
+
+    // After a drop at this PC, once it has landed: flashes a line, announces a win or a
+    // draw and resets, then passes the turn, and runs then.
+    void cambioturno(std::function<void()> then);
 
     BoardView& view;
-    Waiter& waiter;
+    FrameTimer& frames;
     Dialogs& dialogs;
     TurnLabel& turnLabel;
-    MessageSender& network;
 
 private:
+    // A click in an open column that may be played now.
+    void playClick(int column);
+    // A click now would be a move of the side whose turn it is (the board and the moment
+    // aside): the menu, the opponent, watching or the computer do not forbid it.
+    bool turnIsFree() const;
+    // Sets occupato_ from the menu and the flow.
+    void relock();
+    // The move being shown has been shown: the game is free for what waits.
+    void shown();
+    void runWaiting();
+    // An animation has been shown to its end: then runs, and the game is free again unless
+    // then started something else.
+    void endAnimation(const std::function<void()>& then);
+
+    // The end of an IRC move, own (ownMove) or received, once its scan has been shown:
+    // a line or a full board tells the match, shows "Hai vinto", "Hai perso" or
+    // "Pareggio", counts the game and resets the board. After a draw the side that made the
+    // last move, which did not open the game, opens the next one.
+    void finishIrcMove(Byte winner, bool ownMove);
+    // The computer's move for the side to move, after the player's has been shown.
+    void replyAfterPlayer();
     // Asks computer_opponent for the reply to the move just made, unless the board is full.
     void ask_computer();
     // The answer of request `request`: played when it is still the one awaited and names
     // an open column; an answer of an abandoned request changes nothing.
     void play_computer_answer(unsigned request, int column);
-    // The computer's move for the side to move, and its turn switch.
-    void computerReply();
+    // The computer's move for the side to move from mossa_computer, and its turn switch;
+    // then runs then.
+    void computerReply(std::function<void()> then);
+    // The cascade's move, or its worker's question, after the player's move was shown.
+    void computerMoves();
     void countWin(Byte winner);
+    void beginScore();
     void summaryChanged() {
         if (onSummaryChanged) onSummaryChanged();
     }
-    bool gameAtThisPc() const { return nomeavversario.empty() && !modospettatore; }
+    bool gameAtThisPc() const { return nomeavversario_.empty() && !modospettatore_; }
+    void show_hint(unsigned request, const Grid& asked_on, int column);
+    bool flash_hint(int column);
+    void fallFrame(int x, int y, int rest, Byte c, std::function<void()> landed);
+    struct Line {
+        int x, y;
+        Byte d, c;
+    };
+    void flashLines(std::vector<Line> lines, std::size_t next, Byte result,
+                    std::function<void(Byte)> flashed);
+    void flashCycle(int x, int y, Byte d, Byte c, int cycle, std::function<void()> done);
+    // Opens a box of the flow; true when it is still to be answered when it closes.
+    int openBox();
+    bool closeBox(int box);
 
+    MatchPort* match_ = nullptr;
+    EventQueue queue_;
+    bool menuShown_ = false;
+    bool animating_ = false;
+    // The boxes of the flow that are open. abandonMove forgets them: what closing one of
+    // them would have done is then left undone.
+    std::set<int> openBoxes_;
+    int nextBox_ = 0;
+    bool draining_ = false;
+
+    // Against the computer: the player's move has been made and the computer's is due.
+    bool replyDue_ = false;
     std::string spectator_mover_;
     bool last_game_drawn_ = false;  // set by cambioturno when its game ended in a draw
 
-    void show_hint(unsigned request, const Grid& asked_on, int column);
-    bool flash_hint(int column);
     unsigned hint_request_ = 0;
     bool hint_pending_ = false;
-    unsigned epoch_ = 0;
-    int movesInProgress_ = 0;
     unsigned request_ = 0;  // the latest request to the computer opponent
     bool request_pending_ = false;
     ComputerOpponent* asked_ = nullptr;  // the opponent that has it

@@ -8,7 +8,10 @@
 namespace tq4 {
 
 // What the game flows need from the outside world. The program implements these with its
-// widgets and its IRC client; the tests implement them with recorders.
+// widgets, its timers and its IRC side; the tests implement them with recorders.
+//
+// Nothing here waits: an animation's next frame, a box's answer and a search's result all
+// come back later, from the event loop, through the function they were given.
 
 // The board picture. Painting never reads or writes the board data.
 class BoardView {
@@ -25,25 +28,27 @@ public:
     virtual void refresh() = 0;
 };
 
-// The pauses of the animations.
-class Waiter {
+// The clock of the animations.
+class FrameTimer {
 public:
-    virtual ~Waiter() = default;
-    // Returns after ms milliseconds, or sooner after interrupt(). The window keeps
-    // painting and handling events meanwhile.
-    virtual void wait(int ms) = 0;
-    // Makes every wait in progress return at once.
-    virtual void interrupt() = 0;
+    virtual ~FrameTimer() = default;
+    // Runs next once ms milliseconds have passed; meanwhile the window paints and takes
+    // input as usual. Steps run in the order of their times.
+    virtual void after(int ms, std::function<void()> next) = 0;
+    // Every step not run yet is dropped.
+    virtual void cancel() = 0;
 };
 
-// Modal boxes captioned with the application title.
+// Boxes captioned with the application title. Both return at once: the box stays open
+// over the window (which takes no input meanwhile) and its function runs when it closes.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // A box with one OK button; returns when it is closed.
-    virtual void message(const std::string& text) = 0;
-    // A question with Yes and No; true for Yes.
-    virtual bool ask(const std::string& text) = 0;
+    // A box with one OK button.
+    virtual void message(const std::string& text, std::function<void()> closed) = 0;
+    // A question with Yes and No; yes is true for Yes, false for No or a box closed
+    // without an answer.
+    virtual void ask(const std::string& text, std::function<void(bool yes)> answered) = 0;
 };
 
 // The turn label at the foot of the main window.
@@ -53,11 +58,18 @@ public:
     virtual void showTurn(const std::string& text) = 0;
 };
 
-// IRC private messages (a nickname or a channel as target).
-class MessageSender {
+// What the game tells the IRC match it is part of. The match puts the words on the wire.
+class MatchPort {
 public:
-    virtual ~MessageSender() = default;
-    virtual void send(const std::string& recipient, const std::string& text) = 0;
+    virtual ~MatchPort() = default;
+    // This player moves in column (0..9), before the token falls.
+    virtual void ownMove(int column) = 0;
+    // A game of the match has ended, by a line or a full board, before its box opens.
+    virtual void gameEnded() = 0;
+    // A game at this PC has replaced the match or the watching (no word goes out).
+    virtual void matchDropped() = 0;
+    // The program is closing during a match.
+    virtual void leaving() = 0;
 };
 
 // A computer opponent that takes its time: the search runs elsewhere and its answer comes

@@ -35,10 +35,6 @@ Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
-void IrcSender::send(const std::string& recipient, const std::string& text) {
-    network_.send(QString::fromStdString(recipient), QString::fromStdString(text), Traffic::Game);
-}
-
 IrcPlay::IrcPlay(Game& game, MatchNetwork& network, LobbyView& view, QTimer& timer,
                  RandomSource& random, IrcSettings settings, QObject* parent)
     : QObject(parent),
@@ -58,61 +54,79 @@ IrcPlay::IrcPlay(Game& game, MatchNetwork& network, LobbyView& view, QTimer& tim
       random_(random),
       settings_(std::move(settings)) {
     network_.setListener(this);
-    game_.chiama_spettatori = [this] { chiama_spettatori(); };
+    game_.attachMatch(this);
     timer_.setInterval(kFirstRoundMs);
     connect(&timer_, &QTimer::timeout, this, &IrcPlay::Timer1Timer);
 }
 
 IrcPlay::~IrcPlay() {
     network_.setListener(nullptr);
-    game_.chiama_spettatori = nullptr;
+    game_.attachMatch(nullptr);
 }
 
-// --- Network events, queued ----------------------------------------------------------------
-
-void IrcPlay::enqueue(std::function<void()> handler) {
-    const quint64 arrival = ++arrivals_;
-    game_.events.post([this, arrival, handler = std::move(handler)] {
-        currentArrival_ = arrival;
-        handler();
-    });
-}
+// --- Network events, each once the game is free -------------------------------------------
 
 void IrcPlay::networkReady() {
-    enqueue([this] { IdIRC1System(); });
+    game_.post([this] { IdIRC1System(); });
 }
 void IrcPlay::joinedChannel(const QString& channel) {
-    enqueue([this, channel] { IdIRC1Joined(channel); });
+    game_.post([this, channel] { IdIRC1Joined(channel); });
 }
 void IrcPlay::memberJoined(const QString& nick, const QString& channel) {
-    enqueue([this, nick, channel] { IdIRC1Join(nick, channel); });
+    game_.post([this, nick, channel] { IdIRC1Join(nick, channel); });
 }
 void IrcPlay::memberParted(const QString& nick, const QString& channel) {
-    enqueue([this, nick, channel] { IdIRC1Part(nick, channel); });
+    game_.post([this, nick, channel] { IdIRC1Part(nick, channel); });
 }
 void IrcPlay::memberQuit(const QString& nick) {
-    enqueue([this, nick] { IdIRC1Quit(nick); });
+    game_.post([this, nick] { IdIRC1Quit(nick); });
 }
 void IrcPlay::nickChanged(const QString& oldNick, const QString& newNick) {
-    enqueue([this, oldNick, newNick] { IdIRC1Nick(oldNick, newNick); });
+    game_.post([this, oldNick, newNick] { IdIRC1Nick(oldNick, newNick); });
 }
 void IrcPlay::channelMessage(const QString& nick, const QString& channel, const QString& text) {
-    enqueue([this, nick, channel, text] { IdIRC1Message(nick, channel, text); });
+    game_.post([this, nick, channel, text] { IdIRC1Message(nick, channel, text); });
 }
 void IrcPlay::privateMessage(const QString& nick, const QString& text) {
-    enqueue([this, nick, text] { IdIRC1Message(nick, QString(), text); });
+    // Whether it came while a member's box was open is decided now, not when it is handled.
+    const bool behindBox = memberBoxOpen_;
+    game_.post([this, nick, text, behindBox] { privateMessageReceived(nick, text, behindBox); });
 }
 void IrcPlay::disconnected() {
-    enqueue([this] { IdIRC1Disconnected(); });
+    game_.post([this] { IdIRC1Disconnected(); });
 }
 void IrcPlay::connectFailed(const QString& reason) {
-    enqueue([this, reason] { IdIRC1ConnectFailed(reason); });
+    game_.post([this, reason] { IdIRC1ConnectFailed(reason); });
 }
 void IrcPlay::connectionLost(const QString& reason) {
-    enqueue([this, reason] { IdIRC1ConnectionLost(reason); });
+    game_.post([this, reason] { IdIRC1ConnectionLost(reason); });
 }
 void IrcPlay::refused(int code, const QStringList& params, const QString& text) {
-    enqueue([this, code, params, text] { IdIRC1Refused(code, params, text); });
+    game_.post([this, code, params, text] { IdIRC1Refused(code, params, text); });
+}
+
+// --- What the game tells ------------------------------------------------------------------
+
+void IrcPlay::ownMove(int column) {
+    match_.partitainiziata = true;
+    const match::Move move{column};
+    send(opponent(), move, Traffic::Game);
+    send(match_.canalepartita, move, Traffic::Game);
+}
+
+void IrcPlay::gameEnded() {
+    chiama_spettatori();
+    match_.nspettatori = 0;
+}
+
+void IrcPlay::matchDropped() {
+    phase_ = Phase::Lobby;
+    watched_.reset();
+    pending_ = {};
+}
+
+void IrcPlay::leaving() {
+    send(opponent(), match::Leave{}, Traffic::Game);
 }
 
 QString IrcPlay::ora() const {
@@ -163,9 +177,19 @@ void IrcPlay::newGameChannel() {
 }
 
 void IrcPlay::sendPlayers(const QString& spectator, Traffic traffic) {
-    send(spectator,
-         match::Players{network_.currentNick(), QString::fromStdString(game_.nomeavversario)},
-         traffic);
+    send(spectator, match::Players{network_.currentNick(), opponent()}, traffic);
+}
+
+void IrcPlay::memberBox(const std::string& text, std::function<void()> then) {
+    memberBoxOpen_ = true;
+    game_.showMessage(text, [this, then = std::move(then)] {
+        memberBoxOpen_ = false;
+        if (then) then();
+    });
+}
+
+void IrcPlay::leaveMatchPhase() {
+    if (phase_ != Phase::Watching) phase_ = Phase::Lobby;
 }
 
 // --- Connection and lobby ----------------------------------------------------------------
@@ -173,7 +197,7 @@ void IrcPlay::sendPlayers(const QString& spectator, Traffic traffic) {
 void IrcPlay::Button7Click() {
     const QString nick = view_.nickname();
     if (!isValidNick(nick)) {
-        game_.dialogs.message(
+        game_.showMessage(
             "Nick non valido: usa da 1 a 30 caratteri, senza spazi né , * ? ! @, "
             "e non iniziare con $ : # & o con una cifra");
         return;
@@ -181,13 +205,14 @@ void IrcPlay::Button7Click() {
     view_.setConnectEnabled(false);
     view_.setStatus(QString::fromLatin1(kStatusConnecting));
     network_.connectTo(settings_.host, settings_.port, settings_.tls, nick);
-    game_.nomeavversario.clear();
+    game_.endMatch();
+    leaveMatchPhase();
 }
 
 void IrcPlay::IdIRC1ConnectFailed(const QString& reason) {
     view_.setConnectEnabled(true);
     view_.setStatus(QString::fromLatin1(kStatusNotConnected));
-    game_.dialogs.message(s(QStringLiteral("Connessione non riuscita: ") + reason));
+    game_.showMessage(s(QStringLiteral("Connessione non riuscita: ") + reason));
 }
 
 void IrcPlay::IdIRC1System() {
@@ -216,10 +241,9 @@ void IrcPlay::IdIRC1Join(const QString& nick, const QString& channel) {
 }
 
 void IrcPlay::opponentGone() {
-    game_.dialogs.message("L'avversario ha abbandonato la partita");
-    game_.nomeavversario.clear();
-    challengeOut_ = false;
-    view_.Action1Execute();
+    game_.endMatch();
+    leaveMatchPhase();
+    game_.showMessage("L'avversario ha abbandonato la partita", [this] { view_.Action1Execute(); });
 }
 
 void IrcPlay::IdIRC1Part(const QString& nick, const QString&) {
@@ -244,42 +268,32 @@ void IrcPlay::IdIRC1Nick(const QString& oldNick, const QString& newPlayer) {
         for (QString& name : list) follow(name);
     };
     if (fromOpponent(oldNick)) {
-        game_.nomeavversario = s(newPlayer);
-        if (!game_.modospettatore) game_.renameScoreSecond(s(newPlayer));
+        game_.renameOpponent(s(newPlayer));
         appendToLog(oldNick + QStringLiteral(" ora si chiama ") + newPlayer);
     }
-    follow(channelExpectedFrom_);
-    followList(watchAskedOf_);
-    followList(startedNoticeFrom_);
+    followList(pending_.watchAskedOf);
+    followList(pending_.startedNoticeFrom);
     followList(announced_);
-    if (const auto it = announcedPlayers_.find(oldNick.toLower()); it != announcedPlayers_.end()) {
+    QHash<QString, QString>& players = pending_.announcedPlayers;
+    if (const auto it = players.find(oldNick.toLower()); it != players.end()) {
         const QString other = it.value();
-        announcedPlayers_.erase(it);
-        announcedPlayers_.insert(newPlayer.toLower(), other);
+        players.erase(it);
+        players.insert(newPlayer.toLower(), other);
     }
-    for (QString& other : announcedPlayers_) follow(other);
-    for (int i = 0; i < game_.nspettatori; ++i) {
-        QString name = QString::fromStdString(game_.spettatori[i]);
-        follow(name);
-        game_.spettatori[i] = s(name);
-    }
+    for (QString& other : players) follow(other);
+    for (int i = 0; i < match_.nspettatori; ++i) follow(match_.spettatori[i]);
     // The players of a watched match.
-    if (game_.modospettatore) {
-        const bool first = !admittedBy_.isEmpty() && same(admittedBy_, oldNick);
-        const bool second = !otherPlayer_.isEmpty() && same(otherPlayer_, oldNick);
-        const bool last = !lastSender_.isEmpty() && same(lastSender_, oldNick);
-        follow(admittedBy_);
-        follow(otherPlayer_);
-        if (last) lastSender_ = newPlayer;
-        if (first) {
-            game_.watchedPlayer = s(newPlayer);
+    if (phase_ == Phase::Watching && watched_) {
+        WatchedMatch& w = *watched_;
+        const bool first = !w.admittedBy.isEmpty() && same(w.admittedBy, oldNick);
+        const bool second = !w.otherPlayer.isEmpty() && same(w.otherPlayer, oldNick);
+        if (first || second) {
+            game_.renameWatched(s(first ? w.admittedBy : w.otherPlayer), s(newPlayer));
             appendToLog(oldNick + QStringLiteral(" ora si chiama ") + newPlayer);
         }
-        if (second) {
-            game_.watchedOpponent = s(newPlayer);
-            game_.renameScoreSecond(s(newPlayer));
-            appendToLog(oldNick + QStringLiteral(" ora si chiama ") + newPlayer);
-        }
+        follow(w.admittedBy);
+        follow(w.otherPlayer);
+        follow(w.lastSender);
     }
     view_.setMembers(membersOf(QString::fromLatin1(kLobbyChannel)));
 }
@@ -308,26 +322,18 @@ void IrcPlay::refreshMembersSoon(const QString& channel) {
 // Ends this side of a match or a watch whose connection is gone, as when the opponent
 // leaves.
 void IrcPlay::endLostMatch(const QString& reason) {
-    game_.dialogs.message(s(QStringLiteral("Connessione persa: ") + reason));
-    game_.nomeavversario.clear();
-    game_.modospettatore = false;
-    game_.attesa = false;
-    game_.watchedOpponent.clear();
-    view_.Action1Execute();
+    game_.dropIrc();
+    game_.showMessage(s(QStringLiteral("Connessione persa: ") + reason),
+                      [this] { view_.Action1Execute(); });
 }
 
 void IrcPlay::IdIRC1ConnectionLost(const QString& reason) {
-    const bool inMatch =
-        !game_.nomeavversario.empty() || (game_.modospettatore && !admittedBy_.isEmpty());
-    challengeOut_ = false;
-    channelExpectedFrom_.clear();
-    watchAskedOf_.clear();
-    startedNoticeFrom_.clear();
-    announcedPlayers_.clear();
-    admittedBy_.clear();
-    otherPlayer_.clear();
-    lastSender_.clear();
-    clearWaitingList();
+    const bool inMatch = !game_.nomeavversario.empty() ||
+                         (phase_ == Phase::Watching && watched_ && !watched_->admittedBy.isEmpty());
+    phase_ = Phase::Lobby;
+    watched_.reset();
+    pending_ = {};
+    match_.nspettatori = 0;
     view_.setConnectEnabled(true);
     view_.setStatus(QString::fromLatin1(kStatusNotConnected));
     appendToLog(QStringLiteral("Connessione persa: ") + reason);
@@ -366,7 +372,7 @@ void IrcPlay::IdIRC1Refused(int code, const QStringList& params, const QString& 
                             QStringLiteral(": ") + reasonText + QStringLiteral(" (") + text +
                             QStringLiteral(")");
         appendToLog(row);
-        game_.dialogs.message(s(row));
+        game_.showMessage(s(row));
         return;
     }
     if ((code == 404 || code == 442) && ofLobby) {
@@ -409,7 +415,7 @@ bool IrcPlay::Edit2KeyPress(const QString& text) {
 void IrcPlay::Button8Click() {
     const QString chosen = view_.selectedMember();
     if (chosen.isEmpty()) {
-        game_.dialogs.message("Prima seleziona una persona da sfidare");
+        game_.showMessage("Prima seleziona una persona da sfidare");
         return;
     }
     if (!peer_nick_valid(chosen)) {
@@ -417,25 +423,24 @@ void IrcPlay::Button8Click() {
         return;
     }
     send(chosen, match::Challenge{}, Traffic::Own);
-    game_.nomeavversario = s(chosen);
-    challengeOut_ = true;
-    channelExpectedFrom_.clear();
+    game_.challengeSent(s(chosen));
+    phase_ = Phase::ChallengeSent;
+    watched_.reset();
     const int first = random_.below(kMaxChannelNumber);
     const int second = random_.below(kMaxChannelNumber);
-    game_.canalepartita =
-        std::string(kGameChannelPrefix) + std::to_string(first) + std::to_string(second);
+    match_.canalepartita =
+        QString::fromLatin1(kGameChannelPrefix) + QString::number(first) + QString::number(second);
     newGameChannel();
-    network_.join(QString::fromStdString(game_.canalepartita));
-    clearWaitingList();
-    game_.modospettatore = false;
-    game_.partitainiziata = true;
+    network_.join(match_.canalepartita);
+    match_.nspettatori = 0;
+    match_.partitainiziata = true;
 }
 
 void IrcPlay::Button9Click() {
-    send(QString::fromStdString(game_.nomeavversario), match::Refuse{}, Traffic::Own);
-    leaveChannel(QString::fromStdString(game_.canalepartita));
-    game_.nomeavversario.clear();
-    challengeOut_ = false;
+    send(opponent(), match::Refuse{}, Traffic::Own);
+    leaveChannel(match_.canalepartita);
+    game_.endMatch();
+    leaveMatchPhase();
 }
 
 void IrcPlay::Button13Click() {
@@ -446,24 +451,24 @@ void IrcPlay::Button13Click() {
         return;
     }
     send(chosen, match::WatchRequest{}, Traffic::Own);
-    if (!listed(watchAskedOf_, chosen)) watchAskedOf_.append(chosen);
-    if (!listed(startedNoticeFrom_, chosen)) startedNoticeFrom_.append(chosen);
-    game_.attesa = true;
-    game_.modospettatore = true;
+    if (!listed(pending_.watchAskedOf, chosen)) pending_.watchAskedOf.append(chosen);
+    if (!listed(pending_.startedNoticeFrom, chosen)) pending_.startedNoticeFrom.append(chosen);
+    game_.watchRequested();
+    phase_ = Phase::Watching;
 }
 
 bool IrcPlay::spettatore_presente(const QString& nick) const {
-    for (int i = 0; i < game_.nspettatori; ++i)
-        if (same(QString::fromStdString(game_.spettatori[i]), nick)) return true;
+    for (int i = 0; i < match_.nspettatori; ++i)
+        if (same(match_.spettatori[i], nick)) return true;
     return false;
 }
 
 // The waiting list is called at the start of a game: each one is told the two players,
 // then the channel. The call was promised: it is paced, never dropped.
 void IrcPlay::chiama_spettatori() {
-    const match::GameChannel channel{QString::fromStdString(game_.canalepartita)};
-    for (int i = 0; i < game_.nspettatori; ++i) {
-        const QString spectator = QString::fromStdString(game_.spettatori[i]);
+    const match::GameChannel channel{match_.canalepartita};
+    for (int i = 0; i < match_.nspettatori; ++i) {
+        const QString& spectator = match_.spettatori[i];
         sendPlayers(spectator, Traffic::Own);
         send(spectator, channel, Traffic::Own);
     }
@@ -473,24 +478,23 @@ void IrcPlay::IdIRC1Message(const QString& nick, const QString& channel, const Q
     if (channel == QLatin1String(kLobbyChannel)) {
         appendToLog(QStringLiteral(" <") + nick + QStringLiteral(">") + text);
     } else if (!channel.isEmpty()) {
-        if (s(channel) == game_.canalepartita && game_.modospettatore)
-            moveSeen(nick, channel, text);
+        if (channel == match_.canalepartita && game_.modospettatore) moveSeen(nick, channel, text);
     } else {
-        privateMessageReceived(nick, text);
+        privateMessageReceived(nick, text, false);
     }
 }
 
 bool IrcPlay::fromOpponent(const QString& senderNick) const {
-    return !game_.nomeavversario.empty() &&
-           same(senderNick, QString::fromStdString(game_.nomeavversario));
+    return !game_.nomeavversario.empty() && same(senderNick, opponent());
 }
 
 bool IrcPlay::maySendChannel(const QString& senderNick) const {
-    return (!channelExpectedFrom_.isEmpty() && same(senderNick, channelExpectedFrom_)) ||
-           listed(watchAskedOf_, senderNick);
+    return (phase_ == Phase::AwaitingChannel && fromOpponent(senderNick)) ||
+           listed(pending_.watchAskedOf, senderNick);
 }
 
-void IrcPlay::privateMessageReceived(const QString& senderNick, const QString& text) {
+void IrcPlay::privateMessageReceived(const QString& senderNick, const QString& text,
+                                     bool behindBox) {
     // The member list holds this program's own nickname: what it sends itself comes back.
     if (same(senderNick, network_.currentNick())) return;
     const std::optional<match::Message> message = match::decode(text, senderNick);
@@ -500,11 +504,11 @@ void IrcPlay::privateMessageReceived(const QString& senderNick, const QString& t
         return;
     }
     std::visit(Overloaded{
-                   [&](const match::Challenge&) { on_challenge(senderNick); },
+                   [&](const match::Challenge&) { on_challenge(senderNick, behindBox); },
                    [&](const match::Accept&) { on_accept(senderNick); },
                    [&](const match::Refuse&) { on_refuse(senderNick); },
                    [&](const match::Leave&) { on_leave(senderNick); },
-                   [&](const match::WatchRequest&) { on_watch_request(senderNick); },
+                   [&](const match::WatchRequest&) { on_watch_request(senderNick, behindBox); },
                    [&](const match::AlreadyStarted&) { on_already_started(senderNick); },
                    [&](const match::GameChannel& g) { on_game_channel(senderNick, g.name); },
                    [&](const match::Move& m) { moveReceived(senderNick, m.column); },
@@ -513,116 +517,119 @@ void IrcPlay::privateMessageReceived(const QString& senderNick, const QString& t
                *message);
 }
 
-// "Sfida", from anyone: answered "No" without asking while this program has an opponent, or
-// when it arrived while the last question was open (a second box never stacks on the
-// first); else the player is asked.
-void IrcPlay::on_challenge(const QString& senderNick) {
+// "Sfida", from anyone: answered "No" without asking while this program has an opponent,
+// when it came behind another member's box, or from a member the player refused a moment
+// ago; else the player is asked.
+void IrcPlay::on_challenge(const QString& senderNick, bool behindBox) {
     const auto refusal = refused_.constFind(senderNick.toLower());
     const bool refusedJustNow =
         refusal != refused_.cend() && stopwatch() - refusal.value() < answerWindowMs;
-    if (!game_.nomeavversario.empty() || currentArrival_ <= arrivedDuringBox_ || refusedJustNow) {
+    if (!game_.nomeavversario.empty() || behindBox || refusedJustNow) {
         if (mayAnswer(senderNick)) send(senderNick, match::Refuse{}, Traffic::Answer);
         return;
     }
-    const bool accept =
-        game_.dialogs.ask(s(senderNick + " vuole sfidarti a brelo 4, accetti la sfida ?"));
-    arrivedDuringBox_ = arrivals_;
-    if (!accept) {
-        // The same member is not asked about again within the answers' window.
-        if (refused_.size() > 256) refused_.clear();
-        refused_.insert(senderNick.toLower(), stopwatch());
-        send(senderNick, match::Refuse{}, Traffic::Own);
-        return;
-    }
-    game_.nomeavversario = s(senderNick);
-    channelExpectedFrom_ = senderNick;
-    send(senderNick, match::Accept{}, Traffic::Own);
-    game_.partitainiziata = false;
-    clearWaitingList();
-    game_.modospettatore = false;
-    view_.IniziaGioco();
-    game_.attesa = true;
-    game_.showTurn();
+    memberBoxOpen_ = true;
+    game_.ask(s(senderNick + " vuole sfidarti a brelo 4, accetti la sfida ?"),
+              [this, senderNick](bool accept) {
+                  memberBoxOpen_ = false;
+                  if (!accept) {
+                      // The same member is not asked about again within the answers' window.
+                      if (refused_.size() > 256) refused_.clear();
+                      refused_.insert(senderNick.toLower(), stopwatch());
+                      send(senderNick, match::Refuse{}, Traffic::Own);
+                      return;
+                  }
+                  game_.beginMatch(s(senderNick), true);
+                  phase_ = Phase::AwaitingChannel;
+                  watched_.reset();
+                  send(senderNick, match::Accept{}, Traffic::Own);
+                  match_.partitainiziata = false;
+                  match_.nspettatori = 0;
+                  view_.IniziaGioco();
+                  game_.showTurn();
+              });
 }
 
 // "Si", from the challenged member only, while the challenge is out: the match begins with
 // this side's move.
 void IrcPlay::on_accept(const QString& senderNick) {
-    if (!fromOpponent(senderNick) || !challengeOut_) {
+    if (!fromOpponent(senderNick) || phase_ != Phase::ChallengeSent) {
         qCInfo(lcMatch) << "acceptance ignored from" << senderNick;
         return;
     }
-    challengeOut_ = false;
-    game_.dialogs.message("L'avversario ha accettato la sfida");
-    send(senderNick, match::GameChannel{QString::fromStdString(game_.canalepartita)}, Traffic::Own);
-    game_.partitainiziata = false;
-    view_.IniziaGioco();
-    chiama_spettatori();
-    game_.attesa = false;
-    game_.showTurn();
+    phase_ = Phase::Playing;
+    game_.showMessage("L'avversario ha accettato la sfida", [this, senderNick] {
+        send(senderNick, match::GameChannel{match_.canalepartita}, Traffic::Own);
+        match_.partitainiziata = false;
+        game_.beginMatch(s(senderNick), false);
+        view_.IniziaGioco();
+        chiama_spettatori();
+        game_.showTurn();
+    });
 }
 
 // "No", from the opponent only: a refused challenge, or an abandoned match. It ends the
 // match, so its box opens once.
 void IrcPlay::on_refuse(const QString& senderNick) {
     if (!fromOpponent(senderNick)) return;
-    leaveChannel(QString::fromStdString(game_.canalepartita));
-    game_.dialogs.message("L'avversario ha rifiutato la sfida");
-    game_.nomeavversario.clear();
-    challengeOut_ = false;
+    leaveChannel(match_.canalepartita);
+    game_.endMatch();
+    leaveMatchPhase();
+    game_.showMessage("L'avversario ha rifiutato la sfida");
 }
 
 // "Esco", from the opponent only: he closed his program.
 void IrcPlay::on_leave(const QString& senderNick) {
     if (!fromOpponent(senderNick)) return;
-    game_.dialogs.message("L'avversario ha abbandonato la partita");
-    leaveChannel(QString::fromStdString(game_.canalepartita));
-    game_.nomeavversario.clear();
-    challengeOut_ = false;
-    view_.Action1Execute();
+    game_.endMatch();
+    leaveMatchPhase();
+    game_.showMessage("L'avversario ha abbandonato la partita", [this] {
+        leaveChannel(match_.canalepartita);
+        view_.Action1Execute();
+    });
 }
 
 // "Spettatore", from anyone but the opponent: admitted now before the first move (told the
 // two players, then the channel), else told "Iniziata" and put on the waiting list (once,
 // while there is room). One answer per sender in the answers' window; the admission's box
-// opens once per sender and game channel.
-void IrcPlay::on_watch_request(const QString& senderNick) {
+// opens once per sender and game channel, and never behind another member's box.
+void IrcPlay::on_watch_request(const QString& senderNick, bool behindBox) {
     if (fromOpponent(senderNick)) return;
-    if (!game_.partitainiziata) {
-        if (!mayAnswer(senderNick)) return;
-        if (!listed(announced_, senderNick)) {
-            announced_.append(senderNick);
-            const QString notifier =
-                senderNick + QStringLiteral(" partecipa alla partita come spettatore");
-            // Admissions that arrived while a box was open are only logged: boxes never
-            // pile up behind each other.
-            if (currentArrival_ <= arrivedDuringBox_) {
-                appendToLog(notifier);
-            } else {
-                game_.dialogs.message(s(notifier));
-                arrivedDuringBox_ = arrivals_;
-            }
-        }
-        // The last game channel played or watched; nothing goes out while there is none.
-        if (game_.canalepartita.empty()) return;
-        if (!game_.nomeavversario.empty()) sendPlayers(senderNick, Traffic::Answer);
-        send(senderNick, match::GameChannel{QString::fromStdString(game_.canalepartita)},
-             Traffic::Answer);
+    if (match_.partitainiziata) {
+        if (mayAnswer(senderNick)) send(senderNick, match::AlreadyStarted{}, Traffic::Answer);
+        if (!spettatore_presente(senderNick) && match_.nspettatori < kMaxSpectators)
+            match_.spettatori[match_.nspettatori++] = senderNick;
         return;
     }
-    if (mayAnswer(senderNick)) send(senderNick, match::AlreadyStarted{}, Traffic::Answer);
-    if (!spettatore_presente(senderNick) && game_.nspettatori < kMaxSpectators)
-        game_.spettatori[game_.nspettatori++] = s(senderNick);
+    if (!mayAnswer(senderNick)) return;
+    // The last game channel played or watched; nothing goes out while there is none.
+    auto admit = [this, senderNick] {
+        if (match_.canalepartita.isEmpty()) return;
+        if (!game_.nomeavversario.empty()) sendPlayers(senderNick, Traffic::Answer);
+        send(senderNick, match::GameChannel{match_.canalepartita}, Traffic::Answer);
+    };
+    if (listed(announced_, senderNick)) {
+        admit();
+        return;
+    }
+    announced_.append(senderNick);
+    const QString notice = senderNick + QStringLiteral(" partecipa alla partita come spettatore");
+    if (behindBox) {
+        appendToLog(notice);
+        admit();
+        return;
+    }
+    memberBox(s(notice), admit);
 }
 
 // "Iniziata", only from a member this program asked to watch, once per request.
 void IrcPlay::on_already_started(const QString& senderNick) {
-    if (!listed(startedNoticeFrom_, senderNick)) {
+    if (!listed(pending_.startedNoticeFrom, senderNick)) {
         qCInfo(lcMatch) << "\"Iniziata\" ignored from" << senderNick;
         return;
     }
-    removeFrom(startedNoticeFrom_, senderNick);
-    game_.dialogs.message("La partita è gia iniziata, verrai chiamato all'inizio della prossima");
+    removeFrom(pending_.startedNoticeFrom, senderNick);
+    game_.showMessage("La partita è gia iniziata, verrai chiamato all'inizio della prossima");
 }
 
 // The two players of the match a member asked to watch is about to name: kept for his
@@ -630,11 +637,11 @@ void IrcPlay::on_already_started(const QString& senderNick) {
 void IrcPlay::on_players(const QString& senderNick, const match::Players& players) {
     const bool first = same(players.first, senderNick);
     const bool second = same(players.second, senderNick);
-    if (!listed(watchAskedOf_, senderNick) || first == second) {
+    if (!listed(pending_.watchAskedOf, senderNick) || first == second) {
         qCInfo(lcMatch) << "players ignored from" << senderNick;
         return;
     }
-    announcedPlayers_.insert(senderNick.toLower(), first ? players.second : players.first);
+    pending_.announcedPlayers.insert(senderNick.toLower(), first ? players.second : players.first);
 }
 
 // A game channel's name, only from a member entitled to send one: anything else could make
@@ -648,41 +655,34 @@ void IrcPlay::on_game_channel(const QString& senderNick, const QString& channel)
 }
 
 void IrcPlay::joinGameChannel(const QString& senderNick, const QString& channel) {
-    const bool fromChallenger =
-        !channelExpectedFrom_.isEmpty() && same(senderNick, channelExpectedFrom_);
-    if (fromChallenger) channelExpectedFrom_.clear();
-    removeFrom(watchAskedOf_, senderNick);
-    removeFrom(startedNoticeFrom_, senderNick);
-    leaveChannel(QString::fromStdString(game_.canalepartita));
-    game_.canalepartita = s(channel);
+    const bool fromChallenger = phase_ == Phase::AwaitingChannel && fromOpponent(senderNick);
+    const QString other = pending_.announcedPlayers.take(senderNick.toLower());
+    removeFrom(pending_.watchAskedOf, senderNick);
+    removeFrom(pending_.startedNoticeFrom, senderNick);
+    leaveChannel(match_.canalepartita);
+    match_.canalepartita = channel;
     newGameChannel();
     network_.join(channel);
-    admittedBy_ = senderNick;
-    otherPlayer_ = announcedPlayers_.take(senderNick.toLower());
-    otherPlayerKnown_ = !otherPlayer_.isEmpty();
-    lastSender_.clear();
-    game_.watchedPlayer = s(senderNick);
-    game_.watchedOpponent = s(otherPlayer_);
+    if (fromChallenger) {
+        phase_ = Phase::Playing;
+    } else {
+        watched_ = WatchedMatch{senderNick, other, !other.isEmpty(), {}};
+        game_.watchMatch(s(senderNick), s(other));
+    }
     view_.IniziaGioco();
 }
 
-// A column, from the opponent only, and only while this side waits for one: the opponent
-// never moves twice.
+// A column, from the opponent only, and only while this side waits for one in its match:
+// the opponent never moves twice.
 void IrcPlay::moveReceived(const QString& senderNick, int column) {
     if (!fromOpponent(senderNick)) return;
-    if (!game_.griglia.isColumnOpen(column) || !game_.attesa) {
+    const bool inMatch = phase_ == Phase::Playing || phase_ == Phase::AwaitingChannel;
+    if (!inMatch || !game_.griglia.isColumnOpen(column) || !game_.attesa) {
         qCInfo(lcMatch) << "move ignored from the opponent:" << column;
         return;
     }
-    Game::MoveGuard guard(game_);
-    const unsigned myEpoch = game_.epoch();
-    game_.partitainiziata = true;
-    if (!game_.cadi(column, 0, giallo)) return;
-    game_.attesa = false;
-    game_.turnLabel.showTurn(kTurnYours);
-    const Byte r = game_.vincitore();
-    if (game_.epoch() != myEpoch) return;
-    game_.finishIrcMove(r, false);
+    match_.partitainiziata = true;
+    game_.opponentMoved(column);
 }
 
 // While watching, only the two players move, and they alternate. The admitting player
@@ -690,28 +690,27 @@ void IrcPlay::moveReceived(const QString& senderNick, int column) {
 // the first member of the game channel other than the admitting one who moves in turn, and
 // never someone outside the channel.
 void IrcPlay::moveSeen(const QString& senderNick, const QString& channel, const QString& text) {
-    const bool fromAdmitter = same(senderNick, admittedBy_);
-    const bool other = !otherPlayer_.isEmpty() && same(senderNick, otherPlayer_);
-    const bool candidate = otherPlayer_.isEmpty() && !otherPlayerKnown_ && !fromAdmitter &&
+    if (phase_ != Phase::Watching || !watched_) return;
+    WatchedMatch& w = *watched_;
+    const bool fromAdmitter = same(senderNick, w.admittedBy);
+    const bool other = !w.otherPlayer.isEmpty() && same(senderNick, w.otherPlayer);
+    const bool candidate = w.otherPlayer.isEmpty() && !w.otherPlayerKnown && !fromAdmitter &&
                            listed(membersOf(channel), senderNick);
     const std::optional<match::Message> message = match::decode(text, senderNick);
     const auto* readMove = message ? std::get_if<match::Move>(&*message) : nullptr;
     if (!(fromAdmitter || other || candidate) ||
-        (!lastSender_.isEmpty() && same(senderNick, lastSender_)) || readMove == nullptr ||
+        (!w.lastSender.isEmpty() && same(senderNick, w.lastSender)) || readMove == nullptr ||
         !game_.griglia.isColumnOpen(readMove->column)) {
         qCInfo(lcMatch) << "game channel text ignored from" << senderNick << text.left(40);
         return;
     }
-    if (candidate) otherPlayer_ = senderNick;
-    lastSender_ = senderNick;
-    Game::MoveGuard guard(game_);
-    const unsigned myEpoch = game_.epoch();
-    game_.spectatorMoveFrom(s(fromAdmitter ? admittedBy_ : otherPlayer_));
-    if (!game_.cadi(readMove->column, 0, game_.turno)) return;
-    if (game_.epoch() != myEpoch) return;
-    game_.cambioturno();
+    if (candidate) w.otherPlayer = senderNick;
+    w.lastSender = senderNick;
+    const QString mover = fromAdmitter ? w.admittedBy : w.otherPlayer;
+    const QString next = fromAdmitter ? w.otherPlayer : w.admittedBy;
     // After a draw the player who made the last move also makes the next one.
-    if (game_.lastGameDrawn()) lastSender_ = fromAdmitter ? otherPlayer_ : admittedBy_;
+    if (game_.watchedMove(readMove->column, s(mover)) == Game::Outcome::Draw && watched_)
+        watched_->lastSender = next;
 }
 
 }  // namespace tq4

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -24,25 +25,58 @@ inline constexpr const char* kStatusNotConnected = "Status : Non connesso";
 inline constexpr const char* kStatusConnecting = "Status : Connessione in corso";
 inline constexpr const char* kStatusConnected = "Status : Connesso";
 
-// Sends the game's moves through the network. They go out ahead of any chat waiting to be
-// paced; nothing is sent to an empty target.
-class IrcSender : public MessageSender {
-public:
-    explicit IrcSender(MatchNetwork& network) : network_(network) {}
-    void send(const std::string& recipient, const std::string& text) override;
-
-private:
-    MatchNetwork& network_;
-};
+inline constexpr int kMaxSpectators = 25;
 
 // The IRC side of one player's program: connecting, the lobby with its member list and
 // presence lines, the lobby chat, and the match protocol between two players and their
-// spectators. Every network event is handled through the game's event queue, one at a time
-// and never in the middle of a move. A received text is decoded first (MatchMessage.h);
-// each message then has a handler of its own, which checks who sent it.
-class IrcPlay : public QObject, private MatchNetwork::Listener {
+// spectators.
+//
+// Every network event waits for the game to be free (Game::post): none is handled while a
+// move is being shown or a box of the flow is open. A received text is decoded first
+// (MatchMessage.h); each message then has a handler of its own, which checks who sent it.
+// The words this side sends are encoded there too, its own moves included: the game tells
+// them through MatchPort.
+class IrcPlay : public QObject, private MatchNetwork::Listener, private MatchPort {
     Q_OBJECT
 public:
+    // Where this side stands in the match protocol.
+    enum class Phase {
+        Lobby,            // no match: nothing sent, nothing accepted, nothing watched
+        ChallengeSent,    // "Sfida" went to the game's opponent; "Si" or "No" awaited
+        AwaitingChannel,  // this side accepted a challenge; the game channel's name awaited
+        Playing,          // a match with the game's opponent
+        Watching,         // this program asked to watch, or watches (see watched())
+    };
+
+    // What this side keeps of its match: the game channel of the current or last match,
+    // played or watched; whether a game of it is under way (a would-be spectator then waits
+    // for the next one); the waiting list of those spectators, at most kMaxSpectators, the
+    // first nspettatori in use.
+    struct MatchRecord {
+        QString canalepartita;
+        bool partitainiziata = false;
+        std::array<QString, kMaxSpectators> spettatori{};
+        int nspettatori = 0;
+    };
+
+    // The match this program watches: the member who admitted it, the other player (named
+    // by him, or seen), and the sender of the last move applied (the two alternate).
+    struct WatchedMatch {
+        QString admittedBy;
+        QString otherPlayer;
+        bool otherPlayerKnown = false;
+        QString lastSender;
+    };
+
+    // The questions this program has put to others and not yet seen answered: the members
+    // it asked to watch, those whose "Iniziata" may still open the notice (once per
+    // request), and the second player each of them named (by folded name).
+    struct PendingRequests {
+        QStringList watchAskedOf;
+        QStringList startedNoticeFrom;
+        QHash<QString, QString> announcedPlayers;
+    };
+
     IrcPlay(Game& game, MatchNetwork& network, LobbyView& view, QTimer& timer, RandomSource& random,
             IrcSettings settings, QObject* parent = nullptr);
     ~IrcPlay() override;
@@ -67,7 +101,12 @@ public:
     bool spettatore_presente(const QString& nick) const;
     void chiama_spettatori();
 
-    // The event handlers, as the network's events reach them through the event queue.
+    Phase phase() const { return phase_; }
+    const MatchRecord& match() const { return match_; }
+    const std::optional<WatchedMatch>& watched() const { return watched_; }
+    const PendingRequests& pending() const { return pending_; }
+
+    // The event handlers, as the network's events reach them once the game is free.
     void IdIRC1System();
     void IdIRC1Joined(const QString& channel);
     void IdIRC1Join(const QString& nick, const QString& channel);
@@ -90,7 +129,7 @@ public:
     std::function<qint64()> stopwatch;
 
 private:
-    // MatchNetwork::Listener: each event is queued behind any move or handler under way.
+    // MatchNetwork::Listener: each event waits for the game to be free.
     void networkReady() override;
     void joinedChannel(const QString& channel) override;
     void memberJoined(const QString& nick, const QString& channel) override;
@@ -103,26 +142,36 @@ private:
     void connectFailed(const QString& reason) override;
     void connectionLost(const QString& reason) override;
     void refused(int code, const QStringList& params, const QString& text) override;
-    // Posts handler, remembering the order in which its event arrived.
-    void enqueue(std::function<void()> handler);
 
-    // One handler per message of the protocol received in private.
-    void on_challenge(const QString& senderNick);
+    // MatchPort: what the game tells.
+    void ownMove(int column) override;
+    void gameEnded() override;
+    void matchDropped() override;
+    void leaving() override;
+
+    // One handler per message of the protocol received in private. behindBox: the text
+    // arrived while a box that a member's text opened was still open; it opens no box of
+    // its own (boxes never pile up behind each other).
+    void on_challenge(const QString& senderNick, bool behindBox);
     void on_accept(const QString& senderNick);
     void on_refuse(const QString& senderNick);
     void on_leave(const QString& senderNick);
-    void on_watch_request(const QString& senderNick);
+    void on_watch_request(const QString& senderNick, bool behindBox);
     void on_already_started(const QString& senderNick);
     void on_game_channel(const QString& senderNick, const QString& channel);
     void moveReceived(const QString& senderNick, int column);
     void on_players(const QString& senderNick, const match::Players& players);
 
+    // A box opened by a member's text: what arrives while it is open is behind it.
+    void memberBox(const std::string& text, std::function<void()> then);
     void appendToLog(const QString& text);
     void send(const QString& recipient, const match::Message& message,
               MatchNetwork::Traffic traffic);
     void leaveChannel(const QString& channel);
     void opponentGone();
-    void privateMessageReceived(const QString& senderNick, const QString& text);
+    // The match is over on this side (the phase goes back to the lobby unless watching).
+    void leaveMatchPhase();
+    void privateMessageReceived(const QString& senderNick, const QString& text, bool behindBox);
     void moveSeen(const QString& senderNick, const QString& channel, const QString& text);
     void joinGameChannel(const QString& senderNick, const QString& channel);
     bool maySendChannel(const QString& senderNick) const;
@@ -138,7 +187,7 @@ private:
     void endLostMatch(const QString& reason);
     QStringList membersOf(const QString& channel) const;
     void refreshMembersSoon(const QString& channel);
-    void clearWaitingList() { game_.nspettatori = 0; }
+    QString opponent() const { return QString::fromStdString(game_.nomeavversario); }
     std::string s(const QString& q) const { return q.toStdString(); }
 
     Game& game_;
@@ -148,23 +197,13 @@ private:
     RandomSource& random_;
     IrcSettings settings_;
 
-    // Who may send this program a game channel name: the challenger it has just accepted,
-    // and the members it asked to watch. Of those asked, the ones whose "Iniziata" may still
-    // open the notice (once per request), and the second player each one named.
-    QString channelExpectedFrom_;
-    QStringList watchAskedOf_;
-    QStringList startedNoticeFrom_;
-    QHash<QString, QString> announcedPlayers_;  // by the sender's folded name
+    Phase phase_ = Phase::Lobby;
+    MatchRecord match_;
+    std::optional<WatchedMatch> watched_;
+    PendingRequests pending_;
 
-    // A challenge is out to nomeavversario and waits for "Si" or "No".
-    bool challengeOut_ = false;
-
-    // While watching: the member who admitted this program, the other player (named by him,
-    // or once seen), and the sender of the last move applied (the two players alternate).
-    QString admittedBy_;
-    QString otherPlayer_;
-    bool otherPlayerKnown_ = false;
-    QString lastSender_;
+    // A box opened by a member's text is open now.
+    bool memberBoxOpen_ = false;
 
     // The channel whose members ListBox2 is to show once the events now queued are handled.
     std::optional<QString> membersToShow_;
@@ -173,16 +212,8 @@ private:
     QStringList announced_;
     // When each sender was last sent an automatic answer, by folded name.
     QHash<QString, qint64> answered_;
-
     // When the player last refused each member's challenge, by folded name.
     QHash<QString, qint64> refused_;
-
-    // Arrival numbers of the events: the one being handled, and the last one that had
-    // arrived when the last box a member's text opened closed (those arrived while it was
-    // open: they open no box of their own).
-    quint64 arrivals_ = 0;
-    quint64 currentArrival_ = 0;
-    quint64 arrivedDuringBox_ = 0;
 };
 
 }  // namespace tq4

@@ -22,7 +22,7 @@ void connectSend(QLineEdit* box, IrcPlay& irc) {
 
 Program::Program(Options options)
     : random(makeRandomSource(options.seed)),
-      Form1(sender, random, options.substitutes),
+      Form1(random, options.substitutes),
       irc(Form1.game, network, panel, *Form1.Timer1, random, options.irc) {
     if (options.connection) client.setSettings(*options.connection);
     Form1.Form2 = &Form2;

@@ -32,7 +32,6 @@ public:
 
     irc::IrcClient client;
     IrcClientNetwork network{client};
-    IrcSender sender{network};
     RandomSource random;
     TForm1 Form1;
     TForm2 Form2;

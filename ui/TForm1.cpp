@@ -58,14 +58,12 @@ QString colouredTitle(bool redVisible) {
 
 }  // namespace
 
-TForm1::TForm1(MessageSender& network, RandomSource& random, QWidget* parent)
-    : TForm1(network, random, Substitutes{}, parent) {}
+TForm1::TForm1(RandomSource& random, QWidget* parent) : TForm1(random, Substitutes{}, parent) {}
 
-TForm1::TForm1(MessageSender& network, RandomSource& random, Substitutes substitutes,
-               QWidget* parent)
+TForm1::TForm1(RandomSource& random, Substitutes substitutes, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      game(announcer, chosenWaiter(substitutes), chosenDialogs(substitutes), *this, network),
+      game(announcer, chosenFrames(substitutes), chosenDialogs(substitutes), *this),
       search(random),
       hintSearch(random) {
     game.mossa_computer = [&random](const Grid& g, Byte colore) {
@@ -78,6 +76,15 @@ TForm1::TForm1(MessageSender& network, RandomSource& random, Substitutes substit
         announcer.announce(QStringLiteral("Suggerimento: colonna %1.").arg(column + 1));
     };
     game.onSummaryChanged = [this] { showSummary(); };
+    game.setEventErrorHandler([](const std::exception_ptr& error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            qCWarning(lcUi) << "an event handler failed:" << e.what();
+        } catch (...) {
+            qCWarning(lcUi) << "an event handler failed";
+        }
+    });
     build();
     set_up_levels();
     makeAccessible();
@@ -86,8 +93,14 @@ TForm1::TForm1(MessageSender& network, RandomSource& random, Substitutes substit
 }
 
 TForm1::~TForm1() {
-    // A move still animating must not paint into a canvas or widgets that are going away.
+    // A move still animating must not paint into a canvas or widgets that are going away,
+    // and a box still open must not run its continuation into them.
     game.abandonMove();
+    for (const QPointer<QMessageBox>& box : std::as_const(boxes_)) {
+        if (box.isNull()) continue;
+        box->disconnect(this);
+        delete box.data();
+    }
     // The board picture unhooks itself from the canvas as it goes: before the canvas, a
     // member, is destroyed, not after it among the children.
     delete Image1;
@@ -335,11 +348,6 @@ void TForm1::createActions() {
 void TForm1::set_up_levels() {
     LevelBox = new tq4::LevelBox(Panel1, GroupBox2);
     QWidget::setTabOrder(Button1, LevelBox);
-    // A reply that ends in a win resets the board, which allows clicks; under the menu that
-    // Escape brought back meanwhile the board stays locked, as after the player's own move.
-    game.after_computer_reply = [this] {
-        if (!GroupBox2->isHidden()) game.occupato = true;
-    };
 }
 
 void TForm1::makeAccessible() {
@@ -362,16 +370,30 @@ void TForm1::FormCreate() {
     game.FormCreate();
 }
 
-void TForm1::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, QString::fromStdString(text),
-                    QMessageBox::Ok, this);
-    box.exec();
+QMessageBox* TForm1::openBox(QMessageBox* box, std::function<void(QMessageBox*)> closed) {
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    boxes_.removeAll(nullptr);
+    boxes_.append(box);
+    connect(box, &QMessageBox::finished, this,
+            [box, closed = std::move(closed)](int) { closed(box); });
+    box->open();
+    return box;
 }
 
-bool TForm1::ask(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, kApplicationTitle, QString::fromStdString(text),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    return box.exec() == QMessageBox::Yes;
+void TForm1::message(const std::string& text, std::function<void()> closed) {
+    openBox(new QMessageBox(QMessageBox::NoIcon, kApplicationTitle, QString::fromStdString(text),
+                            QMessageBox::Ok, this),
+            [closed = std::move(closed)](QMessageBox*) {
+                if (closed) closed();
+            });
+}
+
+void TForm1::ask(const std::string& text, std::function<void(bool)> answered) {
+    openBox(new QMessageBox(QMessageBox::Information, kApplicationTitle,
+                            QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, this),
+            [answered = std::move(answered)](QMessageBox* box) {
+                answered(box->clickedButton() == box->button(QMessageBox::Yes));
+            });
 }
 
 void TForm1::showTurn(const std::string& text) {
@@ -381,6 +403,7 @@ void TForm1::showTurn(const std::string& text) {
 
 void TForm1::showMenu(bool visible) {
     GroupBox2->setVisible(visible);
+    game.setMenuShown(visible);
     updateKeys();
 }
 
@@ -392,7 +415,8 @@ void TForm1::updateKeys() {
     Image1->setFocusPolicy(menuShown ? Qt::NoFocus : Qt::StrongFocus);
     for (QPushButton* b : {Button1, Button2, Button3, Button5, rulesButton, aboutButton, Button4})
         b->setFocusPolicy(panel ? Qt::NoFocus : Qt::StrongFocus);
-    const bool atThisPc = !menuShown && game.nomeavversario.empty() && !game.modospettatore;
+    const bool atThisPc =
+        !menuShown && (game.mode() == Mode::TwoPlayers || game.mode() == Mode::AgainstComputer);
     newGameAction->setEnabled(atThisPc);
     undoAction->setEnabled(atThisPc);
     hintAction->setEnabled(atThisPc);
@@ -426,20 +450,9 @@ void TForm1::showSummary() {
 }
 
 void TForm1::newLocalGame(bool againstComputer) {
-    game.abandonMove();
-    game.controcomputer = againstComputer;
+    game.startLocalGame(againstComputer);
     showMenu(false);
-    game.inizializza();
-    game.occupato = false;
     Action1->setEnabled(true);
-    game.nomeavversario.clear();
-    // Left set by watching or waiting in an IRC match, these would refuse every click of
-    // the new game.
-    game.attesa = false;
-    game.modospettatore = false;
-    game.humanColour = rosso;
-    game.beginScore();
-    game.showTurn();
     Button12->hide();
     updateKeys();
 }
@@ -470,21 +483,18 @@ void TForm1::Button6Click() {
 
 void TForm1::Button5Click() {
     showMenu(false);
-    game.occupato = false;
     Action1->setEnabled(true);
     updateKeys();
 }
 
 void TForm1::Button10Click() {
     showMenu(false);
-    game.occupato = false;
     Action1->setEnabled(true);
     Button12->show();
     updateKeys();
 }
 
 void TForm1::Action1Execute() {
-    game.occupato = true;
     Image1->setCursorColumn(-1);
     showMenu(true);
     Action1->setEnabled(false);
@@ -494,15 +504,10 @@ void TForm1::Action1Execute() {
 }
 
 void TForm1::IniziaGioco() {
-    game.abandonMove();
-    game.controcomputer = false;
+    game.startIrcBoard();
     showMenu(false);
-    game.inizializza();
-    game.occupato = false;
     Action1->setEnabled(true);
     Button12->show();
-    game.beginScore();
-    game.showTurn();
     updateKeys();
 }
 
@@ -544,23 +549,19 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Image1MouseDown(int x) {
-    // The strip of board around the menu takes no clicks, whatever the flags say.
+    // The strip of board around the menu takes no clicks.
     if (!GroupBox2->isHidden()) return;
     game.Image1MouseDown(x);
-    // The move ends by allowing clicks again, and a win inside it resets the board, which
-    // allows them too; when Escape brought the menu back meanwhile, the board stays locked
-    // under it.
-    if (!GroupBox2->isHidden()) game.occupato = true;
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {
     CanClose = false;
     try {
-        if (!game.nomeavversario.empty()) game.network.send(game.nomeavversario, "Esco");
+        game.leaveMatch();
         if (disconnectIrc) disconnectIrc();
         CanClose = true;
     } catch (const std::exception& e) {
-        game.dialogs.message(e.what());
+        game.dialogs.message(e.what(), nullptr);
     }
 }
 

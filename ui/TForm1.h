@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <functional>
@@ -12,13 +14,14 @@
 #include "Game.h"
 #include "Image1.h"
 #include "LevelBox.h"
-#include "QtWaiter.h"
+#include "QtFrameTimer.h"
 #include "RandomSource.h"
 #include "SearchWorker.h"
 #include "interfaces.h"
 
 class QAction;
 class QCloseEvent;
+class QMessageBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -54,23 +57,23 @@ public:
     // The rectangle that the layout gives the named control.
     static QRect placeOf(const char* name);
 
-    // Stand-ins for the waits and the boxes (tests pass ones that take no time and answer
-    // at once); null members mean the real ones.
+    // Stand-ins for the animations' clock and the boxes (tests pass ones that take no time
+    // and answer at once); null members mean the real ones.
     struct Substitutes {
-        Waiter* waiter = nullptr;
+        FrameTimer* frames = nullptr;
         Dialogs* dialogs = nullptr;
     };
 
-    // network carries "Esco" and the moves of an IRC match; random serves the computer's moves.
-    // Both must outlive the window. Runs FormCreate: the board is painted and locked.
-    TForm1(MessageSender& network, RandomSource& random, QWidget* parent = nullptr);
-    TForm1(MessageSender& network, RandomSource& random, Substitutes substitutes,
-           QWidget* parent = nullptr);
+    // random serves the computer's moves; it must outlive the window. Runs FormCreate: the
+    // board is painted and locked.
+    explicit TForm1(RandomSource& random, QWidget* parent = nullptr);
+    TForm1(RandomSource& random, Substitutes substitutes, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Dialogs: modal boxes captioned "Tarvo Quinzo 4".
-    void message(const std::string& text) override;
-    bool ask(const std::string& text) override;
+    // Dialogs: boxes captioned "Tarvo Quinzo 4", modal to this window, answered through
+    // their function when they close.
+    void message(const std::string& text, std::function<void()> closed) override;
+    void ask(const std::string& text, std::function<void(bool)> answered) override;
     // TurnLabel: Label1, sized to its text.
     void showTurn(const std::string& text) override;
 
@@ -105,13 +108,13 @@ public:
     std::function<void()> disconnectIrc;
 
     BoardCanvas canvas;
-    QtWaiter waiter;
+    QtFrameTimer frames;
     // The game's view of the board: the picture, with every change told to assistive
     // technology.
     BoardAnnouncer announcer{canvas};
 
 private:
-    Waiter& chosenWaiter(const Substitutes& s) { return s.waiter ? *s.waiter : waiter; }
+    FrameTimer& chosenFrames(const Substitutes& s) { return s.frames ? *s.frames : frames; }
     Dialogs& chosenDialogs(const Substitutes& s) { return s.dialogs ? *s.dialogs : *this; }
 
 public:
@@ -188,11 +191,16 @@ private:
     // A game at this PC from the menu: whatever was animating is abandoned, the board is
     // fresh, and the IRC flags that refuse clicks are cleared.
     void newLocalGame(bool againstComputer);
+    // The menu over the board, and the game told: clicks are refused while it is shown.
     void showMenu(bool visible);
     // The level box and the opponent that searches, wired to the game.
     void set_up_levels();
+    // A box of this window, opened without waiting; closed runs with its result.
+    QMessageBox* openBox(QMessageBox* box, std::function<void(QMessageBox*)> closed);
 
     bool shown_ = false;
+    // The boxes open now: closing the window closes them without their continuations.
+    QList<QPointer<QMessageBox>> boxes_;
 };
 
 }  // namespace tq4

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <functional>
 
+#include "Game.h"
 #include "interfaces.h"
 
 namespace tq4 {
@@ -18,7 +19,7 @@ namespace tq4 {
 // (65x+63, 65y+63), a 1-pixel black rim, no antialiasing, anything off the picture clipped.
 class BoardCanvas : public BoardView {
 public:
-    static constexpr int kSide = 651;
+    static constexpr int kSide = kBoardSide;
     static constexpr int kDiameter = 63;
 
     static inline const QColor kBlue{0, 0, 255};

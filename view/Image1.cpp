@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Game.h"
+
 namespace tq4 {
 
 namespace {
 
-constexpr int columns = 10;
-constexpr int cell = 65;
-constexpr int cursor_width = 5;  // of each of the two lines, white outside and black inside
+constexpr int kCursorWidth = 5;  // of each of the two lines, white outside and black inside
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void Image1::refresh() {
 }
 
 void Image1::setCursorColumn(int column) {
-    if (column != -1) column = std::clamp(column, 0, columns - 1);
+    if (column != -1) column = std::clamp(column, 0, kColumns - 1);
     if (column == cursor_) return;
     if (cursor_ >= 0) update(cursorArea(cursor_));
     cursor_ = column;
@@ -47,7 +47,7 @@ void Image1::setCursorColumn(int column) {
 }
 
 QRect Image1::cursorArea(int column) const {
-    return {column * cell, 0, cell + 1, canvas_.image().height()};
+    return {column * kCellSide, 0, kCellSide + 1, canvas_.image().height()};
 }
 
 void Image1::paintEvent(QPaintEvent* event) {
@@ -58,12 +58,12 @@ void Image1::paintEvent(QPaintEvent* event) {
     // A white frame with a black one inside it round the whole column: white stands out on
     // the blue and on the yellow tokens, black on the red ones.
     const QRect frame = cursorArea(cursor_).adjusted(0, 0, -1, -1);
-    painter.setPen(QPen(Qt::white, cursor_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(Qt::white, kCursorWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    const int half = cursor_width / 2;
+    const int half = kCursorWidth / 2;
     painter.drawRect(frame.adjusted(half, half, -half, -half));
     painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(frame.adjusted(cursor_width, cursor_width, -cursor_width, -cursor_width));
+    painter.drawRect(frame.adjusted(kCursorWidth, kCursorWidth, -kCursorWidth, -kCursorWidth));
 }
 
 void Image1::mousePressEvent(QMouseEvent* event) {
@@ -78,15 +78,15 @@ void Image1::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const int key = event->key();
-    const int start = cursor_ >= 0 ? cursor_ : columns / 2 - 1;
+    const int start = cursor_ >= 0 ? cursor_ : kColumns / 2 - 1;
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        const int column = key == Qt::Key_0 ? columns - 1 : key - Qt::Key_1;
+        const int column = key == Qt::Key_0 ? kColumns - 1 : key - Qt::Key_1;
         setCursorColumn(column);
         Q_EMIT columnChosen(column);
     } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
         // The first press only shows the cursor, near the middle.
         const int step = cursor_ < 0 ? 0 : key == Qt::Key_Left ? -1 : 1;
-        setCursorColumn(std::clamp(start + step, 0, columns - 1));
+        setCursorColumn(std::clamp(start + step, 0, kColumns - 1));
     } else if (key == Qt::Key_Down || key == Qt::Key_Space || key == Qt::Key_Return ||
                key == Qt::Key_Enter) {
         // Dropping needs a cursor that the player has seen.

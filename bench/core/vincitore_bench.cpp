@@ -12,24 +12,23 @@ namespace {
 
 using namespace tq4;
 
-// An outside world that does nothing: no painting, no waits, boxes answered at once.
-class SilentWorld : public BoardView,
-                    public Waiter,
-                    public Dialogs,
-                    public TurnLabel,
-                    public MessageSender {
+// An outside world that does nothing: no painting, frames at once, boxes answered at once.
+class SilentWorld : public BoardView, public FrameTimer, public Dialogs, public TurnLabel {
 public:
     void paintEmptyGrid() override {}
     void disegna_gettoni(int, int, Byte) override {}
     void cancella_gettone(int, int) override {}
     void refresh() override {}
-    void wait(int) override {}
-    void interrupt() override {}
-    void message(const std::string&) override {}
-    bool ask(const std::string&) override { return true; }
+    void after(int, std::function<void()> next) override { next(); }
+    void cancel() override {}
+    void message(const std::string&, std::function<void()> closed) override {
+        if (closed) closed();
+    }
+    void ask(const std::string&, std::function<void(bool)> answered) override { answered(true); }
     void showTurn(const std::string&) override {}
-    void send(const std::string&, const std::string&) override {}
 };
+
+void nothing(Byte) {}
 
 // Positions of 0, 12, 30, 60 and 90 moves without any line of four.
 constexpr const char* withoutLine[] = {
@@ -42,26 +41,26 @@ constexpr const char* withoutLine[] = {
 
 void BM_vincitore_WithoutLine(benchmark::State& state) {
     SilentWorld world;
-    Game p(world, world, world, world, world);
-    test::play(p.griglia, withoutLine[state.range(0)]);
-    if (p.vincitore() != kNoWinner) {
+    Game p(world, world, world, world);
+    test::play(p, withoutLine[state.range(0)]);
+    if (p.vincitore(nothing) != kNoWinner) {
         state.SkipWithError("position has a line");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(p.vincitore());
+    for (auto _ : state) benchmark::DoNotOptimize(p.vincitore(nothing));
 }
 BENCHMARK(BM_vincitore_WithoutLine)->DenseRange(0, 4);
 
 // Four red in the bottom row: the full cell scan runs and the line is flashed (silently).
 void BM_vincitore_OneLine(benchmark::State& state) {
     SilentWorld world;
-    Game p(world, world, world, world, world);
-    test::play(p.griglia, "0718293");
-    if (p.vincitore() != rosso) {
+    Game p(world, world, world, world);
+    test::play(p, "0718293");
+    if (p.vincitore(nothing) != rosso) {
         state.SkipWithError("position has no red line");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(p.vincitore());
+    for (auto _ : state) benchmark::DoNotOptimize(p.vincitore(nothing));
 }
 BENCHMARK(BM_vincitore_OneLine);
 

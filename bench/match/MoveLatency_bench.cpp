@@ -21,14 +21,15 @@ using SteadyClock = std::chrono::steady_clock;
 using namespace tq4;
 using namespace tq4::test;
 
-// A wait that takes no time and remembers when the first one after arm() happened.
-class Stopwatch : public Waiter {
+// A frame timer whose steps take no time; it remembers when the first one after arm() came.
+class Stopwatch : public FrameTimer {
 public:
     void arm() { fallStart.reset(); }
-    void wait(int) override {
+    void after(int, std::function<void()> next) override {
         if (!fallStart) fallStart = SteadyClock::now();
+        next();
     }
-    void interrupt() override {}
+    void cancel() override {}
     std::optional<SteadyClock::time_point> fallStart;
 };
 
@@ -64,7 +65,7 @@ void BM_ClickToFall(benchmark::State& state) {
         Program::Options o;
         o.irc.host = QStringLiteral("127.0.0.1");
         o.irc.port = server->port();
-        o.substitutes.waiter = stopwatches[i];
+        o.substitutes.frames = stopwatches[i];
         o.substitutes.dialogs = &players[i]->world;
         o.seed = static_cast<std::uint32_t>(i + 1);
         irc::ConnectionSettings c;
@@ -120,7 +121,7 @@ void BM_ClickToFall(benchmark::State& state) {
             const bool ok = waitUntil(
                 [&] {
                     return other.game().griglia == swapColours(mover.game().griglia) &&
-                           !other.game().moveInProgress();
+                           !other.game().busy();
                 },
                 5000);
             if (!ok) {

@@ -5,7 +5,6 @@
 #include <QListWidget>
 
 #include "IrcPanel.h"
-#include "NoSender.h"
 #include "TForm1.h"
 #include "TForm2.h"
 
@@ -21,9 +20,8 @@ QStringList lobby(int n) {
 }
 
 struct Windows {
-    NoSender network;
     RandomSource random{1};
-    TForm1 form1{network, random};
+    TForm1 form1{random};
     TForm2 form2;
     IrcPanel panel{form1, form2};
 };

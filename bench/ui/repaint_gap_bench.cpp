@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "ComputerLevel.h"
-#include "NoSender.h"
 #include "TForm1.h"
 
 namespace {
@@ -24,10 +23,10 @@ namespace {
 using namespace tq4;
 
 // The falls take no time here: only the search is measured.
-class NoWait : public Waiter {
+class NoWait : public FrameTimer {
 public:
-    void wait(int) override {}
-    void interrupt() override {}
+    void after(int, std::function<void()> next) override { next(); }
+    void cancel() override {}
 };
 
 // Notes the time of every paint of the board.
@@ -47,10 +46,9 @@ private:
 };
 
 struct Window {
-    NoSender network;
     RandomSource random{1};
     NoWait no_wait;
-    TForm1 form{network, random, TForm1::Substitutes{&no_wait, nullptr}};
+    TForm1 form{random, TForm1::Substitutes{&no_wait, nullptr}};
 
     Window() {
         form.show();

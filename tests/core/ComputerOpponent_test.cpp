@@ -14,10 +14,10 @@ constexpr int pixel(int column) {
     return column * kCellSide + 30;
 }
 
-int tokens(const Grid& g) {
+int tokens(const Grid& g, Byte colour = vuoto) {
     int n = 0;
     for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y) n += g(x, y) != vuoto;
+        for (int y = 0; y < kRows; ++y) n += colour == vuoto ? g(x, y) != vuoto : g(x, y) == colour;
     return n;
 }
 
@@ -25,19 +25,18 @@ class ComputerOpponentTest : public ::testing::Test {
 protected:
     ComputerOpponentTest() {
         p.computer_opponent = &opponent;
-        p.after_computer_reply = [this] { ++replies; };
         p.FormCreate();
         // What the menu's "Sfida il computer" does to the game state.
-        p.inizializza();
-        p.controcomputer = true;
+        p.startLocalGame(true);
     }
 
     void click(int column) { p.Image1MouseDown(pixel(column)); }
+    // The computer's tokens on the board.
+    int replies() const { return tokens(p.griglia, giallo); }
 
     test::RecordingWorld world;
     test::RecordingOpponent opponent;
-    Game p{world, world, world, world, world};
-    int replies = 0;
+    Game p{world, world, world, world};
 };
 
 // The click plays the player's token and asks for a reply on the board as it now is; the
@@ -47,7 +46,7 @@ TEST_F(ComputerOpponentTest, TheReplyIsPlayedWhenItsAnswerArrives) {
     EXPECT_EQ(p.griglia(4, 9), rosso);
     EXPECT_EQ(tokens(p.griglia), 1);
     EXPECT_TRUE(p.computer_thinking());
-    EXPECT_FALSE(p.moveInProgress());
+    EXPECT_FALSE(p.busy());
     EXPECT_EQ(world.turnLabel, "Turno : Computer (sta pensando)");
     ASSERT_EQ(opponent.requests.size(), 1u);
     EXPECT_EQ(opponent.requests[0].board, p.griglia);
@@ -63,7 +62,7 @@ TEST_F(ComputerOpponentTest, TheReplyIsPlayedWhenItsAnswerArrives) {
     EXPECT_FALSE(p.computer_thinking());
     EXPECT_EQ(p.turno, rosso);
     EXPECT_EQ(world.turnLabel, kTurnRed);
-    EXPECT_EQ(replies, 1);
+    EXPECT_EQ(replies(), 1);
     EXPECT_EQ(world.callsTo("wait").size(), 9u) << "the reply falls like any token";
 
     opponent.answer(6, 0);
@@ -75,7 +74,7 @@ TEST_F(ComputerOpponentTest, TheReplyIsPlayedWhenItsAnswerArrives) {
     EXPECT_EQ(opponent.requests[1].board, p.griglia);
     opponent.answer(5);
     EXPECT_EQ(p.griglia(5, 8), giallo);
-    EXPECT_EQ(replies, 2);
+    EXPECT_EQ(replies(), 2);
     EXPECT_EQ(opponent.abandoned, 0);
 }
 
@@ -88,24 +87,18 @@ TEST_F(ComputerOpponentTest, AnAbandonedSearchNeverReachesTheBoard) {
         bool new_game;
     };
     const Case cases[] = {
-        {"new game",
-         [](Game& q) {
-             q.abandonMove();
-             q.inizializza();
-         },
-         true},
+        {"new game", [](Game& q) { q.startLocalGame(true); }, true},
         {"Escape then new game",
          [](Game& q) {
-             q.occupato = true;
-             q.abandonMove();
-             q.inizializza();
+             q.setMenuShown(true);
+             q.startLocalGame(true);
          },
          true},
         {"closing", [](Game& q) { q.abandonMove(); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        p.inizializza();
+        p.startLocalGame(true);
         opponent = {};
         click(4);
         ASSERT_TRUE(p.computer_thinking());
@@ -119,7 +112,7 @@ TEST_F(ComputerOpponentTest, AnAbandonedSearchNeverReachesTheBoard) {
         opponent.answer(3, 0);
         EXPECT_EQ(p.griglia, before);
         EXPECT_EQ(p.turno, turn);
-        EXPECT_EQ(replies, 0);
+        EXPECT_EQ(replies(), 0);
         if (!c.new_game) continue;
 
         // The new game's own search: the old answer arriving meanwhile does not count for it.
@@ -131,8 +124,7 @@ TEST_F(ComputerOpponentTest, AnAbandonedSearchNeverReachesTheBoard) {
         opponent.answer(2);
         EXPECT_EQ(p.griglia(2, 9), giallo);
         EXPECT_EQ(p.griglia(3, 9), vuoto);
-        EXPECT_EQ(replies, 1);
-        replies = 0;
+        EXPECT_EQ(replies(), 1);
     }
 }
 
@@ -141,8 +133,10 @@ TEST_F(ComputerOpponentTest, AnAbandonedSearchNeverReachesTheBoard) {
 TEST_F(ComputerOpponentTest, AnAnswerNamingNoOpenColumnIsRefused) {
     for (int column : {0, -2, -1, 10, 11}) {  // -2: the "no move" of the choosers
         SCOPED_TRACE(column);
-        p.inizializza();
-        for (int y = 0; y < kRows; ++y) p.griglia.set(0, y, y % 2 == 0 ? giallo : rosso);
+        p.startLocalGame(true);
+        Grid g;
+        for (int y = 0; y < kRows; ++y) g.set(0, y, y % 2 == 0 ? giallo : rosso);
+        p.setPosition(g, rosso);
         click(4);
         ASSERT_TRUE(p.computer_thinking());
         const Grid before = p.griglia;
@@ -158,9 +152,11 @@ TEST_F(ComputerOpponentTest, AnAnswerNamingNoOpenColumnIsRefused) {
 // The player's drop that fills the board without a line leaves nothing to answer.
 TEST_F(ComputerOpponentTest, NoReplyWhenThePlayersDropFillsTheBoard) {
     // Pairs of columns in alternating stripes: no four anywhere.
+    Grid g;
     for (int x = 0; x < kColumns; ++x)
         for (int y = 0; y < kRows; ++y)
-            if (x != 9 || y != 0) p.griglia.set(x, y, (y + x / 2) % 2 == 0 ? rosso : giallo);
+            if (x != 9 || y != 0) g.set(x, y, (y + x / 2) % 2 == 0 ? rosso : giallo);
+    p.setPosition(g, rosso);
     ASSERT_FALSE(p.griglia.hasLine());
     click(9);
     // The full board is a draw; the player made the last move, so he opens the next game
@@ -175,7 +171,7 @@ TEST_F(ComputerOpponentTest, NoReplyWhenThePlayersDropFillsTheBoard) {
 
 // After the player's win the computer opens the next game: it is asked on the fresh board.
 TEST_F(ComputerOpponentTest, ThePlayersWinIsAnsweredOnTheFreshBoard) {
-    test::put(p.griglia, rosso, {{0, 9}, {0, 8}, {0, 7}});
+    test::put(p, rosso, {{0, 9}, {0, 8}, {0, 7}});
     click(0);
     EXPECT_EQ(world.messages, std::vector<std::string>{"Ha vinto il rosso"});
     ASSERT_EQ(opponent.requests.size(), 1u);
@@ -187,16 +183,16 @@ TEST_F(ComputerOpponentTest, ThePlayersWinIsAnsweredOnTheFreshBoard) {
     EXPECT_EQ(world.turnLabel, kTurnRed);
 }
 
-// An answer that arrives while another move holds the game waits for it, like a received
-// move, instead of starting a fall in the middle of it.
+// An answer that arrives while the game shows something else (here a box of the flow)
+// waits for it, like a received move, instead of starting a fall in the middle of it.
 TEST_F(ComputerOpponentTest, AnAnswerWaitsForTheMoveUnderWay) {
     click(4);
-    {
-        Game::MoveGuard other(p);
-        opponent.answer(3);
-        EXPECT_EQ(p.griglia(3, 9), vuoto);
-        EXPECT_TRUE(p.computer_thinking());
-    }
+    world.holdBoxes = true;
+    p.showMessage("una scatola");
+    opponent.answer(3);
+    EXPECT_EQ(p.griglia(3, 9), vuoto);
+    EXPECT_TRUE(p.computer_thinking());
+    world.closeBox();
     EXPECT_EQ(p.griglia(3, 9), giallo);
     EXPECT_FALSE(p.computer_thinking());
 }

@@ -21,7 +21,7 @@ protected:
     void click(char c) { p.Image1MouseDown(pixel(c - '0')); }
 
     test::RecordingWorld world;
-    Game p{world, world, world, world, world};
+    Game p{world, world, world, world};
 };
 
 TEST_F(DrawTest, TheFixtureFillsTheBoardWithoutALine) {
@@ -33,7 +33,7 @@ TEST_F(DrawTest, TheFixtureFillsTheBoardWithoutALine) {
 
 // Before, the 100th token left a full board on which no click did anything.
 TEST_F(DrawTest, TwoPlayersDrawThenTheOtherSideOpens) {
-    p.beginScore();
+    p.startLocalGame(false);
     const std::string game = draw_game;
     for (char c : game) click(c);
     EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
@@ -52,8 +52,7 @@ TEST_F(DrawTest, TwoPlayersDrawThenTheOtherSideOpens) {
 class DrawAgainstTheComputer : public DrawTest {
 protected:
     DrawAgainstTheComputer() {
-        p.controcomputer = true;
-        p.beginScore();
+        p.startLocalGame(true);
         p.mossa_computer = [this](const Grid&, Byte c) {
             colours.push_back(c);
             if (replies.empty()) return -1;
@@ -94,8 +93,8 @@ TEST_F(DrawAgainstTheComputer, TheComputersLastMoveGivesItTheNextOpening) {
 TEST_F(DrawAgainstTheComputer, ThePlayersLastMoveGivesHimTheNextOpening) {
     const std::string game = draw_game;
     // As after the player's win: the computer's yellow opening is on the board, red to move.
-    ASSERT_TRUE(p.cadi(game[0] - '0', 0, giallo));
-    p.turno = rosso;
+    ASSERT_EQ(test::play(p, game.substr(0, 1), giallo), 1);
+    ASSERT_EQ(p.turno, rosso);
     play(game.substr(1), true);
     EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
     EXPECT_EQ(p.griglia, Grid{}) << "no reply after the player's draw";
@@ -110,66 +109,65 @@ TEST_F(DrawAgainstTheComputer, ThePlayersLastMoveGivesHimTheNextOpening) {
 class DrawInAMatch : public DrawTest {
 protected:
     DrawInAMatch() {
-        p.nomeavversario = "Anna";
-        p.canalepartita = "#TB4S1";
-        p.beginScore();
-        p.nspettatori = 1;
-        p.chiama_spettatori = [this] { ++calls; };
+        p.attachMatch(&world);
+        p.beginMatch("Anna", false);
+        p.startIrcBoard();
     }
-    int calls = 0;
+    std::size_t calls() const { return world.callsTo("gameEnded").size(); }
 };
 
 // This side did not open and makes the 100th move: it opens the next game.
 TEST_F(DrawInAMatch, OwnLastMoveDrawsAndThisSideOpensNext) {
     const std::string game = draw_game;
-    ASSERT_EQ(test::play(p.griglia, game.substr(0, 99), giallo), 99);
+    ASSERT_EQ(test::play(p, game.substr(0, 99), giallo), 99);
     click(game[99]);
-    EXPECT_EQ(world.sent.back(), (std::pair<std::string, std::string>{"#TB4S1", "7"}));
+    EXPECT_EQ(world.ownMoves.back(), 7);
     EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(p.nspettatori, 0);
+    EXPECT_EQ(calls(), 1u);
     EXPECT_EQ(p.griglia, Grid{});
     EXPECT_FALSE(p.attesa);
     EXPECT_EQ(world.turnLabel, kTurnYours);
     EXPECT_EQ(p.score.text(), "Tu 0 \u00b7 Anna 0 \u00b7 Pari 1");
     world.forget();
     click('5');
-    EXPECT_EQ(world.sent.size(), 2u) << "this side's click opens the next game";
+    EXPECT_EQ(world.ownMoves.size(), 1u) << "this side's click opens the next game";
 }
 
 // This side opened and receives the 100th move: it waits for the opponent's opening.
 TEST_F(DrawInAMatch, ReceivedLastMoveDrawsAndThisSideWaits) {
-    ASSERT_EQ(test::play(p.griglia, draw_game, rosso), 100);
-    p.attesa = false;
-    p.finishIrcMove(p.vincitore(), false);
+    const std::string game = draw_game;
+    ASSERT_EQ(test::play(p, game.substr(0, 99), rosso), 99);
+    p.beginMatch("Anna", true);
+    p.opponentMoved(game[99] - '0');
     EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls(), 1u);
     EXPECT_EQ(p.griglia, Grid{});
     EXPECT_TRUE(p.attesa);
     EXPECT_EQ(world.turnLabel, kTurnOpponent);
     world.forget();
     click('5');
-    EXPECT_TRUE(world.sent.empty());
+    EXPECT_TRUE(world.ownMoves.empty());
 }
 
 TEST_F(DrawInAMatch, AMoveThatLeavesRoomEndsNothing) {
-    ASSERT_EQ(test::play(p.griglia, std::string(draw_game).substr(0, 98), rosso), 98);
-    p.finishIrcMove(p.vincitore(), false);
+    const std::string game = draw_game;
+    ASSERT_EQ(test::play(p, game.substr(0, 97), rosso), 97);
+    p.beginMatch("Anna", true);
+    p.opponentMoved(game[97] - '0');
     EXPECT_TRUE(world.messages.empty());
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(calls(), 0u);
 }
 
 // A spectator's board fills with the same move: it shows the draw and expects the next
 // game's first move in the colour of the side that made the last one.
 TEST_F(DrawTest, ASpectatorSeesTheDraw) {
-    p.modospettatore = true;
-    p.watchedPlayer = "Anna";
-    p.beginScore();
+    p.watchRequested();
+    p.watchMatch("Anna", "");
+    p.startIrcBoard();
     const std::string game = draw_game;
     for (std::size_t i = 0; i < game.size(); ++i) {
-        p.spectatorMoveFrom(i % 2 == 0 ? "Anna" : "Bruno");
-        ASSERT_TRUE(p.cadi(game[i] - '0', 0, p.turno)) << i;
-        p.cambioturno();
+        const Game::Outcome outcome = p.watchedMove(game[i] - '0', i % 2 == 0 ? "Anna" : "Bruno");
+        ASSERT_EQ(outcome, i == 99 ? Game::Outcome::Draw : Game::Outcome::None) << i;
     }
     EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
     EXPECT_EQ(p.griglia, Grid{});

@@ -25,13 +25,12 @@ protected:
     }
 
     test::RecordingWorld world;
-    Game p{world, world, world, world, world};
+    Game p{world, world, world, world};
 };
 
 TEST_F(GameTest, ResetClearsTheBoardAndPaintsItWhateverItHeld) {
-    test::play(p.griglia, "0011223");
-    p.turno = giallo;
-    p.occupato = true;
+    test::play(p, "0011223");
+    p.setPosition(p.griglia, giallo);
     world.forget();
     p.inizializza();
     EXPECT_EQ(p.griglia, Grid{});
@@ -47,31 +46,31 @@ TEST_F(GameTest, StartUpLocksTheBoardForTheMenu) {
     EXPECT_EQ(p.griglia(0, 9), vuoto);
 }
 
-// Where a token comes to rest, and that the cell is written only when it gets there.
-TEST_F(GameTest, TokenRestsOnTheStackAndIsStoredOnlyAtTheEnd) {
+// Where a token comes to rest: the cell is written at once, the fall shown afterwards,
+// and landed runs when the picture has the token at rest.
+TEST_F(GameTest, TokenRestsOnTheStackStoredAtOnceAndShownFalling) {
     struct Case {
         int already;  // tokens already in column 4
         int row, waiter;
     };
     const Case cases[] = {{0, 9, 9}, {3, 6, 6}, {9, 0, 0}};
+    world.holdFrames = true;
     for (const auto& testCase : cases) {
         p.inizializza();
-        for (int i = 0; i < testCase.already; ++i) p.griglia.set(4, 9 - i, giallo);
-        int waiter = 0;
-        world.onWait = [&](int) {
-            ++waiter;
-            EXPECT_EQ(p.griglia(4, testCase.row), vuoto) << "landing cell written during the fall";
-        };
-        EXPECT_TRUE(p.cadi(4, 0, rosso));
-        EXPECT_EQ(p.griglia(4, testCase.row), rosso) << testCase.already;
-        EXPECT_EQ(waiter, testCase.waiter) << testCase.already;
+        test::play(p, std::string(static_cast<std::size_t>(testCase.already), '4'));
+        bool landed = false;
+        EXPECT_TRUE(p.cadi(4, 0, rosso, [&] { landed = true; }));
+        EXPECT_EQ(p.griglia(4, testCase.row), rosso) << testCase.already << ": stored at once";
+        EXPECT_EQ(world.finishFrames(), testCase.waiter) << testCase.already;
+        EXPECT_TRUE(landed) << testCase.already;
+        EXPECT_EQ(world.shown[4][testCase.row], rosso) << testCase.already;
     }
     EXPECT_FALSE(p.griglia.isColumnOpen(4));
 }
 
 TEST_F(GameTest, TenDropsFillAColumnBottomUp) {
     for (int i = 0; i < 10; ++i) {
-        ASSERT_TRUE(p.cadi(7, 0, i % 2 == 0 ? rosso : giallo));
+        ASSERT_TRUE(p.cadi(7, 0, i % 2 == 0 ? rosso : giallo, nullptr));
         EXPECT_EQ(topRow(7), 9 - i);
     }
     EXPECT_FALSE(p.griglia.isColumnOpen(7));
@@ -79,12 +78,17 @@ TEST_F(GameTest, TenDropsFillAColumnBottomUp) {
 
 // A drop given a full column or a column off the board changes nothing and paints nothing.
 TEST_F(GameTest, DropRefusesFullAndOutsideColumns) {
-    test::play(p.griglia, "3333333333");
+    test::play(p, "3333333333");
     const Grid before = p.griglia;
     world.forget();
-    for (int x : {3, -1, 10, 15, -5, 100}) EXPECT_FALSE(p.cadi(x, 0, rosso)) << x;
+    for (int x : {3, -1, 10, 15, -5, 100}) {
+        bool landed = false;
+        EXPECT_FALSE(p.cadi(x, 0, rosso, [&] { landed = true; })) << x;
+        EXPECT_FALSE(landed) << x;
+    }
     EXPECT_EQ(p.griglia, before);
     EXPECT_TRUE(world.log.empty());
+    EXPECT_FALSE(p.busy());
 }
 
 // Each refreshed frame of a fall shows the token in exactly one cell of its column.
@@ -100,7 +104,7 @@ TEST_F(GameTest, FallShowsTheTokenInOneCellPerFrame) {
         EXPECT_EQ(seenCount, 1);
     };
     world.forget();
-    p.cadi(2, 0, rosso);
+    p.cadi(2, 0, rosso, nullptr);
     EXPECT_EQ(rowsSeen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(world.shown[2][9], rosso);
     // The last frame is painted but neither refreshed nor waited on.
@@ -112,34 +116,45 @@ TEST_F(GameTest, FallShowsTheTokenInOneCellPerFrame) {
 }
 
 TEST_F(GameTest, DropIntoAnAlmostFullColumnStoresAtTheTopWithoutWaiting) {
-    test::play(p.griglia, "555555555");
+    test::play(p, "555555555");
     world.forget();
-    p.cadi(5, 0, giallo);
+    p.cadi(5, 0, giallo, nullptr);
     EXPECT_EQ(world.log, (std::vector<test::Call>{{"cancella_gettone", 5, -1},
                                                   {"disegna_gettoni", 5, 0, giallo}}));
 }
 
 TEST_F(GameTest, ClicksAreRefusedByFlagsFullColumnsAndTheWallColumn) {
+    enum class Lock { none, watching, waiting, menu };
     struct Case {
         const char* name;
-        bool modospettatore, attesa, occupato;
+        Lock lock;
         int x;
     };
     const Case cases[] = {
-        {"watching", true, false, false, pixel(0)},
-        {"waiting for the opponent", false, true, false, pixel(0)},
-        {"menu or move", false, false, true, pixel(0)},
-        {"full column", false, false, false, pixel(1)},
-        {"right edge pixel 650", false, false, false, 650},
-        {"left of the board", false, false, false, -1},
+        {"watching", Lock::watching, pixel(0)},
+        {"waiting for the opponent", Lock::waiting, pixel(0)},
+        {"menu", Lock::menu, pixel(0)},
+        {"full column", Lock::none, pixel(1)},
+        {"right edge pixel 650", Lock::none, 650},
+        {"left of the board", Lock::none, -1},
     };
     for (const auto& testCase : cases) {
-        p.inizializza();
-        test::play(p.griglia, "1111111111");
+        p.startLocalGame(false);
+        test::play(p, "1111111111");
         const Grid before = p.griglia;
-        p.modospettatore = testCase.modospettatore;
-        p.attesa = testCase.attesa;
-        p.occupato = testCase.occupato;
+        switch (testCase.lock) {
+            case Lock::none:
+                break;
+            case Lock::watching:
+                p.watchRequested();
+                break;
+            case Lock::waiting:
+                p.beginMatch("Anna", true);
+                break;
+            case Lock::menu:
+                p.setMenuShown(true);
+                break;
+        }
         world.forget();
         p.Image1MouseDown(testCase.x);
         EXPECT_EQ(p.griglia, before) << testCase.name;
@@ -179,8 +194,10 @@ TEST_F(GameTest, AWinIsAnnouncedTheBoardResetAndYellowOpensTheNextGame) {
 }
 
 TEST_F(GameTest, WhenTheBoardIsFullNoColumnTakesAClick) {
+    Grid full;
     for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y) p.griglia.set(x, y, static_cast<Byte>((x / 2 + y) % 2));
+        for (int y = 0; y < kRows; ++y) full.set(x, y, static_cast<Byte>((x / 2 + y) % 2));
+    p.setPosition(full, rosso);
     const Grid before = p.griglia;
     for (int x = 0; x < kColumns; ++x) p.Image1MouseDown(pixel(x));
     EXPECT_EQ(p.griglia, before);
@@ -190,7 +207,8 @@ TEST_F(GameTest, WhenTheBoardIsFullNoColumnTakesAClick) {
 class AgainstComputer : public GameTest {
 protected:
     AgainstComputer() {
-        p.controcomputer = true;
+        p.startLocalGame(true);
+        world.forget();
         p.mossa_computer = [this](const Grid& g, Byte c) {
             computerColours.push_back(c);
             EXPECT_EQ(&g, &p.griglia);
@@ -246,7 +264,7 @@ TEST_F(AgainstComputer, AfterTheComputersWinThePlayerOpensWithYellow) {
 TEST_F(AgainstComputer, AReplyThatNamesNoOpenColumnIsNoMove) {
     for (int answer : {-2, 3, 10}) {
         p.inizializza();
-        test::play(p.griglia, "3333333333");
+        test::play(p, "3333333333");
         const std::string turnLabel = world.turnLabel;
         answers = {answer};
         click("0");
@@ -260,91 +278,83 @@ TEST_F(AgainstComputer, AReplyThatNamesNoOpenColumnIsNoMove) {
 class AgainstIrc : public GameTest {
 protected:
     AgainstIrc() {
-        p.nomeavversario = "Anna";
-        p.canalepartita = "#TB4S471180";
+        p.attachMatch(&world);
+        p.beginMatch("Anna", false);
         world.forget();
     }
 };
 
-TEST_F(AgainstIrc, OwnMoveIsSentToTheOpponentThenTheChannelBeforeTheFall) {
+TEST_F(AgainstIrc, OwnMoveIsToldToTheMatchBeforeTheFall) {
     click("7");
-    const std::vector<std::pair<std::string, std::string>> expected{{"Anna", "7"},
-                                                                    {"#TB4S471180", "7"}};
-    EXPECT_EQ(world.sent, expected);
-    ASSERT_GE(world.log.size(), 3u);
-    EXPECT_EQ(world.log[0].what, "send");
-    EXPECT_EQ(world.log[1].what, "send");
-    EXPECT_EQ(world.log[2], test::Call("showTurn", 0, 0, 0, kTurnOpponent));
+    EXPECT_EQ(world.ownMoves, std::vector<int>{7});
+    ASSERT_GE(world.log.size(), 2u);
+    EXPECT_EQ(world.log[0], test::Call("ownMove", 7));
+    EXPECT_EQ(world.log[1], test::Call("showTurn", 0, 0, 0, kTurnOpponent));
     EXPECT_EQ(p.griglia(7, 9), rosso);
     EXPECT_TRUE(p.attesa);
-    EXPECT_TRUE(p.partitainiziata);
     EXPECT_FALSE(p.occupato);
     world.forget();
     click("6");
-    EXPECT_TRUE(world.sent.empty()) << "no click until the opponent's move arrives";
+    EXPECT_TRUE(world.ownMoves.empty()) << "no click until the opponent's move arrives";
 }
 
-TEST_F(AgainstIrc, OwnWinningMoveCallsTheSpectatorsSaysHaiVintoResetsAndKeepsWaiting) {
-    test::put(p.griglia, rosso, {{0, 9}, {1, 9}, {2, 9}});
-    p.nspettatori = 2;
+TEST_F(AgainstIrc, OwnWinningMoveTellsTheMatchSaysHaiVintoResetsAndKeepsWaiting) {
+    test::put(p, rosso, {{0, 9}, {1, 9}, {2, 9}});
     std::vector<std::string> order;
-    p.chiama_spettatori = [&] { order.push_back("chiamati"); };
     world.onMessage = [&](const std::string& t) { order.push_back(t); };
     click("3");
-    EXPECT_EQ(order, (std::vector<std::string>{"chiamati", "Hai vinto"}));
-    EXPECT_EQ(p.nspettatori, 0);
+    EXPECT_EQ(world.callsTo("gameEnded").size(), 1u);
+    EXPECT_EQ(world.messages, std::vector<std::string>{"Hai vinto"});
+    const auto ended = std::find(world.log.begin(), world.log.end(), test::Call("gameEnded"));
+    const auto box =
+        std::find(world.log.begin(), world.log.end(), test::Call("message", 0, 0, 0, "Hai vinto"));
+    EXPECT_LT(ended, box) << "the spectators are called before the box";
     EXPECT_EQ(p.griglia, Grid{});
     EXPECT_TRUE(p.attesa);
 }
 
 // A new game started while the game-end box is open is left alone when the box closes: its
-// waiting list is not emptied, its board not reset.
+// board is not reset and the old game is not counted.
 TEST_F(AgainstIrc, ANewGameStartedDuringTheGameEndBoxIsKept) {
-    test::put(p.griglia, rosso, {{0, 9}, {1, 9}, {2, 9}});
-    world.onMessage = [&](const std::string&) {
-        p.abandonMove();
-        p.inizializza();
-        p.griglia.set(5, 9, giallo);
-        p.nspettatori = 1;
-    };
+    test::put(p, rosso, {{0, 9}, {1, 9}, {2, 9}});
+    world.holdBoxes = true;
     click("3");
-    EXPECT_EQ(world.messages, std::vector<std::string>{"Hai vinto"});
-    EXPECT_EQ(p.nspettatori, 1);
+    ASSERT_EQ(world.messages, std::vector<std::string>{"Hai vinto"});
+    p.startLocalGame(false);
+    test::put(p, giallo, {{5, 9}});
+    world.closeBox();
     EXPECT_EQ(p.griglia(5, 9), giallo);
+    EXPECT_EQ(p.score.firstWinsCount(), 0);
+    EXPECT_FALSE(p.busy());
 }
 
-// A new game started while a move animates never receives that move's token, and the old
-// move does not switch the turn or reset the new game.
+// A new game started while a move animates is left alone by the old move: it receives
+// no token of it, and the old move neither switches the turn, nor resets the new game, nor
+// gets the computer's reply.
 TEST_F(GameTest, ANewGameDuringAFallAbandonsTheOldMove) {
-    int waiter = 0;
-    world.onWait = [&](int) {
-        if (++waiter == 3) {
-            p.abandonMove();
-            p.inizializza();
-            p.controcomputer = false;
-        }
-    };
-    p.controcomputer = true;
+    p.startLocalGame(true);
     p.mossa_computer = [](const Grid&, Byte) { return 0; };
+    world.holdFrames = true;
     click("4");
+    world.advance();
+    world.advance();
+    p.startLocalGame(false);
+    EXPECT_EQ(world.finishFrames(), 0) << "the old fall's frames were dropped";
     EXPECT_EQ(p.griglia, Grid{});
     EXPECT_EQ(p.turno, rosso);
     EXPECT_FALSE(p.occupato);
     EXPECT_EQ(world.turnLabel, "Turno : Rosso");
-    EXPECT_FALSE(p.moveInProgress());
-    world.onWait = nullptr;
+    EXPECT_FALSE(p.busy());
+    world.holdFrames = false;
     click("4");
     EXPECT_EQ(p.griglia(4, 9), rosso);
+    EXPECT_EQ(p.griglia(0, 9), vuoto) << "no reply: the new game is two players";
 }
 
 TEST_F(GameTest, ANewGameDuringAFlashAbandonsTheWinAnnouncement) {
-    test::put(p.griglia, rosso, {{0, 9}, {1, 9}, {2, 9}});
-    p.turno = rosso;
+    test::put(p, rosso, {{0, 9}, {1, 9}, {2, 9}});
     world.onWait = [&](int ms) {
-        if (ms == kHalfFlashMs) {
-            p.abandonMove();
-            p.inizializza();
-        }
+        if (ms == kHalfFlashMs) p.startLocalGame(false);
     };
     click("3");
     EXPECT_TRUE(world.messages.empty());
@@ -352,14 +362,13 @@ TEST_F(GameTest, ANewGameDuringAFlashAbandonsTheWinAnnouncement) {
     EXPECT_EQ(p.turno, rosso);
 }
 
-// IRC events posted during a move run after it, in order; clicks during a received move
-// are refused.
+// IRC events posted during a move run after it, in order.
 TEST_F(GameTest, EventsPostedDuringAMoveWaitUntilItEnds) {
     std::vector<std::string> order;
     world.onWait = [&](int) {
         if (order.empty()) {
-            p.events.post([&] { order.push_back("primo"); });
-            p.events.post([&] { order.push_back("secondo"); });
+            p.post([&] { order.push_back("primo"); });
+            p.post([&] { order.push_back("secondo"); });
             order.push_back("durante");
         }
     };
@@ -367,14 +376,34 @@ TEST_F(GameTest, EventsPostedDuringAMoveWaitUntilItEnds) {
     EXPECT_EQ(order, (std::vector<std::string>{"durante", "primo", "secondo"}));
 }
 
-TEST_F(GameTest, AClickDuringAReceivedMoveIsRefused) {
-    {
-        Game::MoveGuard receivedMove(p);
-        p.Image1MouseDown(pixel(2));
-    }
-    EXPECT_EQ(p.griglia(2, 9), vuoto);
-    p.Image1MouseDown(pixel(2));
+// A click of the side whose turn it now is, made while a move is shown, is played once the
+// move has been shown; clicks of no one's turn are refused at once.
+TEST_F(GameTest, AClickDuringAMoveIsPlayedWhenTheMoveHasBeenShown) {
+    world.holdFrames = true;
+    click("2");
+    click("3");
+    click("4");
+    EXPECT_EQ(p.griglia(3, 9), vuoto) << "waits for the fall before it";
+    world.finishFrames();
     EXPECT_EQ(p.griglia(2, 9), rosso);
+    EXPECT_EQ(p.griglia(3, 9), giallo);
+    EXPECT_EQ(p.griglia(4, 9), rosso);
+    EXPECT_EQ(world.turnLabel, kTurnYellow);
+}
+
+TEST_F(AgainstIrc, AClickDuringAReceivedMoveIsPlayedAfterIt) {
+    p.beginMatch("Anna", true);
+    world.holdFrames = true;
+    p.opponentMoved(2);
+    click("2");
+    EXPECT_TRUE(world.ownMoves.empty()) << "the opponent's token is still falling";
+    world.finishFrames();
+    EXPECT_EQ(world.ownMoves, std::vector<int>{2});
+    EXPECT_EQ(p.griglia(2, 8), rosso);
+    world.forget();
+    click("5");
+    world.finishFrames();
+    EXPECT_TRUE(world.ownMoves.empty()) << "the opponent's turn";
 }
 
 }  // namespace

@@ -36,13 +36,13 @@ protected:
         for (char c : cols) p.Image1MouseDown((c - '0') * kCellSide + 30);
     }
     test::RecordingWorld world;
-    Game p{world, world, world, world, world};
+    Game p{world, world, world, world};
 };
 
 TEST_F(ScoreInGames, TwoPlayersAreCountedByColour) {
     int changes = 0;
     p.onSummaryChanged = [&] { ++changes; };
-    p.beginScore();
+    p.startLocalGame(false);
     click("0101010");  // red wins
     click("1010101");  // yellow opened and wins
     EXPECT_EQ(p.score.text(), "Rosso 1 \u00b7 Giallo 1 \u00b7 Pari 0");
@@ -52,8 +52,7 @@ TEST_F(ScoreInGames, TwoPlayersAreCountedByColour) {
 
 // Before, the player's colour changed from one game to the next with nothing to show it.
 TEST_F(ScoreInGames, AgainstTheComputerTheSidesAndTheirColoursAreShown) {
-    p.controcomputer = true;
-    p.beginScore();
+    p.startLocalGame(true);
     std::string replies;
     p.mossa_computer = [&](const Grid&, Byte) {
         const int r = replies.empty() ? -1 : replies.front() - '0';
@@ -75,31 +74,28 @@ TEST_F(ScoreInGames, AgainstTheComputerTheSidesAndTheirColoursAreShown) {
 }
 
 TEST_F(ScoreInGames, AMatchCountsThisSidesWinsAndLosses) {
-    p.nomeavversario = "Anna";
-    p.beginScore();
-    test::put(p.griglia, rosso, {{0, 9}, {1, 9}, {2, 9}});
+    p.beginMatch("Anna", false);
+    p.startIrcBoard();
+    test::put(p, rosso, {{0, 9}, {1, 9}, {2, 9}});
     click("3");
-    test::put(p.griglia, giallo, {{0, 9}, {1, 9}, {2, 9}, {3, 9}});
-    p.finishIrcMove(p.vincitore(), false);
+    test::put(p, giallo, {{0, 9}, {1, 9}, {2, 9}});
+    p.opponentMoved(3);
     EXPECT_EQ(world.messages, (std::vector<std::string>{"Hai vinto", "Hai perso"}));
     EXPECT_EQ(p.score.text(), "Tu 1 \u00b7 Anna 1 \u00b7 Pari 0");
-    p.nomeavversario = "Bruno";
-    p.beginScore();
+    p.beginMatch("Bruno", false);
+    p.startIrcBoard();
     EXPECT_EQ(p.score.text(), "Tu 0 \u00b7 Bruno 0 \u00b7 Pari 0");
 }
 
 // A spectator credits the line to the player who sent the move that made it.
 TEST_F(ScoreInGames, ASpectatorCountsByPlayer) {
-    p.modospettatore = true;
-    p.watchedPlayer = "Anna";
-    p.beginScore();
+    p.watchRequested();
+    p.watchMatch("Anna", "");
+    p.startIrcBoard();
     EXPECT_EQ(p.score.text(), "Anna 0 \u00b7 Avversario 0 \u00b7 Pari 0");
     const std::string moves = "0101010";
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        p.spectatorMoveFrom(i % 2 == 0 ? "Bruno" : "Anna");
-        ASSERT_TRUE(p.cadi(moves[i] - '0', 0, p.turno));
-        p.cambioturno();
-    }
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        p.watchedMove(moves[i] - '0', i % 2 == 0 ? "Bruno" : "Anna");
     EXPECT_EQ(p.score.text(), "Anna 0 \u00b7 Bruno 1 \u00b7 Pari 0");
 }
 

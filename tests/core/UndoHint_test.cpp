@@ -10,7 +10,7 @@ namespace {
 
 class UndoHintTest : public ::testing::Test {
 protected:
-    UndoHintTest() { p.inizializza(); }
+    UndoHintTest() { p.startLocalGame(false); }
     void click(const std::string& cols) {
         for (char c : cols) p.Image1MouseDown((c - '0') * kCellSide + 30);
     }
@@ -24,7 +24,7 @@ protected:
             }
     }
     test::RecordingWorld world;
-    Game p{world, world, world, world, world};
+    Game p{world, world, world, world};
 };
 
 TEST_F(UndoHintTest, TwoPlayersUndoTheLastMoveOneAtATime) {
@@ -45,7 +45,7 @@ TEST_F(UndoHintTest, TwoPlayersUndoTheLastMoveOneAtATime) {
 }
 
 TEST_F(UndoHintTest, AgainstTheComputerUndoTakesBackTheReplyAndThePlayersMove) {
-    p.controcomputer = true;
+    p.startLocalGame(true);
     std::string replies = "9998";
     p.mossa_computer = [&](const Grid&, Byte) {
         const int r = replies.empty() ? -1 : replies.front() - '0';
@@ -85,7 +85,7 @@ TEST_F(UndoHintTest, HintFlashesTheLandingCellOnceAndChangesNothing) {
     };
     EXPECT_EQ(world.log, expectedCalls);
     EXPECT_EQ(p.griglia, before);
-    EXPECT_FALSE(p.moveInProgress());
+    EXPECT_FALSE(p.busy());
     p.hintMove = [](const Grid&, Byte) { return 10; };
     world.forget();
     EXPECT_FALSE(p.hint()) << "a hint that names no open column shows nothing";
@@ -134,16 +134,14 @@ TEST_F(UndoHintTest, RefusedInMatchesWhileWatchingWithTheMenuAndDuringAMove) {
         std::function<void(Game&)> set;
     };
     const Case cases[] = {
-        {"IRC match", [](Game& q) { q.nomeavversario = "Anna"; }},
-        {"watching", [](Game& q) { q.modospettatore = true; }},
-        {"waiting for the opponent", [](Game& q) { q.attesa = true; }},
-        {"menu shown", [](Game& q) { q.occupato = true; }},
+        {"IRC match", [](Game& q) { q.beginMatch("Anna", false); }},
+        {"watching", [](Game& q) { q.watchRequested(); }},
+        {"waiting for the opponent", [](Game& q) { q.beginMatch("Anna", true); }},
+        {"menu shown", [](Game& q) { q.setMenuShown(true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        p.inizializza();
-        p.nomeavversario.clear();
-        p.modospettatore = p.attesa = false;
+        p.startLocalGame(false);
         click("12");
         c.set(p);
         const Grid before = p.griglia;
@@ -161,7 +159,7 @@ TEST_F(UndoHintTest, RefusedDuringAFallAndAFlash) {
     world.onWait = [&](int) { refused += !p.undo() && !p.hint(); };
     click("5");
     EXPECT_GT(refused, 0);
-    test::put(p.griglia, giallo, {{0, 9}, {1, 9}, {2, 9}});
+    test::put(p, giallo, {{0, 9}, {1, 9}, {2, 9}});
     int tries = 0;
     world.onWait = [&](int ms) {
         if (ms != kHalfFlashMs) return;

@@ -14,7 +14,7 @@ struct Line {
 class WinnerScan : public ::testing::Test {
 protected:
     test::RecordingWorld world;
-    Game p{world, world, world, world, world};
+    Game p{world, world, world, world};
 
     // The lines flashed by the scan, read back from the flash frames: each flash starts by
     // clearing its four cells, anchor first, so the first cleared cell of every run of 24
@@ -86,12 +86,15 @@ TEST_F(WinnerScan, FindsAndFlashesEveryLineInScanOrder) {
          {{4, 3, 1, rosso}}},
     };
     for (const auto& testCase : cases) {
-        p.griglia.reset();
-        test::put(p.griglia, rosso, testCase.reds);
-        test::put(p.griglia, giallo, testCase.yellows);
+        p.setPosition(Grid{}, rosso);
+        test::put(p, rosso, testCase.reds);
+        test::put(p, giallo, testCase.yellows);
         world.forget();
         const Grid before = p.griglia;
-        EXPECT_EQ(p.vincitore(), testCase.expected) << testCase.name;
+        int flashedWith = -1;
+        EXPECT_EQ(p.vincitore([&](Byte r) { flashedWith = r; }), testCase.expected)
+            << testCase.name;
+        EXPECT_EQ(flashedWith, testCase.expected) << testCase.name << ": once all is flashed";
         EXPECT_EQ(flashes(), testCase.lines) << testCase.name;
         EXPECT_EQ(p.griglia, before) << testCase.name << ": the scan writes nothing";
     }
@@ -99,10 +102,14 @@ TEST_F(WinnerScan, FindsAndFlashesEveryLineInScanOrder) {
 
 TEST_F(WinnerScan, FullBoardWithoutALineReturnsTwo) {
     // Rows read RRYYRRYYRR, each row the inverse of the one above: no four anywhere.
+    Grid full;
     for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y) p.griglia.set(x, y, static_cast<Byte>((x / 2 + y) % 2));
+        for (int y = 0; y < kRows; ++y) full.set(x, y, static_cast<Byte>((x / 2 + y) % 2));
+    p.setPosition(full, rosso);
     ASSERT_TRUE(p.griglia.isFull());
-    EXPECT_EQ(p.vincitore(), kNoWinner);
+    bool flashed = false;
+    EXPECT_EQ(p.vincitore([&](Byte) { flashed = true; }), kNoWinner);
+    EXPECT_TRUE(flashed);
     EXPECT_TRUE(world.log.empty());
 }
 
@@ -120,7 +127,10 @@ TEST_F(WinnerScan, FlashClearsAndRedrawsTheFourCellsSixTimes) {
     };
     for (const auto& testCase : cases) {
         world.forget();
-        p.lampeggia(testCase.x, testCase.y, static_cast<Byte>(testCase.d), giallo);
+        bool done = false;
+        p.lampeggia(testCase.x, testCase.y, static_cast<Byte>(testCase.d), giallo,
+                    [&] { done = true; });
+        EXPECT_TRUE(done);
         std::vector<test::Call> expected;
         for (int cycle = 0; cycle < 6; ++cycle) {
             for (auto [x, y] : testCase.cells) expected.emplace_back("cancella_gettone", x, y);
@@ -139,8 +149,10 @@ TEST_F(WinnerScan, FlashClearsAndRedrawsTheFourCellsSixTimes) {
 TEST_F(WinnerScan, FlashWithAnUnknownDirectionPaintsNothing) {
     for (int d : {4, 7, 255}) {
         world.forget();
-        p.lampeggia(2, 9, static_cast<Byte>(d), rosso);
+        bool done = false;
+        p.lampeggia(2, 9, static_cast<Byte>(d), rosso, [&] { done = true; });
         EXPECT_TRUE(world.log.empty()) << d;
+        EXPECT_TRUE(done) << d << ": at once";
     }
 }
 

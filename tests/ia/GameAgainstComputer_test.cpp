@@ -25,13 +25,12 @@ int columnOfToken(const Grid& g, Byte c) {
 
 TEST(GameAgainstComputer, AfterEachWinTheTableDecidesWhoOpens) {
     test::RecordingWorld world;
-    Game p(world, world, world, world, world);
+    Game p(world, world, world, world);
     RandomSource computerRandom(7);
     p.mossa_computer = [&](const Grid& g, Byte c) { return mossa_computer(g, c, computerRandom); };
     p.FormCreate();
     // What the menu's "Sfida il computer" does to the game state.
-    p.inizializza();
-    p.controcomputer = true;
+    p.startLocalGame(true);
 
     // The player plays by the same rules with a source of its own.
     RandomSource playerRandom(11);

@@ -111,7 +111,7 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
     bruno.world.messages.clear();
     bruno.challenge(anna.nick());
     ASSERT_TRUE(bruno.waitForMessage("L'avversario ha accettato la sfida"));
-    channel = bruno.game().canalepartita;
+    channel = bruno.canalepartita();
     ASSERT_TRUE(isOnChannel(anna, channel));
     ASSERT_TRUE(isOnChannel(bruno, channel));
     ASSERT_TRUE(waitUntil([&] { return anna.game().attesa && !bruno.game().attesa; }));
@@ -125,7 +125,7 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
         << "the move and the challenge waited for another line from the server";
     EXPECT_TRUE(moveBeforeTheNo.value_or(false))
         << "the stranger was answered before the move fell";
-    EXPECT_TRUE(waitUntil([&] { return !anna.game().moveInProgress(); }));
+    EXPECT_TRUE(waitUntil([&] { return !anna.game().busy(); }));
     EXPECT_EQ(anna.game().griglia(column, kRows - 1), giallo);
     EXPECT_FALSE(anna.game().attesa);
     EXPECT_TRUE(

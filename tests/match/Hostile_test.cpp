@@ -23,7 +23,7 @@ TEST_P(Hostile, StrangersAndMalformedMovesChangeNothing) {
     ASSERT_TRUE(m.waitUntilReady());
     m.send("JOIN #TarvoBrelo4 zd7");
     ASSERT_TRUE(startMatch(a, b));
-    const std::string channel = a.game().canalepartita;
+    const std::string channel = a.canalepartita();
     s.watch(a.nick());
     ASSERT_TRUE(isOnChannel(s, channel));
     m.send("JOIN " + QByteArray::fromStdString(channel));
@@ -60,8 +60,8 @@ TEST_P(Hostile, StrangersAndMalformedMovesChangeNothing) {
     EXPECT_EQ(s.game().griglia, gs);
     EXPECT_EQ(a.game().nomeavversario, "Bruno");
     EXPECT_EQ(b.game().nomeavversario, "Anna");
-    EXPECT_EQ(a.game().canalepartita, channel);
-    EXPECT_EQ(s.game().canalepartita, channel);
+    EXPECT_EQ(a.canalepartita(), channel);
+    EXPECT_EQ(s.canalepartita(), channel);
     EXPECT_TRUE(a.world.questions.empty());
     EXPECT_EQ(a.world.messages, std::vector<std::string>{});
     EXPECT_EQ(b.world.messages, std::vector<std::string>{});
@@ -88,9 +88,9 @@ TEST(TwoServers, AGameAcrossTwoLinkedServersWithASpectator) {
     ASSERT_TRUE(connectAll({&a, &b, &s, &t}));
     ASSERT_TRUE(startMatch(a, b));
     s.watch(a.nick());
-    ASSERT_TRUE(isOnChannel(s, a.game().canalepartita));
+    ASSERT_TRUE(isOnChannel(s, a.canalepartita()));
     t.watch(b.nick());
-    ASSERT_TRUE(isOnChannel(t, a.game().canalepartita));
+    ASSERT_TRUE(isOnChannel(t, a.canalepartita()));
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(play(a, b, 0, {{&s, &a}}));
         ASSERT_TRUE(play(b, a, 1, {{&t, &a}}));

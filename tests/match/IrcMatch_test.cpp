@@ -27,7 +27,7 @@ TEST_P(IrcMatch, AMatchIsPlayedGameAfterGameWithTheLoserOpening) {
     EXPECT_EQ(b->world.questions,
               std::vector<std::string>{"Anna vuole sfidarti a brelo 4, accetti la sfida ?"});
     EXPECT_TRUE(a->hasMessage("L'avversario ha accettato la sfida"));
-    EXPECT_TRUE(isValidGameChannel(QString::fromStdString(a->game().canalepartita)));
+    EXPECT_TRUE(isValidGameChannel(QString::fromStdString(a->canalepartita())));
 
     // Game 1: Anna stacks column 0, Bruno column 1; Anna wins.
     b->click(5);  // not Bruno's turn: refused
@@ -74,8 +74,8 @@ TEST_P(IrcMatch, SpectatorsWatchFromTheStartOrFromTheNextGame) {
     ASSERT_TRUE(a->waitForMessage("Sara partecipa alla partita come spettatore"));
     ASSERT_TRUE(waitUntil(
         [&] {
-            return s->game().canalepartita == a->game().canalepartita &&
-                   s->p().client.channel(QString::fromStdString(s->game().canalepartita));
+            return s->canalepartita() == a->canalepartita() &&
+                   s->p().client.channel(QString::fromStdString(s->canalepartita()));
         },
         kMaxWaitMs));
     EXPECT_TRUE(s->game().modospettatore);
@@ -88,7 +88,7 @@ TEST_P(IrcMatch, SpectatorsWatchFromTheStartOrFromTheNextGame) {
     t->watch("Anna");
     ASSERT_TRUE(
         t->waitForMessage("La partita è gia iniziata, verrai chiamato all'inizio della prossima"));
-    ASSERT_TRUE(waitUntil([&] { return a->game().nspettatori == 1; }, kMaxWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return a->p().irc.match().nspettatori == 1; }, kMaxWaitMs));
     s->click(4);  // a spectator's clicks are refused
 
     ASSERT_TRUE(play(*b, *a, 1, {{s.get(), a.get()}}));
@@ -104,11 +104,11 @@ TEST_P(IrcMatch, SpectatorsWatchFromTheStartOrFromTheNextGame) {
     // Tito is called once, joins, and watches the next game from its first move.
     ASSERT_TRUE(waitUntil(
         [&] {
-            return t->game().canalepartita == a->game().canalepartita &&
-                   t->p().client.channel(QString::fromStdString(t->game().canalepartita));
+            return t->canalepartita() == a->canalepartita() &&
+                   t->p().client.channel(QString::fromStdString(t->canalepartita()));
         },
         kMaxWaitMs));
-    EXPECT_EQ(a->game().nspettatori, 0);
+    EXPECT_EQ(a->p().irc.match().nspettatori, 0);
     // Game 2, opened by Bruno: yellow for Sara, red for Tito who joined since.
     ASSERT_TRUE(play(*b, *a, 6, {{s.get(), a.get()}, {t.get(), b.get()}}));
     ASSERT_TRUE(play(*a, *b, 6, {{s.get(), a.get()}, {t.get(), b.get()}}));
@@ -125,7 +125,7 @@ TEST_P(IrcMatch, AFullBoardIsADrawEverywhereAndTheOtherSideOpensNext) {
     EXPECT_EQ(b->turnLabel(), kTurnOpponent);
     s->watch("Anna");
     ASSERT_TRUE(a->waitForMessage("Sara partecipa alla partita come spettatore"));
-    ASSERT_TRUE(isOnChannel(*s, a->game().canalepartita));
+    ASSERT_TRUE(isOnChannel(*s, a->canalepartita()));
 
     auto labels_tell_who_moves = [](Player& g) {
         return g.turnLabel() == (g.game().attesa ? kTurnOpponent : kTurnYours);
@@ -165,7 +165,7 @@ TEST_P(IrcMatch, ARefusedChallengeLeavesBothWithoutOpponent) {
     ASSERT_TRUE(a->waitForMessage("L'avversario ha rifiutato la sfida"));
     EXPECT_TRUE(a->game().nomeavversario.empty());
     EXPECT_TRUE(b->game().nomeavversario.empty());
-    const QString channel = QString::fromStdString(a->game().canalepartita);
+    const QString channel = QString::fromStdString(a->canalepartita());
     EXPECT_TRUE(waitUntil([&] { return a->p().client.channel(channel) == nullptr; }, kMaxWaitMs))
         << "the game channel is left";
 }
@@ -203,7 +203,7 @@ TEST_P(IrcMatch, AbandoningTellsTheOpponentWhoseBoardStays) {
     ASSERT_TRUE(connectAll({a.get(), b.get()}));
     ASSERT_TRUE(startMatch(*a, *b));
     ASSERT_TRUE(play(*a, *b, 4));
-    const QString channel = QString::fromStdString(a->game().canalepartita);
+    const QString channel = QString::fromStdString(a->canalepartita());
     b->abandon();
     ASSERT_TRUE(a->waitForMessage("L'avversario ha rifiutato la sfida"));
     EXPECT_TRUE(a->game().nomeavversario.empty());
@@ -231,8 +231,7 @@ TEST_P(IrcMatch, TheOpponentGoingAwayEndsTheMatch) {
         {"leaves the lobby",
          [](Player& g) { g.p().client.part(QString::fromLatin1(kLobbyChannel)); }, false},
         {"leaves the game channel",
-         [](Player& g) { g.p().client.part(QString::fromStdString(g.game().canalepartita)); },
-         false},
+         [](Player& g) { g.p().client.part(QString::fromStdString(g.canalepartita())); }, false},
     };
     int n = 0;
     for (const auto& testCase : cases) {
@@ -248,7 +247,7 @@ TEST_P(IrcMatch, TheOpponentGoingAwayEndsTheMatch) {
         EXPECT_TRUE(a->game().nomeavversario.empty());
         EXPECT_TRUE(a->p().Form1.GroupBox2->isVisible()) << "the menu is shown";
         EXPECT_TRUE(a->game().occupato);
-        const QString channel = QString::fromStdString(a->game().canalepartita);
+        const QString channel = QString::fromStdString(a->canalepartita());
         EXPECT_EQ(waitUntil([&] { return a->p().client.channel(channel) == nullptr; }, 500),
                   testCase.leaving);
     }

@@ -25,7 +25,9 @@ class Play : public ::testing::Test {
 protected:
     Play() {
         game.FormCreate();
-        game.occupato = false;
+        game.setMenuShown(false);
+        // As the window does: a new board for the match.
+        lobby.onIniziaGioco = [this] { game.startIrcBoard(); };
         play.timeFormat = QStringLiteral("HH:mm:ss");
     }
 
@@ -60,10 +62,24 @@ protected:
         from("Carla", "#TB4S777");
         forget();
     }
+    // Members who ask to watch once a game of the match is under way: the waiting list.
+    void queueSpectators(std::initializer_list<const char*> names) {
+        ASSERT_TRUE(play.match().partitainiziata);
+        const int before = play.match().nspettatori;
+        for (const char* n : names) from(n, "Spettatore");
+        ASSERT_EQ(play.match().nspettatori, before + int(names.size()));
+        forget();
+    }
+    // The match's first move, made by this side.
+    void moveFirst(int column) {
+        game.Image1MouseDown(pixel(column));
+        forget();
+    }
+    QString gameChannel() const { return play.match().canalepartita; }
 
     static constexpr std::uint32_t seed = 7;
     RecordingWorld world;
-    Game game{world, world, world, world, world};
+    Game game{world, world, world, world};
     RecordingNetwork net;
     RecordingLobby lobby;
     QTimer timer;
@@ -78,16 +94,27 @@ TEST_F(Play, AChallengeNeedsASelectedMemberThenSendsSfidaAndJoinsANewGameChannel
     EXPECT_EQ(world.messages, std::vector<std::string>{"Prima seleziona una persona da sfidare"});
     EXPECT_TRUE(net.log.isEmpty());
 
-    game.nspettatori = 2;
-    game.modospettatore = true;
     lobby.selected = QStringLiteral("Bruno");
     play.Button8Click();
     EXPECT_EQ(net.log, (QStringList{"send Bruno Sfida", "join " + firstGameChannel()}));
     EXPECT_EQ(game.nomeavversario, "Bruno");
-    EXPECT_EQ(QString::fromStdString(game.canalepartita), firstGameChannel());
-    EXPECT_TRUE(game.partitainiziata) << "a watch request meanwhile goes on the waiting list";
+    EXPECT_EQ(gameChannel(), firstGameChannel());
+    EXPECT_TRUE(play.match().partitainiziata)
+        << "a watch request meanwhile goes on the waiting list";
+    EXPECT_EQ(play.phase(), IrcPlay::Phase::ChallengeSent);
+
+    // A challenge sent while watching, with spectators waiting: it ends the watching and
+    // starts a new waiting list.
+    queueSpectators({"Sara", "Tito"});
+    lobby.selected = QStringLiteral("Ugo");
+    play.Button13Click();
+    ASSERT_TRUE(game.modospettatore);
+    lobby.selected = QStringLiteral("Carla");
+    play.Button8Click();
+    EXPECT_EQ(game.nomeavversario, "Carla");
     EXPECT_FALSE(game.modospettatore);
-    EXPECT_EQ(game.nspettatori, 0);
+    EXPECT_EQ(play.match().nspettatori, 0);
+    EXPECT_EQ(play.phase(), IrcPlay::Phase::ChallengeSent);
 }
 
 // "Si" counts only from the challenged member; then the channel goes to him and to the
@@ -95,10 +122,7 @@ TEST_F(Play, AChallengeNeedsASelectedMemberThenSendsSfidaAndJoinsANewGameChannel
 TEST_F(Play, AnAcceptanceFromTheChallengedStartsTheMatch) {
     lobby.selected = QStringLiteral("Bruno");
     play.Button8Click();
-    game.spettatori[0] = "Sara";
-    game.nspettatori = 1;
-    game.attesa = true;
-    forget();
+    queueSpectators({"Sara"});
 
     from("Carla", "Si");
     EXPECT_TRUE(net.log.isEmpty());
@@ -116,7 +140,8 @@ TEST_F(Play, AnAcceptanceFromTheChallengedStartsTheMatch) {
     EXPECT_TRUE(world.messages.empty());
     EXPECT_TRUE(lobby.log.isEmpty());
     EXPECT_FALSE(game.attesa);
-    EXPECT_FALSE(game.partitainiziata);
+    EXPECT_FALSE(play.match().partitainiziata);
+    EXPECT_EQ(play.phase(), IrcPlay::Phase::Playing);
 }
 
 TEST_F(Play, ARefusalFromTheChallengedLeavesTheGameChannel) {
@@ -155,7 +180,11 @@ class ChallengeReceived : public Play, public ::testing::WithParamInterface<Chal
 
 TEST_P(ChallengeReceived, IsAskedOnlyWithoutAnOpponent) {
     const ChallengeCase& c = GetParam();
-    game.nomeavversario = c.opponent;
+    if (*c.opponent != '\0') {
+        lobby.selected = QString::fromUtf8(c.opponent);
+        play.Button8Click();
+        forget();
+    }
     world.answer = c.answer;
     from("Bruno", "Sfida");
     EXPECT_EQ(world.questions.size(), c.asked ? 1u : 0u);
@@ -170,15 +199,22 @@ INSTANTIATE_TEST_SUITE_P(Table, ChallengeReceived, ::testing::ValuesIn(challenge
                          caseName<ChallengeCase>);
 
 TEST_F(Play, AcceptingWaitsForTheChallengersMoveAndEndsWatching) {
-    game.modospettatore = true;
-    game.nspettatori = 3;
+    // Watching, with a waiting list left from a challenge of this side's that is over.
+    lobby.selected = QStringLiteral("Carla");
+    play.Button8Click();
+    queueSpectators({"Sara", "Tito", "Ugo"});
+    play.Button9Click();
+    lobby.selected = QStringLiteral("Dario");
+    play.Button13Click();
+    forget();
     world.answer = true;
     from("Bruno", "Sfida");
     EXPECT_TRUE(game.attesa);
     EXPECT_FALSE(game.modospettatore);
-    EXPECT_FALSE(game.partitainiziata);
-    EXPECT_EQ(game.nspettatori, 0);
+    EXPECT_FALSE(play.match().partitainiziata);
+    EXPECT_EQ(play.match().nspettatori, 0);
     EXPECT_EQ(lobby.log, QStringList{"IniziaGioco"});
+    EXPECT_EQ(play.phase(), IrcPlay::Phase::AwaitingChannel);
 }
 
 // What this program sends itself (its own nickname is in the member list) comes back and
@@ -212,7 +248,8 @@ TEST_F(Play, AGameChannelNameCountsOnlyFromAMemberEntitledToSendOne) {
     EXPECT_TRUE(net.log.isEmpty()) << "a stranger";
     from("Bruno", "#TB4S222");
     EXPECT_EQ(net.log, QStringList{"join #TB4S222"});
-    EXPECT_EQ(game.canalepartita, "#TB4S222");
+    EXPECT_EQ(gameChannel(), "#TB4S222");
+    EXPECT_EQ(play.phase(), IrcPlay::Phase::Playing);
     EXPECT_EQ(lobby.log, QStringList{"IniziaGioco"});
     forget();
     from("Bruno", "#TB4S333");
@@ -222,7 +259,8 @@ TEST_F(Play, AGameChannelNameCountsOnlyFromAMemberEntitledToSendOne) {
     play.Button13Click();
     from("Sara", "#TB4S444");
     EXPECT_EQ(net.log, (QStringList{"send Sara Spettatore", "part #TB4S222", "join #TB4S444"}));
-    EXPECT_EQ(game.canalepartita, "#TB4S444");
+    EXPECT_EQ(gameChannel(), "#TB4S444");
+    EXPECT_EQ(play.phase(), IrcPlay::Phase::Watching);
 }
 
 // --- Spectators ---------------------------------------------------------------------------
@@ -252,17 +290,17 @@ TEST_F(Play, WatchRequestsAreAdmittedOrListed) {
     from("Bruno", "Spettatore");
     EXPECT_TRUE(net.log.isEmpty()) << "the opponent is no spectator";
 
-    game.partitainiziata = true;
+    moveFirst(4);
     from("Tito", "Spettatore");
     from("Tito", "Spettatore");
     EXPECT_EQ(net.log, (QStringList{"send Tito Iniziata"})) << "one answer in the window";
-    EXPECT_EQ(game.nspettatori, 1);
+    EXPECT_EQ(play.match().nspettatori, 1);
     EXPECT_TRUE(play.spettatore_presente(QStringLiteral("Tito")));
     EXPECT_TRUE(world.messages.empty());
 
     for (int i = 0; i < kMaxSpectators; ++i)
         from(QStringLiteral("S%1").arg(i).toUtf8().constData(), "Spettatore");
-    EXPECT_EQ(game.nspettatori, kMaxSpectators);
+    EXPECT_EQ(play.match().nspettatori, kMaxSpectators);
     EXPECT_EQ(net.log.last(), QStringLiteral("send S24 Iniziata")) << "a full list still answers";
     EXPECT_FALSE(play.spettatore_presente(QStringLiteral("S24")));
 }
@@ -288,7 +326,7 @@ TEST_F(Play, IniziataOpensTheNoticeOnlyForAnOwnRequestOnce) {
               std::vector<std::string>{
                   "La partita è gia iniziata, verrai chiamato all'inizio della prossima"});
     from("Bruno", "#TB4S5");
-    EXPECT_EQ(game.canalepartita, "#TB4S5") << "the call still counts after the notice";
+    EXPECT_EQ(gameChannel(), "#TB4S5") << "the call still counts after the notice";
 }
 
 // --- The opponent goes --------------------------------------------------------------------
@@ -336,7 +374,7 @@ TEST_F(Play, AReceivedMoveCountsOnlyFromTheWaitedOpponent) {
     challengedByCarla();
     from("Bruno", "3");
     EXPECT_EQ(game.griglia, Grid{}) << "a stranger";
-    ASSERT_EQ(test::play(game.griglia, "5555555555"), kRows);
+    ASSERT_EQ(test::play(game, "5555555555"), kRows);
     const Grid isFull = game.griglia;
     from("Carla", "5");
     EXPECT_EQ(game.griglia, isFull) << "a full column";
@@ -345,7 +383,7 @@ TEST_F(Play, AReceivedMoveCountsOnlyFromTheWaitedOpponent) {
     from("Carla", "3");
     EXPECT_EQ(game.griglia(3, 9), giallo);
     EXPECT_FALSE(game.attesa);
-    EXPECT_TRUE(game.partitainiziata);
+    EXPECT_TRUE(play.match().partitainiziata);
     EXPECT_EQ(world.turnLabel, kTurnYours);
     const Grid later = game.griglia;
     from("Carla", "4");
@@ -356,20 +394,22 @@ TEST_F(Play, AReceivedMoveCountsOnlyFromTheWaitedOpponent) {
 TEST_F(Play, AnOwnMoveGoesToTheOpponentThenToTheGameChannel) {
     playingAgainstBruno();
     game.Image1MouseDown(pixel(4));
-    EXPECT_EQ(world.sent, (std::vector<std::pair<std::string, std::string>>{
-                              {"Bruno", "4"}, {firstGameChannel().toStdString(), "4"}}));
+    EXPECT_EQ(net.log, (QStringList{"send Bruno 4", "send " + firstGameChannel() + " 4"}));
+    EXPECT_EQ(net.traffics, (std::vector<MatchNetwork::Traffic>{MatchNetwork::Traffic::Game,
+                                                                MatchNetwork::Traffic::Game}));
     EXPECT_EQ(game.griglia(4, 9), rosso);
     EXPECT_TRUE(game.attesa);
+    EXPECT_TRUE(play.match().partitainiziata);
 }
 
 // A received move that ends the game calls the waiting spectators before the box, then
 // empties the list and resets the board; this side opens the next game.
 TEST_F(Play, AReceivedMoveThatEndsTheGameCallsTheWaitingListThenResets) {
     challengedByCarla();
-    test::put(game.griglia, giallo, {{0, 9}, {1, 9}, {2, 9}});
-    game.spettatori[0] = "Sara";
-    game.spettatori[1] = "Tito";
-    game.nspettatori = 2;
+    from("Carla", "8");
+    moveFirst(8);
+    queueSpectators({"Sara", "Tito"});
+    test::put(game, giallo, {{0, 9}, {1, 9}, {2, 9}});
     world.onMessage = [&](const std::string&) {
         EXPECT_EQ(net.log, (QStringList{"send Sara Giocatori Anna Carla", "send Sara #TB4S777",
                                         "send Tito Giocatori Anna Carla", "send Tito #TB4S777"}))
@@ -378,7 +418,7 @@ TEST_F(Play, AReceivedMoveThatEndsTheGameCallsTheWaitingListThenResets) {
     from("Carla", "3");
     EXPECT_EQ(world.messages, std::vector<std::string>{"Hai perso"});
     EXPECT_EQ(game.griglia, Grid{});
-    EXPECT_EQ(game.nspettatori, 0);
+    EXPECT_EQ(play.match().nspettatori, 0);
     EXPECT_FALSE(game.attesa);
 }
 
@@ -454,8 +494,9 @@ TEST_F(Play, ChatIsSentOnlyWhileConnected) {
 // Words a member's message makes this program send on its own are answers; the player's
 // own words and moves are game traffic.
 TEST_F(Play, AutomaticAnswersAreMarkedAsSuch) {
-    game.nomeavversario = "Carla";
-    game.partitainiziata = true;
+    lobby.selected = QStringLiteral("Carla");
+    play.Button8Click();
+    forget();
     from("Bruno", "Sfida");
     from("Tito", "Spettatore");
     EXPECT_EQ(net.traffics, (std::vector<MatchNetwork::Traffic>{MatchNetwork::Traffic::Answer,
@@ -487,9 +528,6 @@ TEST_F(Play, ASpectatorToldThePlayersAppliesOnlyTheirMoves) {
     test::put(attesa, rosso, {{1, 9}});
     test::put(attesa, giallo, {{3, 9}});
     EXPECT_EQ(game.griglia, attesa);
-
-    game.modospettatore = true;
-    game.beginScore();
     EXPECT_EQ(game.score.second(), "Carla");
 }
 
@@ -500,7 +538,9 @@ TEST_F(Play, AnswersToStrangersGoOncePerSenderInTheWindowOnTheirOwnLane) {
     qint64 now = 0;
     play.stopwatch = [&] { return now; };
     playingAgainstBruno();
-    game.partitainiziata = true;
+    moveFirst(0);
+    from("Bruno", "0");
+    forget();
     for (int volta = 0; volta < 5; ++volta)
         for (int i = 0; i < 20; ++i)
             from(QStringLiteral("S%1").arg(i).toUtf8().constData(), i % 2 ? "Sfida" : "Spettatore");
@@ -517,7 +557,9 @@ TEST_F(Play, AnswersToStrangersGoOncePerSenderInTheWindowOnTheirOwnLane) {
 
     forget();
     game.Image1MouseDown(pixel(4));
-    EXPECT_EQ(world.sent.size(), 2u) << "the move and its copy: Traffic::Game";
+    EXPECT_EQ(net.traffics, (std::vector<MatchNetwork::Traffic>(2, MatchNetwork::Traffic::Game)))
+        << "the move and its copy";
+    forget();
     play.Button9Click();
     lobby.selected = QStringLiteral("Carla");
     play.Button8Click();
@@ -575,10 +617,10 @@ TEST_F(Play, NicknameChangesAreFollowed) {
     lobby.selected = QStringLiteral("Sara");
     play.Button13Click();
     challengedByCarla();
-    game.spettatori[0] = "Tito";
-    game.nspettatori = 1;
+    from("Carla", "5");
+    moveFirst(6);
+    queueSpectators({"Tito"});
     net.channels[QString::fromLatin1(kLobbyChannel)] = QStringList{"Anna", "Carlotta", "Carla"};
-    game.beginScore();
     net.listener->nickChanged(QStringLiteral("carla"), QStringLiteral("Carlotta"));
     net.listener->nickChanged(QStringLiteral("Sara"), QStringLiteral("Sara2"));
     net.listener->nickChanged(QStringLiteral("Tito"), QStringLiteral("Tito2"));
@@ -586,20 +628,21 @@ TEST_F(Play, NicknameChangesAreFollowed) {
     EXPECT_EQ(game.score.second(), "Carlotta");
     EXPECT_TRUE(lobby.mainLog.last().endsWith(QStringLiteral("::--carla ora si chiama Carlotta")))
         << lobby.mainLog.last().toStdString();
-    EXPECT_EQ(game.spettatori[0], "Tito2");
+    EXPECT_EQ(play.match().spettatori[0], "Tito2");
     EXPECT_EQ(lobby.members, (QStringList{"Anna", "Carlotta", "Carla"}));
 
+    const Grid before = game.griglia;
     from("Carla", "3");
-    EXPECT_EQ(game.griglia, Grid{}) << "a move under the old name";
+    EXPECT_EQ(game.griglia, before) << "a move under the old name";
     from("Carla", "No");
     EXPECT_EQ(game.nomeavversario, "Carlotta");
     from("Carlotta", "3");
     EXPECT_EQ(game.griglia(3, 9), giallo);
 
     from("Sara", "#TB4S9");
-    EXPECT_NE(game.canalepartita, "#TB4S9");
+    EXPECT_NE(gameChannel(), "#TB4S9");
     from("Sara2", "#TB4S9");
-    EXPECT_EQ(game.canalepartita, "#TB4S9");
+    EXPECT_EQ(gameChannel(), "#TB4S9");
 }
 
 // While watching, a player who renames goes on moving under his new name; whoever takes

@@ -39,8 +39,8 @@ TEST_F(MatchCases, AFullWaitingListAnswersButStoresNoMore) {
     for (auto& s : crowd)
         ASSERT_TRUE(s->waitFor([](const QByteArray& l) { return l.endsWith(":Iniziata"); }))
             << s->nick().toStdString();
-    EXPECT_EQ(a->game().nspettatori, kMaxSpectators);
-    EXPECT_EQ(a->game().spettatori.back(), "Spett24");
+    EXPECT_EQ(a->p().irc.match().nspettatori, kMaxSpectators);
+    EXPECT_EQ(a->p().irc.match().spettatori.back().toStdString(), "Spett24");
 }
 
 // Asked to be watched with no game channel yet, a member shows the notice and sends
@@ -51,7 +51,7 @@ TEST_F(MatchCases, AWatchRequestWithNothingToWatchSendsNothing) {
     ASSERT_TRUE(a->waitForMessage("Sara partecipa alla partita come spettatore"));
     EXPECT_TRUE(s->game().modospettatore);
     EXPECT_TRUE(s->game().attesa);
-    EXPECT_TRUE(s->game().canalepartita.empty());
+    EXPECT_TRUE(s->canalepartita().empty());
 }
 
 // A watcher who accepts a challenge leaves spectator mode and plays; a challenge sent to
@@ -81,7 +81,7 @@ TEST_F(MatchCases, AWatcherCanBeChallengedAndASelfChallengeIsIgnored) {
     c->p().client.sendMessage(c->nick(), QStringLiteral("marker"));
     ASSERT_TRUE(waitUntil([&] { return marker_back; }));
     EXPECT_TRUE(c->world.questions.empty());
-    EXPECT_TRUE(c->game().partitainiziata);
+    EXPECT_TRUE(c->partitainiziata());
 }
 
 // A new challenge during a match leaves the old opponent unaware; his moves are ignored.

@@ -42,15 +42,15 @@ bool waitUntil(Cond cond, int ms = kMaxWaitMs) {
 
 class Player {
 public:
-    // realOnes: the program's own waits and boxes (QtWaiter and QMessageBox) instead of the
-    // recorder's; the test then answers the boxes itself.
+    // realOnes: the program's own frame timer and boxes (QtFrameTimer and QMessageBox)
+    // instead of the recorder's; the test then answers the boxes itself.
     Player(quint16 port, const QString& nick, std::uint32_t seed, bool realOnes = false)
         : nick_(nick) {
         Program::Options o;
         o.irc.host = QStringLiteral("127.0.0.1");
         o.irc.port = port;
         if (!realOnes) {
-            o.substitutes.waiter = &world;
+            o.substitutes.frames = &world;
             o.substitutes.dialogs = &world;
         }
         o.seed = seed;
@@ -64,6 +64,9 @@ public:
 
     Program& p() { return *program; }
     Game& game() { return program->game(); }
+    // What the match side keeps: the game channel, whether a game of it is under way.
+    std::string canalepartita() const { return program->irc.match().canalepartita.toStdString(); }
+    bool partitainiziata() const { return program->irc.match().partitainiziata; }
     const QString& nick() const { return nick_; }
     // The turn label of the main window.
     std::string turnLabel() const { return program->Form1.Label1->text().toStdString(); }
@@ -188,7 +191,7 @@ inline bool hasRead(Player& g, const QString& who, const QString& mark) {
 inline bool isOnChannel(Player& g, const std::string& channel) {
     return waitUntil(
         [&] {
-            return g.game().canalepartita == channel &&
+            return g.canalepartita() == channel &&
                    g.p().client.channel(QString::fromStdString(channel)) != nullptr;
         },
         kMaxWaitMs);
@@ -202,12 +205,11 @@ inline bool startMatch(Player& a, Player& b) {
     a.challenge(b.nick());
     const bool ready = waitUntil(
         [&] {
-            return a.hasMessage("L'avversario ha accettato la sfida") &&
-                   !a.game().partitainiziata && !a.game().attesa && b.game().attesa;
+            return a.hasMessage("L'avversario ha accettato la sfida") && !a.partitainiziata() &&
+                   !a.game().attesa && b.game().attesa;
         },
         kMaxWaitMs);
-    return ready && isOnChannel(a, a.game().canalepartita) &&
-           isOnChannel(b, a.game().canalepartita);
+    return ready && isOnChannel(a, a.canalepartita()) && isOnChannel(b, a.canalepartita());
 }
 
 // who plays column; returns when the other player and every spectator have applied it.
@@ -218,7 +220,7 @@ inline bool play(Player& who, Player& other, int column,
     return waitUntil(
         [&] {
             if (other.game().griglia != swapColours(who.game().griglia)) return false;
-            if (other.game().moveInProgress() || who.game().moveInProgress()) return false;
+            if (other.game().busy() || who.game().busy()) return false;
             for (auto [s, mirrored] : spettatori)
                 if (s->game().griglia != mirrored->game().griglia) return false;
             return true;

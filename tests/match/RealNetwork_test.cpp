@@ -36,7 +36,7 @@ TEST_P(RealNetwork, StrangersMovingOnTheGameChannelChangeNoSpectatorsBoard) {
     auto guest = member(*server, "Ospite");
     ASSERT_TRUE(mallory && guest);
     ASSERT_TRUE(startMatch(a, b));
-    const QByteArray channel = QByteArray::fromStdString(a.game().canalepartita);
+    const QByteArray channel = QByteArray::fromStdString(a.canalepartita());
     s.watch(b.nick());
     ASSERT_TRUE(isOnChannel(s, channel.toStdString()));
     EXPECT_EQ(s.game().score.second(), "Anna") << "both players are named at once";

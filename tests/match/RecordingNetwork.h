@@ -4,6 +4,7 @@
 // the windows. Every call is written as one line of text, in order.
 
 #include <QStringList>
+#include <functional>
 #include <map>
 
 #include "LobbyView.h"
@@ -78,13 +79,17 @@ public:
     void appendMainLog(const QString& line) override { mainLog << line; }
     void appendChatWindowLog(const QString& line) override { chatLog << line; }
     void Action1Execute() override { log << QStringLiteral("Action1Execute"); }
-    void IniziaGioco() override { log << QStringLiteral("IniziaGioco"); }
+    void IniziaGioco() override {
+        log << QStringLiteral("IniziaGioco");
+        if (onIniziaGioco) onIniziaGioco();
+    }
 
     QString nick = QStringLiteral("Anna");
     QString selected;
     bool connectEnabled = true;
     QString status;
     QStringList members, mainLog, chatLog, log;
+    std::function<void()> onIniziaGioco;  // what the window's board does then
 };
 
 }  // namespace tq4::test

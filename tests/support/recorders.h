@@ -1,7 +1,7 @@
 #pragma once
 
-// Recorders that stand in for the outside world of a game: the board picture, the waits,
-// the boxes, the turn label and the IRC sends. Waits take no time; boxes answer at once.
+// Recorders that stand in for the outside world of a game: the board picture, the frame
+// timer, the boxes, the turn label and the match. Frames take no time; boxes answer at once.
 
 #include <array>
 #include <functional>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Game.h"
 #include "interfaces.h"
 
 namespace tq4::test {
@@ -32,11 +33,15 @@ struct Call {
 };
 
 // Keeps what each cell of the picture shows, so frames can be checked at every refresh.
+//
+// By default a frame step runs at once (logged as a "wait" of its time) and a box is
+// answered at once; a test that wants to look at a moment in between sets holdFrames or
+// holdBoxes, and moves on with advance() or closeBox().
 class RecordingWorld : public BoardView,
-                       public Waiter,
+                       public FrameTimer,
                        public Dialogs,
                        public TurnLabel,
-                       public MessageSender {
+                       public MatchPort {
 public:
     static constexpr int kNoToken = -1;  // a cell showing no token
 
@@ -56,29 +61,76 @@ public:
         log.emplace_back("refresh");
         if (onRefresh) onRefresh();
     }
-    void wait(int ms) override {
+    void after(int ms, std::function<void()> next) override {
         log.emplace_back("wait", 0, 0, ms);
+        if (holdFrames) {
+            steps.push_back(std::move(next));
+            return;
+        }
+        const int cancelled = cancels;
         if (onWait) onWait(ms);
+        if (cancels != cancelled) return;  // the wait's own animation was dropped meanwhile
+        next();
     }
-    void interrupt() override { log.emplace_back("interrupt"); }
-    void message(const std::string& text) override {
+    void cancel() override {
+        ++cancels;
+        steps.clear();
+    }
+    void message(const std::string& text, std::function<void()> closed) override {
         log.emplace_back("message", 0, 0, 0, text);
         messages.push_back(text);
         if (onMessage) onMessage(text);
+        if (holdBoxes) {
+            boxes.push_back([closed = std::move(closed)](bool) {
+                if (closed) closed();
+            });
+            return;
+        }
+        if (closed) closed();
     }
-    bool ask(const std::string& text) override {
+    void ask(const std::string& text, std::function<void(bool)> answered) override {
         log.emplace_back("ask", 0, 0, 0, text);
         questions.push_back(text);
         if (on_question) on_question(text);
-        return answer;
+        if (holdBoxes) {
+            boxes.push_back(std::move(answered));
+            return;
+        }
+        answered(answer);
     }
     void showTurn(const std::string& text) override {
         log.emplace_back("showTurn", 0, 0, 0, text);
         turnLabel = text;
     }
-    void send(const std::string& recipient, const std::string& text) override {
-        log.emplace_back("send", 0, 0, 0, recipient + " " + text);
-        sent.emplace_back(recipient, text);
+    void ownMove(int column) override {
+        log.emplace_back("ownMove", column);
+        ownMoves.push_back(column);
+    }
+    void gameEnded() override { log.emplace_back("gameEnded"); }
+    void matchDropped() override { log.emplace_back("matchDropped"); }
+    void leaving() override { log.emplace_back("leaving"); }
+
+    // With holdFrames: runs the oldest step held; false when none is.
+    bool advance() {
+        if (steps.empty()) return false;
+        auto next = std::move(steps.front());
+        steps.erase(steps.begin());
+        next();
+        return true;
+    }
+    // Runs held steps until none is left; returns how many ran.
+    int finishFrames() {
+        int ran = 0;
+        while (advance()) ++ran;
+        return ran;
+    }
+    // With holdBoxes: closes the oldest box held (yes answers a question); false when none is.
+    bool closeBox(bool yes = true) {
+        if (boxes.empty()) return false;
+        auto answered = std::move(boxes.front());
+        boxes.erase(boxes.begin());
+        answered(yes);
+        return true;
     }
 
     // Calls of one kind, in order.
@@ -92,15 +144,21 @@ public:
         log.clear();
         messages.clear();
         questions.clear();
-        sent.clear();
+        ownMoves.clear();
     }
 
     std::vector<Call> log;
     std::vector<std::string> messages, questions;
-    std::vector<std::pair<std::string, std::string>> sent;
+    std::vector<int> ownMoves;
     std::string turnLabel = "Turno : Rosso";
     bool answer = true;
     std::array<std::array<int, kRows>, kColumns> shown{};
+
+    bool holdFrames = false;
+    int cancels = 0;
+    bool holdBoxes = false;
+    std::vector<std::function<void()>> steps;
+    std::vector<std::function<void(bool)>> boxes;
 
     std::function<void()> onRefresh;
     std::function<void(int)> onWait;
@@ -161,6 +219,19 @@ inline int play(Grid& g, const std::string& moves, Byte first = rosso) {
 // Puts tokens of one colour at the listed cells.
 inline void put(Grid& g, Byte c, std::initializer_list<std::pair<int, int>> cells) {
     for (auto [x, y] : cells) g.set(x, y, c);
+}
+
+// The same on a game's board, the side to move unchanged.
+inline int play(Game& game, const std::string& moves, Byte first = rosso) {
+    Grid g = game.griglia;
+    const int played = play(g, moves, first);
+    game.setPosition(g, game.turno);
+    return played;
+}
+inline void put(Game& game, Byte c, std::initializer_list<std::pair<int, int>> cells) {
+    Grid g = game.griglia;
+    put(g, c, cells);
+    game.setPosition(g, game.turno);
 }
 
 }  // namespace tq4::test

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QTimer>
+#include <utility>
 
 #include "WindowTest.h"
 
@@ -33,7 +34,7 @@ TEST_F(InterruptedMoveTest, NewGameDuringAFallAbandonsTheOldMove) {
         EXPECT_EQ(form.canvas.image(), emptyImage());
         EXPECT_EQ(form.game.turno, rosso);
         EXPECT_FALSE(form.game.occupato);
-        EXPECT_FALSE(form.game.moveInProgress());
+        EXPECT_FALSE(form.game.busy());
         EXPECT_TRUE(form.Action1->isEnabled());
         EXPECT_FALSE(menu());
 
@@ -42,30 +43,31 @@ TEST_F(InterruptedMoveTest, NewGameDuringAFallAbandonsTheOldMove) {
     }
 }
 
-// The same with the real waits: the window's event loop runs the Escape and the menu
-// click inside the first pause of the fall, and the pause ends there.
+// The same with the real frame timer: the window's event loop runs the Escape and the menu
+// click between two frames of the fall, and the fall ends there.
 TEST(InterruptedMoveQtTest, NewGameDuringARealFall) {
     RecordingWorld world;
     RandomSource random{3};
-    TForm1 form(world, random, TForm1::Substitutes{nullptr, &world});
+    TForm1 form(random, TForm1::Substitutes{nullptr, &world});
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::mouseClick(form.Button2, Qt::LeftButton);
 
     bool ran = false;
     QTimer::singleShot(0, &form, [&] {
-        EXPECT_TRUE(form.game.moveInProgress());
-        EXPECT_EQ(form.waiter.waitsInProgress(), 1);
+        EXPECT_TRUE(form.game.busy());
+        EXPECT_EQ(form.frames.pending(), 1);
         QTest::keyClick(&form, Qt::Key_Escape);
         EXPECT_FALSE(form.GroupBox2->isHidden());
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         ran = true;
     });
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_TRUE(form.game.busy()) << "the click returns while the token falls";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran; }));
 
-    EXPECT_TRUE(ran);
-    EXPECT_EQ(form.waiter.waitsInProgress(), 0);
-    EXPECT_FALSE(form.game.moveInProgress());
+    EXPECT_EQ(form.frames.pending(), 0);
+    EXPECT_FALSE(form.game.busy());
     EXPECT_EQ(form.game.griglia, Grid{});
     EXPECT_TRUE(form.game.controcomputer);
     EXPECT_FALSE(form.game.occupato);
@@ -110,38 +112,51 @@ TEST_F(InterruptedMoveTest, EscapeDuringAWinningFlashKeepsTheBoardLocked) {
     EXPECT_TRUE(form.game.occupato);
 }
 
-// A click during a fall is refused, from any mouse button.
-TEST_F(InterruptedMoveTest, ClickDuringAFallIsRefused) {
+// A click during a fall, from any mouse button, is kept and played once the fall has been
+// shown, in order.
+TEST_F(InterruptedMoveTest, ClickDuringAFallIsPlayedAfterIt) {
     press(form.Button2);
+    bool clicked = false;
     world.onWait = [&](int) {
+        if (std::exchange(clicked, true)) return;
         click(65 * 3 + 5, Qt::LeftButton);
         click(65 * 4 + 5, Qt::MiddleButton);
+        EXPECT_EQ(cell(3, 9), vuoto) << "not inside the fall";
     };
     clickColumns("2");
     world.onWait = nullptr;
     EXPECT_EQ(cell(2, 9), rosso);
-    EXPECT_EQ(cell(3, 9), vuoto);
-    EXPECT_EQ(cell(4, 9), vuoto);
+    EXPECT_EQ(cell(3, 9), giallo);
+    EXPECT_EQ(cell(4, 9), rosso);
     EXPECT_EQ(turnLabel(), "Turno : Giallo");
 }
 
-// The close box during a real fall closes the window at once and the move stops there.
+// The close box during a real fall closes the window at once and the move stops there: no
+// frame of it is left to run and the computer's reply never comes.
 TEST(InterruptedMoveQtTest, CloseDuringARealFall) {
     RecordingWorld world;
     RandomSource random{3};
-    TForm1 form(world, random, TForm1::Substitutes{nullptr, &world});
+    TForm1 form(random, TForm1::Substitutes{nullptr, &world});
     int disconnections = 0;
     form.disconnectIrc = [&] { ++disconnections; };
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
-    QTimer::singleShot(0, &form, [&] { form.close(); });
+    bool closed = false;
+    QTimer::singleShot(0, &form, [&] {
+        form.close();
+        closed = true;
+    });
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }));
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(disconnections, 1);
-    EXPECT_EQ(form.waiter.waitsInProgress(), 0);
-    EXPECT_FALSE(form.game.moveInProgress());
-    EXPECT_EQ(form.game.griglia, Grid{}) << "nothing stored after the close";
+    EXPECT_EQ(form.frames.pending(), 0);
+    EXPECT_FALSE(form.game.busy());
+    QTest::qWait(1100);  // longer than the fall would have taken
+    Grid expected;
+    expected.set(0, 9, rosso);
+    EXPECT_EQ(form.game.griglia, expected) << "the player's move, and no reply after the close";
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ TEST_F(KeyboardTest, TheCursorFollowsTheKeysAndHidesForTheMouse) {
     EXPECT_EQ(moves, (std::vector<int>{4, 5, 6, 5, 4, 3, 2, 1, 0, -1}));
 }
 
-// A key during a fall is refused like a click during a fall.
-TEST_F(KeyboardTest, AKeyDuringAFallIsRefused) {
+// A key during a fall is kept like a click during a fall, and played after it in order.
+TEST_F(KeyboardTest, AKeyDuringAFallIsPlayedAfterIt) {
     press(form.Button2);
     int waits = 0;
     world.onWait = [&](int) {
@@ -79,12 +79,15 @@ TEST_F(KeyboardTest, AKeyDuringAFallIsRefused) {
             key(Qt::Key_8);
             key(Qt::Key_Right);
             key(Qt::Key_Return);
+            EXPECT_EQ(form.game.history.size(), 1) << "nothing played inside the fall";
         }
     };
     click(65 * 2 + 10);
     world.onWait = nullptr;
     EXPECT_EQ(cell(2, 9), rosso);
-    EXPECT_EQ(form.game.history.size(), 1) << "only the move that was falling";
+    EXPECT_EQ(cell(7, 9), giallo) << "the digit key";
+    EXPECT_EQ(cell(8, 9), rosso) << "Return at the cursor, moved right from column 8";
+    EXPECT_EQ(form.game.history.size(), 3);
 }
 
 TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
@@ -124,11 +127,11 @@ TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
 
 // In an IRC match the keys of games at this PC do nothing.
 TEST_F(KeyboardTest, UndoHintAndNewGameAreRefusedInAMatch) {
-    form.game.nomeavversario = "Anna";
+    form.game.beginMatch("Anna", false);
     form.IniziaGioco();
     clickColumns("4");
-    ASSERT_EQ(world.sent.size(), 2u);
-    form.game.attesa = false;  // as if Anna's move had come
+    ASSERT_EQ(world.ownMoves, std::vector<int>{4});
+    form.game.opponentMoved(5);  // Anna's move
     world.forget();
     shortcut(Qt::Key_Z);
     shortcut(Qt::Key_H);

@@ -69,7 +69,7 @@ TEST_F(LevelBoxTest, TheIrcPanelCoversItForTheMouseAndForTab) {
 struct Window {
     RecordingWorld world;
     RandomSource random{1};
-    TForm1 form{world, random, TForm1::Substitutes{&world, &world}};
+    TForm1 form{random, TForm1::Substitutes{&world, &world}};
 };
 
 // The choice is written to the settings file as it is made and read back by the next run;

@@ -3,7 +3,7 @@
 // Random input to the main window, the way an impatient player gives it: clicks of every
 // mouse button at any pixel of the board, keys, Escape and the menu buttons, at random
 // moments, also while tokens fall, lines flash and the computer replies. The window runs
-// the real QtWaiter; the events come from a timer, so they also arrive inside the waits.
+// the real frame timer; the events come from a timer, so they also arrive between frames.
 // After every event the run checks what must always hold, and keeps the first fault found
 // with the events that led to it.
 
@@ -25,16 +25,18 @@
 
 namespace tq4::test {
 
-// The program's QtWaiter with its times divided: the same nested event loops, so events
-// still arrive inside the waits, but many more moves end within a run's few seconds.
-class ScaledWaiter : public Waiter {
+// The program's frame timer with its times divided: events still arrive between the
+// frames, but many more moves end within a run's few seconds.
+class ScaledFrames : public FrameTimer {
 public:
-    explicit ScaledWaiter(int divisor) : divisor_(divisor) {}
-    void wait(int ms) override { real_.wait(ms / divisor_); }
-    void interrupt() override { real_.interrupt(); }
+    explicit ScaledFrames(int divisor) : divisor_(divisor) {}
+    void after(int ms, std::function<void()> next) override {
+        real_.after(ms / divisor_, std::move(next));
+    }
+    void cancel() override { real_.cancel(); }
 
 private:
-    QtWaiter real_;
+    QtFrameTimer real_;
     int divisor_;
 };
 
@@ -58,7 +60,7 @@ public:
     RandomInput(const RandomInput&) = delete;
     RandomInput& operator=(const RandomInput&) = delete;
 
-    bool done() const { return left_ <= 0 && !form_.game.moveInProgress(); }
+    bool done() const { return left_ <= 0 && !form_.game.busy(); }
     // Empty while every check held; else the first fault and the events before it.
     const std::string& fault() const { return fault_; }
     int moves() const { return moves_; }
@@ -161,8 +163,7 @@ private:
         if (std::abs(count[rosso] - count[giallo]) > 1) fail("the colours' counts differ by two");
         // Once a move has ended the label names the side to move: the other one than the
         // last token's. An empty board says nothing (see click_board()).
-        if (!menu_shown() && !form_.game.moveInProgress() && last_ != vuoto &&
-            label_colour() != other(last_))
+        if (!menu_shown() && !form_.game.busy() && last_ != vuoto && label_colour() != other(last_))
             fail("the turn label does not name the side to move");
     }
 
@@ -176,13 +177,13 @@ private:
         note(s.str());
         // A click that starts a move must drop the colour the label names, the first move of
         // a game included: every new game writes the label.
-        if (!menu_shown() && !form_.game.moveInProgress() && !form_.game.computer_thinking())
+        if (!menu_shown() && !form_.game.busy() && !form_.game.computer_thinking())
             expected_ = label_colour();
-        const bool starts = !menu_shown() && !form_.game.moveInProgress();
+        const bool starts = !menu_shown() && !form_.game.busy();
         if (starts) clicked_ = true;
         QTest::mouseClick(form_.Image1, b, {}, at);
         if (starts) clicked_ = false;
-        if (!form_.game.moveInProgress()) expected_ = vuoto;
+        if (!form_.game.busy()) expected_ = vuoto;
     }
 
     void press_key() {
@@ -213,7 +214,7 @@ private:
         if (left_ <= 0) return;
         --left_;
         check();
-        // The next event is due whatever this one starts: a fall's waits let it in.
+        // The next event is due whatever this one starts: it comes between a fall's frames.
         timer_.start(below(3));
         const int r = below(100);
         if (r < 60) {

@@ -19,7 +19,7 @@ namespace {
 struct SeededRun {
     std::uint32_t seed;
     int events;
-    int divisor;  // 1: the window's own QtWaiter; more: a QtWaiter with shorter waits
+    int divisor;  // 1: the window's own frame timer; more: one with shorter steps
 };
 
 // Runs the window under seed's events (boxes answer at once); returns the fault found, or
@@ -27,8 +27,8 @@ struct SeededRun {
 std::string run(const SeededRun& r, int* moves = nullptr) {
     RecordingWorld world;
     RandomSource random{r.seed};
-    ScaledWaiter scaled(r.divisor);
-    TForm1 form(world, random, TForm1::Substitutes{r.divisor > 1 ? &scaled : nullptr, &world});
+    ScaledFrames scaled(r.divisor);
+    TForm1 form(random, TForm1::Substitutes{r.divisor > 1 ? &scaled : nullptr, &world});
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return "the window was not shown";
     RandomInput input(form, r.seed, r.events);
@@ -62,7 +62,7 @@ TEST(RandomInputTest, FixedSeedsKeepTheRules) {
 TEST(RandomInputTest, TheWindowEndsWithAHookedCanvas) {
     RecordingWorld world;
     RandomSource random{1};
-    auto form = std::make_unique<TForm1>(world, random, TForm1::Substitutes{&world, &world});
+    auto form = std::make_unique<TForm1>(random, TForm1::Substitutes{&world, &world});
     const std::array<char, 256> large{};
     auto repaint = form->canvas.onChange;
     form->canvas.onChange = [repaint, large](const QRect& area) {

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
 
     tq4::test::RecordingWorld world;
     tq4::RandomSource random{7};
-    tq4::TForm1 form(world, random, tq4::TForm1::Substitutes{&world, &world});
+    tq4::TForm1 form(random, tq4::TForm1::Substitutes{&world, &world});
     form.show();
     form.activateWindow();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();

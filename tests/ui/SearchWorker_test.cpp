@@ -110,7 +110,9 @@ TEST_F(SearchWorkerTest, EscapeDuringTheSearchLetsTheReplyLandUnderTheMenu) {
             clickColumns("2");
         } else {
             // A reply that does not win: take back the third yellow first.
-            form.game.griglia.set(4, 7, vuoto);
+            Grid g = form.game.griglia;
+            g.set(4, 7, vuoto);
+            form.game.setPosition(g, form.game.turno);
             clickColumns("9");
         }
         ASSERT_TRUE(form.game.computer_thinking());
@@ -235,11 +237,13 @@ TEST(SearchWorkerOnItsOwn, SearchesElsewhereAndAnswersOnTheOwnersThread) {
 }
 
 // With the real widgets: picks `level`, starts a game against the computer from the menu
-// and drops red's first token in column 0; the computer then searches its answer.
+// and drops red's first token in column 0; returns once it has fallen and the computer
+// searches its answer.
 void startAgainstTheComputer(TForm1& form, ComputerLevel level) {
     form.LevelBox->setLevel(level);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.game.busy(); }, 5000));
 }
 
 // The close box during a search with the real waits: the window closes at once, the
@@ -248,7 +252,7 @@ TEST(SearchWorkerQtTest, CloseDuringTheSearch) {
     RecordingWorld world;
     RandomSource random{3};
     Gate gate;
-    TForm1 form(world, random, TForm1::Substitutes{nullptr, &world});
+    TForm1 form(random, TForm1::Substitutes{nullptr, &world});
     form.search.setChooser(gate.chooser());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -269,7 +273,7 @@ TEST(SearchWorkerQtTest, DestroyingTheWindowDuringTheSearchJoinsTheThread) {
     RandomSource random{3};
     std::atomic<bool> searching{false}, returned{false};
     {
-        TForm1 form(world, random, TForm1::Substitutes{nullptr, &world});
+        TForm1 form(random, TForm1::Substitutes{nullptr, &world});
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         form.search.setChooser([&](const Grid& g, Byte c, ComputerLevel l,
@@ -292,7 +296,7 @@ TEST(SearchWorkerQtTest, EscapeDuringTheSearchWithTheRealWaits) {
     RecordingWorld world;
     RandomSource random{3};
     Gate gate;
-    TForm1 form(world, random, TForm1::Substitutes{nullptr, &world});
+    TForm1 form(random, TForm1::Substitutes{nullptr, &world});
     form.search.setChooser(gate.chooser());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -302,19 +306,18 @@ TEST(SearchWorkerQtTest, EscapeDuringTheSearchWithTheRealWaits) {
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(form.GroupBox2->isHidden());
 
-    // The fall runs inside the event loop's own waits; a timer looks in on it there.
+    // The fall runs on the frame timer; a timer looks in on it between its frames.
     bool fell_under_menu = false;
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, &form, [&] {
-        if (form.game.moveInProgress() && form.waiter.waitsInProgress() > 0 &&
-            !form.GroupBox2->isHidden())
+        if (form.game.busy() && form.frames.pending() > 0 && !form.GroupBox2->isHidden())
             fell_under_menu = true;
     });
     watch.start();
     gate.open(true);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !form.game.moveInProgress() && form.search.pending() == 0; }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !form.game.busy() && form.search.pending() == 0; }, 20000));
     EXPECT_TRUE(fell_under_menu);
     EXPECT_EQ(tokens(form.game.griglia, giallo), 1);
     EXPECT_FALSE(form.GroupBox2->isHidden());

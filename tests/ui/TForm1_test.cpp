@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QTextDocument>
 #include <QTimer>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "WindowTest.h"
@@ -112,25 +114,30 @@ TEST_F(LayoutFaults, NoViewOfTheWindowIsBroken) {
     esc();
     press(form.Button1);
     clickColumns("0");
-    form.game.score.begin(9, "Tu", "Computer");
-    for (int i = 0; i < 100; ++i) form.game.score.firstWins();
-    form.game.onSummaryChanged();
+    // A hundred wins of the player: three reds beside the computer's opening, and the fourth.
+    for (int i = 0; i < 100; ++i) {
+        const int column =
+            form.game.griglia.isColumnOpen(0) && form.game.griglia(0, 9) == vuoto ? 0 : 1;
+        Grid g = form.game.griglia;
+        test::put(g, form.game.humanColour, {{column, 9}, {column, 8}, {column, 7}});
+        form.game.setPosition(g, form.game.humanColour);
+        form.game.Image1MouseDown(column * kCellSide + 30);
+    }
+    ASSERT_EQ(form.game.score.firstWinsCount(), 100);
     check("against the computer, a long score");
     // An IRC match with the longest nickname and the longest turn label.
     const std::string longNick(30, 'W');
-    form.game.nomeavversario = longNick;
+    form.game.beginMatch(longNick, true);
     form.IniziaGioco();
-    form.game.attesa = true;
-    form.game.showTurn();
     check("IRC match");
     EXPECT_EQ(turnLabel(), kTurnOpponent);
     EXPECT_TRUE(form.scoreLabel->text().contains(QStringLiteral("Pari 0")))
         << "a long nickname is shortened, the counts stay";
-    form.game.nomeavversario.clear();
-    form.game.modospettatore = true;
-    form.game.watchedPlayer = longNick;
+    form.game.endMatch();
+    form.game.watchRequested();
+    form.game.watchMatch(longNick, "");
     form.IniziaGioco();
-    form.game.spectatorMoveFrom(std::string(30, 'M'));
+    form.game.watchedMove(0, std::string(30, 'M'));
     check("watching");
 }
 
@@ -378,7 +385,7 @@ TEST_F(TForm1Test, TornaAllaPartitaBeforeAnyGamePlaysTwoAtThisPc) {
     EXPECT_EQ(cell(2, 9), rosso);
     EXPECT_EQ(cell(2, 8), giallo);
     EXPECT_EQ(cell(2, 7), vuoto) << "no computer reply";
-    EXPECT_TRUE(world.sent.empty());
+    EXPECT_TRUE(world.ownMoves.empty());
 }
 
 // A new game from the menu: empty board, red to move, and a label that says so (it kept
@@ -410,15 +417,16 @@ TEST_F(TForm1Test, AFullBoardIsADrawAndTheNextGameBegins) {
 TEST_F(TForm1Test, GameAtThisPcClearsTheIrcLocks) {
     for (QPushButton* b : {form.Button1, form.Button2}) {
         SCOPED_TRACE(b->text().toStdString());
-        form.game.attesa = true;
-        form.game.modospettatore = true;
-        form.game.nomeavversario = "Bob";
+        form.game.beginMatch("Bob", true);
+        form.game.watchRequested();
         form.Action1Execute();
+        world.forget();
         press(b);
         EXPECT_TRUE(form.game.nomeavversario.empty());
+        EXPECT_EQ(world.callsTo("matchDropped").size(), 1u) << "the match is told, no word sent";
         clickColumns("7");
         EXPECT_EQ(cell(7, 9), rosso);
-        EXPECT_TRUE(world.sent.empty()) << "a move at this PC sends nothing";
+        EXPECT_TRUE(world.ownMoves.empty()) << "a move at this PC sends nothing";
     }
 }
 
@@ -434,7 +442,10 @@ TEST_F(TForm1Test, ClosingSaysEscoToAnOpponentAndAlwaysDisconnects) {
         disconnections = 0;
         form.show();
         form.Action1Execute();
-        form.game.nomeavversario = c.opponent;
+        if (*c.opponent != '\0')
+            form.game.beginMatch(c.opponent, false);
+        else
+            form.game.endMatch();
         if (c.withEsci) {
             press(form.Button4);
         } else {
@@ -442,9 +453,7 @@ TEST_F(TForm1Test, ClosingSaysEscoToAnOpponentAndAlwaysDisconnects) {
         }
         EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(disconnections, 1);
-        using Sends = std::vector<std::pair<std::string, std::string>>;
-        const Sends expected = *c.opponent ? Sends{{"Bob", "Esco"}} : Sends{};
-        EXPECT_EQ(world.sent, expected);
+        EXPECT_EQ(world.callsTo("leaving").size(), *c.opponent ? 1u : 0u);
     }
 }
 
@@ -482,48 +491,76 @@ TEST_F(TForm1Test, ChatButtonsShowTheOneChatWindow) {
 namespace tq4::test {
 namespace {
 
-// The real boxes: modal, captioned with the program's title; the message has one OK
-// button, the question Yes and No.
+// The real boxes: modal to the window, captioned with the program's title, opened without
+// waiting; the message has one OK button, the question Yes and No, and each answers
+// through its function when it closes (a question closed without an answer is a No).
 TEST(TForm1BoxTest, BoxesAreModalAndCaptionedWithTheTitle) {
     RecordingWorld world;
     RandomSource random{1};
-    TForm1 form(world, random, TForm1::Substitutes{&world, nullptr});
+    TForm1 form(random, TForm1::Substitutes{&world, nullptr});
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
-    struct Seen {
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QList<QMessageBox::StandardButton> buttons;
-    };
-    auto reply = [](Seen& seen, QMessageBox::StandardButton answer) {
-        QTimer::singleShot(0, [&seen, answer] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            seen.title = box->windowTitle();
-            seen.text = box->text();
-            seen.icon = box->icon();
-            for (QAbstractButton* b : box->buttons())
-                seen.buttons.push_back(box->standardButton(b));
-            box->button(answer)->click();
-        });
+    auto openBox = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+    auto buttons = [](QMessageBox* box) {
+        QList<QMessageBox::StandardButton> r;
+        for (QAbstractButton* b : box->buttons()) r.push_back(box->standardButton(b));
+        return r;
     };
 
-    Seen message;
-    reply(message, QMessageBox::Ok);
-    form.message("Ha vinto il giallo");
-    EXPECT_EQ(message.title, QStringLiteral("Tarvo Quinzo 4"));
-    EXPECT_EQ(message.text, QStringLiteral("Ha vinto il giallo"));
-    EXPECT_EQ(message.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    bool closed = false;
+    form.message("Ha vinto il giallo", [&] { closed = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openBox() != nullptr; }));
+    QMessageBox* box = openBox();
+    EXPECT_FALSE(closed) << "the call returns while the box is open";
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Tarvo Quinzo 4"));
+    EXPECT_EQ(box->text(), QStringLiteral("Ha vinto il giallo"));
+    EXPECT_EQ(buttons(box), QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    box->button(QMessageBox::Ok)->click();
+    EXPECT_TRUE(closed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openBox() == nullptr; }));
 
-    for (auto [answer, expected] : {std::pair{QMessageBox::Yes, true}, {QMessageBox::No, false}}) {
-        Seen ask;
-        reply(ask, answer);
-        EXPECT_EQ(form.ask("Una domanda"), expected);
-        EXPECT_EQ(ask.title, QStringLiteral("Tarvo Quinzo 4"));
-        EXPECT_EQ(ask.icon, QMessageBox::Information);
-        EXPECT_EQ(ask.buttons.size(), 2);
+    struct Answer {
+        const char* how;
+        std::function<void(QMessageBox*)> answer;
+        bool yes;
+    };
+    const Answer answers[] = {
+        {"Yes", [](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); }, true},
+        {"No", [](QMessageBox* b) { b->button(QMessageBox::No)->click(); }, false},
+        {"closed", [](QMessageBox* b) { b->close(); }, false},
+    };
+    for (const Answer& a : answers) {
+        SCOPED_TRACE(a.how);
+        std::optional<bool> yes;
+        form.ask("Una domanda", [&](bool y) { yes = y; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return openBox() != nullptr; }));
+        QMessageBox* question = openBox();
+        EXPECT_EQ(question->windowTitle(), QStringLiteral("Tarvo Quinzo 4"));
+        EXPECT_EQ(question->icon(), QMessageBox::Information);
+        EXPECT_EQ(buttons(question).size(), 2);
+        EXPECT_FALSE(yes.has_value());
+        a.answer(question);
+        EXPECT_EQ(yes, a.yes);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return openBox() == nullptr; }));
     }
+}
+
+// Closing the window with a box still open drops the box and what it would have done.
+TEST(TForm1BoxTest, ABoxStillOpenWhenTheWindowGoesDoesNothing) {
+    RecordingWorld world;
+    RandomSource random{1};
+    bool closed = false;
+    {
+        TForm1 form(random, TForm1::Substitutes{&world, nullptr});
+        form.show();
+        form.message("Ha vinto il rosso", [&] { closed = true; });
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+    }
+    QTest::qWait(10);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

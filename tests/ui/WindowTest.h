@@ -21,6 +21,7 @@ protected:
     WindowTest() {
         form.Form2 = &chat;
         form.disconnectIrc = [this] { ++disconnections; };
+        form.game.attachMatch(&world);
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     }
@@ -52,7 +53,7 @@ protected:
     RecordingWorld world;
     RandomSource random{7};
     TForm2 chat;
-    TForm1 form{world, random, TForm1::Substitutes{&world, &world}};
+    TForm1 form{random, TForm1::Substitutes{&world, &world}};
     int disconnections = 0;
 };
 

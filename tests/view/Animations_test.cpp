@@ -54,7 +54,7 @@ protected:
 
     test::RecordingWorld world;
     Film film{world};
-    Game p{film, world, world, world, world};
+    Game p{film, world, world, world};
 };
 
 // Each frame of a fall shows the token in exactly one cell of its column, one row lower
@@ -68,14 +68,16 @@ TEST_F(AnimationsTest, FallShowsTheTokenOneRowLowerInEachFrame) {
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.already);
         p.inizializza();
+        Grid board;
         for (int i = 0; i < testCase.already; ++i) {
-            p.griglia.set(6, 9 - i, giallo);
+            board.set(6, 9 - i, giallo);
             film.canvas.disegna_gettoni(6, 9 - i, giallo);
         }
+        p.setPosition(board, rosso);
         film.frames.clear();
         world.forget();
 
-        ASSERT_TRUE(p.cadi(6, 0, rosso));
+        ASSERT_TRUE(p.cadi(6, 0, rosso, nullptr));
 
         ASSERT_EQ(static_cast<int>(film.frames.size()), testCase.row);
         for (int f = 0; f < testCase.row; ++f) {
@@ -113,7 +115,7 @@ TEST_F(AnimationsTest, FlashBlinksTheFourCellsOfEachDirection) {
         film.frames.clear();
         world.forget();
 
-        p.lampeggia(testCase.x, testCase.y, testCase.d, giallo);
+        p.lampeggia(testCase.x, testCase.y, testCase.d, giallo, nullptr);
 
         ASSERT_EQ(film.frames.size(), 12u);
         for (int f = 0; f < 12; ++f) {
@@ -132,7 +134,7 @@ TEST_F(AnimationsTest, FlashWithAnUnknownDirectionPaintsNothing) {
     const QImage before = film.canvas.image();
     for (Byte d : {Byte{4}, Byte{7}, Byte{255}}) {
         world.forget();
-        p.lampeggia(4, 9, d, rosso);
+        p.lampeggia(4, 9, d, rosso, nullptr);
         EXPECT_TRUE(world.log.empty()) << static_cast<int>(d);
     }
     EXPECT_TRUE(film.frames.empty());

@@ -27,7 +27,7 @@ struct AnnouncedGame {
 
     RecordingWorld world;
     BoardAnnouncer announcer{world};
-    Game game{announcer, world, world, world, world};
+    Game game{announcer, world, world, world};
     QStringList told;
     std::vector<std::pair<int, int>> cells;
 };
@@ -60,18 +60,20 @@ TEST(BoardAnnouncerTest, TellsADrawATakenBackTokenAndNothingElse) {
     AnnouncedGame g;
     // Pairs of columns alternate colour row by row: no four in a line anywhere.
     const auto colour = [](int x, int y) { return Byte(((x / 2) + y) % 2 == 0 ? rosso : giallo); };
+    Grid board;
     for (int x = 0; x < kColumns; ++x)
         for (int y = 0; y < kRows; ++y)
-            if (x != 6 || y != 0) g.game.griglia.set(x, y, colour(x, y));
+            if (x != 6 || y != 0) board.set(x, y, colour(x, y));
+    g.game.setPosition(board, rosso);
     g.announcer.watch(&g.game.griglia);
     ASSERT_FALSE(g.game.griglia.hasLine());
 
-    ASSERT_TRUE(g.game.cadi(6, 0, colour(6, 0)));
+    ASSERT_TRUE(g.game.cadi(6, 0, colour(6, 0), nullptr));
     ASSERT_TRUE(g.game.griglia.isFull());
     ASSERT_FALSE(g.game.griglia.hasLine());
     EXPECT_EQ(g.told, QStringList{"Giallo nella colonna 7. Pareggio."});
 
-    g.game.griglia.set(6, 0, vuoto);
+    g.game.setPosition(board, rosso);
     g.announcer.cancella_gettone(6, 0);
     g.announcer.disegna_gettoni(6, 0, rosso);
     g.announcer.cancella_gettone(6, 0);

@@ -1,0 +1,5 @@
+// The owner may write its fields.
+void Game::endMatch() {
+    nomeavversario_.clear();
+    attesa_ = false;
+}

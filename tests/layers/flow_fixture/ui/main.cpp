@@ -1,0 +1,3 @@
+int main() {
+    return app.exec();
+}  // the application's own loop: allowed

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QTextBrowser>
+#include <QTimer>
 #include <set>
 
 #include "HelpDialog.h"
@@ -268,6 +269,42 @@ TEST_F(KeyboardTest, TheTurnLabelNamesTheNextDropOverManyGames) {
     }
     EXPECT_GT(endings, 5) << "the games went through wins";
     EXPECT_GT(moves, 500);
+}
+
+}  // namespace
+}  // namespace tq4::test
+
+namespace tq4::test {
+namespace {
+
+// A quick player at one PC with the real frame timer: ten digit keys 0.4 s apart into one
+// column, each pressed while the token before it is still falling. Every move lands, in
+// the order of the keys, the colours alternating.
+TEST(KeyboardQtTest, KeysFourTenthsOfASecondApartAllLandInOrder) {
+    RecordingWorld world;
+    RandomSource random{5};
+    TForm1 form(random, TForm1::Substitutes{nullptr, &world});
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+
+    int pressed = 0;
+    int pressedDuringAFall = 0;
+    QTimer keys;
+    keys.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&keys, &QTimer::timeout, &form, [&] {
+        pressedDuringAFall += form.game.busy();
+        QTest::keyClick(form.Image1, Qt::Key_5);
+        if (++pressed == kRows) keys.stop();
+    });
+    keys.start(400);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pressed == kRows && !form.game.busy() && form.game.events().empty(); },
+        15000));
+    EXPECT_GE(pressedDuringAFall, 5) << "the keys came while tokens fell";
+    ASSERT_EQ(form.game.history.size(), kRows);
+    for (int y = 0; y < kRows; ++y)
+        EXPECT_EQ(form.game.griglia(4, kRows - 1 - y), y % 2 == 0 ? rosso : giallo) << y;
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ void Game::renameWatched(const std::string& oldNick, const std::string& newNick)
         score_.renameSecond(newNick);
         summaryChanged();
     }
-    if (spectator_mover_ == oldNick) spectator_mover_ = newNick;
+    if (spectatorMover_ == oldNick) spectatorMover_ = newNick;
 }
 
 // --- The flow ---------------------------------------------------------------------------
@@ -303,7 +303,7 @@ void Game::flashCycle(int x, int y, Byte d, Byte c, int cycle, std::function<voi
 
 void Game::cambioturno(std::function<void()> then) {
     const Byte moved = turno_;  // the colour of the drop just made
-    last_game_drawn_ = false;
+    lastGameDrawn_ = false;
     vincitore([this, moved, then = std::move(then)](Byte r) {
         if (r != kNoWinner) {
             showMessage(r == rosso ? "Ha vinto il rosso" : "Ha vinto il giallo", [this, r, then] {
@@ -322,7 +322,7 @@ void Game::cambioturno(std::function<void()> then) {
                 // The side that made the 100th move did not open this game: it opens the
                 // next one.
                 turno_ = moved;
-                last_game_drawn_ = true;
+                lastGameDrawn_ = true;
                 showTurn();
                 summaryChanged();
                 if (then) then();
@@ -338,7 +338,7 @@ void Game::cambioturno(std::function<void()> then) {
 // --- Moves ------------------------------------------------------------------------------
 
 bool Game::turnIsFree() const {
-    return !modospettatore_ && !attesa_ && !menuShown_ && !request_pending_ && !replyDue_;
+    return !modospettatore_ && !attesa_ && !menuShown_ && !requestPending_ && !replyDue_;
 }
 
 void Game::Image1MouseDown(int x) {
@@ -369,13 +369,13 @@ void Game::playClick(int column) {
 void Game::replyAfterPlayer() {
     if (!replyDue_) return;
     // A draw made by the player's move leaves him the opening of the next game.
-    if (last_game_drawn_) {
+    if (lastGameDrawn_) {
         replyDue_ = false;
         return;
     }
-    if (computer_opponent != nullptr) {
+    if (computerOpponent != nullptr) {
         replyDue_ = false;
-        ask_computer();
+        askComputer();
         return;
     }
     if (!mossa_computer) {
@@ -384,11 +384,11 @@ void Game::replyAfterPlayer() {
     }
     computerReply([this] {
         // A draw made by the reply gives the computer the opening of the next game.
-        if (last_game_drawn_) computerReply(nullptr);
+        if (lastGameDrawn_) computerReply(nullptr);
     });
 }
 
-void Game::computerReply(std::function<void()> then) {
+void Game::computerReply(const std::function<void()>& then) {
     replyDue_ = false;
     const Byte c = turno_;
     const int answer = mossa_computer(griglia_, c);
@@ -398,23 +398,23 @@ void Game::computerReply(std::function<void()> then) {
     }
 }
 
-void Game::ask_computer() {
+void Game::askComputer() {
     // The player's drop filled the board without a line: there is nothing to answer.
     if (griglia_.isFull()) return;
     const unsigned mine = ++request_;
-    request_pending_ = true;
-    asked_ = computer_opponent;
+    requestPending_ = true;
+    asked_ = computerOpponent;
     turnLabel.showTurn(kTurnComputerThinking);
     // The answer waits for the game like a received move, so it never starts inside another
     // move; the request number drops it once the game has moved on.
     asked_->start(griglia_, turno_, [this, mine](int column) {
-        post([this, mine, column] { play_computer_answer(mine, column); });
+        post([this, mine, column] { playComputerAnswer(mine, column); });
     });
 }
 
-void Game::play_computer_answer(unsigned request, int column) {
-    if (!request_pending_ || request != request_) return;
-    request_pending_ = false;
+void Game::playComputerAnswer(unsigned request, int column) {
+    if (!requestPending_ || request != request_) return;
+    requestPending_ = false;
     asked_ = nullptr;
     showTurn();
     // Checked here too: the turn stays with the computer's colour, as when the cascade
@@ -423,7 +423,7 @@ void Game::play_computer_answer(unsigned request, int column) {
     cadi(column, 0, turno_, [this] {
         cambioturno([this] {
             // A draw made by the reply gives the computer the opening of the next game.
-            if (last_game_drawn_) ask_computer();
+            if (lastGameDrawn_) askComputer();
         });
     });
 }
@@ -468,7 +468,7 @@ Game::Outcome Game::watchedMove(int column, const std::string& mover) {
     const Outcome outcome = after.hasLine()  ? Outcome::Line
                             : after.isFull() ? Outcome::Draw
                                              : Outcome::None;
-    spectator_mover_ = mover;
+    spectatorMover_ = mover;
     if (mover != watchedPlayer_ && score_.second() != mover) {
         score_.renameSecond(mover);
         summaryChanged();
@@ -479,7 +479,7 @@ Game::Outcome Game::watchedMove(int column, const std::string& mover) {
 
 void Game::countWin(Byte winner) {
     if (modospettatore_) {
-        if (spectator_mover_ == watchedPlayer_)
+        if (spectatorMover_ == watchedPlayer_)
             score_.firstWins();
         else
             score_.secondWins();
@@ -534,7 +534,7 @@ void Game::beginScore() {
 // --- Undo and hint ----------------------------------------------------------------------
 
 bool Game::canUndo() const {
-    if (!gameAtThisPc() || occupato_ || attesa_ || computer_thinking()) return false;
+    if (!gameAtThisPc() || occupato_ || attesa_ || computerThinking()) return false;
     return controcomputer_ ? history_.has(humanColour_) : !history_.empty();
 }
 
@@ -563,33 +563,33 @@ bool Game::undo() {
 }
 
 bool Game::canHint() const {
-    return gameAtThisPc() && !occupato_ && !attesa_ && !computer_thinking() && !hint_pending_ &&
-           (hintMove || hint_opponent != nullptr) && !griglia_.isFull();
+    return gameAtThisPc() && !occupato_ && !attesa_ && !computerThinking() && !hintPending_ &&
+           (hintMove || hintOpponent != nullptr) && !griglia_.isFull();
 }
 
 bool Game::hint() {
     if (!canHint()) return false;
-    if (hint_opponent != nullptr) {
-        const unsigned mine = ++hint_request_;
-        hint_pending_ = true;
-        const Grid asked_on = griglia_;
-        hint_opponent->start(griglia_, turno_, [this, mine, asked_on](int column) {
-            post([this, mine, asked_on, column] { show_hint(mine, asked_on, column); });
+    if (hintOpponent != nullptr) {
+        const unsigned mine = ++hintRequest_;
+        hintPending_ = true;
+        const Grid askedOn = griglia_;
+        hintOpponent->start(griglia_, turno_, [this, mine, askedOn](int column) {
+            post([this, mine, askedOn, column] { showHint(mine, askedOn, column); });
         });
         return true;
     }
-    return flash_hint(hintMove(griglia_, turno_));
+    return flashHint(hintMove(griglia_, turno_));
 }
 
-void Game::show_hint(unsigned request, const Grid& asked_on, int column) {
-    if (!hint_pending_ || request != hint_request_) return;
-    hint_pending_ = false;
+void Game::showHint(unsigned request, const Grid& askedOn, int column) {
+    if (!hintPending_ || request != hintRequest_) return;
+    hintPending_ = false;
     // A move, an undo or a new game since the question: the answer is for another board.
-    if (!(griglia_ == asked_on) || !canHint()) return;
-    flash_hint(column);
+    if (!(griglia_ == askedOn) || !canHint()) return;
+    flashHint(column);
 }
 
-bool Game::flash_hint(int x) {
+bool Game::flashHint(int x) {
     if (x < 0 || x >= kColumns || !griglia_.isColumnOpen(x)) return false;
     if (onHintShown) onHintShown(x);
     const int y = landingRow(griglia_, x);
@@ -606,12 +606,12 @@ bool Game::flash_hint(int x) {
 }
 
 void Game::abandonMove() {
-    if (hint_pending_) {
-        hint_pending_ = false;
-        hint_opponent->abandon();
+    if (hintPending_) {
+        hintPending_ = false;
+        hintOpponent->abandon();
     }
-    if (request_pending_) {
-        request_pending_ = false;
+    if (requestPending_) {
+        requestPending_ = false;
         ComputerOpponent* asked = asked_;
         asked_ = nullptr;
         showTurn();

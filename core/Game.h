@@ -101,14 +101,14 @@ public:
     std::function<int(const Grid&, Byte)> mossa_computer;
     // When set, the computer's replies come from this opponent instead, later: the click
     // ends after the player's move, and the reply is played when its answer arrives (see
-    // computer_thinking()). Change it only between games; it must outlive the game.
-    ComputerOpponent* computer_opponent = nullptr;
+    // computerThinking()). Change it only between games; it must outlive the game.
+    ComputerOpponent* computerOpponent = nullptr;
     // The column to suggest to the side to move, or a negative value for none. Unset means
     // no hint.
     std::function<int(const Grid&, Byte)> hintMove;
     // When set, the hint is looked for here instead (the searching engine, off the game's
     // thread), and shown when its answer comes, if the board has not changed meanwhile.
-    ComputerOpponent* hint_opponent = nullptr;
+    ComputerOpponent* hintOpponent = nullptr;
     // Called with the column of every hint shown (for assistive technology).
     std::function<void(int)> onHintShown;
     // Called whenever the colours line or the score changes, so the window can show them.
@@ -185,8 +185,8 @@ public:
     // the hint names no open column.
     bool hint();
     bool canHint() const;
-    // A hint asked of hint_opponent whose answer has not come yet.
-    bool hint_pending() const { return hint_pending_; }
+    // A hint asked of hintOpponent whose answer has not come yet.
+    bool hintPending() const { return hintPending_; }
 
     // The program is closing: an opponent is told ("Esco").
     void leaveMatch();
@@ -196,7 +196,7 @@ public:
     // A move is being shown (a fall, a flash, a hint) or a box of the flow is open.
     bool busy() const { return animating_ || !openBoxes_.empty(); }
     // The computer opponent is looking for its reply: clicks are refused until it arrives.
-    bool computer_thinking() const { return request_pending_; }
+    bool computerThinking() const { return requestPending_; }
     // Events and input waiting for the game to be free.
     const EventQueue& events() const { return queue_; }
 
@@ -211,7 +211,7 @@ public:
     void ask(const std::string& text, std::function<void(bool yes)> then);
 
     // True when the last game ended in a draw made by the move just shown.
-    bool lastGameDrawn() const { return last_game_drawn_; }
+    bool lastGameDrawn() const { return lastGameDrawn_; }
 
     // Writes the turn label from the state: in an IRC match whether this side or the
     // opponent moves next, elsewhere the colour that the next drop has.
@@ -272,14 +272,14 @@ private:
     void finishIrcMove(Byte winner, bool ownMove);
     // The computer's move for the side to move, after the player's has been shown.
     void replyAfterPlayer();
-    // Asks computer_opponent for the reply to the move just made, unless the board is full.
-    void ask_computer();
+    // Asks computerOpponent for the reply to the move just made, unless the board is full.
+    void askComputer();
     // The answer of request `request`: played when it is still the one awaited and names
     // an open column; an answer of an abandoned request changes nothing.
-    void play_computer_answer(unsigned request, int column);
+    void playComputerAnswer(unsigned request, int column);
     // The computer's move for the side to move from mossa_computer, and its turn switch;
     // then runs then.
-    void computerReply(std::function<void()> then);
+    void computerReply(const std::function<void()>& then);
     // The cascade's move, or its worker's question, after the player's move was shown.
     void computerMoves();
     void countWin(Byte winner);
@@ -288,8 +288,8 @@ private:
         if (onSummaryChanged) onSummaryChanged();
     }
     bool gameAtThisPc() const { return nomeavversario_.empty() && !modospettatore_; }
-    void show_hint(unsigned request, const Grid& asked_on, int column);
-    bool flash_hint(int column);
+    void showHint(unsigned request, const Grid& askedOn, int column);
+    bool flashHint(int column);
     void fallFrame(int x, int y, int rest, Byte c, std::function<void()> landed);
     struct Line {
         int x, y;
@@ -314,13 +314,13 @@ private:
 
     // Against the computer: the player's move has been made and the computer's is due.
     bool replyDue_ = false;
-    std::string spectator_mover_;
-    bool last_game_drawn_ = false;  // set by cambioturno when its game ended in a draw
+    std::string spectatorMover_;
+    bool lastGameDrawn_ = false;  // set by cambioturno when its game ended in a draw
 
-    unsigned hint_request_ = 0;
-    bool hint_pending_ = false;
+    unsigned hintRequest_ = 0;
+    bool hintPending_ = false;
     unsigned request_ = 0;  // the latest request to the computer opponent
-    bool request_pending_ = false;
+    bool requestPending_ = false;
     ComputerOpponent* asked_ = nullptr;  // the opponent that has it
 };
 

@@ -7,14 +7,14 @@ void SessionScore::begin(int mode, const std::string& first, const std::string& 
     mode_ = mode;
     first_ = first;
     second_ = second;
-    first_wins_ = second_wins_ = draws_ = 0;
+    firstWins_ = secondWins_ = draws_ = 0;
 }
 
 std::string SessionScore::text() const {
     if (mode_ < 0) return {};
     const std::string dot = " \u00b7 ";
-    return first_ + " " + std::to_string(first_wins_) + dot + second_ + " " +
-           std::to_string(second_wins_) + dot + "Pari " + std::to_string(draws_);
+    return first_ + " " + std::to_string(firstWins_) + dot + second_ + " " +
+           std::to_string(secondWins_) + dot + "Pari " + std::to_string(draws_);
 }
 
 }  // namespace tq4

@@ -16,8 +16,8 @@ public:
     // player's nickname from his first move).
     void renameSecond(const std::string& second) { second_ = second; }
 
-    void firstWins() { ++first_wins_; }
-    void secondWins() { ++second_wins_; }
+    void firstWins() { ++firstWins_; }
+    void secondWins() { ++secondWins_; }
     void draw() { ++draws_; }
 
     // "Rosso 3 · Giallo 1 · Pari 0"; empty before the first begin().
@@ -25,14 +25,14 @@ public:
 
     const std::string& first() const { return first_; }
     const std::string& second() const { return second_; }
-    int firstWinsCount() const { return first_wins_; }
-    int secondWinsCount() const { return second_wins_; }
+    int firstWinsCount() const { return firstWins_; }
+    int secondWinsCount() const { return secondWins_; }
     int drawsCount() const { return draws_; }
 
 private:
     int mode_ = -1;
     std::string first_, second_;
-    int first_wins_ = 0, second_wins_ = 0, draws_ = 0;
+    int firstWins_ = 0, secondWins_ = 0, draws_ = 0;
 };
 
 }  // namespace tq4

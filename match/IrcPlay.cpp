@@ -160,10 +160,10 @@ bool IrcPlay::mayAnswer(const QString& senderNick) {
     // Forget the senders whose window has passed, so a stream of new names keeps no memory.
     if (answered_.size() > 256)
         answered_.removeIf(
-            [&](const auto& entry) { return now - entry.value() >= answerWindowMs; });
+            [&](const auto& entry) { return now - entry.value() >= kAnswerWindowMs; });
     const QString key = senderNick.toLower();
     const auto it = answered_.constFind(key);
-    if (it != answered_.cend() && now - it.value() < answerWindowMs) {
+    if (it != answered_.cend() && now - it.value() < kAnswerWindowMs) {
         qCInfo(lcMatch) << "answer to" << senderNick << "dropped: answered" << now - it.value()
                         << "ms ago";
         return false;
@@ -343,7 +343,7 @@ void IrcPlay::IdIRC1ConnectionLost(const QString& reason) {
 namespace {
 
 // What a numeric refusal of a channel join means, for the player; empty for the others.
-QString join_refusal(int code) {
+QString joinRefusal(int code) {
     switch (code) {
         case 471:
             return QStringLiteral("è piena");
@@ -367,7 +367,7 @@ void IrcPlay::IdIRC1Refused(int code, const QStringList& params, const QString& 
     const QString lobby = QString::fromLatin1(kLobbyChannel);
     const QString channel = params.value(0);
     const bool ofLobby = !channel.isEmpty() && same(channel, lobby);
-    if (const QString reasonText = join_refusal(code); !reasonText.isEmpty() && ofLobby) {
+    if (const QString reasonText = joinRefusal(code); !reasonText.isEmpty() && ofLobby) {
         const QString row = QStringLiteral("Non sei entrato nella lobby ") + lobby +
                             QStringLiteral(": ") + reasonText + QStringLiteral(" (") + text +
                             QStringLiteral(")");
@@ -418,7 +418,7 @@ void IrcPlay::Button8Click() {
         game_.showMessage("Prima seleziona una persona da sfidare");
         return;
     }
-    if (!peer_nick_valid(chosen)) {
+    if (!peerNickValid(chosen)) {
         qCInfo(lcMatch) << "no challenge to a listed name that is no nickname:" << chosen;
         return;
     }
@@ -446,7 +446,7 @@ void IrcPlay::Button9Click() {
 void IrcPlay::Button13Click() {
     const QString chosen = view_.selectedMember();
     if (chosen.isEmpty()) return;
-    if (!peer_nick_valid(chosen)) {
+    if (!peerNickValid(chosen)) {
         qCInfo(lcMatch) << "no watch request to a listed name that is no nickname:" << chosen;
         return;
     }
@@ -504,15 +504,15 @@ void IrcPlay::privateMessageReceived(const QString& senderNick, const QString& t
         return;
     }
     std::visit(Overloaded{
-                   [&](const match::Challenge&) { on_challenge(senderNick, behindBox); },
-                   [&](const match::Accept&) { on_accept(senderNick); },
-                   [&](const match::Refuse&) { on_refuse(senderNick); },
-                   [&](const match::Leave&) { on_leave(senderNick); },
-                   [&](const match::WatchRequest&) { on_watch_request(senderNick, behindBox); },
-                   [&](const match::AlreadyStarted&) { on_already_started(senderNick); },
-                   [&](const match::GameChannel& g) { on_game_channel(senderNick, g.name); },
+                   [&](const match::Challenge&) { onChallenge(senderNick, behindBox); },
+                   [&](const match::Accept&) { onAccept(senderNick); },
+                   [&](const match::Refuse&) { onRefuse(senderNick); },
+                   [&](const match::Leave&) { onLeave(senderNick); },
+                   [&](const match::WatchRequest&) { onWatchRequest(senderNick, behindBox); },
+                   [&](const match::AlreadyStarted&) { onAlreadyStarted(senderNick); },
+                   [&](const match::GameChannel& g) { onGameChannel(senderNick, g.name); },
                    [&](const match::Move& m) { moveReceived(senderNick, m.column); },
-                   [&](const match::Players& p) { on_players(senderNick, p); },
+                   [&](const match::Players& p) { onPlayers(senderNick, p); },
                },
                *message);
 }
@@ -520,10 +520,10 @@ void IrcPlay::privateMessageReceived(const QString& senderNick, const QString& t
 // "Sfida", from anyone: answered "No" without asking while this program has an opponent,
 // when it came behind another member's box, or from a member the player refused a moment
 // ago; else the player is asked.
-void IrcPlay::on_challenge(const QString& senderNick, bool behindBox) {
+void IrcPlay::onChallenge(const QString& senderNick, bool behindBox) {
     const auto refusal = refused_.constFind(senderNick.toLower());
     const bool refusedJustNow =
-        refusal != refused_.cend() && stopwatch() - refusal.value() < answerWindowMs;
+        refusal != refused_.cend() && stopwatch() - refusal.value() < kAnswerWindowMs;
     if (!game_.nomeavversario.empty() || behindBox || refusedJustNow) {
         if (mayAnswer(senderNick)) send(senderNick, match::Refuse{}, Traffic::Answer);
         return;
@@ -552,7 +552,7 @@ void IrcPlay::on_challenge(const QString& senderNick, bool behindBox) {
 
 // "Si", from the challenged member only, while the challenge is out: the match begins with
 // this side's move.
-void IrcPlay::on_accept(const QString& senderNick) {
+void IrcPlay::onAccept(const QString& senderNick) {
     if (!fromOpponent(senderNick) || phase_ != Phase::ChallengeSent) {
         qCInfo(lcMatch) << "acceptance ignored from" << senderNick;
         return;
@@ -570,7 +570,7 @@ void IrcPlay::on_accept(const QString& senderNick) {
 
 // "No", from the opponent only: a refused challenge, or an abandoned match. It ends the
 // match, so its box opens once.
-void IrcPlay::on_refuse(const QString& senderNick) {
+void IrcPlay::onRefuse(const QString& senderNick) {
     if (!fromOpponent(senderNick)) return;
     leaveChannel(match_.canalepartita);
     game_.endMatch();
@@ -579,7 +579,7 @@ void IrcPlay::on_refuse(const QString& senderNick) {
 }
 
 // "Esco", from the opponent only: he closed his program.
-void IrcPlay::on_leave(const QString& senderNick) {
+void IrcPlay::onLeave(const QString& senderNick) {
     if (!fromOpponent(senderNick)) return;
     game_.endMatch();
     leaveMatchPhase();
@@ -593,7 +593,7 @@ void IrcPlay::on_leave(const QString& senderNick) {
 // two players, then the channel), else told "Iniziata" and put on the waiting list (once,
 // while there is room). One answer per sender in the answers' window; the admission's box
 // opens once per sender and game channel, and never behind another member's box.
-void IrcPlay::on_watch_request(const QString& senderNick, bool behindBox) {
+void IrcPlay::onWatchRequest(const QString& senderNick, bool behindBox) {
     if (fromOpponent(senderNick)) return;
     if (match_.partitainiziata) {
         if (mayAnswer(senderNick)) send(senderNick, match::AlreadyStarted{}, Traffic::Answer);
@@ -623,7 +623,7 @@ void IrcPlay::on_watch_request(const QString& senderNick, bool behindBox) {
 }
 
 // "Iniziata", only from a member this program asked to watch, once per request.
-void IrcPlay::on_already_started(const QString& senderNick) {
+void IrcPlay::onAlreadyStarted(const QString& senderNick) {
     if (!listed(pending_.startedNoticeFrom, senderNick)) {
         qCInfo(lcMatch) << "\"Iniziata\" ignored from" << senderNick;
         return;
@@ -634,7 +634,7 @@ void IrcPlay::on_already_started(const QString& senderNick) {
 
 // The two players of the match a member asked to watch is about to name: kept for his
 // game channel. Only from a member asked, and only naming himself among the two.
-void IrcPlay::on_players(const QString& senderNick, const match::Players& players) {
+void IrcPlay::onPlayers(const QString& senderNick, const match::Players& players) {
     const bool first = same(players.first, senderNick);
     const bool second = same(players.second, senderNick);
     if (!listed(pending_.watchAskedOf, senderNick) || first == second) {
@@ -646,7 +646,7 @@ void IrcPlay::on_players(const QString& senderNick, const match::Players& player
 
 // A game channel's name, only from a member entitled to send one: anything else could make
 // this program leave its match or join what a stranger chose.
-void IrcPlay::on_game_channel(const QString& senderNick, const QString& channel) {
+void IrcPlay::onGameChannel(const QString& senderNick, const QString& channel) {
     if (!maySendChannel(senderNick)) {
         qCInfo(lcMatch) << "game channel name ignored from" << senderNick << channel;
         return;

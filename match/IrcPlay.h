@@ -124,7 +124,7 @@ public:
     const IrcSettings& settings() const { return settings_; }
 
     // An automatic answer goes to one sender at most once in this window.
-    static constexpr qint64 answerWindowMs = 10000;
+    static constexpr qint64 kAnswerWindowMs = 10000;
     // Milliseconds, never going back: the clock of that window (a test steps it).
     std::function<qint64()> stopwatch;
 
@@ -152,15 +152,15 @@ private:
     // One handler per message of the protocol received in private. behindBox: the text
     // arrived while a box that a member's text opened was still open; it opens no box of
     // its own (boxes never pile up behind each other).
-    void on_challenge(const QString& senderNick, bool behindBox);
-    void on_accept(const QString& senderNick);
-    void on_refuse(const QString& senderNick);
-    void on_leave(const QString& senderNick);
-    void on_watch_request(const QString& senderNick, bool behindBox);
-    void on_already_started(const QString& senderNick);
-    void on_game_channel(const QString& senderNick, const QString& channel);
+    void onChallenge(const QString& senderNick, bool behindBox);
+    void onAccept(const QString& senderNick);
+    void onRefuse(const QString& senderNick);
+    void onLeave(const QString& senderNick);
+    void onWatchRequest(const QString& senderNick, bool behindBox);
+    void onAlreadyStarted(const QString& senderNick);
+    void onGameChannel(const QString& senderNick, const QString& channel);
     void moveReceived(const QString& senderNick, int column);
-    void on_players(const QString& senderNick, const match::Players& players);
+    void onPlayers(const QString& senderNick, const match::Players& players);
 
     // A box opened by a member's text: what arrives while it is open is behind it.
     void memberBox(const std::string& text, std::function<void()> then);

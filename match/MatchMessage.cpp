@@ -8,18 +8,18 @@ namespace tq4 {
 
 namespace {
 
-const QString challenge = QStringLiteral("Sfida");
-const QString yes = QStringLiteral("Si");
-const QString no = QStringLiteral("No");
-const QString leaving = QStringLiteral("Esco");
-const QString spectator = QStringLiteral("Spettatore");
-const QString started = QStringLiteral("Iniziata");
-const QString players = QStringLiteral("Giocatori");
+const QString kChallenge = QStringLiteral("Sfida");
+const QString kYes = QStringLiteral("Si");
+const QString kNo = QStringLiteral("No");
+const QString kLeaving = QStringLiteral("Esco");
+const QString kSpectator = QStringLiteral("Spettatore");
+const QString kStarted = QStringLiteral("Iniziata");
+const QString kPlayers = QStringLiteral("Giocatori");
 
 // What a server could have put in a message's prefix as the author: anything but a
 // channel, a server mask or a text with the prefix's separators. Looser than isValidNick,
 // which is the rule for the nickname this program registers: servers may allow longer ones.
-bool could_be_sender(const QString& sender) {
+bool couldBeSender(const QString& sender) {
     if (sender.isEmpty()) return false;
     const QChar first = sender.front();
     if (first == u'$' || first == u':' || first == u'#' || first == u'&') return false;
@@ -30,13 +30,13 @@ bool could_be_sender(const QString& sender) {
     return true;
 }
 
-bool valid_players(const QString& first, const QString& second) {
-    return could_be_sender(first) && could_be_sender(second) && first != second;
+bool validPlayers(const QString& first, const QString& second) {
+    return couldBeSender(first) && couldBeSender(second) && first != second;
 }
 
-std::optional<match::Players> decode_players(const QString& text) {
+std::optional<match::Players> decodePlayers(const QString& text) {
     const QStringList parts = text.split(u' ');
-    if (parts.size() != 3 || parts[0] != players || !valid_players(parts[1], parts[2]))
+    if (parts.size() != 3 || parts[0] != kPlayers || !validPlayers(parts[1], parts[2]))
         return std::nullopt;
     return match::Players{parts[1], parts[2]};
 }
@@ -46,10 +46,10 @@ std::optional<match::Players> decode_players(const QString& text) {
 bool isValidNick(const QString& nick) {
     if (nick.isEmpty() || nick.size() > 30) return false;
     if (nick.front().isDigit()) return false;
-    return could_be_sender(nick);
+    return couldBeSender(nick);
 }
 
-bool peer_nick_valid(const QString& nick) {
+bool peerNickValid(const QString& nick) {
     if (!isValidNick(nick)) return false;
     return std::none_of(nick.cbegin(), nick.cend(),
                         [](QChar c) { return QStringView(u"~&@%+").contains(c); });
@@ -72,27 +72,27 @@ int columnFromText(const QString& text) {
 namespace match {
 
 std::optional<Message> decode(const QString& text, const QString& sender) {
-    if (!could_be_sender(sender)) return std::nullopt;
-    if (text == challenge) return Challenge{};
-    if (text == yes) return Accept{};
-    if (text == no) return Refuse{};
-    if (text == leaving) return Leave{};
-    if (text == spectator) return WatchRequest{};
-    if (text == started) return AlreadyStarted{};
+    if (!couldBeSender(sender)) return std::nullopt;
+    if (text == kChallenge) return Challenge{};
+    if (text == kYes) return Accept{};
+    if (text == kNo) return Refuse{};
+    if (text == kLeaving) return Leave{};
+    if (text == kSpectator) return WatchRequest{};
+    if (text == kStarted) return AlreadyStarted{};
     if (isValidGameChannel(text)) return GameChannel{text};
     if (const int column = columnFromText(text); column >= 0) return Move{column};
-    if (auto players = decode_players(text)) return *players;
+    if (auto players = decodePlayers(text)) return *players;
     return std::nullopt;
 }
 
 QString encode(const Message& m) {
     struct Encoder {
-        QString operator()(const Challenge&) const { return challenge; }
-        QString operator()(const Accept&) const { return yes; }
-        QString operator()(const Refuse&) const { return no; }
-        QString operator()(const Leave&) const { return leaving; }
-        QString operator()(const WatchRequest&) const { return spectator; }
-        QString operator()(const AlreadyStarted&) const { return started; }
+        QString operator()(const Challenge&) const { return kChallenge; }
+        QString operator()(const Accept&) const { return kYes; }
+        QString operator()(const Refuse&) const { return kNo; }
+        QString operator()(const Leave&) const { return kLeaving; }
+        QString operator()(const WatchRequest&) const { return kSpectator; }
+        QString operator()(const AlreadyStarted&) const { return kStarted; }
         QString operator()(const GameChannel& g) const {
             return isValidGameChannel(g.name) ? g.name : QString();
         }
@@ -100,8 +100,8 @@ QString encode(const Message& m) {
             return mv.column >= 0 && mv.column <= 9 ? QString::number(mv.column) : QString();
         }
         QString operator()(const Players& p) const {
-            if (!valid_players(p.first, p.second)) return {};
-            return players + u' ' + p.first + u' ' + p.second;
+            if (!validPlayers(p.first, p.second)) return {};
+            return kPlayers + u' ' + p.first + u' ' + p.second;
         }
     };
     return std::visit(Encoder{}, m);

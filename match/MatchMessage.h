@@ -38,7 +38,7 @@ bool isValidNick(const QString& nick);
 // True for a member this program may send a word of the protocol to: a nickname by
 // isValidNick holding none of the status marks ~ & @ % + that servers put before names in
 // their member lists (a listed name that still carries one is no nickname).
-bool peer_nick_valid(const QString& nick);
+bool peerNickValid(const QString& nick);
 
 // True for a game channel name: "#TB4S" followed by one to ten digits and nothing else.
 bool isValidGameChannel(const QString& text);

@@ -30,12 +30,12 @@ private:
     };
     // Where before_[i] and after_[j] differ: the fewest names to drop from before_ and to
     // add from after_ after which the two lists meet again, looking a few names ahead.
-    Near nearby(qsizetype i, qsizetype end_before, qsizetype j, qsizetype end_after) const {
+    Near nearby(qsizetype i, qsizetype endBefore, qsizetype j, qsizetype endAfter) const {
         constexpr qsizetype reach = 8;
         for (qsizetype d = 1; d <= reach; ++d) {
-            if (i + d < end_before && before_[i + d] == after_[j]) return {d, 0};
-            if (j + d < end_after && before_[i] == after_[j + d]) return {0, d};
-            if (i + d < end_before && j + d < end_after && before_[i + d] == after_[j + d])
+            if (i + d < endBefore && before_[i + d] == after_[j]) return {d, 0};
+            if (j + d < endAfter && before_[i] == after_[j + d]) return {0, d};
+            if (i + d < endBefore && j + d < endAfter && before_[i + d] == after_[j + d])
                 return {d, d};
         }
         return {};
@@ -54,13 +54,13 @@ void MemberListEdit::apply(Remove remove, Insert insert) const {
     qsizetype tail = 0;
     while (tail < n - head && tail < m - head && before_[n - 1 - tail] == after_[m - 1 - tail])
         ++tail;
-    const qsizetype end_before = n - tail;
-    const qsizetype end_after = m - tail;
+    const qsizetype endBefore = n - tail;
+    const qsizetype endAfter = m - tail;
 
     // The sets of the names still ahead are built only when a change is neither a single
     // removal, a single insertion nor a rename, which the neighbours tell apart.
-    QSet<QString> in_after;
-    QSet<QString> in_before;
+    QSet<QString> inAfter;
+    QSet<QString> inBefore;
     bool hashed = false;
 
     qsizetype row = head;
@@ -68,61 +68,61 @@ void MemberListEdit::apply(Remove remove, Insert insert) const {
     qsizetype j = head;
     qsizetype removing = 0;  // rows from `row` on, waiting to be removed together
     QStringList inserting;   // names waiting to be inserted together at `row`
-    auto flush_removal = [&] {
+    auto flushRemoval = [&] {
         if (removing > 0) remove(row, removing);
         removing = 0;
     };
-    auto flush_insertion = [&] {
+    auto flushInsertion = [&] {
         if (inserting.isEmpty()) return;
         insert(row, inserting);
         row += inserting.size();
         inserting.clear();
     };
     auto drop = [&] {
-        flush_insertion();
+        flushInsertion();
         ++removing;
         ++i;
     };
     auto add = [&] {
-        flush_removal();
+        flushRemoval();
         inserting.append(after_[j]);
         ++j;
     };
-    while (i < end_before || j < end_after) {
-        if (i == end_before) {
+    while (i < endBefore || j < endAfter) {
+        if (i == endBefore) {
             add();
-        } else if (j == end_after) {
+        } else if (j == endAfter) {
             drop();
         } else if (before_[i] == after_[j]) {
-            flush_removal();
-            flush_insertion();
+            flushRemoval();
+            flushInsertion();
             ++row;
             ++i;
             ++j;
-        } else if (const Near near = nearby(i, end_before, j, end_after); near.drops + near.adds) {
+        } else if (const Near near = nearby(i, endBefore, j, endAfter); near.drops + near.adds) {
             // A few parts, joins or renames in a row, told by the names that follow them.
             for (qsizetype k = 0; k < near.drops; ++k) drop();
             for (qsizetype k = 0; k < near.adds; ++k) add();
         } else {
             if (!hashed) {
                 hashed = true;
-                for (qsizetype k = j; k < end_after; ++k) in_after.insert(after_[k]);
-                for (qsizetype k = i; k < end_before; ++k) in_before.insert(before_[k]);
+                for (qsizetype k = j; k < endAfter; ++k) inAfter.insert(after_[k]);
+                for (qsizetype k = i; k < endBefore; ++k) inBefore.insert(before_[k]);
             }
-            if (!in_after.contains(before_[i])) {
+            if (!inAfter.contains(before_[i])) {
                 drop();  // gone
-            } else if (!in_before.contains(after_[j])) {
+            } else if (!inBefore.contains(after_[j])) {
                 add();  // new here
             } else {
                 // Both listed further on: this one is out of order, and goes in again when
                 // the new list reaches him.
-                in_before.remove(before_[i]);
+                inBefore.remove(before_[i]);
                 drop();
             }
         }
     }
-    flush_removal();
-    flush_insertion();
+    flushRemoval();
+    flushInsertion();
 }
 
 }  // namespace tq4

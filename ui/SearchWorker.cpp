@@ -12,7 +12,7 @@ SearchWorker::~SearchWorker() {
         std::lock_guard lock(mutex_);
         quit_ = true;
         next_.reset();
-        if (running_stop_) running_stop_->store(true);
+        if (runningStop_) runningStop_->store(true);
     }
     wake_.notify_all();
     if (thread_.joinable()) thread_.join();
@@ -43,7 +43,7 @@ void SearchWorker::abandon() {
         next_.reset();
         --pending_;
     }
-    if (running_stop_) running_stop_->store(true);
+    if (runningStop_) runningStop_->store(true);
 }
 
 void SearchWorker::run() {
@@ -55,12 +55,12 @@ void SearchWorker::run() {
             if (quit_) return;
             job = std::move(*next_);
             next_.reset();
-            running_stop_ = job.stop;
+            runningStop_ = job.stop;
         }
         const int column = job.chooser(job.board, job.colour, job.level, *job.stop, job.seed);
         {
             std::lock_guard lock(mutex_);
-            running_stop_.reset();
+            runningStop_.reset();
         }
         // Queued to this object's thread; dropped there if this object is gone by then.
         QMetaObject::invokeMethod(

@@ -68,9 +68,9 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::optional<Job> next_;                          // guarded by mutex_
-    std::shared_ptr<std::atomic<bool>> running_stop_;  // guarded by mutex_
-    bool quit_ = false;                                // guarded by mutex_
+    std::optional<Job> next_;                         // guarded by mutex_
+    std::shared_ptr<std::atomic<bool>> runningStop_;  // guarded by mutex_
+    bool quit_ = false;                               // guarded by mutex_
     std::thread thread_;
 };
 

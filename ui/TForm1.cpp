@@ -28,7 +28,7 @@ namespace tq4 {
 
 namespace {
 
-const QColor pureBlue(0, 0, 255);
+const QColor kPureBlue(0, 0, 255);
 
 // The title is two labels over each other: the red, regular one 8 pixels to the left of
 // the yellow, bold one. Both lay out the whole title with the same weights (red letters
@@ -71,7 +71,7 @@ TForm1::TForm1(RandomSource& random, Substitutes substitutes, QWidget* parent)
     };
     // The hint asks the strongest level for the side to move, off the window's thread.
     hintSearch.setLevel(ComputerLevel::Hard);
-    game.hint_opponent = &hintSearch;
+    game.hintOpponent = &hintSearch;
     game.onHintShown = [this](int column) {
         announcer.announce(QStringLiteral("Suggerimento: colonna %1.").arg(column + 1));
     };
@@ -86,7 +86,7 @@ TForm1::TForm1(RandomSource& random, Substitutes substitutes, QWidget* parent)
         }
     });
     build();
-    set_up_levels();
+    setUpLevels();
     makeAccessible();
     FormCreate();
     updateKeys();
@@ -114,68 +114,68 @@ using Kind = TForm1::ControlEntry::Kind;
 // The window's controls. The menu (GroupBox2) lies over the board; the IRC panel (Panel1)
 // over the menu's buttons; the foot strip under the board holds the turn label, the colours
 // line, the score and "Apri Chat".
-const TForm1::ControlEntry controls[] = {
-    {"Image1", Kind::image, "Form1", {0, 0, 651, 651}, "", true},
-    {"Label1", Kind::label, "Form1", {0, 660, 0, 0}, "Turno : Rosso", true},
-    {"coloursLabel", Kind::label, "Form1", {176, 656, 180, 17}, "", false},
-    {"scoreLabel", Kind::label, "Form1", {360, 656, 212, 17}, "", false},
-    {"Button12", Kind::button, "Form1", {576, 656, 75, 17}, "Apri Chat", false},
-    {"GroupBox2", Kind::groupBox, "Form1", {24, 40, 601, 561}, "", true},
-    {"Label6", Kind::label, "GroupBox2", {136, 16, 321, 45}, nullptr, true},
-    {"Label7", Kind::label, "GroupBox2", {144, 16, 287, 45}, nullptr, true},
-    {"Button1", Kind::button, "GroupBox2", {232, 80, 145, 25}, "Sfida il computer", true},
+const TForm1::ControlEntry kControls[] = {
+    {"Image1", Kind::Image, "Form1", {0, 0, 651, 651}, "", true},
+    {"Label1", Kind::Label, "Form1", {0, 660, 0, 0}, "Turno : Rosso", true},
+    {"coloursLabel", Kind::Label, "Form1", {176, 656, 180, 17}, "", false},
+    {"scoreLabel", Kind::Label, "Form1", {360, 656, 212, 17}, "", false},
+    {"Button12", Kind::Button, "Form1", {576, 656, 75, 17}, "Apri Chat", false},
+    {"GroupBox2", Kind::GroupBox, "Form1", {24, 40, 601, 561}, "", true},
+    {"Label6", Kind::Label, "GroupBox2", {136, 16, 321, 45}, nullptr, true},
+    {"Label7", Kind::Label, "GroupBox2", {144, 16, 287, 45}, nullptr, true},
+    {"Button1", Kind::Button, "GroupBox2", {232, 80, 145, 25}, "Sfida il computer", true},
     {"Button2",
-     Kind::button,
+     Kind::Button,
      "GroupBox2",
      {232, 136, 145, 25},
      "Multiplayer sullo stesso PC",
      true},
-    {"Button3", Kind::button, "GroupBox2", {232, 192, 145, 25}, "Multiplayer su IRC", true},
-    {"Button5", Kind::button, "GroupBox2", {232, 288, 145, 25}, "Torna al gioco", false},
-    {"rulesButton", Kind::button, "GroupBox2", {232, 400, 145, 25}, "Regole", true},
-    {"aboutButton", Kind::button, "GroupBox2", {232, 456, 145, 25}, "Informazioni", true},
-    {"Button4", Kind::button, "GroupBox2", {264, 512, 81, 25}, "Esci", true},
-    {"Panel1", Kind::panel, "GroupBox2", {8, 64, 585, 489}, "", false},
-    {"GroupBox3", Kind::groupBox, "Panel1", {0, 8, 577, 57}, "Connessione", true},
-    {"Label8", Kind::label, "GroupBox3", {8, 24, 31, 17}, "Nick : ", true},
-    {"Edit1", Kind::lineEdit, "GroupBox3", {40, 24, 233, 21}, "My_Nick", true},
-    {"Button7", Kind::button, "GroupBox3", {488, 24, 75, 17}, "Connetti", true},
-    {"Label9", Kind::label, "Panel1", {0, 72, 0, 0}, "Status : Non connesso", true},
-    {"Button11", Kind::button, "Panel1", {256, 72, 105, 17}, "Finestra di chat", true},
-    {"Button10", Kind::button, "Panel1", {368, 72, 97, 17}, "Torna alla partita", true},
-    {"Button9", Kind::button, "Panel1", {472, 72, 105, 17}, "Abbandona Partita", true},
-    {"GroupBox4", Kind::groupBox, "Panel1", {0, 88, 577, 359}, "Chat", true},
-    {"Memo2", Kind::memo, "GroupBox4", {2, 15, 471, 322}, "", true},
-    {"ListBox2", Kind::listBox, "GroupBox4", {472, 15, 103, 290}, "", true},
-    {"Button13", Kind::button, "GroupBox4", {472, 304, 105, 17}, "Spettatore", true},
-    {"Button8", Kind::button, "GroupBox4", {472, 320, 105, 17}, "Sfida", true},
-    {"Edit2", Kind::lineEdit, "GroupBox4", {2, 336, 573, 21}, "", true},
-    {"Button6", Kind::button, "Panel1", {248, 456, 89, 25}, "Torna indietro", true},
+    {"Button3", Kind::Button, "GroupBox2", {232, 192, 145, 25}, "Multiplayer su IRC", true},
+    {"Button5", Kind::Button, "GroupBox2", {232, 288, 145, 25}, "Torna al gioco", false},
+    {"rulesButton", Kind::Button, "GroupBox2", {232, 400, 145, 25}, "Regole", true},
+    {"aboutButton", Kind::Button, "GroupBox2", {232, 456, 145, 25}, "Informazioni", true},
+    {"Button4", Kind::Button, "GroupBox2", {264, 512, 81, 25}, "Esci", true},
+    {"Panel1", Kind::Panel, "GroupBox2", {8, 64, 585, 489}, "", false},
+    {"GroupBox3", Kind::GroupBox, "Panel1", {0, 8, 577, 57}, "Connessione", true},
+    {"Label8", Kind::Label, "GroupBox3", {8, 24, 31, 17}, "Nick : ", true},
+    {"Edit1", Kind::LineEdit, "GroupBox3", {40, 24, 233, 21}, "My_Nick", true},
+    {"Button7", Kind::Button, "GroupBox3", {488, 24, 75, 17}, "Connetti", true},
+    {"Label9", Kind::Label, "Panel1", {0, 72, 0, 0}, "Status : Non connesso", true},
+    {"Button11", Kind::Button, "Panel1", {256, 72, 105, 17}, "Finestra di chat", true},
+    {"Button10", Kind::Button, "Panel1", {368, 72, 97, 17}, "Torna alla partita", true},
+    {"Button9", Kind::Button, "Panel1", {472, 72, 105, 17}, "Abbandona Partita", true},
+    {"GroupBox4", Kind::GroupBox, "Panel1", {0, 88, 577, 359}, "Chat", true},
+    {"Memo2", Kind::Memo, "GroupBox4", {2, 15, 471, 322}, "", true},
+    {"ListBox2", Kind::ListBox, "GroupBox4", {472, 15, 103, 290}, "", true},
+    {"Button13", Kind::Button, "GroupBox4", {472, 304, 105, 17}, "Spettatore", true},
+    {"Button8", Kind::Button, "GroupBox4", {472, 320, 105, 17}, "Sfida", true},
+    {"Edit2", Kind::LineEdit, "GroupBox4", {2, 336, 573, 21}, "", true},
+    {"Button6", Kind::Button, "Panel1", {248, 456, 89, 25}, "Torna indietro", true},
 };
 
 QWidget* createControl(const TForm1::ControlEntry& c, QWidget* parent, BoardCanvas& canvas) {
     const QString text = c.text != nullptr ? QString::fromUtf8(c.text) : QString();
     switch (c.kind) {
-        case Kind::image:
+        case Kind::Image:
             return new tq4::Image1(canvas, parent);
-        case Kind::label:
+        case Kind::Label:
             return new QLabel(text, parent);
-        case Kind::button: {
+        case Kind::Button: {
             auto* b = new QPushButton(text, parent);
             // Like the buttons of the original toolkit: Return does not press a button by
             // default.
             b->setAutoDefault(false);
             return b;
         }
-        case Kind::groupBox:
+        case Kind::GroupBox:
             return new QGroupBox(text, parent);
-        case Kind::panel:
+        case Kind::Panel:
             return new QWidget(parent);
-        case Kind::lineEdit:
+        case Kind::LineEdit:
             return new QLineEdit(text, parent);
-        case Kind::memo:
+        case Kind::Memo:
             return new QPlainTextEdit(text, parent);
-        case Kind::listBox:
+        case Kind::ListBox:
             return new QListWidget(parent);
     }
     return nullptr;
@@ -184,11 +184,11 @@ QWidget* createControl(const TForm1::ControlEntry& c, QWidget* parent, BoardCanv
 }  // namespace
 
 std::span<const TForm1::ControlEntry> TForm1::layout() {
-    return controls;
+    return kControls;
 }
 
 QRect TForm1::placeOf(const char* name) {
-    for (const ControlEntry& c : controls)
+    for (const ControlEntry& c : kControls)
         if (std::strcmp(c.name, name) == 0) return c.rect;
     return {};
 }
@@ -200,12 +200,12 @@ void TForm1::build() {
     setFixedSize(651, 673);
     move(380, 224);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, pureBlue);
+    colours.setColor(QPalette::Window, kPureBlue);
     setPalette(colours);
     setAutoFillBackground(true);
 
     QHash<QString, QWidget*> made{{QStringLiteral("Form1"), this}};
-    for (const ControlEntry& c : controls) {
+    for (const ControlEntry& c : kControls) {
         QWidget* w = createControl(c, made.value(QString::fromLatin1(c.parent)), canvas);
         const QString name = QString::fromLatin1(c.name);
         w->setObjectName(name);
@@ -345,7 +345,7 @@ void TForm1::createActions() {
     connect(quitAction, &QAction::triggered, this, &TForm1::Button4Click);
 }
 
-void TForm1::set_up_levels() {
+void TForm1::setUpLevels() {
     LevelBox = new tq4::LevelBox(Panel1, GroupBox2);
     QWidget::setTabOrder(Button1, LevelBox);
 }
@@ -463,7 +463,7 @@ void TForm1::Button1Click() {
     // click, the others search on the worker.
     const ComputerLevel level = LevelBox->level();
     search.setLevel(level);
-    game.computer_opponent = level == ComputerLevel::Easy ? nullptr : &search;
+    game.computerOpponent = level == ComputerLevel::Easy ? nullptr : &search;
 }
 
 void TForm1::Button2Click() {

@@ -44,7 +44,7 @@ class TForm1 : public QWidget, public Dialogs, public TurnLabel {
 public:
     // One control of the window as the layout creates it.
     struct ControlEntry {
-        enum class Kind { image, label, button, groupBox, panel, lineEdit, memo, listBox };
+        enum class Kind { Image, Label, Button, GroupBox, Panel, LineEdit, Memo, ListBox };
         const char* name;
         Kind kind;
         const char* parent;  // the object name of its parent; "Form1" is the window
@@ -194,7 +194,7 @@ private:
     // The menu over the board, and the game told: clicks are refused while it is shown.
     void showMenu(bool visible);
     // The level box and the opponent that searches, wired to the game.
-    void set_up_levels();
+    void setUpLevels();
     // A box of this window, opened without waiting; closed runs with its result.
     QMessageBox* openBox(QMessageBox* box, std::function<void(QMessageBox*)> closed);
 

@@ -25,12 +25,12 @@ constexpr std::array<int, BoardCanvas::kDiameter> halfWidths() {
     return half;
 }
 
-constexpr auto half = halfWidths();
+constexpr auto kHalf = halfWidths();
 
 constexpr bool inDisc(int c, int r) {
     if (r < 0 || r >= BoardCanvas::kDiameter) return false;
     const int dx = c - BoardCanvas::kDiameter / 2;
-    return dx >= -half[r] && dx <= half[r];
+    return dx >= -kHalf[r] && dx <= kHalf[r];
 }
 
 // The rim: the pixels of the disc with a side neighbour outside it.
@@ -62,12 +62,12 @@ void BoardCanvas::paintEmptyGrid() {
 }
 
 void BoardCanvas::disegna_gettoni(int x, int y, Byte c) {
-    disc(x, y, elaboracolore(c), Part::disc);
-    changed(disc(x, y, kBlack, Part::rim));
+    disc(x, y, elaboracolore(c), Part::Disc);
+    changed(disc(x, y, kBlack, Part::Rim));
 }
 
 void BoardCanvas::cancella_gettone(int x, int y) {
-    changed(disc(x, y, kBlue, Part::disc));
+    changed(disc(x, y, kBlue, Part::Disc));
 }
 
 void BoardCanvas::refresh() {
@@ -89,7 +89,7 @@ QRect BoardCanvas::disc(int x, int y, const QColor& colore, Part part) {
         for (int px = visible.left(); px <= visible.right(); ++px) {
             const int c = px - sx;
             const int r = py - sy;
-            if (part == Part::disc ? inDisc(c, r) : onRim(c, r)) row[px] = value;
+            if (part == Part::Disc ? inDisc(c, r) : onRim(c, r)) row[px] = value;
         }
     }
     return visible;

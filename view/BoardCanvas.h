@@ -47,7 +47,7 @@ public:
     std::function<void()> onRefresh;
 
 private:
-    enum class Part { disc, rim };
+    enum class Part { Disc, Rim };
     // Sets the pixels of the disc of cell (x, y), or only its rim, to colore; returns the
     // area touched on the picture.
     QRect disc(int x, int y, const QColor& colore, Part part);

@@ -31,7 +31,7 @@ public:
 void nothing(Byte) {}
 
 // Positions of 0, 12, 30, 60 and 90 moves without any line of four.
-constexpr const char* withoutLine[] = {
+constexpr const char* kWithoutLine[] = {
     "",
     "826230965751",
     "394918190067857842437654668648",
@@ -42,7 +42,7 @@ constexpr const char* withoutLine[] = {
 void BM_vincitore_WithoutLine(benchmark::State& state) {
     SilentWorld world;
     Game p(world, world, world, world);
-    test::play(p, withoutLine[state.range(0)]);
+    test::play(p, kWithoutLine[state.range(0)]);
     if (p.vincitore(nothing) != kNoWinner) {
         state.SkipWithError("position has a line");
         return;

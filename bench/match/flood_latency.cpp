@@ -20,8 +20,8 @@ using SteadyClock = std::chrono::steady_clock;
 using namespace tq4;
 using namespace tq4::test;
 
-constexpr int strangers = 20;
-constexpr int textsEach = 5;
+constexpr int kStrangers = 20;
+constexpr int kTextsEach = 5;
 
 // Anna's columns, each answered by Bruno in the next one: five rows without a line.
 int columnOf(int guard, bool anna) {
@@ -57,7 +57,7 @@ void BM_MoveDuringAFlood(benchmark::State& state) {
     a.p().irc.stopwatch = [&] { return fakeNow; };
 
     std::vector<std::unique_ptr<RawIrcClient>> crowd;
-    for (int i = 0; i < strangers; ++i) {
+    for (int i = 0; i < kStrangers; ++i) {
         crowd.push_back(std::make_unique<RawIrcClient>(server->host(), server->port()));
         if (!crowd.back()->connectToServer()) {
             state.SkipWithError("a stranger could not connect");
@@ -87,12 +87,12 @@ void BM_MoveDuringAFlood(benchmark::State& state) {
             state.SkipWithError("board half full: fewer iterations");
             return;
         }
-        fakeNow += IrcPlay::answerWindowMs;
-        for (int t = 0; t < textsEach; ++t)
+        fakeNow += IrcPlay::kAnswerWindowMs;
+        for (int t = 0; t < kTextsEach; ++t)
             for (auto& m : crowd)
                 m->send(QByteArray("PRIVMSG Anna :") + (t % 2 ? "Sfida" : "Spettatore"));
         // Anna has read the whole flood (the client hands each line over as it arrives).
-        const int expected = received + strangers * textsEach;
+        const int expected = received + kStrangers * kTextsEach;
         const bool seen = waitUntil([&] { return received >= expected; }, 60000);
         if (!seen) {
             state.SkipWithError("the flood did not arrive");

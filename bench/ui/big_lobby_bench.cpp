@@ -21,10 +21,10 @@ namespace {
 
 using namespace tq4;
 
-constexpr int lobby_size = 50000;
+constexpr int kLobbySize = 50000;
 
 template <class Cond>
-bool wait_for(Cond cond, int ms = 60000) {
+bool waitFor(Cond cond, int ms = 60000) {
     QElapsedTimer t;
     t.start();
     while (!cond()) {
@@ -45,13 +45,12 @@ void BM_BigLobbyBurst(benchmark::State& state) {
     p.Form1.Button3->click();
     QElapsedTimer clock;
     clock.start();
-    qint64 sent_at = 0;
-    double pong_max = 0;
+    qint64 sentAt = 0;
+    double pongMax = 0;
     // The PONG is timed as the client writes it: the scripted server shares the client's
     // thread, so it reads the answer only when the client's handlers let it.
     QObject::connect(&p.client, &irc::IrcClient::lineSent, &p.client, [&](const QByteArray& line) {
-        if (line.startsWith("PONG"))
-            pong_max = std::max(pong_max, double(clock.elapsed() - sent_at));
+        if (line.startsWith("PONG")) pongMax = std::max(pongMax, double(clock.elapsed() - sentAt));
     });
     p.Form1.Edit1->setText(QStringLiteral("Io"));
     p.irc.Button7Click();
@@ -61,25 +60,25 @@ void BM_BigLobbyBurst(benchmark::State& state) {
     }
     server.send(":Io!u@h JOIN #TarvoBrelo4");
     QByteArray names;
-    for (int i = 0; i < lobby_size; ++i) {
+    for (int i = 0; i < kLobbySize; ++i) {
         names += "M" + QByteArray::number(i) + ' ';
-        if (names.size() > 400 || i == lobby_size - 1) {
+        if (names.size() > 400 || i == kLobbySize - 1) {
             server.send(":irc.test 353 Io = #TarvoBrelo4 :" + names.trimmed());
             names.clear();
         }
     }
     server.send(":irc.test 366 Io #TarvoBrelo4 :End of /NAMES list.");
     auto lobby = [&] { return p.client.channel(u"#TarvoBrelo4"); };
-    if (!wait_for([&] { return lobby() && lobby()->memberCount() == lobby_size; })) {
+    if (!waitFor([&] { return lobby() && lobby()->memberCount() == kLobbySize; })) {
         state.SkipWithError("lobby not filled");
         return;
     }
     p.irc.Timer1Timer();
-    p.Form1.ListBox2->setCurrentRow(lobby_size / 2);
+    p.Form1.ListBox2->setCurrentRow(kLobbySize / 2);
     const QString selected = p.panel.selectedMember();
 
     int round = 0;
-    double handled_max = 0;
+    double handledMax = 0;
     for (auto _ : state) {
         QByteArray burst;
         QString last;
@@ -91,20 +90,20 @@ void BM_BigLobbyBurst(benchmark::State& state) {
             if (k % 10 == 9) burst += "PING :p" + QByteArray::number(k) + "\r\n";
             last = QString::fromLatin1(leaver) + QStringLiteral(" ha lasciato il canale");
         }
-        const QString last_join = QStringLiteral("N%1_199").arg(round);
-        sent_at = clock.elapsed();
+        const QString lastJoin = QStringLiteral("N%1_199").arg(round);
+        sentAt = clock.elapsed();
         server.sendRaw(burst);
-        wait_for([&] {
+        waitFor([&] {
             const QListWidget* l = p.Form1.ListBox2;
             return p.Form1.Memo2->document()->lastBlock().text().endsWith(last) && l->count() > 0 &&
-                   l->item(l->count() - 1)->text() == last_join;
+                   l->item(l->count() - 1)->text() == lastJoin;
         });
-        state.SetIterationTime(double(clock.elapsed() - sent_at) / 1000.0);
-        handled_max = std::max(handled_max, double(clock.elapsed() - sent_at));
+        state.SetIterationTime(double(clock.elapsed() - sentAt) / 1000.0);
+        handledMax = std::max(handledMax, double(clock.elapsed() - sentAt));
         ++round;
     }
-    state.counters["handled_max_ms"] = handled_max;
-    state.counters["pong_max_ms"] = pong_max;
+    state.counters["handled_max_ms"] = handledMax;
+    state.counters["pong_max_ms"] = pongMax;
     if (p.panel.selectedMember() != selected) state.SkipWithError("selection lost");
 }
 BENCHMARK(BM_BigLobbyBurst)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -20,7 +20,7 @@ namespace {
 
 using namespace tq4;
 
-double rss_mb() {
+double rssMb() {
     std::ifstream status("/proc/self/status");
     std::string word;
     while (status >> word) {
@@ -65,17 +65,17 @@ void BM_ChatLogMemory(benchmark::State& state) {
         p.Form1.Button3->click();
         p.Form2.show();
         QApplication::processEvents();
-        const double start = rss_mb();
+        const double start = rssMb();
         lines(p, 0, 500, bounded);
-        state.counters["first500"] = rss_mb() - start;
+        state.counters["first500"] = rssMb() - start;
         lines(p, 500, 5000, bounded);
-        const double half = rss_mb();
+        const double half = rssMb();
         lines(p, 5000, 10000, bounded);
-        const double end = rss_mb();
+        const double end = rssMb();
         double peak = end;
         for (int from = 10000; from < 30000; from += 5000) {
             lines(p, from, from + 5000, bounded);
-            peak = std::max(peak, rss_mb());
+            peak = std::max(peak, rssMb());
         }
         state.counters["growth_MB"] = end - start;
         state.counters["growth_after_limit_MB"] = end - half;

@@ -47,8 +47,8 @@ private:
 
 struct Window {
     RandomSource random{1};
-    NoWait no_wait;
-    TForm1 form{random, TForm1::Substitutes{&no_wait, nullptr}};
+    NoWait noWait;
+    TForm1 form{random, TForm1::Substitutes{&noWait, nullptr}};
 
     Window() {
         form.show();
@@ -57,7 +57,7 @@ struct Window {
 };
 
 // The longest gap, in ms, between start, the paints and end.
-double longest_gap(qint64 start, const std::vector<qint64>& paints, qint64 end) {
+double longestGap(qint64 start, const std::vector<qint64>& paints, qint64 end) {
     qint64 previous = start, longest = 0;
     for (qint64 t : paints) {
         if (t < start || t > end) continue;
@@ -71,7 +71,7 @@ double longest_gap(qint64 start, const std::vector<qint64>& paints, qint64 end) 
 // Runs one search, started by `begin` inside the event loop, until `done` says it is over;
 // returns the longest gap between paints meanwhile.
 template <class Begin, class Done>
-double measure_one(Window& w, PaintClock& paints, QElapsedTimer& clock, Begin begin, Done done) {
+double measureOne(Window& w, PaintClock& paints, QElapsedTimer& clock, Begin begin, Done done) {
     QTimer repaint;
     repaint.setTimerType(Qt::PreciseTimer);
     QObject::connect(&repaint, &QTimer::timeout, w.form.Image1, [&] { w.form.Image1->update(); });
@@ -92,7 +92,7 @@ double measure_one(Window& w, PaintClock& paints, QElapsedTimer& clock, Begin be
         poll.start(1);
     });
     loop.exec();
-    return longest_gap(start, paints.paints, end);
+    return longestGap(start, paints.paints, end);
 }
 
 template <class Search>
@@ -116,9 +116,9 @@ void run(benchmark::State& state, Search search) {
 // The program's path: the player's click, Difficile searching on the worker.
 void BM_RepaintGapDuringWorkerSearch(benchmark::State& state) {
     run(state, [&state](Window& w, PaintClock& paints, QElapsedTimer& clock) {
-        const double gap = measure_one(
+        const double gap = measureOne(
             w, paints, clock, [&] { w.form.Image1MouseDown(30); },
-            [&] { return !w.form.game.computer_thinking(); });
+            [&] { return !w.form.game.computerThinking(); });
         int placed = 0;
         for (int x = 0; x < kColumns; ++x)
             for (int y = 0; y < kRows; ++y) placed += w.form.game.griglia(x, y) != vuoto;
@@ -132,7 +132,7 @@ BENCHMARK(BM_RepaintGapDuringWorkerSearch)->Iterations(20)->Unit(benchmark::kMil
 void BM_RepaintGapDuringSearchOnTheGuiThread(benchmark::State& state) {
     run(state, [](Window& w, PaintClock& paints, QElapsedTimer& clock) {
         bool over = false;
-        return measure_one(
+        return measureOne(
             w, paints, clock,
             [&] {
                 const std::atomic<bool> stop{false};

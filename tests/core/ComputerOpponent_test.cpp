@@ -24,7 +24,7 @@ int tokens(const Grid& g, Byte colour = vuoto) {
 class ComputerOpponentTest : public ::testing::Test {
 protected:
     ComputerOpponentTest() {
-        p.computer_opponent = &opponent;
+        p.computerOpponent = &opponent;
         p.FormCreate();
         // What the menu's "Sfida il computer" does to the game state.
         p.startLocalGame(true);
@@ -45,7 +45,7 @@ TEST_F(ComputerOpponentTest, TheReplyIsPlayedWhenItsAnswerArrives) {
     click(4);
     EXPECT_EQ(p.griglia(4, 9), rosso);
     EXPECT_EQ(tokens(p.griglia), 1);
-    EXPECT_TRUE(p.computer_thinking());
+    EXPECT_TRUE(p.computerThinking());
     EXPECT_FALSE(p.busy());
     EXPECT_EQ(world.turnLabel, "Turno : Computer (sta pensando)");
     ASSERT_EQ(opponent.requests.size(), 1u);
@@ -59,7 +59,7 @@ TEST_F(ComputerOpponentTest, TheReplyIsPlayedWhenItsAnswerArrives) {
     world.forget();
     opponent.answer(3);
     EXPECT_EQ(p.griglia(3, 9), giallo);
-    EXPECT_FALSE(p.computer_thinking());
+    EXPECT_FALSE(p.computerThinking());
     EXPECT_EQ(p.turno, rosso);
     EXPECT_EQ(world.turnLabel, kTurnRed);
     EXPECT_EQ(replies(), 1);
@@ -84,7 +84,7 @@ TEST_F(ComputerOpponentTest, AnAbandonedSearchNeverReachesTheBoard) {
     struct Case {
         const char* name;
         void (*act)(Game&);
-        bool new_game;
+        bool newGame;
     };
     const Case cases[] = {
         {"new game", [](Game& q) { q.startLocalGame(true); }, true},
@@ -101,9 +101,9 @@ TEST_F(ComputerOpponentTest, AnAbandonedSearchNeverReachesTheBoard) {
         p.startLocalGame(true);
         opponent = {};
         click(4);
-        ASSERT_TRUE(p.computer_thinking());
+        ASSERT_TRUE(p.computerThinking());
         c.act(p);
-        EXPECT_FALSE(p.computer_thinking());
+        EXPECT_FALSE(p.computerThinking());
         EXPECT_EQ(opponent.abandoned, 1);
         EXPECT_NE(world.turnLabel, kTurnComputerThinking) << "the label no longer says so";
         const Grid before = p.griglia;
@@ -113,13 +113,13 @@ TEST_F(ComputerOpponentTest, AnAbandonedSearchNeverReachesTheBoard) {
         EXPECT_EQ(p.griglia, before);
         EXPECT_EQ(p.turno, turn);
         EXPECT_EQ(replies(), 0);
-        if (!c.new_game) continue;
+        if (!c.newGame) continue;
 
         // The new game's own search: the old answer arriving meanwhile does not count for it.
         click(6);
         ASSERT_EQ(opponent.requests.size(), 2u);
         opponent.answer(3, 0);
-        EXPECT_TRUE(p.computer_thinking());
+        EXPECT_TRUE(p.computerThinking());
         EXPECT_EQ(tokens(p.griglia), 1);
         opponent.answer(2);
         EXPECT_EQ(p.griglia(2, 9), giallo);
@@ -138,11 +138,11 @@ TEST_F(ComputerOpponentTest, AnAnswerNamingNoOpenColumnIsRefused) {
         for (int y = 0; y < kRows; ++y) g.set(0, y, y % 2 == 0 ? giallo : rosso);
         p.setPosition(g, rosso);
         click(4);
-        ASSERT_TRUE(p.computer_thinking());
+        ASSERT_TRUE(p.computerThinking());
         const Grid before = p.griglia;
         opponent.answer(column);
         EXPECT_EQ(p.griglia, before);
-        EXPECT_FALSE(p.computer_thinking());
+        EXPECT_FALSE(p.computerThinking());
         EXPECT_EQ(p.turno, giallo);
         EXPECT_EQ(world.turnLabel, kTurnYellow);
         EXPECT_FALSE(p.occupato);
@@ -164,7 +164,7 @@ TEST_F(ComputerOpponentTest, NoReplyWhenThePlayersDropFillsTheBoard) {
     EXPECT_EQ(world.messages, std::vector<std::string>{"Pareggio"});
     EXPECT_EQ(p.griglia, Grid{});
     EXPECT_TRUE(opponent.requests.empty());
-    EXPECT_FALSE(p.computer_thinking());
+    EXPECT_FALSE(p.computerThinking());
     EXPECT_EQ(p.turno, rosso);
     EXPECT_EQ(world.turnLabel, kTurnRed);
 }
@@ -191,10 +191,10 @@ TEST_F(ComputerOpponentTest, AnAnswerWaitsForTheMoveUnderWay) {
     p.showMessage("una scatola");
     opponent.answer(3);
     EXPECT_EQ(p.griglia(3, 9), vuoto);
-    EXPECT_TRUE(p.computer_thinking());
+    EXPECT_TRUE(p.computerThinking());
     world.closeBox();
     EXPECT_EQ(p.griglia(3, 9), giallo);
-    EXPECT_FALSE(p.computer_thinking());
+    EXPECT_FALSE(p.computerThinking());
 }
 
 }  // namespace

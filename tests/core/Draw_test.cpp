@@ -9,7 +9,7 @@
 namespace tq4 {
 namespace {
 
-constexpr const char* draw_game = test::drawn_game;
+constexpr const char* kDrawGame = test::kDrawnGame;
 
 constexpr int pixel(int column) {
     return column * kCellSide + 30;
@@ -26,7 +26,7 @@ protected:
 
 TEST_F(DrawTest, TheFixtureFillsTheBoardWithoutALine) {
     Grid g;
-    EXPECT_EQ(test::play(g, draw_game), 100);
+    EXPECT_EQ(test::play(g, kDrawGame), 100);
     EXPECT_TRUE(g.isFull());
     EXPECT_FALSE(g.hasLine());
 }
@@ -34,7 +34,7 @@ TEST_F(DrawTest, TheFixtureFillsTheBoardWithoutALine) {
 // Before, the 100th token left a full board on which no click did anything.
 TEST_F(DrawTest, TwoPlayersDrawThenTheOtherSideOpens) {
     p.startLocalGame(false);
-    const std::string game = draw_game;
+    const std::string game = kDrawGame;
     for (char c : game) click(c);
     EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
     EXPECT_EQ(p.griglia, Grid{});
@@ -63,11 +63,11 @@ protected:
     }
     // The player's clicks and the computer's replies alternate through moves.
     // Replies left over go after the last move.
-    void play(const std::string& moves, bool player_first, const std::string& more = "") {
+    void play(const std::string& moves, bool playerFirst, const std::string& more = "") {
         for (std::size_t i = 0; i < moves.size(); ++i)
-            if ((i % 2 == 0) != player_first) replies.push_back(moves[i]);
+            if ((i % 2 == 0) != playerFirst) replies.push_back(moves[i]);
         replies += more;
-        for (std::size_t i = player_first ? 0 : 1; i < moves.size(); i += 2) click(moves[i]);
+        for (std::size_t i = playerFirst ? 0 : 1; i < moves.size(); i += 2) click(moves[i]);
     }
     std::string replies;
     std::vector<Byte> colours;
@@ -76,7 +76,7 @@ protected:
 // The player opened, the computer made the 100th move: the computer opens the next game at
 // once, as after the player's win, and nobody changes colour.
 TEST_F(DrawAgainstTheComputer, TheComputersLastMoveGivesItTheNextOpening) {
-    play(draw_game, true, "4");
+    play(kDrawGame, true, "4");
     EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
     Grid expected;
     expected.set(4, 9, giallo);
@@ -91,7 +91,7 @@ TEST_F(DrawAgainstTheComputer, TheComputersLastMoveGivesItTheNextOpening) {
 // The computer opened (after the player's win), the player made the 100th move: no reply
 // follows the draw, and the player opens the next game with his colour.
 TEST_F(DrawAgainstTheComputer, ThePlayersLastMoveGivesHimTheNextOpening) {
-    const std::string game = draw_game;
+    const std::string game = kDrawGame;
     // As after the player's win: the computer's yellow opening is on the board, red to move.
     ASSERT_EQ(test::play(p, game.substr(0, 1), giallo), 1);
     ASSERT_EQ(p.turno, rosso);
@@ -118,7 +118,7 @@ protected:
 
 // This side did not open and makes the 100th move: it opens the next game.
 TEST_F(DrawInAMatch, OwnLastMoveDrawsAndThisSideOpensNext) {
-    const std::string game = draw_game;
+    const std::string game = kDrawGame;
     ASSERT_EQ(test::play(p, game.substr(0, 99), giallo), 99);
     click(game[99]);
     EXPECT_EQ(world.ownMoves.back(), 7);
@@ -135,7 +135,7 @@ TEST_F(DrawInAMatch, OwnLastMoveDrawsAndThisSideOpensNext) {
 
 // This side opened and receives the 100th move: it waits for the opponent's opening.
 TEST_F(DrawInAMatch, ReceivedLastMoveDrawsAndThisSideWaits) {
-    const std::string game = draw_game;
+    const std::string game = kDrawGame;
     ASSERT_EQ(test::play(p, game.substr(0, 99), rosso), 99);
     p.beginMatch("Anna", true);
     p.opponentMoved(game[99] - '0');
@@ -150,7 +150,7 @@ TEST_F(DrawInAMatch, ReceivedLastMoveDrawsAndThisSideWaits) {
 }
 
 TEST_F(DrawInAMatch, AMoveThatLeavesRoomEndsNothing) {
-    const std::string game = draw_game;
+    const std::string game = kDrawGame;
     ASSERT_EQ(test::play(p, game.substr(0, 97), rosso), 97);
     p.beginMatch("Anna", true);
     p.opponentMoved(game[97] - '0');
@@ -164,7 +164,7 @@ TEST_F(DrawTest, ASpectatorSeesTheDraw) {
     p.watchRequested();
     p.watchMatch("Anna", "");
     p.startIrcBoard();
-    const std::string game = draw_game;
+    const std::string game = kDrawGame;
     for (std::size_t i = 0; i < game.size(); ++i) {
         const Game::Outcome outcome = p.watchedMove(game[i] - '0', i % 2 == 0 ? "Anna" : "Bruno");
         ASSERT_EQ(outcome, i == 99 ? Game::Outcome::Draw : Game::Outcome::None) << i;

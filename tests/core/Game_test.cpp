@@ -124,34 +124,34 @@ TEST_F(GameTest, DropIntoAnAlmostFullColumnStoresAtTheTopWithoutWaiting) {
 }
 
 TEST_F(GameTest, ClicksAreRefusedByFlagsFullColumnsAndTheWallColumn) {
-    enum class Lock { none, watching, waiting, menu };
+    enum class Lock { None, Watching, Waiting, Menu };
     struct Case {
         const char* name;
         Lock lock;
         int x;
     };
     const Case cases[] = {
-        {"watching", Lock::watching, pixel(0)},
-        {"waiting for the opponent", Lock::waiting, pixel(0)},
-        {"menu", Lock::menu, pixel(0)},
-        {"full column", Lock::none, pixel(1)},
-        {"right edge pixel 650", Lock::none, 650},
-        {"left of the board", Lock::none, -1},
+        {"watching", Lock::Watching, pixel(0)},
+        {"waiting for the opponent", Lock::Waiting, pixel(0)},
+        {"menu", Lock::Menu, pixel(0)},
+        {"full column", Lock::None, pixel(1)},
+        {"right edge pixel 650", Lock::None, 650},
+        {"left of the board", Lock::None, -1},
     };
     for (const auto& testCase : cases) {
         p.startLocalGame(false);
         test::play(p, "1111111111");
         const Grid before = p.griglia;
         switch (testCase.lock) {
-            case Lock::none:
+            case Lock::None:
                 break;
-            case Lock::watching:
+            case Lock::Watching:
                 p.watchRequested();
                 break;
-            case Lock::waiting:
+            case Lock::Waiting:
                 p.beginMatch("Anna", true);
                 break;
-            case Lock::menu:
+            case Lock::Menu:
                 p.setMenuShown(true);
                 break;
         }

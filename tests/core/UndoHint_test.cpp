@@ -96,18 +96,18 @@ TEST_F(UndoHintTest, HintFlashesTheLandingCellOnceAndChangesNothing) {
 // asked about, once, and not after a move or a new game has changed that board.
 TEST_F(UndoHintTest, ASearchedHintIsShownOnlyOnTheBoardItWasAskedAbout) {
     test::RecordingOpponent engine;
-    p.hint_opponent = &engine;
+    p.hintOpponent = &engine;
     click("3");
     ASSERT_TRUE(p.hint());
     ASSERT_EQ(engine.requests.size(), 1u);
     EXPECT_EQ(engine.requests[0].colour, giallo);
-    EXPECT_TRUE(p.hint_pending());
+    EXPECT_TRUE(p.hintPending());
     EXPECT_FALSE(p.hint()) << "one question at a time";
     world.forget();
     engine.answer(5);
     EXPECT_EQ(world.callsTo("disegna_gettoni"),
               (std::vector<test::Call>{{"disegna_gettoni", 5, 9, giallo}}));
-    EXPECT_FALSE(p.hint_pending());
+    EXPECT_FALSE(p.hintPending());
     engine.answer(5);
     EXPECT_EQ(world.callsTo("disegna_gettoni").size(), 1u) << "an answer comes once";
 

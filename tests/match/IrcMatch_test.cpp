@@ -127,16 +127,16 @@ TEST_P(IrcMatch, AFullBoardIsADrawEverywhereAndTheOtherSideOpensNext) {
     ASSERT_TRUE(a->waitForMessage("Sara partecipa alla partita come spettatore"));
     ASSERT_TRUE(isOnChannel(*s, a->canalepartita()));
 
-    auto labels_tell_who_moves = [](Player& g) {
+    auto labelsTellWhoMoves = [](Player& g) {
         return g.turnLabel() == (g.game().attesa ? kTurnOpponent : kTurnYours);
     };
-    const std::string game = drawn_game;
+    const std::string game = kDrawnGame;
     for (std::size_t i = 0; i < game.size(); ++i) {
         Player& who = i % 2 == 0 ? *a : *b;
         Player& other = i % 2 == 0 ? *b : *a;
         ASSERT_TRUE(play(who, other, game[i] - '0', {{s.get(), a.get()}})) << i;
-        ASSERT_TRUE(labels_tell_who_moves(*a)) << i << ": " << a->turnLabel();
-        ASSERT_TRUE(labels_tell_who_moves(*b)) << i << ": " << b->turnLabel();
+        ASSERT_TRUE(labelsTellWhoMoves(*a)) << i << ": " << a->turnLabel();
+        ASSERT_TRUE(labelsTellWhoMoves(*b)) << i << ": " << b->turnLabel();
     }
     for (Player* g : {a.get(), b.get(), s.get()}) {
         EXPECT_TRUE(g->waitForMessage(kDrawText)) << g->nick().toStdString();

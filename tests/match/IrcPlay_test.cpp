@@ -33,7 +33,7 @@ protected:
 
     // The name Anna's first challenge gives its game channel.
     static QString firstGameChannel() {
-        RandomSource same(seed);
+        RandomSource same(kSeed);
         const int first = same.below(99999);
         const int second = same.below(99999);
         return QStringLiteral("#TB4S%1%2").arg(first).arg(second);
@@ -77,13 +77,13 @@ protected:
     }
     QString gameChannel() const { return play.match().canalepartita; }
 
-    static constexpr std::uint32_t seed = 7;
+    static constexpr std::uint32_t kSeed = 7;
     RecordingWorld world;
     Game game{world, world, world, world};
     RecordingNetwork net;
     RecordingLobby lobby;
     QTimer timer;
-    RandomSource random{seed};
+    RandomSource random{kSeed};
     IrcPlay play{game, net, lobby, timer, random, IrcSettings{}};
 };
 
@@ -547,10 +547,10 @@ TEST_F(Play, AnswersToStrangersGoOncePerSenderInTheWindowOnTheirOwnLane) {
     EXPECT_EQ(net.log.size(), 20);
     EXPECT_EQ(std::count(net.traffics.begin(), net.traffics.end(), MatchNetwork::Traffic::Answer),
               20);
-    now = IrcPlay::answerWindowMs - 1;
+    now = IrcPlay::kAnswerWindowMs - 1;
     from("S1", "Sfida");
     EXPECT_EQ(net.log.size(), 20);
-    now = IrcPlay::answerWindowMs;
+    now = IrcPlay::kAnswerWindowMs;
     from("S1", "Sfida");
     from("s1", "Sfida");
     EXPECT_EQ(net.log.size(), 21) << "the window is per name, under the server's case mapping";
@@ -574,25 +574,25 @@ TEST_F(Play, NoBoxStacksOnAnotherOrRepeats) {
     qint64 now = 0;
     play.stopwatch = [&] { return now; };
     world.answer = false;
-    world.on_question = [&](const std::string&) {
+    world.onQuestion = [&](const std::string&) {
         if (world.questions.size() == 1) from("Carla", "Sfida");
     };
     from("Bruno", "Sfida");
     EXPECT_EQ(world.questions.size(), 1u);
     EXPECT_EQ(net.log, (QStringList{"send Bruno No", "send Carla No"}));
-    world.on_question = nullptr;
+    world.onQuestion = nullptr;
     from("Carla", "Sfida");
     EXPECT_EQ(world.questions.size(), 2u) << "asked afresh once the question has closed";
     from("Bruno", "Sfida");
     EXPECT_EQ(world.questions.size(), 2u) << "refused by the player a moment ago";
-    now = IrcPlay::answerWindowMs;
+    now = IrcPlay::kAnswerWindowMs;
     from("Bruno", "Sfida");
     EXPECT_EQ(world.questions.size(), 3u) << "asked again after the window";
 
     playingAgainstBruno();
     for (int volta = 0; volta < 3; ++volta) {
         from("Sara", "Spettatore");
-        now += IrcPlay::answerWindowMs;
+        now += IrcPlay::kAnswerWindowMs;
     }
     EXPECT_EQ(world.messages,
               std::vector<std::string>{"Sara partecipa alla partita come spettatore"});

@@ -72,14 +72,14 @@ TEST_F(MatchCases, AWatcherCanBeChallengedAndASelfChallengeIsIgnored) {
     c->world.answer = true;
     // Its own "Sfida" comes back and must not be asked. A marker it sends itself next comes
     // back after it on the same connection: once that has been handled, so has the "Sfida".
-    bool marker_back = false;
+    bool markerBack = false;
     QObject scope;
     QObject::connect(&c->p().client, &irc::IrcClient::privateMessage, &scope,
                      [&](const QString&, const QString& text) {
-                         if (text == QLatin1String("marker")) marker_back = true;
+                         if (text == QLatin1String("marker")) markerBack = true;
                      });
     c->p().client.sendMessage(c->nick(), QStringLiteral("marker"));
-    ASSERT_TRUE(waitUntil([&] { return marker_back; }));
+    ASSERT_TRUE(waitUntil([&] { return markerBack; }));
     EXPECT_TRUE(c->world.questions.empty());
     EXPECT_TRUE(c->partitainiziata());
 }

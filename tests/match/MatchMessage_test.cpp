@@ -157,9 +157,9 @@ TEST(MatchMessage, NicknamesThisProgramRegisters) {
 // A listed member with a server's status marks left on it is sent nothing.
 TEST(MatchMessage, PeersCarryNoStatusMarks) {
     for (const char* nick : {"Anna", "[x]", "a-b_c`d^e{f}|g\\h"})
-        EXPECT_TRUE(peer_nick_valid(QString::fromUtf8(nick))) << nick;
+        EXPECT_TRUE(peerNickValid(QString::fromUtf8(nick))) << nick;
     for (const char* nick : {"@Anna", "+Anna", "~Anna", "%Anna", "~&%Anna", "An@na", ""})
-        EXPECT_FALSE(peer_nick_valid(QString::fromUtf8(nick))) << nick;
+        EXPECT_FALSE(peerNickValid(QString::fromUtf8(nick))) << nick;
 }
 
 }  // namespace

@@ -37,18 +37,18 @@ TEST_P(MemberListView, FollowsTheLobbyInServerOrderAndKeepsTheSelection) {
     QListWidget* list = anna.p().Form1.ListBox2;
     const auto* lobby = anna.p().client.channel(QString::fromLatin1(kLobbyChannel));
     ASSERT_NE(lobby, nullptr);
-    auto lists_the_lobby = [&] { return shown(list) == lobby->members(); };
-    auto log_ends_with = [&](const QString& end) {
+    auto listsTheLobby = [&] { return shown(list) == lobby->members(); };
+    auto logEndsWith = [&](const QString& end) {
         return waitUntil([&] { return anna.p().Form1.Memo2->toPlainText().endsWith(end); });
     };
     // The joins refresh the list by themselves.
-    ASSERT_TRUE(waitUntil([&] { return lobby->memberCount() == 5 && lists_the_lobby(); }));
+    ASSERT_TRUE(waitUntil([&] { return lobby->memberCount() == 5 && listsTheLobby(); }));
     ASSERT_TRUE(anna.select(QStringLiteral("Elena")));
 
     struct Step {
         const char* what;
         std::function<void()> act;
-        QString log_end;  // what Anna's log shows once she has handled it
+        QString logEnd;  // what Anna's log shows once she has handled it
         const char* selected;
     };
     const Step steps[] = {
@@ -65,15 +65,15 @@ TEST_P(MemberListView, FollowsTheLobbyInServerOrderAndKeepsTheSelection) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         s.act();
-        if (!s.log_end.isEmpty()) {
-            ASSERT_TRUE(log_ends_with(s.log_end));
+        if (!s.logEnd.isEmpty()) {
+            ASSERT_TRUE(logEndsWith(s.logEnd));
         } else {
             ASSERT_TRUE(waitUntil([&] { return lobby->contains(u"Fulvio"); }));
         }
         // Joins refresh at once; the rest wait for the timer's refresh.
         anna.p().irc.Timer1Timer();
-        EXPECT_TRUE(lists_the_lobby()) << shown(list).join(u' ').toStdString() << " / "
-                                       << lobby->members().join(u' ').toStdString();
+        EXPECT_TRUE(listsTheLobby()) << shown(list).join(u' ').toStdString() << " / "
+                                     << lobby->members().join(u' ').toStdString();
         EXPECT_EQ(anna.selectedPanelMember(), QString::fromLatin1(s.selected));
         EXPECT_LE(list->selectedItems().size(), 1);
     }

@@ -22,8 +22,8 @@ struct Call {
     int x = 0, y = 0, value = 0;
     std::string text;
 
-    Call(std::string c, int x_ = 0, int y_ = 0, int v = 0, std::string t = {})
-        : what(std::move(c)), x(x_), y(y_), value(v), text(std::move(t)) {}
+    Call(std::string c, int column = 0, int row = 0, int v = 0, std::string t = {})
+        : what(std::move(c)), x(column), y(row), value(v), text(std::move(t)) {}
     bool operator==(const Call&) const = default;
     friend void PrintTo(const Call& c, std::ostream* os) {
         *os << c.what << "(" << c.x << "," << c.y << "," << c.value;
@@ -91,7 +91,7 @@ public:
     void ask(const std::string& text, std::function<void(bool)> answered) override {
         log.emplace_back("ask", 0, 0, 0, text);
         questions.push_back(text);
-        if (on_question) on_question(text);
+        if (onQuestion) onQuestion(text);
         if (holdBoxes) {
             boxes.push_back(std::move(answered));
             return;
@@ -163,7 +163,7 @@ public:
     std::function<void()> onRefresh;
     std::function<void(int)> onWait;
     std::function<void(const std::string&)> onMessage;
-    std::function<void(const std::string&)> on_question;  // while the question is open
+    std::function<void(const std::string&)> onQuestion;  // while the question is open
 
 private:
     static bool inside(int x, int y) { return x >= 0 && x < kColumns && y >= 0 && y < kRows; }
@@ -195,7 +195,7 @@ public:
 
 // 100 moves, alternating from the first mover, that fill the board without a line of four
 // for either colour (cell colours (x / 2 + row from the bottom) % 2): a drawn game.
-inline constexpr const char* drawn_game =
+inline constexpr const char* kDrawnGame =
     "2000000000011111111112222222223333333333644444444445555555555666666666"
     "777777777888888888899999999997";
 

@@ -97,15 +97,15 @@ TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
     shortcut(Qt::Key_Z);
     EXPECT_EQ(form.game.history.size(), 2);
     EXPECT_EQ(turnLabel(), "Turno : Rosso");
-    BoardCanvas from_board;
-    from_board.paintEmptyGrid();
-    from_board.disegna_gettoni(0, 9, rosso);
-    from_board.disegna_gettoni(1, 9, giallo);
-    EXPECT_EQ(form.canvas.image(), from_board.image()) << "the picture shows the board";
+    BoardCanvas fromBoard;
+    fromBoard.paintEmptyGrid();
+    fromBoard.disegna_gettoni(0, 9, rosso);
+    fromBoard.disegna_gettoni(1, 9, giallo);
+    EXPECT_EQ(form.canvas.image(), fromBoard.image()) << "the picture shows the board";
     world.forget();
     shortcut(Qt::Key_H);
     // The hint is looked for off the window's thread; its one flash follows the answer.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.game.hint_pending(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.game.hintPending(); }, 10000));
     EXPECT_TRUE(world.callsTo("wait").size() == 1u) << "the hint's one flash";
     EXPECT_EQ(form.game.history.size(), 2);
     shortcut(Qt::Key_N);
@@ -208,7 +208,7 @@ TEST_F(KeyboardTest, TheMenuFocusFrameIsYellow) {
     EXPECT_GT(yellowPixels(form.Button2), 100);
 }
 
-Byte colour_of(const std::string& label) {
+Byte colourOf(const std::string& label) {
     if (label == "Turno : Rosso") return rosso;
     if (label == "Turno : Giallo") return giallo;
     ADD_FAILURE() << "a label that names no colour: " << label;
@@ -226,8 +226,8 @@ TEST_F(KeyboardTest, TheTurnLabelNamesTheNextDropOverManyGames) {
         press(game % 2 == 0 ? form.Button1 : form.Button2);
         if (game == 1) {
             // One drawn game among them, through the keys.
-            for (char c : std::string(drawn_game)) {
-                const Byte expected = colour_of(turnLabel());
+            for (char c : std::string(kDrawnGame)) {
+                const Byte expected = colourOf(turnLabel());
                 const int x = c - '0';
                 int y = kRows - 1;
                 while (cell(x, y) != vuoto) --y;
@@ -251,7 +251,7 @@ TEST_F(KeyboardTest, TheTurnLabelNamesTheNextDropOverManyGames) {
                 if (!form.game.griglia.isColumnOpen(x)) continue;
                 int y = kRows - 1;
                 while (cell(x, y) != vuoto) --y;
-                const Byte expected = colour_of(turnLabel());
+                const Byte expected = colourOf(turnLabel());
                 int found = -1;
                 const std::size_t box = world.messages.size();
                 world.onMessage = [&](const std::string&) {
@@ -264,7 +264,7 @@ TEST_F(KeyboardTest, TheTurnLabelNamesTheNextDropOverManyGames) {
                 endings += world.messages.size() > box;
                 ++moves;
             }
-            colour_of(turnLabel());
+            colourOf(turnLabel());
         }
     }
     EXPECT_GT(endings, 5) << "the games went through wins";

@@ -48,7 +48,7 @@ public:
         repaint_ = form_.canvas.onChange;
         form_.canvas.onChange = [this](const QRect& area) {
             if (repaint_) repaint_(area);
-            watch_board();
+            watchBoard();
         };
         timer_.setSingleShot(true);
         timer_.setTimerType(Qt::PreciseTimer);
@@ -92,10 +92,10 @@ private:
         fault_ = s.str();
     }
 
-    bool menu_shown() const { return !form_.GroupBox2->isHidden(); }
+    bool menuShown() const { return !form_.GroupBox2->isHidden(); }
 
     // The colour the turn label names, or vuoto when it names none.
-    Byte label_colour() const {
+    Byte labelColour() const {
         const QString t = form_.Label1->text();
         if (t.contains(QStringLiteral("Rosso"))) return rosso;
         if (t.contains(QStringLiteral("Giallo"))) return giallo;
@@ -105,7 +105,7 @@ private:
     // Every change of the picture: a token stored since the last look must be the only new
     // one, of the other colour than the one before it in this game; an empty board is a
     // new game.
-    void watch_board() {
+    void watchBoard() {
         const Grid& g = form_.game.griglia;
         int added = 0;
         Byte colour = vuoto;
@@ -124,7 +124,7 @@ private:
         if (empty) {
             if (last_ != vuoto || seen_ != Grid{}) ++games_;
             last_ = vuoto;
-            last_by_player_ = false;
+            lastByPlayer_ = false;
         } else if (added > 1) {
             fail("two tokens stored at once");
         } else if (added == 1) {
@@ -134,9 +134,9 @@ private:
             // a row mean the computer did not answer (whenever its answer comes).
             const bool players = clicked_;
             clicked_ = false;
-            if (form_.game.controcomputer && players && last_by_player_)
+            if (form_.game.controcomputer && players && lastByPlayer_)
                 fail("the player moved twice in a row: the computer did not answer");
-            last_by_player_ = players;
+            lastByPlayer_ = players;
             if (expected_ != vuoto && colour != expected_)
                 fail("the click dropped the colour the turn label did not name");
             expected_ = vuoto;
@@ -162,12 +162,12 @@ private:
         }
         if (std::abs(count[rosso] - count[giallo]) > 1) fail("the colours' counts differ by two");
         // Once a move has ended the label names the side to move: the other one than the
-        // last token's. An empty board says nothing (see click_board()).
-        if (!menu_shown() && !form_.game.busy() && last_ != vuoto && label_colour() != other(last_))
+        // last token's. An empty board says nothing (see clickBoard()).
+        if (!menuShown() && !form_.game.busy() && last_ != vuoto && labelColour() != other(last_))
             fail("the turn label does not name the side to move");
     }
 
-    void click_board() {
+    void clickBoard() {
         static constexpr Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton,
                                                       Qt::MiddleButton};
         const Qt::MouseButton b = buttons[below(3)];
@@ -177,16 +177,16 @@ private:
         note(s.str());
         // A click that starts a move must drop the colour the label names, the first move of
         // a game included: every new game writes the label.
-        if (!menu_shown() && !form_.game.busy() && !form_.game.computer_thinking())
-            expected_ = label_colour();
-        const bool starts = !menu_shown() && !form_.game.busy();
+        if (!menuShown() && !form_.game.busy() && !form_.game.computerThinking())
+            expected_ = labelColour();
+        const bool starts = !menuShown() && !form_.game.busy();
         if (starts) clicked_ = true;
         QTest::mouseClick(form_.Image1, b, {}, at);
         if (starts) clicked_ = false;
         if (!form_.game.busy()) expected_ = vuoto;
     }
 
-    void press_key() {
+    void pressKey() {
         static constexpr Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Escape,
                                            Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Down,
                                            Qt::Key_Return, Qt::Key_Space,  Qt::Key_0,
@@ -198,7 +198,7 @@ private:
 
     // A visible menu button; then, at times, a burst of clicks at once, as a player eager
     // to start gives them.
-    void press_menu() {
+    void pressMenu() {
         std::vector<QPushButton*> visible;
         for (QPushButton* b : {form_.Button1, form_.Button2, form_.Button5})
             if (b->isVisible()) visible.push_back(b);
@@ -207,7 +207,7 @@ private:
         note("button " + b->text().toStdString());
         QTest::mouseClick(b, Qt::LeftButton);
         if (below(2) == 0)
-            for (int k = below(5) + 1; k > 0; --k) click_board();
+            for (int k = below(5) + 1; k > 0; --k) clickBoard();
     }
 
     void step() {
@@ -218,13 +218,13 @@ private:
         timer_.start(below(3));
         const int r = below(100);
         if (r < 60) {
-            click_board();
+            clickBoard();
         } else if (r < 68) {
-            for (int k = below(6) + 2; k > 0; --k) click_board();
+            for (int k = below(6) + 2; k > 0; --k) clickBoard();
         } else if (r < 85) {
-            press_key();
+            pressKey();
         } else {
-            press_menu();
+            pressMenu();
         }
         check();
     }
@@ -238,7 +238,7 @@ private:
     Byte last_ = vuoto;      // the colour of the last token of this game
     Byte expected_ = vuoto;  // the colour the click under way must drop, if any
     bool clicked_ = false;   // a click that may start a move is under way, nothing stored yet
-    bool last_by_player_ = false;
+    bool lastByPlayer_ = false;
     int moves_ = 0;
     int games_ = 0;
     std::deque<std::string> events_;

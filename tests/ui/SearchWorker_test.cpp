@@ -30,7 +30,7 @@ public:
     void open(bool o) { open_->store(o); }
     // Answers `column` instead of the level's choice, for a test that needs to know where
     // the reply goes; -1 lets the level choose.
-    void answer_with(int column) { column_->store(column); }
+    void answerWith(int column) { column_->store(column); }
     SearchWorker::Chooser chooser() const {
         return [open = open_, column = column_](const Grid& g, Byte c, ComputerLevel l,
                                                 const std::atomic<bool>& stop, std::uint64_t seed) {
@@ -51,13 +51,13 @@ protected:
     SearchWorkerTest() { form.search.setChooser(gate.chooser()); }
 
     // Starts a game against the computer at `level` from the menu the user sees.
-    void play_against(ComputerLevel level) {
+    void playAgainst(ComputerLevel level) {
         if (!menu()) esc();
         form.LevelBox->setLevel(level);
         press(form.Button1);
     }
     // Waits, running the event loop, until every answer has come back from the worker.
-    bool answers_back() {
+    bool answersBack() {
         gate.open(true);
         const bool back = QTest::qWaitFor([this] { return form.search.pending() == 0; }, 20000);
         gate.open(false);
@@ -72,35 +72,35 @@ protected:
 TEST_F(SearchWorkerTest, TheReplyLandsAfterTheClick) {
     for (ComputerLevel level : {ComputerLevel::Medium, ComputerLevel::Hard}) {
         SCOPED_TRACE(levelName(level));
-        play_against(level);
+        playAgainst(level);
         clickColumns("4");
         EXPECT_EQ(cell(4, 9), rosso);
         EXPECT_EQ(tokens(form.game.griglia, giallo), 0);
-        EXPECT_TRUE(form.game.computer_thinking());
+        EXPECT_TRUE(form.game.computerThinking());
         EXPECT_EQ(turnLabel(), "Turno : Computer (sta pensando)");
         clickColumns("0");
         EXPECT_EQ(cell(0, 9), vuoto) << "no click while the computer thinks";
 
-        ASSERT_TRUE(answers_back());
+        ASSERT_TRUE(answersBack());
         EXPECT_EQ(tokens(form.game.griglia, giallo), 1);
         EXPECT_EQ(tokens(form.game.griglia, rosso), 1);
-        EXPECT_FALSE(form.game.computer_thinking());
+        EXPECT_FALSE(form.game.computerThinking());
         EXPECT_EQ(turnLabel(), "Turno : Rosso");
         clickColumns("0");
         EXPECT_EQ(tokens(form.game.griglia, rosso), 2) << "clicks are taken again";
-        ASSERT_TRUE(answers_back());
+        ASSERT_TRUE(answersBack());
     }
 }
 
 // Escape while the computer thinks shows the menu at once; the reply still lands on the
 // board under it, which stays locked, also when that reply wins and resets the board.
 TEST_F(SearchWorkerTest, EscapeDuringTheSearchLetsTheReplyLandUnderTheMenu) {
-    play_against(ComputerLevel::Hard);
+    playAgainst(ComputerLevel::Hard);
     // The replies stack up in column 4: the fourth wins.
-    gate.answer_with(4);
+    gate.answerWith(4);
     for (char c : std::string("001")) {
         clickColumns(std::string(1, c));
-        ASSERT_TRUE(answers_back());
+        ASSERT_TRUE(answersBack());
     }
     ASSERT_EQ(tokens(form.game.griglia, giallo), 3);
     for (bool win : {false, true}) {
@@ -115,11 +115,11 @@ TEST_F(SearchWorkerTest, EscapeDuringTheSearchLetsTheReplyLandUnderTheMenu) {
             form.game.setPosition(g, form.game.turno);
             clickColumns("9");
         }
-        ASSERT_TRUE(form.game.computer_thinking());
+        ASSERT_TRUE(form.game.computerThinking());
         esc();
         EXPECT_TRUE(menu()) << "Escape answered during the search";
         EXPECT_TRUE(form.game.occupato);
-        ASSERT_TRUE(answers_back());
+        ASSERT_TRUE(answersBack());
         EXPECT_TRUE(menu());
         EXPECT_TRUE(form.game.occupato) << "the board stays locked under the menu";
         EXPECT_FALSE(form.Action1->isEnabled());
@@ -133,7 +133,7 @@ TEST_F(SearchWorkerTest, EscapeDuringTheSearchLetsTheReplyLandUnderTheMenu) {
     press(form.Button5);
     clickColumns("0");
     EXPECT_EQ(cell(0, 9), giallo) << "after the computer's win the player opens, yellow";
-    ASSERT_TRUE(answers_back());
+    ASSERT_TRUE(answersBack());
 }
 
 // A new game during the search, from the menu or from an IRC match, abandons it: its answer
@@ -141,7 +141,7 @@ TEST_F(SearchWorkerTest, EscapeDuringTheSearchLetsTheReplyLandUnderTheMenu) {
 TEST_F(SearchWorkerTest, ANewGameDuringTheSearchDropsItsAnswer) {
     struct Case {
         const char* name;
-        std::function<void()> new_game;
+        std::function<void()> newGame;
     };
     const Case cases[] = {
         {"Sfida il computer", [this] { press(form.Button1); }},
@@ -150,13 +150,13 @@ TEST_F(SearchWorkerTest, ANewGameDuringTheSearchDropsItsAnswer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        play_against(ComputerLevel::Hard);
+        playAgainst(ComputerLevel::Hard);
         clickColumns("7");
-        ASSERT_TRUE(form.game.computer_thinking());
+        ASSERT_TRUE(form.game.computerThinking());
         esc();
-        c.new_game();
-        EXPECT_FALSE(form.game.computer_thinking());
-        ASSERT_TRUE(answers_back());
+        c.newGame();
+        EXPECT_FALSE(form.game.computerThinking());
+        ASSERT_TRUE(answersBack());
         EXPECT_EQ(form.game.griglia, Grid{});
         EXPECT_EQ(form.canvas.image(), emptyImage());
         EXPECT_EQ(form.game.turno, rosso);
@@ -164,9 +164,9 @@ TEST_F(SearchWorkerTest, ANewGameDuringTheSearchDropsItsAnswer) {
         EXPECT_FALSE(form.game.occupato);
     }
     // And the game that follows gets its own replies.
-    play_against(ComputerLevel::Medium);
+    playAgainst(ComputerLevel::Medium);
     clickColumns("7");
-    ASSERT_TRUE(answers_back());
+    ASSERT_TRUE(answersBack());
     EXPECT_EQ(tokens(form.game.griglia, giallo), 1);
 }
 
@@ -174,34 +174,34 @@ TEST_F(SearchWorkerTest, ANewGameDuringTheSearchDropsItsAnswer) {
 // "Sfida il computer" on, and "Facile" is the cascade that answers inside the click.
 TEST_F(SearchWorkerTest, TheChosenLevelReachesTheSearch) {
     // Shared with the searches, which may outlive the test's body when it fails.
-    auto asked_at = std::make_shared<std::vector<ComputerLevel>>();
-    std::vector<ComputerLevel>& asked = *asked_at;
-    form.search.setChooser([asked_at](const Grid& g, Byte c, ComputerLevel l,
-                                      const std::atomic<bool>& stop, std::uint64_t seed) {
-        asked_at->push_back(l);  // read on the GUI thread only after the answer is back
+    auto askedAt = std::make_shared<std::vector<ComputerLevel>>();
+    std::vector<ComputerLevel>& asked = *askedAt;
+    form.search.setChooser([askedAt](const Grid& g, Byte c, ComputerLevel l,
+                                     const std::atomic<bool>& stop, std::uint64_t seed) {
+        askedAt->push_back(l);  // read on the GUI thread only after the answer is back
         return chooseComputerMove(g, c, l, stop, seed);
     });
-    play_against(ComputerLevel::Medium);
+    playAgainst(ComputerLevel::Medium);
     clickColumns("1");
-    ASSERT_TRUE(answers_back());
+    ASSERT_TRUE(answersBack());
     esc();
     form.LevelBox->setLevel(ComputerLevel::Hard);
     press(form.Button5);
     clickColumns("1");
-    ASSERT_TRUE(answers_back());
+    ASSERT_TRUE(answersBack());
     EXPECT_EQ(asked, (std::vector{ComputerLevel::Medium, ComputerLevel::Medium}));
 
     esc();
     press(form.Button1);
     clickColumns("1");
-    ASSERT_TRUE(answers_back());
+    ASSERT_TRUE(answersBack());
     EXPECT_EQ(asked.back(), ComputerLevel::Hard);
 
-    play_against(ComputerLevel::Easy);
+    playAgainst(ComputerLevel::Easy);
     asked.clear();
     clickColumns("1");
     EXPECT_EQ(tokens(form.game.griglia, giallo), 1) << "Facile answers inside the click";
-    EXPECT_FALSE(form.game.computer_thinking());
+    EXPECT_FALSE(form.game.computerThinking());
     EXPECT_TRUE(asked.empty());
 }
 
@@ -209,21 +209,21 @@ TEST_F(SearchWorkerTest, TheChosenLevelReachesTheSearch) {
 // on it; abandon() stops the running search, and a search started meanwhile runs after it.
 TEST(SearchWorkerOnItsOwn, SearchesElsewhereAndAnswersOnTheOwnersThread) {
     RandomSource random{5};
-    std::atomic<bool> off_thread{true};
+    std::atomic<bool> offThread{true};
     std::atomic<int> searches{0};
     std::vector<int> answers;
-    bool on_owner = true;
+    bool onOwner = true;
     SearchWorker worker(random);  // after what its searches use, so that it goes first
     worker.setChooser(
         [&](const Grid&, Byte colour, ComputerLevel, const std::atomic<bool>& stop, std::uint64_t) {
-            if (QThread::currentThread() == qApp->thread()) off_thread = false;
+            if (QThread::currentThread() == qApp->thread()) offThread = false;
             // The first search goes on until it is abandoned.
             if (searches++ == 0)
                 while (!stop.load()) QThread::yieldCurrentThread();
             return colour == giallo ? 7 : 3;
         });
     auto record = [&](int column) {
-        on_owner = on_owner && QThread::currentThread() == qApp->thread();
+        onOwner = onOwner && QThread::currentThread() == qApp->thread();
         answers.push_back(column);
     };
     worker.start(Grid{}, giallo, record);
@@ -232,8 +232,8 @@ TEST(SearchWorkerOnItsOwn, SearchesElsewhereAndAnswersOnTheOwnersThread) {
     worker.start(Grid{}, rosso, record);
     ASSERT_TRUE(QTest::qWaitFor([&] { return worker.pending() == 0; }, 20000));
     EXPECT_EQ(answers, (std::vector{7, 3}));
-    EXPECT_TRUE(off_thread);
-    EXPECT_TRUE(on_owner);
+    EXPECT_TRUE(offThread);
+    EXPECT_TRUE(onOwner);
 }
 
 // With the real widgets: picks `level`, starts a game against the computer from the menu
@@ -257,11 +257,11 @@ TEST(SearchWorkerQtTest, CloseDuringTheSearch) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     startAgainstTheComputer(form, ComputerLevel::Hard);
-    ASSERT_TRUE(form.game.computer_thinking());
+    ASSERT_TRUE(form.game.computerThinking());
     const Grid before = form.game.griglia;
     form.close();
     EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(form.game.computer_thinking());
+    EXPECT_FALSE(form.game.computerThinking());
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.search.pending() == 0; }, 20000));
     EXPECT_EQ(form.game.griglia, before);
 }
@@ -302,23 +302,23 @@ TEST(SearchWorkerQtTest, EscapeDuringTheSearchWithTheRealWaits) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     startAgainstTheComputer(form, ComputerLevel::Medium);
     EXPECT_EQ(form.game.griglia(0, 9), rosso);
-    ASSERT_TRUE(form.game.computer_thinking());
+    ASSERT_TRUE(form.game.computerThinking());
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(form.GroupBox2->isHidden());
 
     // The fall runs on the frame timer; a timer looks in on it between its frames.
-    bool fell_under_menu = false;
+    bool fellUnderMenu = false;
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, &form, [&] {
         if (form.game.busy() && form.frames.pending() > 0 && !form.GroupBox2->isHidden())
-            fell_under_menu = true;
+            fellUnderMenu = true;
     });
     watch.start();
     gate.open(true);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !form.game.busy() && form.search.pending() == 0; }, 20000));
-    EXPECT_TRUE(fell_under_menu);
+    EXPECT_TRUE(fellUnderMenu);
     EXPECT_EQ(tokens(form.game.griglia, giallo), 1);
     EXPECT_FALSE(form.GroupBox2->isHidden());
     EXPECT_TRUE(form.game.occupato);

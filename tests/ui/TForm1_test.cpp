@@ -75,14 +75,14 @@ protected:
                 << name << " leaves its parent";
             fits(w);
             for (QWidget* v : shown) {
-                if (v <= w || v->parentWidget() != w->parentWidget() || by_design(w, v)) continue;
+                if (v <= w || v->parentWidget() != w->parentWidget() || byDesign(w, v)) continue;
                 const QRect common = w->geometry() & v->geometry();
                 EXPECT_FALSE(common.width() > 1 && common.height() > 1)
                     << name << " and " << v->objectName().toStdString() << " overlap";
             }
         }
     }
-    static bool by_design(const QWidget* a, const QWidget* b) {
+    static bool byDesign(const QWidget* a, const QWidget* b) {
         const QSet<QString> names{a->objectName(), b->objectName()};
         if (names == QSet<QString>{"Label6", "Label7"}) return true;
         return names.contains("GroupBox2") || names.contains("Panel1");
@@ -405,7 +405,7 @@ TEST_F(TForm1Test, NewGameFromTheMenuStartsAfresh) {
 // The 100th token without a line: before, the game stopped there and no click did anything.
 TEST_F(TForm1Test, AFullBoardIsADrawAndTheNextGameBegins) {
     press(form.Button2);
-    clickColumns(drawn_game);
+    clickColumns(kDrawnGame);
     EXPECT_EQ(world.messages, std::vector<std::string>{"Pareggio"});
     EXPECT_EQ(form.game.griglia, Grid{});
     EXPECT_EQ(form.canvas.image(), emptyImage());

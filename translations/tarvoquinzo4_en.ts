@@ -152,6 +152,45 @@
     </message>
 </context>
 <context>
+    <name>tq4::Startup</name>
+    <message>
+        <source>Quattro in fila su una griglia 10 x 10: contro il computer, in due sullo stesso PC o su IRC.</source>
+        <translation>Four in a row on a 10 x 10 board: against the computer, two players at one PC or over IRC.</translation>
+    </message>
+    <message>
+        <source>Lingua dell&apos;interfaccia: it (italiano) o en (inglese); predefinita: quella delle impostazioni del sistema.</source>
+        <translation>Language of the interface: it (Italian) or en (English); default: the one of the system’s settings.</translation>
+    </message>
+    <message>
+        <source>lingua</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Per l&apos;elenco delle opzioni: tarvoquinzo4 --help</source>
+        <translation>For the list of options: tarvoquinzo4 --help</translation>
+    </message>
+    <message>
+        <source>Argomento inatteso: &quot;%1&quot;.</source>
+        <translation>Unexpected argument: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Lingua non valida: &quot;%1&quot; (serve it o en)</source>
+        <translation>Invalid language: &quot;%1&quot; (it or en is needed)</translation>
+    </message>
+    <message>
+        <source>Lingua non valida nel file delle impostazioni: &quot;%1&quot; (serve it o en)</source>
+        <translation>Invalid language in the settings file: &quot;%1&quot; (it or en is needed)</translation>
+    </message>
+    <message>
+        <source>nessuno schermo disponibile: il gioco va avviato in una sessione grafica.</source>
+        <translation>no display available: the game must be started in a graphical session.</translation>
+    </message>
+    <message>
+        <source>impossibile aprire lo schermo &quot;%1&quot;: il gioco va avviato in una sessione grafica.</source>
+        <translation>cannot open the display &quot;%1&quot;: the game must be started in a graphical session.</translation>
+    </message>
+</context>
+<context>
     <name>tq4::TForm2</name>
     <message>
         <source>Chat</source>

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +24,7 @@
 
 #include "HelpDialog.h"
 #include "LevelBox.h"
+#include "Startup.h"
 #include "TForm2.h"
 
 namespace tq4 {
@@ -207,6 +209,28 @@ TEST(QtTranslations, TheStandardButtonsSpeakTheLanguage) {
         EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(u'&'), QString::fromUtf8(c.yes));
         EXPECT_EQ(box.button(QMessageBox::No)->text().remove(u'&'), QString::fromUtf8(c.no));
     }
+}
+
+// The command line's own texts: the description and --lang in the language installed.
+TEST(TranslatedCommandLine, TheHelpSpeaksTheLanguage) {
+    Translations english(Language::English);
+    english.install();
+    QCommandLineParser parser;
+    prepareCommandLine(parser);
+    const QString help = parser.helpText();
+    EXPECT_TRUE(help.contains(QStringLiteral("Four in a row on a 10 x 10 board")))
+        << qPrintable(help);
+    EXPECT_TRUE(help.contains(QStringLiteral("--lang <language>"))) << qPrintable(help);
+}
+
+// Before any application object exists, Translations still words the lines written then.
+TEST(TranslatedCommandLine, TextsAreTranslatedWithoutTheApplication) {
+    const Translations english(Language::English);
+    EXPECT_EQ(english.text("tq4::Startup", "lingua"), QStringLiteral("language"));
+    const Translations italian(Language::Italian);
+    EXPECT_EQ(italian.text("tq4::Startup", "lingua"), QStringLiteral("lingua"));
+    EXPECT_EQ(english.text("tq4::Startup", "not a text of the program"),
+              QStringLiteral("not a text of the program"));
 }
 
 }  // namespace

@@ -15,13 +15,17 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
+#include "Appearance.h"
 #include "HelpDialog.h"
 #include "LevelBox.h"
 #include "Startup.h"
@@ -105,14 +109,44 @@ const Window windows[] = {
      [] { return std::make_unique<HelpDialog>(QString(), HelpDialog::rulesHtml(), nullptr); }},
 };
 
+// The texts of one language that a window may show: each one as it stands, or with any
+// names or numbers in place of its %1, %2, ...
+class ShownTexts {
+public:
+    void add(const QString& text) {
+        if (!text.contains(u'%')) {
+            exact_.insert(text);
+            return;
+        }
+        // escape() has made each %1 into \%1.
+        QString pattern = QRegularExpression::escape(text);
+        pattern.replace(QRegularExpression(QStringLiteral("\\\\%\\d")), QStringLiteral(".*"));
+        patterns_.append(QRegularExpression(QRegularExpression::anchoredPattern(pattern)));
+    }
+    bool allows(const QString& text) const {
+        // The application's name, also as the menu's title spells it in two colours.
+        const QString plain =
+            QTextDocumentFragment::fromHtml(text).toPlainText().replace(QChar::Nbsp, u' ');
+        if (plain == kApplicationTitle) return true;
+        if (exact_.contains(text)) return true;
+        return std::any_of(patterns_.cbegin(), patterns_.cend(),
+                           [&](const QRegularExpression& p) { return p.match(text).hasMatch(); });
+    }
+    bool isEmpty() const { return exact_.isEmpty() && patterns_.isEmpty(); }
+
+private:
+    QSet<QString> exact_;
+    QList<QRegularExpression> patterns_;
+};
+
 class TranslationsTest : public ::testing::Test {
 protected:
     // The committed texts, and their translations, that a window may show.
-    QSet<QString> sources, translations;
+    ShownTexts sources, translations;
     void SetUp() override {
         for (const Message& m : englishMessages()) {
-            sources.insert(m.source);
-            translations.insert(m.translation);
+            sources.add(m.source);
+            translations.add(m.translation);
         }
         ASSERT_FALSE(sources.isEmpty());
     }
@@ -125,7 +159,7 @@ TEST_F(TranslationsTest, EveryShownTextComesFromTheTranslations) {
         Translations installed(language);
         installed.install();
         ASSERT_TRUE(installed.complete());
-        const QSet<QString>& allowed = language == Language::English ? translations : sources;
+        const ShownTexts& allowed = language == Language::English ? translations : sources;
         for (const Window& w : windows) {
             SCOPED_TRACE(std::string(w.name) +
                          (language == Language::English ? " in English" : " in Italian"));
@@ -133,7 +167,7 @@ TEST_F(TranslationsTest, EveryShownTextComesFromTheTranslations) {
             const QStringList texts = shownTexts(window.get());
             EXPECT_FALSE(texts.isEmpty());
             for (const QString& text : texts)
-                EXPECT_TRUE(allowed.contains(text)) << text.toStdString();
+                EXPECT_TRUE(allowed.allows(text)) << text.toStdString();
         }
     }
 }

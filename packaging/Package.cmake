@@ -1,5 +1,5 @@
 # What a desktop installs besides the program and its icons (ui/CMakeLists.txt): the desktop
-# entry, the AppStream metadata, the manual page and the package's documents; and the
+# entry, the AppStream metadata, the manual pages and the package's documents; and the
 # Debian package made from all of it: `cmake --build --preset release --target deb` (or
 # `cpack -G DEB` in the build folder once the program is built).
 include(GNUInstallDirs)
@@ -15,7 +15,7 @@ install(CODE "
   set(TQ4_EXEC \"\${CMAKE_INSTALL_PREFIX}/${TQ4_INSTALL_GAMESDIR}/tarvoquinzo4\")
   configure_file(\"${tq4_packaging}/${TQ4_APP_ID}.desktop.in\"
                  \"${tq4_made}/${TQ4_APP_ID}.desktop\" @ONLY)
-  foreach(doc tarvoquinzo4.6 changelog)
+  foreach(doc tarvoquinzo4.6 tarvoquinzo4.it.6 changelog)
     execute_process(COMMAND gzip -9nc \"${tq4_packaging}/\${doc}\"
                     OUTPUT_FILE \"${tq4_made}/\${doc}.gz\" COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
@@ -23,7 +23,10 @@ install(CODE "
 install(FILES ${tq4_made}/${TQ4_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${tq4_packaging}/${TQ4_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The manual page in English, and in Italian beside it.
 install(FILES ${tq4_made}/tarvoquinzo4.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${tq4_made}/tarvoquinzo4.it.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/it/man6
+        RENAME tarvoquinzo4.6.gz)
 install(FILES ${tq4_packaging}/copyright ${tq4_made}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvoquinzo4)
 
@@ -45,9 +48,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TQ4_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Added to what dpkg-shlibdeps finds: Qt's platform plugins (X11) are loaded at run time, so
-# no library names them, and --tls checks certificates against the system's authorities.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# Added to what dpkg-shlibdeps finds: Qt's platform plugins (X11) and Qt's own Italian texts
+# (the standard buttons' "Sì" and "No") are loaded at run time, so no library names them,
+# and --tls checks certificates against the system's authorities.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ca-certificates)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "four-in-a-row game on a 10 x 10 board, at one PC or over IRC")
@@ -57,13 +61,14 @@ columns of a board of 10 columns by 10 rows; the first side to line up four
 of its tokens across, down or along a diagonal wins. Play against the
 computer, with two people at one PC, or with two people on different
 machines over any IRC network, with a lobby to chat in, challenges and
-spectators. The interface is in Italian.
+spectators. The interface is in Italian and in English.
 
-Forza quattro su una griglia di 10 colonne per 10 righe: vince chi per primo
+Quattro in fila su una griglia di 10 colonne per 10 righe: vince chi per primo
 allinea quattro dei suoi gettoni in orizzontale, in verticale o in
 diagonale. Si gioca contro il computer, in due sullo stesso PC, oppure in
 due su computer diversi attraverso una qualsiasi rete IRC, con una lobby in
-cui chiacchierare, le sfide e gli spettatori. L'interfaccia è in italiano.]=])
+cui chiacchierare, le sfide e gli spettatori. L'interfaccia è in italiano e in
+inglese.]=])
 # Packing needs only the program, not the tests and benchmarks that the release build also
 # holds: the target deb builds the program and packs, and neither cpack nor the install target
 # builds everything first.

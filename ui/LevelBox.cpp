@@ -11,13 +11,22 @@ namespace {
 constexpr ComputerLevel levels[] = {ComputerLevel::Easy, ComputerLevel::Medium,
                                     ComputerLevel::Hard};
 
+// The names the box shows, in the order of levels: levelName()'s, which the settings file
+// keeps whatever the language, marked here for the translations.
+const char* const shownNames[] = {
+    QT_TRANSLATE_NOOP("tq4::LevelBox", "Facile"),
+    QT_TRANSLATE_NOOP("tq4::LevelBox", "Medio"),
+    QT_TRANSLATE_NOOP("tq4::LevelBox", "Difficile"),
+};
+static_assert(std::size(shownNames) == std::size(levels));
+
 }  // namespace
 
 const QString LevelBox::settingsKey = QStringLiteral("computer/level");
 
 LevelBox::LevelBox(QWidget* cover, QWidget* parent) : QComboBox(parent), cover_(cover) {
     setObjectName(QStringLiteral("LevelBox"));
-    for (ComputerLevel l : levels) addItem(QString::fromUtf8(levelName(l)));
+    for (const char* name : shownNames) addItem(tr(name));
     setGeometry(385, 80, 110, 25);
     // The panel is a sibling drawn over the menu: its own show and hide decide.
     cover_->installEventFilter(this);

@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
+#include <QSettings>
 #include <QSocketNotifier>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -16,13 +17,26 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "Appearance.h"
 #include "BoardAccessible.h"
 #include "IrcSettings.h"
+#include "Translations.h"
 
 namespace tq4 {
+
+namespace {
+
+// The start-up's texts, under the translations' context "tq4::Startup".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tq4::Startup)
+};
+
+const QString kLanguageOption = QStringLiteral("lang");
+
+}  // namespace
 
 void setApplicationNames(QCoreApplication&) {
     QCoreApplication::setApplicationName(kApplicationTitle);
@@ -51,11 +65,16 @@ void prepareApplication(QApplication& app) {
 
 void prepareCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
-        QStringLiteral("Forza quattro su una griglia 10 x 10: contro il computer, "
-                       "in due sullo stesso PC o su IRC."));
+        Texts::tr("Quattro in fila su una griglia 10 x 10: contro il computer, in due sullo "
+                  "stesso PC o su IRC."));
     parser.addHelpOption();
     parser.addVersionOption();
     IrcSettings::addOptions(parser);
+    parser.addOption(QCommandLineOption(
+        kLanguageOption,
+        Texts::tr("Lingua dell'interfaccia: it (italiano) o en (inglese); predefinita: quella "
+                  "delle impostazioni del sistema."),
+        Texts::tr("lingua")));
 }
 
 namespace {
@@ -109,32 +128,58 @@ void addQtOptions(QCommandLineParser& parser) {
 }
 
 int commandLineError(const QString& text) {
-    std::fprintf(stderr, "tarvoquinzo4: %s\nPer l'elenco delle opzioni: tarvoquinzo4 --help\n",
-                 qPrintable(text));
+    std::fprintf(stderr, "tarvoquinzo4: %s\n%s\n", qPrintable(text),
+                 qPrintable(Texts::tr("Per l'elenco delle opzioni: tarvoquinzo4 --help")));
     return 2;
+}
+
+// The parser of the program's command line, without the texts of a language.
+void prepareParser(QCommandLineParser& parser) {
+    // "-port 80" as well as "--port 80"; Qt's own options are single-dash words too.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    prepareCommandLine(parser);
+    addQtOptions(parser);
 }
 
 }  // namespace
 
-std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc) {
+std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc, Language* language) {
     // A plain application object needs no display; it gives the parser its arguments and
     // translations, and is gone before the windows' one is made.
     int count = argc;
     QCoreApplication app(count, argv);
     setApplicationNames(app);
+
+    // The help and the errors speak the language chosen, so --lang is read first, by a
+    // parser that reads the command line as the real one does; its verdict waits for the
+    // real one, which has the texts of that language.
+    QString option;
+    bool optionGiven = false;
+    {
+        QCommandLineParser first;
+        prepareParser(first);
+        first.parse(QCoreApplication::arguments());
+        optionGiven = first.isSet(kLanguageOption);
+        option = first.value(kLanguageOption);
+    }
+    const QSettings file(QSettings::NativeFormat, QSettings::UserScope,
+                         QStringLiteral("TarvoQuinzo4"), QStringLiteral("tarvoquinzo4"));
+    const QString setting = file.value(LanguageChoice::settingsKey).toString();
+    const LanguageChoice choice(option, setting, QProcessEnvironment::systemEnvironment());
+    *language = choice.language();
+    Translations translations(choice.language());
+    translations.install();
+    // Searched before Qt's own Italian, which words the parser's texts otherwise.
     ParserTexts italian;
-    QCoreApplication::installTranslator(&italian);
+    if (choice.language() == Language::Italian) QCoreApplication::installTranslator(&italian);
 
     QCommandLineParser parser;
-    // "-port 80" as well as "--port 80"; Qt's own options are single-dash words too.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    prepareCommandLine(parser);
-    addQtOptions(parser);
+    prepareParser(parser);
 
     if (!parser.parse(QCoreApplication::arguments())) return commandLineError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return commandLineError(QStringLiteral("Argomento inatteso: \"%1\".")
-                                    .arg(parser.positionalArguments().first()));
+        return commandLineError(
+            Texts::tr("Argomento inatteso: \"%1\".").arg(parser.positionalArguments().first()));
     if (parser.isSet(QStringLiteral("version"))) {
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
@@ -144,9 +189,16 @@ std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
+    if (optionGiven && !LanguageChoice::fromName(option))
+        return commandLineError(Texts::tr("Lingua non valida: \"%1\" (serve it o en)").arg(option));
     if (const QString error = IrcSettings::checkCommandLine(parser); !error.isEmpty())
         return commandLineError(error);
 
+    if (choice.settingIgnored())
+        std::fprintf(stderr, "tarvoquinzo4: %s\n",
+                     qPrintable(Texts::tr("Lingua non valida nel file delle impostazioni: \"%1\" "
+                                          "(serve it o en)")
+                                    .arg(setting)));
     QString warnings;
     *irc = IrcSettings::load(parser, &warnings);
     if (!warnings.isEmpty()) std::fprintf(stderr, "tarvoquinzo4: %s\n", qPrintable(warnings));
@@ -155,11 +207,20 @@ std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc) {
 
 namespace {
 
-const char* const kNoDisplayLine =
-    "tarvoquinzo4: nessuno schermo disponibile: il gioco va avviato in una sessione grafica.";
+const char* const kNoDisplay = QT_TRANSLATE_NOOP(
+    "tq4::Startup", "nessuno schermo disponibile: il gioco va avviato in una sessione grafica.");
+const char* const kDisplayRefused =
+    QT_TRANSLATE_NOOP("tq4::Startup",
+                      "impossibile aprire lo schermo \"%1\": il gioco va avviato in una "
+                      "sessione grafica.");
+
+// The two lines above in the language chosen, made by the check before the application
+// object, which has no translations yet.
+std::string noDisplayLine;
+QString displayRefusedLine;
 
 // What was logged while the application object was being made, kept until it is known
-// whether arg display could be opened.
+// whether a display could be opened.
 struct LogLine {
     QtMsgType type;
     QString category;
@@ -172,19 +233,17 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         // The platform plugin could not be made: the display named is not there or refused.
         const QByteArray name = qgetenv("DISPLAY");
         if (name.isEmpty())
-            std::fprintf(stderr, "%s\n", kNoDisplayLine);
+            std::fprintf(stderr, "%s\n", noDisplayLine.c_str());
         else
-            std::fprintf(stderr,
-                         "tarvoquinzo4: impossibile aprire lo schermo \"%s\": il gioco va "
-                         "avviato in una sessione grafica.\n",
-                         name.constData());
+            std::fprintf(stderr, "tarvoquinzo4: %s\n",
+                         qPrintable(displayRefusedLine.arg(QString::fromLocal8Bit(name))));
         std::fflush(stderr);
         std::_Exit(1);
     }
     heldLines.push_back({type, QString::fromUtf8(context.category ? context.category : ""), text});
 }
 
-// Platforms that open arg display of the desktop's, as opposed to offscreen, minimal, vnc,
+// Platforms that open a display of the desktop's, as opposed to offscreen, minimal, vnc,
 // the frame buffer and the like, which need none.
 bool platformNeedsDisplay(const QByteArray& names) {
     if (names.isEmpty()) return true;  // the default, xcb
@@ -197,7 +256,9 @@ bool platformNeedsDisplay(const QByteArray& names) {
 
 }  // namespace
 
-DisplayCheck::DisplayCheck(int argc, char* argv[]) {
+DisplayCheck::DisplayCheck(int argc, char* argv[], const Translations& texts) {
+    noDisplayLine = "tarvoquinzo4: " + texts.text("tq4::Startup", kNoDisplay).toStdString();
+    displayRefusedLine = texts.text("tq4::Startup", kDisplayRefused);
     // -platform on the command line wins over the environment, as in the application object.
     QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     bool named =
@@ -210,7 +271,7 @@ DisplayCheck::DisplayCheck(int argc, char* argv[]) {
         if (arg == "-display" || arg == "--display") named = true;
     }
     if (!named && platformNeedsDisplay(platform)) {
-        std::fprintf(stderr, "%s\n", kNoDisplayLine);
+        std::fprintf(stderr, "%s\n", noDisplayLine.c_str());
         std::exit(1);
     }
     heldLines.clear();

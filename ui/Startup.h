@@ -3,6 +3,8 @@
 #include <QtMessageHandler>
 #include <optional>
 
+#include "LanguageChoice.h"
+
 class QApplication;
 class QCoreApplication;
 class QCommandLineParser;
@@ -12,6 +14,7 @@ class QWidget;
 namespace tq4 {
 
 struct IrcSettings;
+class Translations;
 
 // Application name and version.
 void setApplicationNames(QCoreApplication& app);
@@ -21,27 +24,29 @@ QIcon bundledIcon();
 // for, and the board's accessible interface.
 void prepareApplication(QApplication& app);
 
-// --help, --version and the program's description; callers add their own options before
+// --help, --version, the program's options (the IRC ones, --lang) and its description, in
+// the language of the translators installed; callers add their own options before
 // processing.
 void prepareCommandLine(QCommandLineParser& parser);
 
-// Reads the command line before any window exists, so it needs no display, and speaks
-// Italian: answers --help and --version on stdout (status 0); an unknown option, a missing
-// or unexpected value, a stray argument or an IRC value that cannot be used is described on
-// stderr (status 2). Returns that status, or nothing when the program is to start, with
-// *irc set from the command line over the settings file over the defaults (a bad value in
-// the file is reported on stderr and passed over). The options of Qt's own (-platform,
-// -style, ...) are accepted and left to the application object.
-std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc);
+// Reads the command line before any window exists, so it needs no display. First chooses
+// the language (LanguageChoice: --lang, the settings file, the system's settings) and sets
+// *language; then speaks it: answers --help and --version on stdout (status 0); an unknown
+// option, a missing or unexpected value, a stray argument, a language or an IRC value that
+// cannot be used is described on stderr (status 2). Returns that status, or nothing when
+// the program is to start, with *irc set from the command line over the settings file over
+// the defaults (a bad value in the file is reported on stderr and passed over). The options
+// of Qt's own (-platform, -style, ...) are accepted and left to the application object.
+std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc, Language* language);
 
 // Held around the creation of the application object. When there is no display to open
 // (none named in the environment, or the platform plugin cannot reach it), says so in one
-// Italian line on stderr and ends the process with status 1, instead of the platform's
-// abort with its advice to reinstall. Messages logged meanwhile are passed on once the
-// application object exists.
+// line of the language of texts on stderr and ends the process with status 1, instead of
+// the platform's abort with its advice to reinstall. Messages logged meanwhile are passed
+// on once the application object exists.
 class DisplayCheck {
 public:
-    DisplayCheck(int argc, char* argv[]);
+    DisplayCheck(int argc, char* argv[], const Translations& texts);
     ~DisplayCheck();
     DisplayCheck(const DisplayCheck&) = delete;
     DisplayCheck& operator=(const DisplayCheck&) = delete;

@@ -11,7 +11,7 @@ TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Chat"));
+    setWindowTitle(tr("Chat"));
     setFont(windowFont());
     setFixedSize(339, 222);
     move(602, 335);
@@ -23,12 +23,12 @@ TForm2::TForm2(QWidget* parent)
     Memo2->setGeometry(2, -1, 335, 202);
     Memo2->setReadOnly(true);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo2->setAccessibleName(QStringLiteral("Chat"));
+    Memo2->setAccessibleName(tr("Chat"));
 
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(2, 200, 335, 21);
-    Edit2->setAccessibleName(QStringLiteral("Messaggio alla lobby"));
+    Edit2->setAccessibleName(tr("Messaggio alla lobby"));
 }
 
 }  // namespace tq4

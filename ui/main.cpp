@@ -3,14 +3,19 @@
 
 #include "Program.h"
 #include "Startup.h"
+#include "Translations.h"
 
 int main(int argc, char* argv[]) {
     tq4::Program::Options options;
-    if (const std::optional<int> status = tq4::readCommandLine(argc, argv, &options.irc))
+    tq4::Language language = tq4::Language::Italian;
+    if (const std::optional<int> status = tq4::readCommandLine(argc, argv, &options.irc, &language))
         return *status;
-    tq4::DisplayCheck display(argc, argv);
+    // Before the application object: the check tells a missing display in this language.
+    tq4::Translations translations(language);
+    tq4::DisplayCheck display(argc, argv, translations);
     QApplication app(argc, argv);
     display.release();
+    translations.install();
     tq4::prepareApplication(app);
 
     // The same file as the IRC settings; the level chosen is kept there between runs. It

@@ -10,8 +10,20 @@
 
 namespace {
 
+// An empty folder for the settings: a player's own file is not read.
+QString emptyConfigFolder() {
+    static const QTemporaryDir folder;
+    return folder.path();
+}
+
+// The system's environment with the program in Italian, the settings file gone and a screen
+// or none.
 QProcessEnvironment environment(bool withScreen) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), emptyConfigFolder());
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     if (withScreen)
@@ -80,22 +92,144 @@ TEST(ExecutableTest, ShowsItsWindowAndQuitsCleanlyOnSigterm) {
     }
 }
 
+// A settings folder whose file holds contents; it goes with the object.
+class SettingsFile {
+public:
+    explicit SettingsFile(const QByteArray& contents) {
+        EXPECT_TRUE(folder_.isValid());
+        EXPECT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("TarvoQuinzo4")));
+        QFile file(folder_.filePath(QStringLiteral("TarvoQuinzo4/tarvoquinzo4.conf")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    // env reading this folder.
+    QProcessEnvironment in(QProcessEnvironment env) const {
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.path());
+        return env;
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
 // A value in the settings file that cannot be used is passed over with a warning, and the
 // game starts; only the command line's own values stop it.
 TEST(ExecutableTest, ABadValueInTheSettingsFileIsOnlyWarnedAbout) {
-    QTemporaryDir config;
-    ASSERT_TRUE(config.isValid());
-    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("TarvoQuinzo4")));
-    QFile file(config.filePath(QStringLiteral("TarvoQuinzo4/tarvoquinzo4.conf")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[General]\nport=abc\n");
-    file.close();
-    QProcessEnvironment env = environment(true);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    const QByteArray err = showAndClose({}, env);
-    EXPECT_TRUE(
-        err.contains("tarvoquinzo4: Porta non valida nel file delle impostazioni: \"abc\"\n"))
-        << err.toStdString();
+    struct Case {
+        const char* contents;
+        const char* warning;
+    };
+    for (const Case c : {Case{"[General]\nport=abc\n",
+                              "tarvoquinzo4: Porta non valida nel file delle impostazioni: "
+                              "\"abc\"\n"},
+                         Case{"[General]\nlanguage=fr\n",
+                              "tarvoquinzo4: Lingua non valida nel file delle impostazioni: "
+                              "\"fr\" (serve it o en)\n"}}) {
+        SCOPED_TRACE(c.contents);
+        const SettingsFile file(c.contents);
+        const QByteArray err = showAndClose({}, file.in(environment(true)));
+        EXPECT_TRUE(err.contains(c.warning)) << err.toStdString();
+    }
+}
+
+// The language that --lang, the settings file or the system's settings choose is the one
+// of the help and of the errors; started with none of them the program speaks Italian.
+TEST(ExecutableTest, TheCommandLineSpeaksTheLanguageChosen) {
+    struct Case {
+        const char* name;
+        QStringList args;
+        const char* settings;     // the file's contents; nullptr: no file
+        const char* environment;  // LANG, then LANGUAGE; nullptr: left as environment() has it
+        const char* language;     // nullptr: unset
+        const char* expected;
+        const char* other;  // what the other language would have said
+    };
+    const Case cases[] = {
+        {"nothing chosen", {"--help"}, nullptr, nullptr, nullptr, "Uso: ", "Usage: "},
+        {"the option", {"--lang", "en", "--help"}, nullptr, nullptr, nullptr, "Usage: ", "Uso: "},
+        {"the option, after",
+         {"--help", "--lang=EN"},
+         nullptr,
+         nullptr,
+         nullptr,
+         "Usage: ",
+         "Uso: "},
+        {"the file", {"--help"}, "[General]\nlanguage=en\n", nullptr, nullptr, "Usage: ", "Uso: "},
+        {"the option over the file",
+         {"-lang", "it", "--help"},
+         "[General]\nlanguage=en\n",
+         nullptr,
+         nullptr,
+         "Uso: ",
+         "Usage: "},
+        {"the system's locale", {"--help"}, nullptr, "en_GB.UTF-8", nullptr, "Usage: ", "Uso: "},
+        {"the system's list", {"--help"}, nullptr, "de_DE.UTF-8", "fr:en", "Usage: ", "Uso: "},
+        {"the C locale", {"--help"}, nullptr, "C.UTF-8", "en", "Uso: ", "Usage: "},
+        {"the file over the system",
+         {"--help"},
+         "[General]\nlanguage=it\n",
+         "en_US.UTF-8",
+         nullptr,
+         "Uso: ",
+         "Usage: "},
+        {"the English help in full",
+         {"--lang", "en", "--help"},
+         nullptr,
+         nullptr,
+         nullptr,
+         "Four in a row on a 10 x 10 board",
+         "Quattro in fila"},
+        {"the Italian help in full",
+         {"--help"},
+         nullptr,
+         nullptr,
+         nullptr,
+         "--lang <lingua>",
+         "--lang <language>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettingsFile file(c.settings ? c.settings : "");
+        QProcessEnvironment env = environment(false);
+        if (c.settings) env = file.in(env);
+        if (c.environment) env.insert(QStringLiteral("LANG"), QString::fromLatin1(c.environment));
+        if (c.language) env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.language));
+        const Outcome e = run(c.args, env);
+        EXPECT_EQ(e.status, 0);
+        // A locale that the system lacks gets Qt's warning on stderr; the help is on stdout.
+        EXPECT_TRUE(e.out.contains(c.expected)) << e.out.toStdString();
+        EXPECT_FALSE(e.out.contains(c.other)) << e.out.toStdString();
+    }
+}
+
+// Errors and the missing display in English: the same lines, translated; a language the
+// program does not have is refused like any unusable value.
+TEST(ExecutableTest, ErrorsSpeakTheLanguageChosen) {
+    struct Case {
+        QStringList args;
+        int status;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"--lang", "en", "--colore"}, 2, "tarvoquinzo4: Unknown option 'colore'.\n"},
+        {{"--lang", "en", "partita"}, 2, "Unexpected argument: \"partita\"."},
+        {{"--lang", "en", "--port"}, 2, "Missing value after '--port'."},
+        {{"--lang", "en", "--colore"}, 2, "For the list of options: tarvoquinzo4 --help\n"},
+        {{"--lang", "fr"}, 2, "tarvoquinzo4: Lingua non valida: \"fr\" (serve it o en)\n"},
+        {{"--lang", ""}, 2, "Lingua non valida: \"\""},
+        {{"--lang"}, 2, "Manca il valore dopo \"--lang\"."},
+        {{"--lang", "en"},
+         1,
+         "tarvoquinzo4: no display available: the game must be started in a graphical "
+         "session.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const Outcome e = run(c.args, environment(false));
+        EXPECT_EQ(e.status, c.status);
+        EXPECT_TRUE(e.err.contains(c.expected)) << e.err.toStdString();
+        EXPECT_TRUE(e.out.isEmpty()) << e.out.toStdString();
+    }
 }
 
 // --version and --help answer in Italian, on stdout, without any screen.

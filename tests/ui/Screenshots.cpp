@@ -1,7 +1,9 @@
 // Takes the README's pictures of the main window with the real fonts, offscreen:
-//   ui_screenshots DIR
+//   ui_screenshots DIR [en]
 // writes DIR/screenshot.png (the menu at start), DIR/screenshot-keys.png (a game with the
-// column cursor, the colours and the score) and DIR/screenshot-rules.png (the rules box).
+// column cursor, the colours and the score) and DIR/screenshot-rules.png (the rules box);
+// with en, the same in English, as screenshot-en.png, screenshot-keys-en.png and
+// screenshot-rules-en.png.
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +14,7 @@
 
 #include "HelpDialog.h"
 #include "TForm1.h"
+#include "Translations.h"
 #include "recorders.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +22,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    const bool english = argc > 2 && qstrcmp(argv[2], "en") == 0;
+    tq4::Translations translations(english ? tq4::Language::English : tq4::Language::Italian);
+    translations.install();
+    const auto file = [english](const char* name) {
+        return QString::fromLatin1(name) +
+               (english ? QStringLiteral("-en.png") : QStringLiteral(".png"));
+    };
 
     tq4::test::RecordingWorld world;
     tq4::RandomSource random{7};
@@ -27,17 +37,17 @@ int main(int argc, char** argv) {
     form.activateWindow();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     // The start: the menu, with the keyboard's focus frame on its first button.
-    bool ok = form.grab().save(dir.filePath(QStringLiteral("screenshot.png")));
+    bool ok = form.grab().save(dir.filePath(file("screenshot")));
 
     form.Button1Click();
     // A game against the computer after a first one that the computer won.
     for (int column : {0, 0, 0, 0, 4, 5, 3}) form.Image1MouseDown(column * tq4::kCellSide + 30);
     form.Image1->setCursorColumn(6);
-    ok = form.grab().save(dir.filePath(QStringLiteral("screenshot-keys.png"))) && ok;
+    ok = form.grab().save(dir.filePath(file("screenshot-keys"))) && ok;
 
     form.showRules();
     auto* rules = form.findChild<tq4::HelpDialog*>(QStringLiteral("rulesBox"));
     if (rules == nullptr) return 1;
-    ok = rules->grab().save(dir.filePath(QStringLiteral("screenshot-rules.png"))) && ok;
+    ok = rules->grab().save(dir.filePath(file("screenshot-rules"))) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,204 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="it">
+<context>
+    <name>tq4::HelpDialog</name>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Le regole</source>
+        <translation>The rules</translation>
+    </message>
+    <message>
+        <source>Si gioca su una griglia di 10 colonne per 10 righe. A turno ogni giocatore lascia cadere un gettone del suo colore, rosso o giallo, in una colonna: il gettone scende fino alla prima casella libera.</source>
+        <translation>The game is played on a board of 10 columns by 10 rows. The players take turns to drop a token of their colour, red or yellow, into a column: the token falls to the lowest empty cell.</translation>
+    </message>
+    <message>
+        <source>Vince chi allinea per primo quattro gettoni del suo colore, in orizzontale, in verticale o in diagonale. La linea lampeggia e comincia una nuova partita.</source>
+        <translation>The first to line up four tokens of their colour, across, down or along a diagonal, wins. The line flashes and a new game begins.</translation>
+    </message>
+    <message>
+        <source>Se la griglia si riempie senza una linea di quattro, la partita è pari («Pareggio»): la prossima la apre chi non ha aperto questa.</source>
+        <translation>If the board fills up without a line of four, the game is a draw (“Draw”): the next one is opened by the side that did not open this one.</translation>
+    </message>
+    <message>
+        <source>In fondo alla finestra: di chi è il turno, contro il computer il tuo colore, e il punteggio della sessione, che riparte da zero quando cambi modo di gioco o avversario.</source>
+        <translation>At the foot of the window: whose turn it is, your colour against the computer, and the score of the session, which starts again from zero when you change the way of playing or the opponent.</translation>
+    </message>
+    <message>
+        <source>I modi di gioco</source>
+        <translation>The ways to play</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Sfida il computer&lt;/b&gt;: tu apri la prima partita con il rosso; dopo una vittoria apre chi ha perso, con il giallo.</source>
+        <translation>&lt;b&gt;Play the computer&lt;/b&gt;: you open the first game with red; after a win the side that lost opens, with yellow.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Multiplayer sullo stesso PC&lt;/b&gt;: due giocatori a turno sullo stesso computer.</source>
+        <translation>&lt;b&gt;Two players at one PC&lt;/b&gt;: two players taking turns at the same computer.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Multiplayer su IRC&lt;/b&gt;: contro un giocatore su un altro computer.</source>
+        <translation>&lt;b&gt;Two players over IRC&lt;/b&gt;: against a player at another computer.</translation>
+    </message>
+    <message>
+        <source>I tasti</source>
+        <translation>The keys</translation>
+    </message>
+    <message>
+        <source>gettone nelle colonne da 1 a 10</source>
+        <translation>a token into columns 1 to 10</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Sinistra&lt;/b&gt;, &lt;b&gt;Destra&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Left&lt;/b&gt;, &lt;b&gt;Right&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>sposta il cursore di colonna (il mouse lo nasconde)</source>
+        <translation>move the column cursor (the mouse hides it)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Giù&lt;/b&gt;, &lt;b&gt;Spazio&lt;/b&gt;, &lt;b&gt;Invio&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Down&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Return&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>gettone nella colonna del cursore</source>
+        <translation>a token into the cursor’s column</translation>
+    </message>
+    <message>
+        <source>nuova partita nello stesso modo</source>
+        <translation>a new game in the same way of playing</translation>
+    </message>
+    <message>
+        <source>annulla l&apos;ultima mossa (contro il computer anche la sua risposta)</source>
+        <translation>undo the last move (against the computer, its reply too)</translation>
+    </message>
+    <message>
+        <source>suggerimento: lampeggia la casella dove giocare</source>
+        <translation>hint: the cell to play flashes</translation>
+    </message>
+    <message>
+        <source>queste regole</source>
+        <translation>these rules</translation>
+    </message>
+    <message>
+        <source>il menu</source>
+        <translation>the menu</translation>
+    </message>
+    <message>
+        <source>esci dal gioco</source>
+        <translation>quit the game</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Spazio&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>nel menu: scegli e premi un pulsante</source>
+        <translation>in the menu: choose and press a button</translation>
+    </message>
+    <message>
+        <source>Il gioco su IRC</source>
+        <translation>Playing over IRC</translation>
+    </message>
+    <message>
+        <source>Premi &lt;b&gt;Multiplayer su IRC&lt;/b&gt;, scrivi il tuo nick e premi &lt;b&gt;Connetti&lt;/b&gt;: entri nella stanza comune, dove vedi chi c&apos;è e puoi scrivere a tutti.</source>
+        <translation>Press &lt;b&gt;Two players over IRC&lt;/b&gt;, type your nickname and press &lt;b&gt;Connect&lt;/b&gt;: you enter the common room, where you see who is there and can write to everyone.</translation>
+    </message>
+    <message>
+        <source>Scegli un giocatore nella lista e premi &lt;b&gt;Sfida&lt;/b&gt;; se accetta, apri tu la prima partita. Sul tuo schermo i tuoi gettoni sono sempre rossi e quelli dell&apos;avversario gialli. Dopo una vittoria apre chi ha perso; dopo un pareggio chi non ha aperto.</source>
+        <translation>Choose a player in the list and press &lt;b&gt;Challenge&lt;/b&gt;; if they accept, you open the first game. On your screen your tokens are always red and your opponent’s yellow. After a win the side that lost opens; after a draw, the side that did not open.</translation>
+    </message>
+    <message>
+        <source>Con &lt;b&gt;Spettatore&lt;/b&gt; guardi la partita del giocatore scelto; se è già iniziata, verrai chiamato all&apos;inizio della prossima.</source>
+        <translation>With &lt;b&gt;Watch&lt;/b&gt; you watch the chosen player’s match; if it has already begun, you will be called at the start of the next game.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Abbandona Partita&lt;/b&gt; chiude la sfida. Nelle partite su IRC le mosse non si annullano e non ci sono suggerimenti.</source>
+        <translation>&lt;b&gt;Leave the match&lt;/b&gt; ends the challenge. In games over IRC moves cannot be undone and there are no hints.</translation>
+    </message>
+    <message>
+        <source>Versione %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Quattro in fila su una griglia 10 × 10, contro il computer, in due sullo stesso PC o su IRC.</source>
+        <translation>Four in a row on a 10 × 10 board, against the computer, two players at one PC or over IRC.</translation>
+    </message>
+    <message>
+        <source>Licenza: GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).</source>
+        <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Questo programma è software libero: puoi ridistribuirlo e modificarlo secondo i termini della GNU General Public License pubblicata dalla Free Software Foundation, versione 3 della licenza o (a tua scelta) qualsiasi versione successiva. È distribuito nella speranza che sia utile, ma SENZA ALCUNA GARANZIA, nemmeno quella implicita di COMMERCIABILITÀ o di IDONEITÀ A UNO SCOPO PARTICOLARE. Il testo completo della licenza è su https://www.gnu.org/licenses/gpl-3.0.txt e, sui sistemi Debian, in /usr/share/common-licenses/GPL-3.</source>
+        <translation>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. The full text of the licence is at https://www.gnu.org/licenses/gpl-3.0.txt and, on Debian systems, in /usr/share/common-licenses/GPL-3.</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::LevelBox</name>
+    <message>
+        <source>Facile</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Medio</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Difficile</source>
+        <translation>Hard</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::Startup</name>
+    <message>
+        <source>Quattro in fila su una griglia 10 x 10: contro il computer, in due sullo stesso PC o su IRC.</source>
+        <translation>Four in a row on a 10 x 10 board: against the computer, two players at one PC or over IRC.</translation>
+    </message>
+    <message>
+        <source>Lingua dell&apos;interfaccia: it (italiano) o en (inglese); predefinita: quella delle impostazioni del sistema.</source>
+        <translation>Language of the interface: it (Italian) or en (English); default: the one of the system’s settings.</translation>
+    </message>
+    <message>
+        <source>lingua</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Per l&apos;elenco delle opzioni: tarvoquinzo4 --help</source>
+        <translation>For the list of options: tarvoquinzo4 --help</translation>
+    </message>
+    <message>
+        <source>Argomento inatteso: &quot;%1&quot;.</source>
+        <translation>Unexpected argument: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Lingua non valida: &quot;%1&quot; (serve it o en)</source>
+        <translation>Invalid language: &quot;%1&quot; (it or en is needed)</translation>
+    </message>
+    <message>
+        <source>Lingua non valida nel file delle impostazioni: &quot;%1&quot; (serve it o en)</source>
+        <translation>Invalid language in the settings file: &quot;%1&quot; (it or en is needed)</translation>
+    </message>
+    <message>
+        <source>nessuno schermo disponibile: il gioco va avviato in una sessione grafica.</source>
+        <translation>no display available: the game must be started in a graphical session.</translation>
+    </message>
+    <message>
+        <source>impossibile aprire lo schermo &quot;%1&quot;: il gioco va avviato in una sessione grafica.</source>
+        <translation>cannot open the display &quot;%1&quot;: the game must be started in a graphical session.</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::TForm2</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Messaggio alla lobby</source>
+        <translation>Message to the lobby</translation>
+    </message>
+</context>
+</TS>

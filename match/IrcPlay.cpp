@@ -513,6 +513,7 @@ void IrcPlay::privateMessageReceived(const QString& senderNick, const QString& t
                    [&](const match::GameChannel& g) { onGameChannel(senderNick, g.name); },
                    [&](const match::Move& m) { moveReceived(senderNick, m.column); },
                    [&](const match::Players& p) { onPlayers(senderNick, p); },
+                   [&](const match::State& st) { onState(senderNick, st); },
                },
                *message);
 }
@@ -642,6 +643,12 @@ void IrcPlay::onPlayers(const QString& senderNick, const match::Players& players
         return;
     }
     pending_.announcedPlayers.insert(senderNick.toLower(), first ? players.second : players.first);
+}
+
+// Where the opponent's side of the match stands, sent when the match resumes.
+void IrcPlay::onState(const QString& senderNick, const match::State& state) {
+    if (!fromOpponent(senderNick)) return;
+    qCInfo(lcMatch) << "state from the opponent:" << state.moves << state.lastColumn;
 }
 
 // A game channel's name, only from a member entitled to send one: anything else could make

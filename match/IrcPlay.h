@@ -161,6 +161,7 @@ private:
     void onGameChannel(const QString& senderNick, const QString& channel);
     void moveReceived(const QString& senderNick, int column);
     void onPlayers(const QString& senderNick, const match::Players& players);
+    void onState(const QString& senderNick, const match::State& state);
 
     // A box opened by a member's text: what arrives while it is open is behind it.
     void memberBox(const std::string& text, std::function<void()> then);

@@ -15,6 +15,8 @@ const QString kLeaving = QStringLiteral("Esco");
 const QString kSpectator = QStringLiteral("Spettatore");
 const QString kStarted = QStringLiteral("Iniziata");
 const QString kPlayers = QStringLiteral("Giocatori");
+const QString kState = QStringLiteral("Stato");
+constexpr int kMaxStateMoves = 99999;
 
 // What a server could have put in a message's prefix as the author: anything but a
 // channel, a server mask or a text with the prefix's separators. Looser than isValidNick,
@@ -39,6 +41,25 @@ std::optional<match::Players> decodePlayers(const QString& text) {
     if (parts.size() != 3 || parts[0] != kPlayers || !validPlayers(parts[1], parts[2]))
         return std::nullopt;
     return match::Players{parts[1], parts[2]};
+}
+
+bool validState(int moves, int lastColumn) {
+    if (moves < 0 || moves > kMaxStateMoves) return false;
+    return moves == 0 ? lastColumn == -1 : lastColumn >= 0 && lastColumn <= 9;
+}
+
+std::optional<match::State> decodeState(const QString& text) {
+    const QStringList parts = text.split(u' ');
+    if (parts.size() != 3 || parts[0] != kState) return std::nullopt;
+    const QString& count = parts[1];
+    if (count.isEmpty() || count.size() > 5 || (count.size() > 1 && count[0] == u'0') ||
+        !std::all_of(count.cbegin(), count.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const int moves = count.toInt();
+    const int last = parts[2] == u"-" ? -1 : columnFromText(parts[2]);
+    if (last == -1 && parts[2] != u"-") return std::nullopt;
+    if (!validState(moves, last)) return std::nullopt;
+    return match::State{moves, last};
 }
 
 }  // namespace
@@ -82,6 +103,7 @@ std::optional<Message> decode(const QString& text, const QString& sender) {
     if (isValidGameChannel(text)) return GameChannel{text};
     if (const int column = columnFromText(text); column >= 0) return Move{column};
     if (auto players = decodePlayers(text)) return *players;
+    if (auto state = decodeState(text)) return *state;
     return std::nullopt;
 }
 
@@ -102,6 +124,11 @@ QString encode(const Message& m) {
         QString operator()(const Players& p) const {
             if (!validPlayers(p.first, p.second)) return {};
             return kPlayers + u' ' + p.first + u' ' + p.second;
+        }
+        QString operator()(const State& st) const {
+            if (!validState(st.moves, st.lastColumn)) return {};
+            return kState + u' ' + QString::number(st.moves) + u' ' +
+                   (st.lastColumn < 0 ? QStringLiteral("-") : QString::number(st.lastColumn));
         }
     };
     return std::visit(Encoder{}, m);

@@ -2,7 +2,7 @@
 // messages (or, for moves, on the game channel):
 //
 //   message      = challenge / accept / refuse / leave / watch / started / game-channel / move
-//                  / players
+//                  / players / state
 //   challenge    = "Sfida"          ; I challenge you
 //   accept       = "Si"             ; to a challenge
 //   refuse       = "No"             ; to a challenge, or abandoning the match
@@ -13,16 +13,23 @@
 //   move         = DIGIT            ; the column, "0".."9"
 //   players      = "Giocatori" SP nick SP nick ; the two players of the match you are about
 //                                     ; to watch, sent just before game-channel
+//   state        = "Stato" SP count SP last ; where this side's match stands, sent to the
+//                                     ; opponent when the match resumes after he or this side
+//                                     ; was away (a netsplit, a lost connection)
+//   count        = 1*5DIGIT         ; moves applied in the match so far, every game counted,
+//                                     ; without leading zeros
+//   last         = DIGIT / "-"      ; the column of the last of them; "-" before the first
 //
 // The whole text is the word: no case folding, nothing before or after, and no blank but
 // the two single ones of players. Any other text is no message of this protocol and
 // decodes to nothing, so a later copy's new words are ignored by this one.
 //
-// players is an extension: a copy that does not know it ignores it (as a player it comes
-// from no opponent, as a spectator it is no game-channel), and it changes nothing of the
-// other words or their order. A spectator that never gets it still watches, under the
-// rule of the match's code for an unnamed second player. Who may send what (only the opponent
-// moves, ...) is the match's business, not this file's.
+// players and state are extensions: a copy that does not know them ignores them (as a player
+// it finds no move in them, as a spectator no game-channel), and they change nothing of the
+// other words or their order. A spectator that never gets players still watches, under the
+// rule of the match's code for an unnamed second player; a match whose opponent never
+// sends state goes on as both boards stand. Who may send what (only the opponent moves,
+// ...) is the match's business, not this file's.
 #pragma once
 
 #include <QString>
@@ -81,15 +88,22 @@ struct Players {
     bool operator==(const Players&) const = default;
 };
 
+struct State {
+    int moves = 0;        // 0..99999
+    int lastColumn = -1;  // 0..9, or -1 while moves is 0
+    bool operator==(const State&) const = default;
+};
+
 using Message = std::variant<Challenge, Accept, Refuse, Leave, WatchRequest, AlreadyStarted,
-                             GameChannel, Move, Players>;
+                             GameChannel, Move, Players, State>;
 
 // The message a text from sender carries, or nothing: for a text outside the grammar, and
 // for a sender that cannot be a nickname (empty, a channel, holding a blank, ...).
 std::optional<Message> decode(const QString& text, const QString& sender);
 
-// The text that carries m. A GameChannel or Move outside its range, and Players with a
-// name no sender could have or the same name twice, give an empty text, which nothing sends.
+// The text that carries m. A GameChannel or Move outside its range, Players with a name no
+// sender could have or the same name twice, and a State whose count and column disagree
+// (no column after a move, a column before any) give an empty text, which nothing sends.
 QString encode(const Message& m);
 
 }  // namespace match

@@ -32,6 +32,9 @@ const WordCase wordCases[] = {
     {"a middle column", "3", Move{3}},
     {"last column", "9", Move{9}},
     {"players", "Giocatori Anna Bruno", Players{QStringLiteral("Anna"), QStringLiteral("Bruno")}},
+    {"state before the first move", "Stato 0 -", State{0, -1}},
+    {"state after moves", "Stato 37 4", State{37, 4}},
+    {"state at its longest", "Stato 99999 9", State{99999, 9}},
 };
 
 class Words : public ::testing::TestWithParam<WordCase> {};
@@ -87,6 +90,16 @@ const RefusedCase refusedCases[] = {
     {"players, a channel", QStringLiteral("Giocatori Anna #TB4S1")},
     {"players, a mask", QStringLiteral("Giocatori Anna a!b@c")},
     {"players, lower case", QStringLiteral("giocatori Anna Bruno")},
+    {"state, no column", QStringLiteral("Stato 3")},
+    {"state, a column before any move", QStringLiteral("Stato 0 4")},
+    {"state, no column after moves", QStringLiteral("Stato 3 -")},
+    {"state, leading zero", QStringLiteral("Stato 03 4")},
+    {"state, six digits", QStringLiteral("Stato 100000 4")},
+    {"state, negative", QStringLiteral("Stato -1 -")},
+    {"state, two columns", QStringLiteral("Stato 5 45")},
+    {"state, a letter", QStringLiteral("Stato x 4")},
+    {"state, trailing blank", QStringLiteral("Stato 5 4 ")},
+    {"state, lower case", QStringLiteral("stato 5 4")},
 };
 
 class Refused : public ::testing::TestWithParam<RefusedCase> {};
@@ -120,6 +133,11 @@ TEST(MatchMessage, OutOfRangeValuesEncodeToNothing) {
     EXPECT_TRUE(encode(Players{QStringLiteral("Anna"), QStringLiteral("a b")}).isEmpty());
     EXPECT_TRUE(encode(Players{QStringLiteral("Anna"), QStringLiteral("Anna")}).isEmpty());
     EXPECT_TRUE(encode(Players{QString(), QStringLiteral("Anna")}).isEmpty());
+    EXPECT_TRUE(encode(State{0, 4}).isEmpty());
+    EXPECT_TRUE(encode(State{3, -1}).isEmpty());
+    EXPECT_TRUE(encode(State{3, 10}).isEmpty());
+    EXPECT_TRUE(encode(State{-1, -1}).isEmpty());
+    EXPECT_TRUE(encode(State{100000, 4}).isEmpty());
 }
 
 struct NickCase {

@@ -306,17 +306,19 @@ void Game::cambioturno(std::function<void()> then) {
     lastGameDrawn_ = false;
     vincitore([this, moved, then = std::move(then)](Byte r) {
         if (r != kNoWinner) {
-            showMessage(r == rosso ? "Ha vinto il rosso" : "Ha vinto il giallo", [this, r, then] {
-                countWin(r);
-                inizializza();
-                turno_ = turno_ == rosso ? giallo : rosso;
-                turnLabel.showTurn(turno_ == rosso ? kTurnRed : kTurnYellow);
-                if (then) then();
-            });
+            showMessage(toPlayer(r == rosso ? QT_TRANSLATE_NOOP("tq4::Game", "Ha vinto il rosso")
+                                            : QT_TRANSLATE_NOOP("tq4::Game", "Ha vinto il giallo")),
+                        [this, r, then] {
+                            countWin(r);
+                            inizializza();
+                            turno_ = turno_ == rosso ? giallo : rosso;
+                            turnLabel.showTurn(toPlayer(turno_ == rosso ? kTurnRed : kTurnYellow));
+                            if (then) then();
+                        });
             return;
         }
         if (griglia_.isFull()) {
-            showMessage(kDrawText, [this, moved, then] {
+            showMessage(toPlayer(kDrawText), [this, moved, then] {
                 score_.draw();
                 inizializza();
                 // The side that made the 100th move did not open this game: it opens the
@@ -330,7 +332,7 @@ void Game::cambioturno(std::function<void()> then) {
             return;
         }
         turno_ = turno_ == rosso ? giallo : rosso;
-        turnLabel.showTurn(turno_ == rosso ? kTurnRed : kTurnYellow);
+        turnLabel.showTurn(toPlayer(turno_ == rosso ? kTurnRed : kTurnYellow));
         if (then) then();
     });
 }
@@ -358,7 +360,7 @@ void Game::playClick(int column) {
     if (!nomeavversario_.empty()) {
         attesa_ = true;
         if (match_ != nullptr) match_->ownMove(column);
-        turnLabel.showTurn(kTurnOpponent);
+        turnLabel.showTurn(toPlayer(kTurnOpponent));
         cadi(column, 0, rosso, [this] { vincitore([this](Byte r) { finishIrcMove(r, true); }); });
         return;
     }
@@ -404,7 +406,7 @@ void Game::askComputer() {
     const unsigned mine = ++request_;
     requestPending_ = true;
     asked_ = computerOpponent;
-    turnLabel.showTurn(kTurnComputerThinking);
+    turnLabel.showTurn(toPlayer(kTurnComputerThinking));
     // The answer waits for the game like a received move, so it never starts inside another
     // move; the request number drops it once the game has moved on.
     asked_->start(griglia_, turno_, [this, mine](int column) {
@@ -432,9 +434,9 @@ void Game::finishIrcMove(Byte winner, bool ownMove) {
     const bool full = winner == kNoWinner && griglia_.isFull();
     if (winner == kNoWinner && !full) return;
     if (match_ != nullptr) match_->gameEnded();
-    showMessage(full              ? kDrawText
-                : winner == rosso ? "Hai vinto"
-                                  : "Hai perso",
+    showMessage(toPlayer(full              ? kDrawText
+                         : winner == rosso ? QT_TRANSLATE_NOOP("tq4::Game", "Hai vinto")
+                                           : QT_TRANSLATE_NOOP("tq4::Game", "Hai perso")),
                 [this, full, winner, ownMove] {
                     if (full)
                         score_.draw();
@@ -455,7 +457,7 @@ void Game::opponentMoved(int column) {
     if (column < 0 || column >= kColumns || !griglia_.isColumnOpen(column)) return;
     attesa_ = false;
     cadi(column, 0, giallo, [this] {
-        turnLabel.showTurn(kTurnYours);
+        turnLabel.showTurn(toPlayer(kTurnYours));
         vincitore([this](Byte r) { finishIrcMove(r, false); });
     });
 }
@@ -499,16 +501,19 @@ void Game::countWin(Byte winner) {
 
 void Game::showTurn() {
     if (!nomeavversario_.empty() && !modospettatore_)
-        turnLabel.showTurn(attesa_ ? kTurnOpponent : kTurnYours);
+        turnLabel.showTurn(toPlayer(attesa_ ? kTurnOpponent : kTurnYours));
     else
-        turnLabel.showTurn(turno_ == rosso ? kTurnRed : kTurnYellow);
+        turnLabel.showTurn(toPlayer(turno_ == rosso ? kTurnRed : kTurnYellow));
 }
 
 std::string Game::coloursLine() const {
     if (!controcomputer_ || !gameAtThisPc()) return {};
-    auto name = [](Byte c) { return std::string(c == rosso ? "Rosso" : "Giallo"); };
-    return "Tu: " + name(humanColour_) +
-           " \u00b7 Computer: " + name(humanColour_ == rosso ? giallo : rosso);
+    auto name = [this](Byte c) {
+        return toPlayer(c == rosso ? QT_TRANSLATE_NOOP("tq4::Game", "Rosso")
+                                   : QT_TRANSLATE_NOOP("tq4::Game", "Giallo"));
+    };
+    return fillIn(toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Tu: %1 · Computer: %2")),
+                  {name(humanColour_), name(humanColour_ == rosso ? giallo : rosso)});
 }
 
 void Game::beginScore() {
@@ -516,16 +521,21 @@ void Game::beginScore() {
     switch (m) {
         case Mode::Watching:
             score_.begin(static_cast<int>(m), watchedPlayer_,
-                         watchedOpponent_.empty() ? std::string("Avversario") : watchedOpponent_);
+                         watchedOpponent_.empty()
+                             ? toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Avversario"))
+                             : watchedOpponent_);
             break;
         case Mode::Match:
-            score_.begin(static_cast<int>(m), "Tu", nomeavversario_);
+            score_.begin(static_cast<int>(m), toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Tu")),
+                         nomeavversario_);
             break;
         case Mode::AgainstComputer:
-            score_.begin(static_cast<int>(m), "Tu", "Computer");
+            score_.begin(static_cast<int>(m), toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Tu")),
+                         toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Computer")));
             break;
         case Mode::TwoPlayers:
-            score_.begin(static_cast<int>(m), "Rosso", "Giallo");
+            score_.begin(static_cast<int>(m), toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Rosso")),
+                         toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Giallo")));
             break;
     }
     summaryChanged();

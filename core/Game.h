@@ -9,19 +9,22 @@
 #include "Grid.h"
 #include "MoveHistory.h"
 #include "SessionScore.h"
+#include "Translation.h"
 #include "interfaces.h"
 
 namespace tq4 {
 
-// Texts of the turn label.
-inline constexpr const char* kTurnYellow = "Turno : Giallo";
-inline constexpr const char* kTurnRed = "Turno : Rosso";
-inline constexpr const char* kTurnOpponent = "Turno : Avversario (Giallo)";
-inline constexpr const char* kTurnYours = "Turno : Tuo (Rosso)";
-inline constexpr const char* kTurnComputerThinking = "Turno : Computer (sta pensando)";
+// Texts of the turn label, in Italian; the label shows them through Game::translate.
+inline constexpr const char* kTurnYellow = QT_TRANSLATE_NOOP("tq4::Game", "Turno : Giallo");
+inline constexpr const char* kTurnRed = QT_TRANSLATE_NOOP("tq4::Game", "Turno : Rosso");
+inline constexpr const char* kTurnOpponent =
+    QT_TRANSLATE_NOOP("tq4::Game", "Turno : Avversario (Giallo)");
+inline constexpr const char* kTurnYours = QT_TRANSLATE_NOOP("tq4::Game", "Turno : Tuo (Rosso)");
+inline constexpr const char* kTurnComputerThinking =
+    QT_TRANSLATE_NOOP("tq4::Game", "Turno : Computer (sta pensando)");
 
 // The box of a game that ends with a full board and no line.
-inline constexpr const char* kDrawText = "Pareggio";
+inline constexpr const char* kDrawText = QT_TRANSLATE_NOOP("tq4::Game", "Pareggio");
 
 inline constexpr int kCellSide = 65;  // pixels of a cell of the board picture
 inline constexpr int kBoardSide =
@@ -113,6 +116,13 @@ public:
     std::function<void(int)> onHintShown;
     // Called whenever the colours line or the score changes, so the window can show them.
     std::function<void()> onSummaryChanged;
+    // The player's language for every text this game shows (its boxes, the turn label, the
+    // colours line and the score); unset: Italian.
+    Translator translate;
+    // italian, marked in the context "tq4::Game", in the player's language.
+    std::string toPlayer(const char* italian) const {
+        return translated(translate, "tq4::Game", italian);
+    }
 
     // The match this game reports its own moves to; nullptr while there is none to tell.
     void attachMatch(MatchPort* match) { match_ = match; }
@@ -213,11 +223,15 @@ public:
     // True when the last game ended in a draw made by the move just shown.
     bool lastGameDrawn() const { return lastGameDrawn_; }
 
+    // The score's line, in the player's language.
+    std::string scoreText() const { return score_.text(translate); }
+
     // Writes the turn label from the state: in an IRC match whether this side or the
     // opponent moves next, elsewhere the colour that the next drop has.
     void showTurn();
 
-    // Against the computer: "Tu: Rosso · Computer: Giallo"; empty in any other mode.
+    // Against the computer: "Tu: Rosso · Computer: Giallo" (in the player's language); empty
+    // in any other mode.
     std::string coloursLine() const;
 
     // --- The steps of a move, as the game's description names them -----------------------

@@ -10,11 +10,12 @@ void SessionScore::begin(int mode, const std::string& first, const std::string& 
     firstWins_ = secondWins_ = draws_ = 0;
 }
 
-std::string SessionScore::text() const {
+std::string SessionScore::text(const Translator& translate) const {
     if (mode_ < 0) return {};
-    const std::string dot = " \u00b7 ";
-    return first_ + " " + std::to_string(firstWins_) + dot + second_ + " " +
-           std::to_string(secondWins_) + dot + "Pari " + std::to_string(draws_);
+    return fillIn(translated(translate, "tq4::SessionScore",
+                             QT_TRANSLATE_NOOP("tq4::SessionScore", "%1 %2 · %3 %4 · Pari %5")),
+                  {first_, std::to_string(firstWins_), second_, std::to_string(secondWins_),
+                   std::to_string(draws_)});
 }
 
 }  // namespace tq4

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Translation.h"
+
 namespace tq4 {
 
 // The games won by each side and the draws since the mode or the opponent last changed.
@@ -20,8 +22,9 @@ public:
     void secondWins() { ++secondWins_; }
     void draw() { ++draws_; }
 
-    // "Rosso 3 · Giallo 1 · Pari 0"; empty before the first begin().
-    std::string text() const;
+    // "Rosso 3 · Giallo 1 · Pari 0", in the language of translate (Italian when unset);
+    // empty before the first begin().
+    std::string text(const Translator& translate = {}) const;
 
     const std::string& first() const { return first_; }
     const std::string& second() const { return second_; }

@@ -198,12 +198,12 @@ void IrcPlay::Button7Click() {
     const QString nick = view_.nickname();
     if (!isValidNick(nick)) {
         game_.showMessage(
-            "Nick non valido: usa da 1 a 30 caratteri, senza spazi né , * ? ! @, "
-            "e non iniziare con $ : # & o con una cifra");
+            s(tr("Nick non valido: usa da 1 a 30 caratteri, senza spazi né , * ? ! @, "
+                 "e non iniziare con $ : # & o con una cifra")));
         return;
     }
     view_.setConnectEnabled(false);
-    view_.setStatus(QString::fromLatin1(kStatusConnecting));
+    view_.setStatus(tr(kStatusConnecting));
     network_.connectTo(settings_.host, settings_.port, settings_.tls, nick);
     game_.endMatch();
     leaveMatchPhase();
@@ -211,14 +211,14 @@ void IrcPlay::Button7Click() {
 
 void IrcPlay::IdIRC1ConnectFailed(const QString& reason) {
     view_.setConnectEnabled(true);
-    view_.setStatus(QString::fromLatin1(kStatusNotConnected));
-    game_.showMessage(s(QStringLiteral("Connessione non riuscita: ") + reason));
+    view_.setStatus(tr(kStatusNotConnected));
+    game_.showMessage(s(tr("Connessione non riuscita: %1").arg(reason)));
 }
 
 void IrcPlay::IdIRC1System() {
     view_.clearMainLog();
-    view_.setStatus(QString::fromLatin1(kStatusConnected));
-    appendToLog(QStringLiteral("connesso a IRC"));
+    view_.setStatus(tr(kStatusConnected));
+    appendToLog(tr("connesso a IRC"));
     network_.join(QString::fromLatin1(kLobbyChannel), settings_.lobbyKey);
     if (!timer_.isActive()) timer_.start();
 }
@@ -236,25 +236,26 @@ void IrcPlay::IdIRC1Joined(const QString& channel) {
 
 void IrcPlay::IdIRC1Join(const QString& nick, const QString& channel) {
     refreshMembersSoon(channel);
-    appendToLog(nick + QStringLiteral(" è entrato"));
+    appendToLog(tr("%1 è entrato").arg(nick));
     if (!timer_.isActive()) timer_.start();
 }
 
 void IrcPlay::opponentGone() {
     game_.endMatch();
     leaveMatchPhase();
-    game_.showMessage("L'avversario ha abbandonato la partita", [this] { view_.Action1Execute(); });
+    game_.showMessage(s(tr("L'avversario ha abbandonato la partita")),
+                      [this] { view_.Action1Execute(); });
 }
 
 void IrcPlay::IdIRC1Part(const QString& nick, const QString&) {
     if (fromOpponent(nick)) opponentGone();
-    appendToLog(nick + QStringLiteral(" ha lasciato il canale"));
+    appendToLog(tr("%1 ha lasciato il canale").arg(nick));
     if (!timer_.isActive()) timer_.start();
 }
 
 void IrcPlay::IdIRC1Quit(const QString& nick) {
     if (fromOpponent(nick)) opponentGone();
-    appendToLog(nick + QStringLiteral(" si è disconesso"));
+    appendToLog(tr("%1 si è disconnesso").arg(nick));
     if (!timer_.isActive()) timer_.start();
 }
 
@@ -269,7 +270,7 @@ void IrcPlay::IdIRC1Nick(const QString& oldNick, const QString& newPlayer) {
     };
     if (fromOpponent(oldNick)) {
         game_.renameOpponent(s(newPlayer));
-        appendToLog(oldNick + QStringLiteral(" ora si chiama ") + newPlayer);
+        appendToLog(tr("%1 ora si chiama %2").arg(oldNick, newPlayer));
     }
     followList(pending_.watchAskedOf);
     followList(pending_.startedNoticeFrom);
@@ -289,7 +290,7 @@ void IrcPlay::IdIRC1Nick(const QString& oldNick, const QString& newPlayer) {
         const bool second = !w.otherPlayer.isEmpty() && same(w.otherPlayer, oldNick);
         if (first || second) {
             game_.renameWatched(s(first ? w.admittedBy : w.otherPlayer), s(newPlayer));
-            appendToLog(oldNick + QStringLiteral(" ora si chiama ") + newPlayer);
+            appendToLog(tr("%1 ora si chiama %2").arg(oldNick, newPlayer));
         }
         follow(w.admittedBy);
         follow(w.otherPlayer);
@@ -300,7 +301,7 @@ void IrcPlay::IdIRC1Nick(const QString& oldNick, const QString& newPlayer) {
 
 void IrcPlay::IdIRC1Disconnected() {
     view_.setConnectEnabled(true);
-    view_.setStatus(QString::fromLatin1(kStatusNotConnected));
+    view_.setStatus(tr(kStatusNotConnected));
 }
 
 // A burst of joins in a big lobby would copy the member list once for each of them: the
@@ -323,7 +324,7 @@ void IrcPlay::refreshMembersSoon(const QString& channel) {
 // leaves.
 void IrcPlay::endLostMatch(const QString& reason) {
     game_.dropIrc();
-    game_.showMessage(s(QStringLiteral("Connessione persa: ") + reason),
+    game_.showMessage(s(tr("Connessione persa: %1").arg(reason)),
                       [this] { view_.Action1Execute(); });
 }
 
@@ -335,8 +336,8 @@ void IrcPlay::IdIRC1ConnectionLost(const QString& reason) {
     pending_ = {};
     match_.nspettatori = 0;
     view_.setConnectEnabled(true);
-    view_.setStatus(QString::fromLatin1(kStatusNotConnected));
-    appendToLog(QStringLiteral("Connessione persa: ") + reason);
+    view_.setStatus(tr(kStatusNotConnected));
+    appendToLog(tr("Connessione persa: %1").arg(reason));
     if (inMatch) endLostMatch(reason);
 }
 
@@ -346,13 +347,13 @@ namespace {
 QString joinRefusal(int code) {
     switch (code) {
         case 471:
-            return QStringLiteral("è piena");
+            return IrcPlay::tr("è piena");
         case 473:
-            return QStringLiteral("è solo su invito");
+            return IrcPlay::tr("è solo su invito");
         case 474:
-            return QStringLiteral("ti ha bandito");
+            return IrcPlay::tr("ti ha bandito");
         case 475:
-            return QStringLiteral("chiede un'altra chiave");
+            return IrcPlay::tr("chiede un'altra chiave");
         default:
             return {};
     }
@@ -368,19 +369,19 @@ void IrcPlay::IdIRC1Refused(int code, const QStringList& params, const QString& 
     const QString channel = params.value(0);
     const bool ofLobby = !channel.isEmpty() && same(channel, lobby);
     if (const QString reasonText = joinRefusal(code); !reasonText.isEmpty() && ofLobby) {
-        const QString row = QStringLiteral("Non sei entrato nella lobby ") + lobby +
-                            QStringLiteral(": ") + reasonText + QStringLiteral(" (") + text +
-                            QStringLiteral(")");
+        //: %1 the lobby's name, %2 why (è piena, ...), %3 the server's own words
+        const QString row =
+            tr("Non sei entrato nella lobby %1: %2 (%3)").arg(lobby, reasonText, text);
         appendToLog(row);
         game_.showMessage(s(row));
         return;
     }
     if ((code == 404 || code == 442) && ofLobby) {
-        appendToLog(QStringLiteral("(non consegnato: ") + text + QStringLiteral(")"));
+        appendToLog(tr("(non consegnato: %1)").arg(text));
         return;
     }
     if (code == 465) {
-        appendToLog(QStringLiteral("Il server ti ha bandito (") + text + QStringLiteral(")"));
+        appendToLog(tr("Il server ti ha bandito (%1)").arg(text));
         return;
     }
     // ERROR comes back worded as the lost connection that follows it.
@@ -415,7 +416,7 @@ bool IrcPlay::Edit2KeyPress(const QString& text) {
 void IrcPlay::Button8Click() {
     const QString chosen = view_.selectedMember();
     if (chosen.isEmpty()) {
-        game_.showMessage("Prima seleziona una persona da sfidare");
+        game_.showMessage(s(tr("Prima seleziona una persona da sfidare")));
         return;
     }
     if (!peerNickValid(chosen)) {
@@ -530,7 +531,7 @@ void IrcPlay::onChallenge(const QString& senderNick, bool behindBox) {
         return;
     }
     memberBoxOpen_ = true;
-    game_.ask(s(senderNick + " vuole sfidarti a brelo 4, accetti la sfida ?"),
+    game_.ask(s(tr("%1 vuole sfidarti a quattro in fila: accetti la sfida?").arg(senderNick)),
               [this, senderNick](bool accept) {
                   memberBoxOpen_ = false;
                   if (!accept) {
@@ -559,7 +560,7 @@ void IrcPlay::onAccept(const QString& senderNick) {
         return;
     }
     phase_ = Phase::Playing;
-    game_.showMessage("L'avversario ha accettato la sfida", [this, senderNick] {
+    game_.showMessage(s(tr("L'avversario ha accettato la sfida")), [this, senderNick] {
         send(senderNick, match::GameChannel{match_.canalepartita}, Traffic::Own);
         match_.partitainiziata = false;
         game_.beginMatch(s(senderNick), false);
@@ -576,7 +577,7 @@ void IrcPlay::onRefuse(const QString& senderNick) {
     leaveChannel(match_.canalepartita);
     game_.endMatch();
     leaveMatchPhase();
-    game_.showMessage("L'avversario ha rifiutato la sfida");
+    game_.showMessage(s(tr("L'avversario ha rifiutato la sfida")));
 }
 
 // "Esco", from the opponent only: he closed his program.
@@ -584,7 +585,7 @@ void IrcPlay::onLeave(const QString& senderNick) {
     if (!fromOpponent(senderNick)) return;
     game_.endMatch();
     leaveMatchPhase();
-    game_.showMessage("L'avversario ha abbandonato la partita", [this] {
+    game_.showMessage(s(tr("L'avversario ha abbandonato la partita")), [this] {
         leaveChannel(match_.canalepartita);
         view_.Action1Execute();
     });
@@ -614,7 +615,7 @@ void IrcPlay::onWatchRequest(const QString& senderNick, bool behindBox) {
         return;
     }
     announced_.append(senderNick);
-    const QString notice = senderNick + QStringLiteral(" partecipa alla partita come spettatore");
+    const QString notice = tr("%1 partecipa alla partita come spettatore").arg(senderNick);
     if (behindBox) {
         appendToLog(notice);
         admit();
@@ -630,7 +631,8 @@ void IrcPlay::onAlreadyStarted(const QString& senderNick) {
         return;
     }
     removeFrom(pending_.startedNoticeFrom, senderNick);
-    game_.showMessage("La partita è gia iniziata, verrai chiamato all'inizio della prossima");
+    game_.showMessage(
+        s(tr("La partita è già iniziata, verrai chiamato all'inizio della prossima")));
 }
 
 // The two players of the match a member asked to watch is about to name: kept for his

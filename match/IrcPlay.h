@@ -21,9 +21,13 @@ namespace tq4 {
 
 inline constexpr const char* kLobbyChannel = "#TarvoBrelo4";
 
-inline constexpr const char* kStatusNotConnected = "Status : Non connesso";
-inline constexpr const char* kStatusConnecting = "Status : Connessione in corso";
-inline constexpr const char* kStatusConnected = "Status : Connesso";
+// The status label's texts, in Italian; IrcPlay shows them in the player's language.
+inline constexpr const char* kStatusNotConnected =
+    QT_TRANSLATE_NOOP("tq4::IrcPlay", "Status : Non connesso");
+inline constexpr const char* kStatusConnecting =
+    QT_TRANSLATE_NOOP("tq4::IrcPlay", "Status : Connessione in corso");
+inline constexpr const char* kStatusConnected =
+    QT_TRANSLATE_NOOP("tq4::IrcPlay", "Status : Connesso");
 
 inline constexpr int kMaxSpectators = 25;
 

@@ -2,6 +2,139 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>tq4::BoardAccessible</name>
+    <message>
+        <source>Colonna %1, riga %2: rosso</source>
+        <translation>Column %1, row %2: red</translation>
+    </message>
+    <message>
+        <source>Colonna %1, riga %2: giallo</source>
+        <translation>Column %1, row %2: yellow</translation>
+    </message>
+    <message>
+        <source>Colonna %1, riga %2: vuota</source>
+        <translation>Column %1, row %2: empty</translation>
+    </message>
+    <message>
+        <source>Griglia di gioco</source>
+        <translation>Game board</translation>
+    </message>
+    <message>
+        <source>Colonna %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>Riga %1</source>
+        <translation>Row %1</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::BoardAnnouncer</name>
+    <message>
+        <source>Nuova partita.</source>
+        <translation>New game.</translation>
+    </message>
+    <message>
+        <source>Rosso nella colonna %1. Ha vinto il rosso.</source>
+        <translation>Red in column %1. Red wins.</translation>
+    </message>
+    <message>
+        <source>Giallo nella colonna %1. Ha vinto il giallo.</source>
+        <translation>Yellow in column %1. Yellow wins.</translation>
+    </message>
+    <message>
+        <source>Rosso nella colonna %1. Pareggio.</source>
+        <translation>Red in column %1. Draw.</translation>
+    </message>
+    <message>
+        <source>Giallo nella colonna %1. Pareggio.</source>
+        <translation>Yellow in column %1. Draw.</translation>
+    </message>
+    <message>
+        <source>Rosso nella colonna %1.</source>
+        <translation>Red in column %1.</translation>
+    </message>
+    <message>
+        <source>Giallo nella colonna %1.</source>
+        <translation>Yellow in column %1.</translation>
+    </message>
+    <message>
+        <source>Tolto il gettone rosso dalla colonna %1.</source>
+        <translation>Red token taken back from column %1.</translation>
+    </message>
+    <message>
+        <source>Tolto il gettone giallo dalla colonna %1.</source>
+        <translation>Yellow token taken back from column %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::Game</name>
+    <message>
+        <source>Ha vinto il rosso</source>
+        <translation>Red wins</translation>
+    </message>
+    <message>
+        <source>Ha vinto il giallo</source>
+        <translation>Yellow wins</translation>
+    </message>
+    <message>
+        <source>Hai vinto</source>
+        <translation>You won</translation>
+    </message>
+    <message>
+        <source>Hai perso</source>
+        <translation>You lost</translation>
+    </message>
+    <message>
+        <source>Rosso</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Giallo</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Tu: %1 · Computer: %2</source>
+        <translation>You: %1 · Computer: %2</translation>
+    </message>
+    <message>
+        <source>Avversario</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Turno : Giallo</source>
+        <translation>Turn: Yellow</translation>
+    </message>
+    <message>
+        <source>Turno : Rosso</source>
+        <translation>Turn: Red</translation>
+    </message>
+    <message>
+        <source>Turno : Avversario (Giallo)</source>
+        <translation>Turn: Opponent (Yellow)</translation>
+    </message>
+    <message>
+        <source>Turno : Tuo (Rosso)</source>
+        <translation>Turn: Yours (Red)</translation>
+    </message>
+    <message>
+        <source>Turno : Computer (sta pensando)</source>
+        <translation>Turn: Computer (thinking)</translation>
+    </message>
+    <message>
+        <source>Pareggio</source>
+        <translation>Draw</translation>
+    </message>
+</context>
+<context>
     <name>tq4::HelpDialog</name>
     <message>
         <source>Chiudi</source>
@@ -137,6 +270,110 @@
     </message>
 </context>
 <context>
+    <name>tq4::IrcPlay</name>
+    <message>
+        <source>Nick non valido: usa da 1 a 30 caratteri, senza spazi né , * ? ! @, e non iniziare con $ : # &amp; o con una cifra</source>
+        <translation>Invalid nickname: use 1 to 30 characters, without blanks or , * ? ! @, and do not begin with $ : # &amp; or a digit</translation>
+    </message>
+    <message>
+        <source>Connessione non riuscita: %1</source>
+        <translation>Could not connect: %1</translation>
+    </message>
+    <message>
+        <source>connesso a IRC</source>
+        <translation>connected to IRC</translation>
+    </message>
+    <message>
+        <source>%1 è entrato</source>
+        <translation>%1 has joined</translation>
+    </message>
+    <message>
+        <source>L&apos;avversario ha abbandonato la partita</source>
+        <translation>Your opponent has left the match</translation>
+    </message>
+    <message>
+        <source>%1 ha lasciato il canale</source>
+        <translation>%1 has left the channel</translation>
+    </message>
+    <message>
+        <source>%1 si è disconnesso</source>
+        <translation>%1 has disconnected</translation>
+    </message>
+    <message>
+        <source>%1 ora si chiama %2</source>
+        <translation>%1 is now known as %2</translation>
+    </message>
+    <message>
+        <source>Connessione persa: %1</source>
+        <translation>Connection lost: %1</translation>
+    </message>
+    <message>
+        <source>è piena</source>
+        <translation>it is full</translation>
+    </message>
+    <message>
+        <source>è solo su invito</source>
+        <translation>it is invitation only</translation>
+    </message>
+    <message>
+        <source>ti ha bandito</source>
+        <translation>it has banned you</translation>
+    </message>
+    <message>
+        <source>chiede un&apos;altra chiave</source>
+        <translation>it asks for another key</translation>
+    </message>
+    <message>
+        <source>Non sei entrato nella lobby %1: %2 (%3)</source>
+        <extracomment>%1 the lobby&apos;s name, %2 why (è piena, ...), %3 the server&apos;s own words</extracomment>
+        <translation>You did not get into the lobby %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>(non consegnato: %1)</source>
+        <translation>(not delivered: %1)</translation>
+    </message>
+    <message>
+        <source>Il server ti ha bandito (%1)</source>
+        <translation>The server has banned you (%1)</translation>
+    </message>
+    <message>
+        <source>Prima seleziona una persona da sfidare</source>
+        <translation>First select a person to challenge</translation>
+    </message>
+    <message>
+        <source>%1 vuole sfidarti a quattro in fila: accetti la sfida?</source>
+        <translation>%1 challenges you to a game of four in a row: do you accept?</translation>
+    </message>
+    <message>
+        <source>L&apos;avversario ha accettato la sfida</source>
+        <translation>Your opponent has accepted the challenge</translation>
+    </message>
+    <message>
+        <source>L&apos;avversario ha rifiutato la sfida</source>
+        <translation>Your opponent has declined the challenge</translation>
+    </message>
+    <message>
+        <source>%1 partecipa alla partita come spettatore</source>
+        <translation>%1 is watching the match</translation>
+    </message>
+    <message>
+        <source>La partita è già iniziata, verrai chiamato all&apos;inizio della prossima</source>
+        <translation>The match has already begun; you will be called at the start of the next game</translation>
+    </message>
+    <message>
+        <source>Status : Non connesso</source>
+        <translation>Status: not connected</translation>
+    </message>
+    <message>
+        <source>Status : Connessione in corso</source>
+        <translation>Status: connecting</translation>
+    </message>
+    <message>
+        <source>Status : Connesso</source>
+        <translation>Status: connected</translation>
+    </message>
+</context>
+<context>
     <name>tq4::LevelBox</name>
     <message>
         <source>Facile</source>
@@ -149,6 +386,13 @@
     <message>
         <source>Difficile</source>
         <translation>Hard</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::SessionScore</name>
+    <message>
+        <source>%1 %2 · %3 %4 · Pari %5</source>
+        <translation>%1 %2 · %3 %4 · Draws %5</translation>
     </message>
 </context>
 <context>
@@ -188,6 +432,117 @@
     <message>
         <source>impossibile aprire lo schermo &quot;%1&quot;: il gioco va avviato in una sessione grafica.</source>
         <translation>cannot open the display &quot;%1&quot;: the game must be started in a graphical session.</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::TForm1</name>
+    <message>
+        <source>Suggerimento: colonna %1.</source>
+        <translation>Hint: column %1.</translation>
+    </message>
+    <message>
+        <source>Turno : Rosso</source>
+        <translation>Turn: Red</translation>
+    </message>
+    <message>
+        <source>Apri Chat</source>
+        <translation>Open chat</translation>
+    </message>
+    <message>
+        <source>Sfida il computer</source>
+        <translation>Play the computer</translation>
+    </message>
+    <message>
+        <source>Multiplayer sullo stesso PC</source>
+        <translation>Two players at one PC</translation>
+    </message>
+    <message>
+        <source>Multiplayer su IRC</source>
+        <translation>Two players over IRC</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Back to the game</translation>
+    </message>
+    <message>
+        <source>Regole</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Connessione</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Nick : </source>
+        <translation>Nick: </translation>
+    </message>
+    <message>
+        <source>Connetti</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Status : Non connesso</source>
+        <translation>Status: not connected</translation>
+    </message>
+    <message>
+        <source>Finestra di chat</source>
+        <translation>Chat window</translation>
+    </message>
+    <message>
+        <source>Torna alla partita</source>
+        <translation>Back to the match</translation>
+    </message>
+    <message>
+        <source>Abbandona Partita</source>
+        <translation>Leave the match</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Spettatore</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>Sfida</source>
+        <translation>Challenge</translation>
+    </message>
+    <message>
+        <source>Torna indietro</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Nuova partita</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Suggerimento</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Giocatori nella lobby</source>
+        <translation>Players in the lobby</translation>
+    </message>
+    <message>
+        <source>Messaggio alla lobby</source>
+        <translation>Message to the lobby</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -73,9 +74,12 @@ TForm1::TForm1(RandomSource& random, Substitutes substitutes, QWidget* parent)
     hintSearch.setLevel(ComputerLevel::Hard);
     game.hintOpponent = &hintSearch;
     game.onHintShown = [this](int column) {
-        announcer.announce(QStringLiteral("Suggerimento: colonna %1.").arg(column + 1));
+        announcer.announce(tr("Suggerimento: colonna %1.").arg(column + 1));
     };
     game.onSummaryChanged = [this] { showSummary(); };
+    game.translate = [](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text).toStdString();
+    };
     game.setEventErrorHandler([](const std::exception_ptr& error) {
         try {
             std::rethrow_exception(error);
@@ -116,45 +120,144 @@ using Kind = TForm1::ControlEntry::Kind;
 // line, the score and "Apri Chat".
 const TForm1::ControlEntry kControls[] = {
     {"Image1", Kind::Image, "Form1", {0, 0, 651, 651}, "", true},
-    {"Label1", Kind::Label, "Form1", {0, 660, 0, 0}, "Turno : Rosso", true},
+    {"Label1",
+     Kind::Label,
+     "Form1",
+     {0, 660, 0, 0},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Turno : Rosso"),
+     true},
     {"coloursLabel", Kind::Label, "Form1", {176, 656, 180, 17}, "", false},
     {"scoreLabel", Kind::Label, "Form1", {360, 656, 212, 17}, "", false},
-    {"Button12", Kind::Button, "Form1", {576, 656, 75, 17}, "Apri Chat", false},
+    {"Button12",
+     Kind::Button,
+     "Form1",
+     {576, 656, 75, 17},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Apri Chat"),
+     false},
     {"GroupBox2", Kind::GroupBox, "Form1", {24, 40, 601, 561}, "", true},
     {"Label6", Kind::Label, "GroupBox2", {136, 16, 321, 45}, nullptr, true},
     {"Label7", Kind::Label, "GroupBox2", {144, 16, 287, 45}, nullptr, true},
-    {"Button1", Kind::Button, "GroupBox2", {232, 80, 145, 25}, "Sfida il computer", true},
+    {"Button1",
+     Kind::Button,
+     "GroupBox2",
+     {232, 80, 145, 25},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Sfida il computer"),
+     true},
     {"Button2",
      Kind::Button,
      "GroupBox2",
      {232, 136, 145, 25},
-     "Multiplayer sullo stesso PC",
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Multiplayer sullo stesso PC"),
      true},
-    {"Button3", Kind::Button, "GroupBox2", {232, 192, 145, 25}, "Multiplayer su IRC", true},
-    {"Button5", Kind::Button, "GroupBox2", {232, 288, 145, 25}, "Torna al gioco", false},
-    {"rulesButton", Kind::Button, "GroupBox2", {232, 400, 145, 25}, "Regole", true},
-    {"aboutButton", Kind::Button, "GroupBox2", {232, 456, 145, 25}, "Informazioni", true},
-    {"Button4", Kind::Button, "GroupBox2", {264, 512, 81, 25}, "Esci", true},
+    {"Button3",
+     Kind::Button,
+     "GroupBox2",
+     {232, 192, 145, 25},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Multiplayer su IRC"),
+     true},
+    {"Button5",
+     Kind::Button,
+     "GroupBox2",
+     {232, 288, 145, 25},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Torna al gioco"),
+     false},
+    {"rulesButton",
+     Kind::Button,
+     "GroupBox2",
+     {232, 400, 145, 25},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Regole"),
+     true},
+    {"aboutButton",
+     Kind::Button,
+     "GroupBox2",
+     {232, 456, 145, 25},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Informazioni"),
+     true},
+    {"Button4",
+     Kind::Button,
+     "GroupBox2",
+     {264, 512, 81, 25},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Esci"),
+     true},
     {"Panel1", Kind::Panel, "GroupBox2", {8, 64, 585, 489}, "", false},
-    {"GroupBox3", Kind::GroupBox, "Panel1", {0, 8, 577, 57}, "Connessione", true},
-    {"Label8", Kind::Label, "GroupBox3", {8, 24, 31, 17}, "Nick : ", true},
+    {"GroupBox3",
+     Kind::GroupBox,
+     "Panel1",
+     {0, 8, 577, 57},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Connessione"),
+     true},
+    {"Label8",
+     Kind::Label,
+     "GroupBox3",
+     {8, 24, 31, 17},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Nick : "),
+     true},
     {"Edit1", Kind::LineEdit, "GroupBox3", {40, 24, 233, 21}, "My_Nick", true},
-    {"Button7", Kind::Button, "GroupBox3", {488, 24, 75, 17}, "Connetti", true},
-    {"Label9", Kind::Label, "Panel1", {0, 72, 0, 0}, "Status : Non connesso", true},
-    {"Button11", Kind::Button, "Panel1", {256, 72, 105, 17}, "Finestra di chat", true},
-    {"Button10", Kind::Button, "Panel1", {368, 72, 97, 17}, "Torna alla partita", true},
-    {"Button9", Kind::Button, "Panel1", {472, 72, 105, 17}, "Abbandona Partita", true},
-    {"GroupBox4", Kind::GroupBox, "Panel1", {0, 88, 577, 359}, "Chat", true},
+    {"Button7",
+     Kind::Button,
+     "GroupBox3",
+     {488, 24, 75, 17},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Connetti"),
+     true},
+    {"Label9",
+     Kind::Label,
+     "Panel1",
+     {0, 72, 0, 0},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Status : Non connesso"),
+     true},
+    {"Button11",
+     Kind::Button,
+     "Panel1",
+     {256, 72, 105, 17},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Finestra di chat"),
+     true},
+    {"Button10",
+     Kind::Button,
+     "Panel1",
+     {368, 72, 97, 17},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Torna alla partita"),
+     true},
+    {"Button9",
+     Kind::Button,
+     "Panel1",
+     {472, 72, 105, 17},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Abbandona Partita"),
+     true},
+    {"GroupBox4",
+     Kind::GroupBox,
+     "Panel1",
+     {0, 88, 577, 359},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Chat"),
+     true},
     {"Memo2", Kind::Memo, "GroupBox4", {2, 15, 471, 322}, "", true},
     {"ListBox2", Kind::ListBox, "GroupBox4", {472, 15, 103, 290}, "", true},
-    {"Button13", Kind::Button, "GroupBox4", {472, 304, 105, 17}, "Spettatore", true},
-    {"Button8", Kind::Button, "GroupBox4", {472, 320, 105, 17}, "Sfida", true},
+    {"Button13",
+     Kind::Button,
+     "GroupBox4",
+     {472, 304, 105, 17},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Spettatore"),
+     true},
+    {"Button8",
+     Kind::Button,
+     "GroupBox4",
+     {472, 320, 105, 17},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Sfida"),
+     true},
     {"Edit2", Kind::LineEdit, "GroupBox4", {2, 336, 573, 21}, "", true},
-    {"Button6", Kind::Button, "Panel1", {248, 456, 89, 25}, "Torna indietro", true},
+    {"Button6",
+     Kind::Button,
+     "Panel1",
+     {248, 456, 89, 25},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Torna indietro"),
+     true},
 };
 
 QWidget* createControl(const TForm1::ControlEntry& c, QWidget* parent, BoardCanvas& canvas) {
-    const QString text = c.text != nullptr ? QString::fromUtf8(c.text) : QString();
+    // Edit1's nickname is a value, not a text to translate; the others are marked in the table.
+    const QString text = c.text == nullptr ? QString()
+                         : std::strcmp(c.name, "Edit1") == 0
+                             ? QString::fromUtf8(c.text)
+                             : QCoreApplication::translate("tq4::TForm1", c.text);
     switch (c.kind) {
         case Kind::Image:
             return new tq4::Image1(canvas, parent);
@@ -327,21 +430,19 @@ void TForm1::createActions() {
         addAction(a);
         return a;
     };
-    Action1 = action("Action1", QStringLiteral("Menu"), QKeySequence(Qt::Key_Escape));
+    Action1 = action("Action1", tr("Menu"), QKeySequence(Qt::Key_Escape));
     Action1->setEnabled(false);
     connect(Action1, &QAction::triggered, this, &TForm1::Action1Execute);
-    newGameAction = action("newGameAction", QStringLiteral("Nuova partita"),
-                           QKeySequence(Qt::CTRL | Qt::Key_N));
+    newGameAction =
+        action("newGameAction", tr("Nuova partita"), QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(newGameAction, &QAction::triggered, this, &TForm1::newGameSameMode);
-    undoAction =
-        action("undoAction", QStringLiteral("Annulla"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoAction = action("undoAction", tr("Annulla"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(undoAction, &QAction::triggered, this, &TForm1::undoMove);
-    hintAction =
-        action("hintAction", QStringLiteral("Suggerimento"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    hintAction = action("hintAction", tr("Suggerimento"), QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(hintAction, &QAction::triggered, this, &TForm1::showHint);
-    rulesAction = action("rulesAction", QStringLiteral("Regole"), QKeySequence(Qt::Key_F1));
+    rulesAction = action("rulesAction", tr("Regole"), QKeySequence(Qt::Key_F1));
     connect(rulesAction, &QAction::triggered, this, &TForm1::showRules);
-    quitAction = action("quitAction", QStringLiteral("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quitAction = action("quitAction", tr("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quitAction, &QAction::triggered, this, &TForm1::Button4Click);
 }
 
@@ -354,11 +455,11 @@ void TForm1::makeAccessible() {
     announcer.watch(&game.griglia);
     BoardAccessible::attach(Image1, &announcer);
     Label8->setBuddy(Edit1);
-    Memo2->setAccessibleName(QStringLiteral("Chat"));
-    ListBox2->setAccessibleName(QStringLiteral("Giocatori nella lobby"));
+    Memo2->setAccessibleName(tr("Chat"));
+    ListBox2->setAccessibleName(tr("Giocatori nella lobby"));
     // Every row is one line of plain text: the list lays out one row, not tens of thousands.
     ListBox2->setUniformItemSizes(true);
-    Edit2->setAccessibleName(QStringLiteral("Messaggio alla lobby"));
+    Edit2->setAccessibleName(tr("Messaggio alla lobby"));
     // The title labels hold the letters of one colour each, spaced out; both read whole.
     Label6->setAccessibleName(kApplicationTitle);
     Label7->setAccessibleName(kApplicationTitle);
@@ -440,7 +541,7 @@ void TForm1::showSummary() {
     const QRect own = placeOf("scoreLabel");
     const QRect wide = placeOf("coloursLabel").united(own);
     scoreLabel->setGeometry(colours.isEmpty() ? wide : own);
-    const QString scoreText = QString::fromStdString(game.score.text());
+    const QString scoreText = QString::fromStdString(game.scoreText());
     scoreLabel->setText(
         scoreLabel->fontMetrics().elidedText(scoreText, Qt::ElideMiddle, scoreLabel->width()));
     scoreLabel->setToolTip(scoreText);
@@ -525,13 +626,13 @@ void TForm1::showHint() {
 }
 
 void TForm1::showRules() {
-    auto* dialog = new HelpDialog(QStringLiteral("Regole"), HelpDialog::rulesHtml(), this);
+    auto* dialog = new HelpDialog(tr("Regole"), HelpDialog::rulesHtml(), this);
     dialog->setObjectName(QStringLiteral("rulesBox"));
     dialog->open();
 }
 
 void TForm1::showAbout() {
-    auto* dialog = new HelpDialog(QStringLiteral("Informazioni"),
+    auto* dialog = new HelpDialog(tr("Informazioni"),
                                   HelpDialog::aboutHtml(QStringLiteral(TQ4_VERSION)), this);
     dialog->setObjectName(QStringLiteral("aboutBox"));
     dialog->open();

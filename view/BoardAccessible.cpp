@@ -1,5 +1,7 @@
 #include "BoardAccessible.h"
 
+#include <QCoreApplication>
+
 #include <QAccessible>
 #include <QWidget>
 
@@ -108,10 +110,11 @@ BoardAccessible::~BoardAccessible() {
 }
 
 QString BoardAccessible::cellName(int x, int y, Byte c) {
-    const QString content = c == rosso    ? QStringLiteral("rosso")
-                            : c == giallo ? QStringLiteral("giallo")
-                                          : QStringLiteral("vuota");
-    return QStringLiteral("Colonna %1, riga %2: %3").arg(x + 1).arg(y + 1).arg(content);
+    const char* name =
+        c == rosso    ? QT_TRANSLATE_NOOP("tq4::BoardAccessible", "Colonna %1, riga %2: rosso")
+        : c == giallo ? QT_TRANSLATE_NOOP("tq4::BoardAccessible", "Colonna %1, riga %2: giallo")
+                      : QT_TRANSLATE_NOOP("tq4::BoardAccessible", "Colonna %1, riga %2: vuota");
+    return QCoreApplication::translate("tq4::BoardAccessible", name).arg(x + 1).arg(y + 1);
 }
 
 int BoardAccessible::landingRow(const Grid& griglia, int x) {
@@ -176,7 +179,9 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType t) {
 QString BoardAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) {
         const QString name = widget()->accessibleName();
-        return name.isEmpty() ? QStringLiteral("Griglia di gioco") : name;
+        return name.isEmpty()
+                   ? QCoreApplication::translate("tq4::BoardAccessible", "Griglia di gioco")
+                   : name;
     }
     if (t == QAccessible::Description) {
         QString description = widget()->accessibleDescription();
@@ -227,11 +232,11 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
 }
 
 QString BoardAccessible::columnDescription(int column) const {
-    return QStringLiteral("Colonna %1").arg(column + 1);
+    return QCoreApplication::translate("tq4::BoardAccessible", "Colonna %1").arg(column + 1);
 }
 
 QString BoardAccessible::rowDescription(int row) const {
-    return QStringLiteral("Riga %1").arg(row + 1);
+    return QCoreApplication::translate("tq4::BoardAccessible", "Riga %1").arg(row + 1);
 }
 
 int BoardAccessible::focusedIndex() const {

@@ -2,19 +2,6 @@
 
 namespace tq4 {
 
-namespace {
-
-QString colourName(Byte c) {
-    return c == giallo ? QStringLiteral("giallo") : QStringLiteral("rosso");
-}
-
-QString capitalised(QString s) {
-    if (!s.isEmpty()) s[0] = s[0].toUpper();
-    return s;
-}
-
-}  // namespace
-
 BoardAnnouncer::BoardAnnouncer(BoardView& view, QObject* parent) : QObject(parent), view_(view) {
     seen_.fill(vuoto);
 }
@@ -74,18 +61,23 @@ void BoardAnnouncer::compare(bool reset) {
         // is worth telling.
         bool empty = true;
         for (const Byte c : seen_) empty = empty && c == vuoto;
-        if (removed > 0 && added == 0 && empty) text = QStringLiteral("Nuova partita.");
+        if (removed > 0 && added == 0 && empty) text = tr("Nuova partita.");
     } else if (added == 1 && removed == 0) {
-        text = QStringLiteral("%1 nella colonna %2.")
-                   .arg(capitalised(colourName(token)))
-                   .arg(column + 1);
+        // One whole sentence for each colour and ending: other languages agree their words
+        // with the colour differently.
+        const bool red = token == rosso;
         if (g.hasFour(token))
-            text += QStringLiteral(" Ha vinto il %1.").arg(colourName(token));
+            text = red ? tr("Rosso nella colonna %1. Ha vinto il rosso.")
+                       : tr("Giallo nella colonna %1. Ha vinto il giallo.");
         else if (g.isFull())
-            text += QStringLiteral(" Pareggio.");
+            text = red ? tr("Rosso nella colonna %1. Pareggio.")
+                       : tr("Giallo nella colonna %1. Pareggio.");
+        else
+            text = red ? tr("Rosso nella colonna %1.") : tr("Giallo nella colonna %1.");
+        text = text.arg(column + 1);
     } else if (removed == 1 && added == 0) {
-        text = QStringLiteral("Tolto il gettone %1 dalla colonna %2.")
-                   .arg(colourName(token))
+        text = (token == rosso ? tr("Tolto il gettone rosso dalla colonna %1.")
+                               : tr("Tolto il gettone giallo dalla colonna %1."))
                    .arg(column + 1);
     }
     if (!text.isEmpty()) announce(text);

@@ -408,3 +408,26 @@ TEST_F(AgainstIrc, AClickDuringAReceivedMoveIsPlayedAfterIt) {
 
 }  // namespace
 }  // namespace tq4
+
+namespace tq4 {
+namespace {
+
+// Every text the game shows goes through its translator: the boxes, the turn label, the
+// colours line and the score (whose names and counts are put into one translated line).
+TEST(GameTexts, EveryShownTextGoesThroughTheTranslator) {
+    test::RecordingWorld world;
+    Game p{world, world, world, world};
+    p.translate = [](const char*, const char* text) { return "[" + std::string(text) + "]"; };
+    p.mossa_computer = [](const Grid&, Byte) { return 9; };
+    p.startLocalGame(true);
+    EXPECT_EQ(world.turnLabel, "[Turno : Rosso]");
+    EXPECT_EQ(p.coloursLine(), "[Tu: [Rosso] · Computer: [Giallo]]");
+    for (char c : std::string("0000")) p.Image1MouseDown((c - '0') * kCellSide + 30);
+    EXPECT_EQ(world.messages, std::vector<std::string>{"[Ha vinto il rosso]"});
+    EXPECT_EQ(p.scoreText(), "[[Tu] 1 · [Computer] 0 · Pari 0]");
+    for (const test::Call& c : world.callsTo("showTurn"))
+        EXPECT_TRUE(c.text.front() == '[' && c.text.back() == ']') << c.text;
+}
+
+}  // namespace
+}  // namespace tq4

@@ -25,7 +25,7 @@ TEST_P(IrcMatch, AMatchIsPlayedGameAfterGameWithTheLoserOpening) {
     ASSERT_TRUE(connectAll({a.get(), b.get()}));
     ASSERT_TRUE(startMatch(*a, *b));
     EXPECT_EQ(b->world.questions,
-              std::vector<std::string>{"Anna vuole sfidarti a brelo 4, accetti la sfida ?"});
+              std::vector<std::string>{"Anna vuole sfidarti a quattro in fila: accetti la sfida?"});
     EXPECT_TRUE(a->hasMessage("L'avversario ha accettato la sfida"));
     EXPECT_TRUE(isValidGameChannel(QString::fromStdString(a->canalepartita())));
 
@@ -87,7 +87,7 @@ TEST_P(IrcMatch, SpectatorsWatchFromTheStartOrFromTheNextGame) {
     t->watch("Anna");
     t->watch("Anna");
     ASSERT_TRUE(
-        t->waitForMessage("La partita è gia iniziata, verrai chiamato all'inizio della prossima"));
+        t->waitForMessage("La partita è già iniziata, verrai chiamato all'inizio della prossima"));
     ASSERT_TRUE(waitUntil([&] { return a->p().irc.match().nspettatori == 1; }, kMaxWaitMs));
     s->click(4);  // a spectator's clicks are refused
 

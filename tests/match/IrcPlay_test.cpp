@@ -189,7 +189,7 @@ TEST_P(ChallengeReceived, IsAskedOnlyWithoutAnOpponent) {
     from("Bruno", "Sfida");
     EXPECT_EQ(world.questions.size(), c.asked ? 1u : 0u);
     if (c.asked) {
-        EXPECT_EQ(world.questions[0], "Bruno vuole sfidarti a brelo 4, accetti la sfida ?");
+        EXPECT_EQ(world.questions[0], "Bruno vuole sfidarti a quattro in fila: accetti la sfida?");
     }
     EXPECT_EQ(net.log, QStringList{QString::fromUtf8(c.sent)});
     EXPECT_EQ(game.nomeavversario, c.opponentAfter);
@@ -324,7 +324,7 @@ TEST_F(Play, IniziataOpensTheNoticeOnlyForAnOwnRequestOnce) {
     from("Bruno", "Iniziata");
     EXPECT_EQ(world.messages,
               std::vector<std::string>{
-                  "La partita è gia iniziata, verrai chiamato all'inizio della prossima"});
+                  "La partita è già iniziata, verrai chiamato all'inizio della prossima"});
     from("Bruno", "#TB4S5");
     EXPECT_EQ(gameChannel(), "#TB4S5") << "the call still counts after the notice";
 }
@@ -361,7 +361,7 @@ TEST_F(Play, TheOpponentLeavingOrQuittingEndsTheMatch) {
         EXPECT_TRUE(net.log.isEmpty());
         EXPECT_TRUE(game.nomeavversario.empty());
         EXPECT_EQ(lobby.mainLog.last().section(u'-', -1),
-                  quits ? QStringLiteral("Bruno si è disconesso")
+                  quits ? QStringLiteral("Bruno si è disconnesso")
                         : QStringLiteral("Bruno ha lasciato il canale"));
     }
 }

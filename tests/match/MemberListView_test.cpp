@@ -56,7 +56,7 @@ TEST_P(MemberListView, FollowsTheLobbyInServerOrderAndKeepsTheSelection) {
          QStringLiteral("Carlo ha lasciato il canale"), "Elena"},
         {"a join after a part", [&] { others[0]->send("JOIN #TarvoBrelo4 zd7"); },
          QStringLiteral("Carlo è entrato"), "Elena"},
-        {"a quit", [&] { others[1]->send("QUIT :ciao"); }, QStringLiteral("Dino si è disconesso"),
+        {"a quit", [&] { others[1]->send("QUIT :ciao"); }, QStringLiteral("Dino si è disconnesso"),
          "Elena"},
         {"a nickname change", [&] { others[3]->send("NICK Fulvio"); }, QString(), "Elena"},
         {"the selected member leaves", [&] { others[2]->send("PART #TarvoBrelo4"); },

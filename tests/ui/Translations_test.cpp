@@ -29,7 +29,9 @@
 #include "HelpDialog.h"
 #include "LevelBox.h"
 #include "Startup.h"
+#include "TForm1.h"
 #include "TForm2.h"
+#include "recorders.h"
 
 namespace tq4 {
 namespace {
@@ -107,6 +109,14 @@ const Window windows[] = {
      }},
     {"the rules box",
      [] { return std::make_unique<HelpDialog>(QString(), HelpDialog::rulesHtml(), nullptr); }},
+    {"the main window, in a game against the computer",
+     [] {
+         static test::RecordingWorld world;
+         static RandomSource random{1};
+         auto form = std::make_unique<TForm1>(random, TForm1::Substitutes{&world, &world});
+         form->Button1Click();
+         return form;
+     }},
 };
 
 // The texts of one language that a window may show: each one as it stands, or with any

@@ -150,8 +150,6 @@ TEST_F(SettingsFileTest, AWriteChangesOnlyItsKeys) {
     QByteArray other = contentOf(filePath());
     other.replace("level=Medio", "level=Difficile");
     putContent(filePath(), other);
-    QFile(filePath())
-        .setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
 
     ASSERT_TRUE(file.write([](QSettings& s) { s.setValue(QStringLiteral("nick"), "Anna"); }));
     QSettings check(filePath(), QSettings::IniFormat);

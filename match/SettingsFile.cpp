@@ -147,7 +147,7 @@ std::optional<quint16> SettingsReader::port(const QString& key) {
 
 std::optional<QString> SettingsReader::text(const QString& key,
                                             const std::function<bool(const QString&)>& usable) {
-    const std::optional<QString> v = raw(key);
+    std::optional<QString> v = raw(key);
     if (!v) return std::nullopt;
     if (usable(*v)) return v;
     passOver(key, *v);

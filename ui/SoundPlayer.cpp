@@ -152,7 +152,7 @@ private:
     decltype(&ca_strerror) strerror_ = nullptr;
 };
 
-SoundPlayer::SoundPlayer(SettingsFile& file, QString folder, QObject* parent)
+SoundPlayer::SoundPlayer(SettingsFile& file, const QString& folder, QObject* parent)
     : QObject(parent), file_(file), folder_(folder.isEmpty() ? programFolder() : folder) {
     SettingsReader r(file_, QStringLiteral("the sounds"));
     enabled_ = r.flag(kEnabledKey).value_or(true);
@@ -208,7 +208,7 @@ QString SoundPlayer::fileName(Sound sound) {
 
 QString SoundPlayer::programFolder() {
     const QDir program(QCoreApplication::applicationDirPath());
-    const QString built = program.filePath(QStringLiteral("sounds"));
+    QString built = program.filePath(QStringLiteral("sounds"));
     if (QFileInfo::exists(QDir(built).filePath(fileName(Sound::Drop)))) return built;
     return QDir::cleanPath(program.filePath(QStringLiteral(TQ4_SOUNDS_FROM_PROGRAM)));
 }

@@ -30,7 +30,7 @@ class SoundPlayer : public QObject {
 public:
     // file must outlive the player. folder holds drop.wav, win.wav and draw.wav; empty: the
     // folder beside the program (a build) or the installed one.
-    explicit SoundPlayer(SettingsFile& file, QString folder = {}, QObject* parent = nullptr);
+    explicit SoundPlayer(SettingsFile& file, const QString& folder = {}, QObject* parent = nullptr);
     // Waits for the sound being handed to the output, if any, and stops the thread.
     ~SoundPlayer() override;
 

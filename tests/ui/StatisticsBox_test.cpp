@@ -28,6 +28,18 @@ struct TableRead {
     std::vector<QStringList> cells;
 };
 
+// The name of a header cell. Qt makes a new interface for each header cell it is asked for
+// and keeps none of them (a leak of its own): registered and deleted here at once.
+QString headerName(const QList<QAccessibleInterface*>& cells) {
+    EXPECT_EQ(cells.size(), 1);
+    QString name;
+    for (QAccessibleInterface* c : cells) {
+        if (name.isEmpty()) name = c->text(QAccessible::Name);
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(c));
+    }
+    return name;
+}
+
 TableRead readTable(QTableWidget* widget) {
     TableRead t;
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
@@ -45,14 +57,8 @@ TableRead readTable(QTableWidget* widget) {
             EXPECT_EQ(cell->role(), QAccessible::Cell);
             QAccessibleTableCellInterface* ci = cell->tableCellInterface();
             row << cell->text(QAccessible::Name);
-            if (r == 0) {
-                EXPECT_EQ(ci->columnHeaderCells().size(), 1);
-                t.columns << ci->columnHeaderCells().value(0)->text(QAccessible::Name);
-            }
-            if (c == 0) {
-                EXPECT_EQ(ci->rowHeaderCells().size(), 1);
-                t.rows << ci->rowHeaderCells().value(0)->text(QAccessible::Name);
-            }
+            if (r == 0) t.columns << headerName(ci->columnHeaderCells());
+            if (c == 0) t.rows << headerName(ci->rowHeaderCells());
         }
         t.cells.push_back(row);
     }

@@ -143,14 +143,20 @@ TEST_F(SoundPlayerTest, PlaysEachSoundThroughASoundServer) {
     QObject::connect(
         &player, &SoundPlayer::played, &player, [&] { playedOn = QThread::currentThread(); },
         Qt::DirectConnection);
+    // As a window connects: queued to its own thread.
+    std::vector<Sound> queued;
+    QObject::connect(&player, &SoundPlayer::played, &player,
+                     [&](Sound sound, bool) { queued.push_back(sound); });
     player.play(Sound::Drop);
     player.play(Sound::Win);
     player.play(Sound::Draw);
-    EXPECT_EQ(waitPlayed(spy, 3),
-              (std::vector<std::pair<Sound, bool>>{
-                  {Sound::Drop, true}, {Sound::Win, true}, {Sound::Draw, true}}));
+    const std::vector<std::pair<Sound, bool>> all{
+        {Sound::Drop, true}, {Sound::Win, true}, {Sound::Draw, true}};
+    EXPECT_EQ(waitPlayed(spy, 3), all);
     EXPECT_NE(playedOn, nullptr);
     EXPECT_NE(playedOn, QThread::currentThread());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return queued.size() == 3; }, 10000));
+    EXPECT_EQ(queued, (std::vector<Sound>{Sound::Drop, Sound::Win, Sound::Draw}));
     const QStringList cached = server.samples();
     for (const char* name : {"tarvoquinzo4-drop", "tarvoquinzo4-win", "tarvoquinzo4-draw"})
         EXPECT_TRUE(cached.contains(QString::fromLatin1(name)))

@@ -189,7 +189,9 @@ void SoundPlayer::play(Sound sound) {
         [this, sound] {
             const bool heard = output_->play(sound);
             --waiting_;
-            Q_EMIT played(sound, heard);
+            // Told on the player's own thread: a receiver there never sees it from another.
+            QMetaObject::invokeMethod(
+                this, [this, sound, heard] { Q_EMIT played(sound, heard); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }

@@ -48,7 +48,8 @@ public:
 
 Q_SIGNALS:
     // A sound that play() passed on has been handed to the audio output (heard) or could
-    // not be (not heard: no output, no library, no file). Sent from the player's thread.
+    // not be (not heard: no output, no library, no file). Sent on the thread the player
+    // belongs to, from its event loop.
     void played(tq4::Sound sound, bool heard);
 
 private:

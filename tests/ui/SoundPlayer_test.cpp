@@ -130,8 +130,8 @@ TEST_F(SoundPlayerTest, TheSoundLibraryIsLoadedOnlyByTheFirstSound) {
         ::testing::ExitedWithCode(0), "");
 }
 
-// Every sound reaches a real sound server, from the player's own thread, and stays in its
-// cache for the next time.
+// Every sound reaches a real sound server, through the player's own thread, and stays in
+// its cache for the next time; the window's thread is told when each one was handed over.
 TEST_F(SoundPlayerTest, PlaysEachSoundThroughASoundServer) {
     PulseServer server(dir.path());
     ASSERT_TRUE(server.ready()) << server.log().constData();
@@ -143,20 +143,16 @@ TEST_F(SoundPlayerTest, PlaysEachSoundThroughASoundServer) {
     QObject::connect(
         &player, &SoundPlayer::played, &player, [&] { playedOn = QThread::currentThread(); },
         Qt::DirectConnection);
-    // As a window connects: queued to its own thread.
-    std::vector<Sound> queued;
-    QObject::connect(&player, &SoundPlayer::played, &player,
-                     [&](Sound sound, bool) { queued.push_back(sound); });
     player.play(Sound::Drop);
     player.play(Sound::Win);
     player.play(Sound::Draw);
-    const std::vector<std::pair<Sound, bool>> all{
-        {Sound::Drop, true}, {Sound::Win, true}, {Sound::Draw, true}};
-    EXPECT_EQ(waitPlayed(spy, 3), all);
-    EXPECT_NE(playedOn, nullptr);
-    EXPECT_NE(playedOn, QThread::currentThread());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return queued.size() == 3; }, 10000));
-    EXPECT_EQ(queued, (std::vector<Sound>{Sound::Drop, Sound::Win, Sound::Draw}));
+    EXPECT_EQ(waitPlayed(spy, 3),
+              (std::vector<std::pair<Sound, bool>>{
+                  {Sound::Drop, true}, {Sound::Win, true}, {Sound::Draw, true}}));
+    EXPECT_EQ(playedOn, QThread::currentThread()) << "told on the player's thread";
+    const QThread* worker = player.findChild<QThread*>();
+    ASSERT_NE(worker, nullptr);
+    EXPECT_TRUE(worker->isRunning()) << "the output's own thread";
     const QStringList cached = server.samples();
     for (const char* name : {"tarvoquinzo4-drop", "tarvoquinzo4-win", "tarvoquinzo4-draw"})
         EXPECT_TRUE(cached.contains(QString::fromLatin1(name)))

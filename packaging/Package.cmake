@@ -48,11 +48,13 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TQ4_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Added to what dpkg-shlibdeps finds: Qt's platform plugins (X11) and Qt's own Italian texts
-# (the standard buttons' "Sì" and "No") are loaded at run time, so no library names them,
-# and --tls checks certificates against the system's authorities.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ca-certificates)
+# Added to what dpkg-shlibdeps finds: Qt's platform plugins (X11), Qt's own Italian texts
+# (the standard buttons' "Sì" and "No") and the sound library are loaded at run time, so no
+# library names them; the sounds reach a desktop's sound server (PulseAudio or PipeWire)
+# through the library's PulseAudio driver, ALSA without it; --tls checks certificates
+# against the system's authorities.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libcanberra0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, libcanberra-pulse")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "four-in-a-row game on a 10 x 10 board, at one PC or over IRC")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[

@@ -435,6 +435,65 @@
     </message>
 </context>
 <context>
+    <name>tq4::StatisticsBox</name>
+    <message>
+        <source>Statistiche</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Contro il computer</source>
+        <translation>Against the computer</translation>
+    </message>
+    <message>
+        <source>Vinte</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Perse</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Pari</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>Sullo stesso PC</source>
+        <translation>At one PC</translation>
+    </message>
+    <message>
+        <source>Vince il rosso</source>
+        <translation>Red wins</translation>
+    </message>
+    <message>
+        <source>Vince il giallo</source>
+        <translation>Yellow wins</translation>
+    </message>
+    <message>
+        <source>Su IRC, per avversario</source>
+        <translation>Over IRC, by opponent</translation>
+    </message>
+    <message>
+        <source>Abbandonate</source>
+        <translation>Abandoned</translation>
+    </message>
+    <message>
+        <source>Azzera le statistiche…</source>
+        <translation>Reset the statistics…</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Partite</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Azzerare tutte le statistiche? Le partite contate finora non si potranno recuperare.</source>
+        <translation>Reset all the statistics? The games counted so far cannot be recovered.</translation>
+    </message>
+</context>
+<context>
     <name>tq4::TForm1</name>
     <message>
         <source>Suggerimento: colonna %1.</source>

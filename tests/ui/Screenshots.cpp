@@ -1,18 +1,23 @@
 // Takes the README's pictures of the main window with the real fonts, offscreen:
 //   ui_screenshots DIR [en]
 // writes DIR/screenshot.png (the menu at start), DIR/screenshot-keys.png (a game with the
-// column cursor, the colours and the score) and DIR/screenshot-rules.png (the rules box);
-// with en, the same in English, as screenshot-en.png, screenshot-keys-en.png and
-// screenshot-rules-en.png.
+// column cursor, the colours and the score), DIR/screenshot-rules.png (the rules box) and
+// DIR/screenshot-statistics.png (the box "Statistiche", with games from a scratch file);
+// with en, the same in English, as screenshot-en.png, screenshot-keys-en.png,
+// screenshot-rules-en.png and screenshot-statistics-en.png.
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 
 #include "HelpDialog.h"
+#include "SettingsFile.h"
+#include "StatisticsBox.h"
+#include "StatisticsStore.h"
 #include "TForm1.h"
 #include "Translations.h"
 #include "recorders.h"
@@ -49,5 +54,26 @@ int main(int argc, char** argv) {
     auto* rules = form.findChild<tq4::HelpDialog*>(QStringLiteral("rulesBox"));
     if (rules == nullptr) return 1;
     ok = rules->grab().save(dir.filePath(file("screenshot-rules"))) && ok;
+
+    QTemporaryDir scratch;
+    tq4::SettingsFile settings(scratch.filePath(QStringLiteral("tarvoquinzo4.conf")));
+    tq4::StatisticsStore store(settings);
+    using Result = tq4::Statistics::Result;
+    for (Result r : {Result::Won, Result::Won, Result::Lost, Result::Won, Result::Drawn})
+        store.addComputerGame(tq4::ComputerLevel::Easy, r);
+    for (Result r : {Result::Won, Result::Lost, Result::Lost})
+        store.addComputerGame(tq4::ComputerLevel::Medium, r);
+    store.addComputerGame(tq4::ComputerLevel::Hard, Result::Lost);
+    for (tq4::Byte w : {tq4::rosso, tq4::giallo, tq4::rosso, tq4::vuoto}) store.addOnePcGame(w);
+    store.addMatchGame(QStringLiteral("Bruno"), Result::Won);
+    store.addMatchGame(QStringLiteral("Bruno"), Result::Lost);
+    store.addAbandonedGame(QStringLiteral("Bruno"));
+    store.addMatchGame(QStringLiteral("Sara"), Result::Won);
+    store.addMatchGame(QStringLiteral("Anna"), Result::Drawn);
+    store.addMatchGame(QStringLiteral("Anna"), Result::Won);
+    auto* statistics = new tq4::StatisticsBox(store, &form);
+    statistics->open();
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    ok = statistics->grab().save(dir.filePath(file("screenshot-statistics"))) && ok;
     return ok ? 0 : 1;
 }

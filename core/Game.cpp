@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace tq4 {
@@ -53,6 +54,7 @@ void Game::relock() {
 
 void Game::startLocalGame(bool againstComputer) {
     abandonMove();
+    suspended_ = false;
     const bool hadMatch = !nomeavversario_.empty() || modospettatore_;
     controcomputer_ = againstComputer;
     menuShown_ = false;
@@ -108,13 +110,27 @@ void Game::setPosition(const Grid& position, Byte toMove) {
 
 void Game::endMatch() {
     nomeavversario_.clear();
+    if (std::exchange(suspended_, false)) showTurn();
 }
 
 void Game::dropIrc() {
     nomeavversario_.clear();
+    const bool wasSuspended = std::exchange(suspended_, false);
     modospettatore_ = false;
     attesa_ = false;
     watchedOpponent_.clear();
+    if (wasSuspended) showTurn();
+}
+
+void Game::suspend(const std::string& why) {
+    suspended_ = true;
+    turnLabel.showTurn(why);
+}
+
+void Game::resume() {
+    if (!suspended_) return;
+    suspended_ = false;
+    showTurn();
 }
 
 void Game::renameOpponent(const std::string& newNick) {
@@ -340,7 +356,8 @@ void Game::cambioturno(std::function<void()> then) {
 // --- Moves ------------------------------------------------------------------------------
 
 bool Game::turnIsFree() const {
-    return !modospettatore_ && !attesa_ && !menuShown_ && !requestPending_ && !replyDue_;
+    return !modospettatore_ && !attesa_ && !menuShown_ && !suspended_ && !requestPending_ &&
+           !replyDue_;
 }
 
 void Game::Image1MouseDown(int x) {

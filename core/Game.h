@@ -158,6 +158,11 @@ public:
     void endMatch();
     // The connection is gone: no opponent, no watching, no waiting.
     void dropIrc();
+    // The match is held: its opponent (or this side's connection) is away, the board stays
+    // and takes no click until resume(); the turn label shows why (a text to the player).
+    void suspend(const std::string& why);
+    void resume();
+    bool suspended() const { return suspended_; }
     // The opponent, or a player of the watched match, now goes by newNick.
     void renameOpponent(const std::string& newNick);
     void renameWatched(const std::string& oldNick, const std::string& newNick);
@@ -319,6 +324,7 @@ private:
     MatchPort* match_ = nullptr;
     EventQueue queue_;
     bool menuShown_ = false;
+    bool suspended_ = false;
     bool animating_ = false;
     // The boxes of the flow that are open. abandonMove forgets them: what closing one of
     // them would have done is then left undone.

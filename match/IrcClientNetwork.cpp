@@ -89,7 +89,7 @@ IrcClientNetwork::IrcClientNetwork(irc::IrcClient& client) : client_(client) {
     connect(&client_, &C::parted, this,
             to([](Listener& l, const QString& n, const QString& ch) { l.memberParted(n, ch); }));
     connect(&client_, &C::quit, this,
-            to([](Listener& l, const QString& n, const QString&) { l.memberQuit(n); }));
+            to([](Listener& l, const QString& n, const QString& r) { l.memberQuit(n, r); }));
     connect(&client_, &C::nickChanged, this,
             to([](Listener& l, const QString& o, const QString& n) { l.nickChanged(o, n); }));
     connect(&client_, &C::channelMessage, this,
@@ -120,13 +120,15 @@ IrcClientNetwork::IrcClientNetwork(irc::IrcClient& client) : client_(client) {
             });
 }
 
-void IrcClientNetwork::connectTo(const QString& host, quint16 port, bool tls, const QString& nick) {
+void IrcClientNetwork::connectTo(const QString& host, quint16 port, bool tls, const QString& nick,
+                                 bool onlyThisNick) {
     irc::ConnectionSettings cfg = client_.settings();
     cfg.host = host;
     cfg.port = port;
     cfg.tls = tls;
     cfg.nick = nick;
-    cfg.altNick = nick + QStringLiteral("_2");
+    // The client falls back to the second nickname when it differs from the first.
+    cfg.altNick = onlyThisNick ? nick : nick + QStringLiteral("_2");
     cfg.userName = QStringLiteral("tq4");
     cfg.realName = QStringLiteral("Tarvo Quinzo 4 player");
     cfg.versionReply = QStringLiteral("1");

@@ -31,7 +31,8 @@ public:
     explicit IrcClientNetwork(irc::IrcClient& client);
 
     void setListener(Listener* listener) override { listener_ = listener; }
-    void connectTo(const QString& host, quint16 port, bool tls, const QString& nick) override;
+    void connectTo(const QString& host, quint16 port, bool tls, const QString& nick,
+                   bool onlyThisNick = false) override;
     Status status() const override;
     void send(const QString& target, const QString& text, Traffic traffic) override;
     QStringList pieces(const QString& target, const QString& text) const override;

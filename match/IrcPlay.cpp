@@ -26,6 +26,31 @@ QString longFormatWithoutZone() {
     return f.trimmed();
 }
 
+// What a QUIT's reason tells: the member's link to the network broke, and he may come back
+// (a netsplit, whose reason is the two servers' names; a connection that died, whose
+// reason is the server's word for it); or he left.
+bool isLinkLoss(const QString& reason) {
+    const QStringList words = reason.split(u' ', Qt::SkipEmptyParts);
+    auto isServerName = [](const QString& w) {
+        return w.contains(u'.') && !w.startsWith(u'.') && !w.endsWith(u'.') &&
+               std::all_of(w.cbegin(), w.cend(), [](QChar c) {
+                   return c.isLetterOrNumber() || c == u'.' || c == u'-' || c == u'*';
+               });
+    };
+    if (words.size() == 2 && isServerName(words[0]) && isServerName(words[1])) return true;
+    // A connection its client closed (a program that ends, or crashes) is a member who left:
+    // "Client closed connection", "Connection closed" are not here.
+    static const char* const kLost[] = {
+        "Ping timeout",         "Read error",   "Write error",       "Connection reset",
+        "Connection timed out", "Broken pipe",  "Socket error",      "SendQ exceeded",
+        "Max SendQ exceeded",   "Excess Flood", "Server going down", "Server shutting down",
+        "Server restarting",
+    };
+    return std::any_of(std::begin(kLost), std::end(kLost), [&](const char* lost) {
+        return reason.startsWith(QLatin1String(lost), Qt::CaseInsensitive);
+    });
+}
+
 template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
@@ -57,6 +82,11 @@ IrcPlay::IrcPlay(Game& game, MatchNetwork& network, LobbyView& view, QTimer& tim
     game_.attachMatch(this);
     timer_.setInterval(kFirstRoundMs);
     connect(&timer_, &QTimer::timeout, this, &IrcPlay::Timer1Timer);
+    suspendTimer_.setSingleShot(true);
+    connect(&suspendTimer_, &QTimer::timeout, this,
+            [this] { game_.post([this] { suspensionExpired(); }); });
+    reconnectTimer_.setSingleShot(true);
+    connect(&reconnectTimer_, &QTimer::timeout, this, &IrcPlay::reconnectNow);
 }
 
 IrcPlay::~IrcPlay() {
@@ -76,12 +106,19 @@ void IrcPlay::memberJoined(const QString& nick, const QString& channel) {
     game_.post([this, nick, channel] { IdIRC1Join(nick, channel); });
 }
 void IrcPlay::memberParted(const QString& nick, const QString& channel) {
+    // A challenger who goes while his question is open is noted at once: the box is open,
+    // and this event waits for it like every other.
+    if (question_ && same(nick, question_->from) &&
+        same(channel, QString::fromLatin1(kLobbyChannel)))
+        question_->gone = true;
     game_.post([this, nick, channel] { IdIRC1Part(nick, channel); });
 }
-void IrcPlay::memberQuit(const QString& nick) {
-    game_.post([this, nick] { IdIRC1Quit(nick); });
+void IrcPlay::memberQuit(const QString& nick, const QString& reason) {
+    if (question_ && same(nick, question_->from)) question_->gone = true;
+    game_.post([this, nick, reason] { IdIRC1Quit(nick, reason); });
 }
 void IrcPlay::nickChanged(const QString& oldNick, const QString& newNick) {
+    if (question_ && same(oldNick, question_->from)) question_->from = newNick;
     game_.post([this, oldNick, newNick] { IdIRC1Nick(oldNick, newNick); });
 }
 void IrcPlay::channelMessage(const QString& nick, const QString& channel, const QString& text) {
@@ -109,6 +146,9 @@ void IrcPlay::refused(int code, const QStringList& params, const QString& text) 
 
 void IrcPlay::ownMove(int column) {
     match_.partitainiziata = true;
+    ++match_.movesApplied;
+    match_.lastColumn = column;
+    match_.lastMoveOwn = true;
     const match::Move move{column};
     send(opponent(), move, Traffic::Game);
     send(match_.canalepartita, move, Traffic::Game);
@@ -189,6 +229,8 @@ void IrcPlay::memberBox(const std::string& text, std::function<void()> then) {
 }
 
 void IrcPlay::leaveMatchPhase() {
+    suspension_.reset();
+    suspendTimer_.stop();
     if (phase_ != Phase::Watching) phase_ = Phase::Lobby;
 }
 
@@ -202,6 +244,9 @@ void IrcPlay::Button7Click() {
                  "e non iniziare con $ : # & o con una cifra")));
         return;
     }
+    // The player's own connect replaces an automatic one that is waiting.
+    reconnect_ = {};
+    reconnectTimer_.stop();
     view_.setConnectEnabled(false);
     view_.setStatus(tr(kStatusConnecting));
     network_.connectTo(settings_.host, settings_.port, settings_.tls, nick);
@@ -212,15 +257,34 @@ void IrcPlay::Button7Click() {
 void IrcPlay::IdIRC1ConnectFailed(const QString& reason) {
     view_.setConnectEnabled(true);
     view_.setStatus(tr(kStatusNotConnected));
+    if (reconnect_.active) {
+        appendToLog(tr("Connessione non riuscita: %1").arg(reason));
+        scheduleReconnect();
+        return;
+    }
     game_.showMessage(s(tr("Connessione non riuscita: %1").arg(reason)));
 }
 
 void IrcPlay::IdIRC1System() {
-    view_.clearMainLog();
+    const bool reconnected = std::exchange(reconnect_, {}).active;
+    // A new connection starts a clean log; one made again after a loss goes on with it.
+    if (!reconnected) view_.clearMainLog();
     view_.setStatus(tr(kStatusConnected));
     appendToLog(tr("connesso a IRC"));
     network_.join(QString::fromLatin1(kLobbyChannel), settings_.lobbyKey);
     if (!timer_.isActive()) timer_.start();
+    if (!reconnected) return;
+    const bool held = phase_ == Phase::Suspended;
+    const bool watching = phase_ == Phase::Watching && watched_.has_value();
+    if ((held || watching) && !match_.canalepartita.isEmpty()) network_.join(match_.canalepartita);
+    if (!held) return;
+    // Back on the network: the match waits for the opponent now, who is asked where his side
+    // stands (an answer from him resumes it).
+    suspension_->ownConnection = false;
+    const QString text = tr("In attesa di %1… (%2)").arg(opponent(), suspension_->reason);
+    game_.suspend(s(text));
+    appendToLog(text);
+    sendState();
 }
 
 QStringList IrcPlay::membersOf(const QString& channel) const {
@@ -238,23 +302,45 @@ void IrcPlay::IdIRC1Join(const QString& nick, const QString& channel) {
     refreshMembersSoon(channel);
     appendToLog(tr("%1 è entrato").arg(nick));
     if (!timer_.isActive()) timer_.start();
+    // The net-join after a split, or the opponent back under his name.
+    if (phase_ == Phase::Suspended && !suspension_->ownConnection && fromOpponent(nick))
+        resumeMatch();
+    if (phase_ == Phase::Watching && watched_ && watched_->awayPlayer &&
+        same(*watched_->awayPlayer, nick)) {
+        watched_->awayPlayer.reset();
+        suspendTimer_.stop();
+        game_.resume();
+        appendToLog(tr("%1 è tornato").arg(nick));
+    }
 }
 
 void IrcPlay::opponentGone() {
     game_.endMatch();
     leaveMatchPhase();
+    channelCopyDue_ = false;
     game_.showMessage(s(tr("L'avversario ha abbandonato la partita")),
                       [this] { view_.Action1Execute(); });
 }
 
 void IrcPlay::IdIRC1Part(const QString& nick, const QString&) {
     if (fromOpponent(nick)) opponentGone();
+    watchedPlayerGone(nick, QString(), true);
     appendToLog(tr("%1 ha lasciato il canale").arg(nick));
     if (!timer_.isActive()) timer_.start();
 }
 
-void IrcPlay::IdIRC1Quit(const QString& nick) {
-    if (fromOpponent(nick)) opponentGone();
+void IrcPlay::IdIRC1Quit(const QString& nick, const QString& reason) {
+    if (fromOpponent(nick)) {
+        // A member whose link broke may come back: the match waits for him. "Esco", a plain
+        // QUIT or a PART end it at once.
+        const bool linkLoss = isLinkLoss(reason);
+        if (linkLoss && (phase_ == Phase::Playing || phase_ == Phase::AwaitingChannel ||
+                         phase_ == Phase::Suspended))
+            suspend(reason, false);
+        else
+            opponentGone();
+    }
+    watchedPlayerGone(nick, reason, !isLinkLoss(reason));
     appendToLog(tr("%1 si è disconnesso").arg(nick));
     if (!timer_.isActive()) timer_.start();
 }
@@ -301,7 +387,8 @@ void IrcPlay::IdIRC1Nick(const QString& oldNick, const QString& newPlayer) {
 
 void IrcPlay::IdIRC1Disconnected() {
     view_.setConnectEnabled(true);
-    view_.setStatus(tr(kStatusNotConnected));
+    // After a lost connection the status says when the next attempt comes.
+    if (!reconnect_.active) view_.setStatus(tr(kStatusNotConnected));
 }
 
 // A burst of joins in a big lobby would copy the member list once for each of them: the
@@ -320,25 +407,134 @@ void IrcPlay::refreshMembersSoon(const QString& channel) {
         Qt::QueuedConnection);
 }
 
-// Ends this side of a match or a watch whose connection is gone, as when the opponent
-// leaves.
-void IrcPlay::endLostMatch(const QString& reason) {
-    game_.dropIrc();
-    game_.showMessage(s(tr("Connessione persa: %1").arg(reason)),
+// This side's connection is gone without the player asking: a match or a watch is held,
+// and the client connects again by itself, after growing pauses, under the same nickname.
+void IrcPlay::IdIRC1ConnectionLost(const QString& reason) {
+    pending_ = {};
+    match_.nspettatori = 0;
+    view_.setStatus(tr(kStatusNotConnected));
+    appendToLog(tr("Connessione persa: %1").arg(reason));
+    if (phase_ == Phase::Playing || phase_ == Phase::AwaitingChannel || phase_ == Phase::Suspended)
+        suspend(reason, true);
+    reconnect_.active = true;
+    reconnect_.attempt = 0;
+    reconnect_.nick = network_.currentNick();
+    scheduleReconnect();
+}
+
+void IrcPlay::scheduleReconnect() {
+    const int delay = reconnectDelaysMs.empty()
+                          ? 0
+                          : reconnectDelaysMs[std::min<std::size_t>(std::size_t(reconnect_.attempt),
+                                                                    reconnectDelaysMs.size() - 1)];
+    ++reconnect_.attempt;
+    const int seconds = (delay + 999) / 1000;
+    view_.setStatus(tr("Status : Nuovo tentativo fra %1 s").arg(seconds));
+    appendToLog(tr("Nuovo tentativo di connessione fra %1 s").arg(seconds));
+    // Meanwhile "Connetti" connects at once, as the player says.
+    view_.setConnectEnabled(true);
+    reconnectTimer_.start(delay);
+}
+
+void IrcPlay::reconnectNow() {
+    if (!reconnect_.active) return;
+    view_.setConnectEnabled(false);
+    view_.setStatus(tr(kStatusConnecting));
+    // A held match needs its player under the same name: no second choice.
+    network_.connectTo(settings_.host, settings_.port, settings_.tls, reconnect_.nick,
+                       phase_ == Phase::Suspended);
+}
+
+// --- A held match -------------------------------------------------------------------------
+
+void IrcPlay::suspend(const QString& reason, bool ownConnection) {
+    const QString text = ownConnection ? tr("In attesa della connessione… (%1)").arg(reason)
+                                       : tr("In attesa di %1… (%2)").arg(opponent(), reason);
+    if (phase_ == Phase::Suspended) {
+        suspension_->reason = reason;
+        suspension_->ownConnection = suspension_->ownConnection || ownConnection;
+    } else {
+        suspension_ = Suspension{phase_, reason, ownConnection};
+        phase_ = Phase::Suspended;
+        stateSent_ = false;
+        suspendTimer_.start(suspendLimitMs);
+    }
+    game_.suspend(s(text));
+    appendToLog(text);
+}
+
+void IrcPlay::resumeMatch() {
+    if (phase_ != Phase::Suspended) return;
+    phase_ = suspension_->resumeTo;
+    suspension_.reset();
+    suspendTimer_.stop();
+    channelCopyDue_ = false;
+    game_.resume();
+    appendToLog(tr("%1 è tornato: la partita continua").arg(opponent()));
+    if (!stateSent_) sendState();
+}
+
+void IrcPlay::startCounting() {
+    match_.movesApplied = 0;
+    match_.lastColumn = -1;
+    match_.lastMoveOwn = false;
+    channelCopyDue_ = false;
+}
+
+void IrcPlay::sendState() {
+    stateSent_ = true;
+    send(opponent(), match::State{match_.movesApplied, match_.lastColumn}, Traffic::Game);
+}
+
+void IrcPlay::suspensionExpired() {
+    if (phase_ == Phase::Watching && watched_ && watched_->awayPlayer) {
+        watchedPlayerGone(*watched_->awayPlayer, QString(), true);
+        return;
+    }
+    if (phase_ != Phase::Suspended) return;
+    const bool ownConnection = suspension_->ownConnection;
+    appendToLog(ownConnection ? tr("La connessione non è tornata in tempo")
+                              : tr("%1 non è tornato in tempo").arg(opponent()));
+    game_.endMatch();
+    leaveMatchPhase();
+    game_.showMessage(s(ownConnection ? tr("Connessione persa: la partita è finita")
+                                      : tr("L'avversario ha abbandonato la partita")),
                       [this] { view_.Action1Execute(); });
 }
 
-void IrcPlay::IdIRC1ConnectionLost(const QString& reason) {
-    const bool inMatch = !game_.nomeavversario.empty() ||
-                         (phase_ == Phase::Watching && watched_ && !watched_->admittedBy.isEmpty());
-    phase_ = Phase::Lobby;
+void IrcPlay::matchCannotGoOn() {
+    game_.endMatch();
+    leaveMatchPhase();
+    game_.showMessage(s(tr("La partita non può continuare: le due griglie non coincidono")),
+                      [this] {
+                          leaveChannel(match_.canalepartita);
+                          view_.Action1Execute();
+                      });
+}
+
+// While watching, a player of the match who is away for a while is waited for (his moves
+// were only held up); one who left for good ends the watch.
+void IrcPlay::watchedPlayerGone(const QString& nick, const QString& reason, bool forGood) {
+    if (phase_ != Phase::Watching || !watched_) return;
+    WatchedMatch& w = *watched_;
+    const bool player = (!w.admittedBy.isEmpty() && same(nick, w.admittedBy)) ||
+                        (!w.otherPlayer.isEmpty() && same(nick, w.otherPlayer));
+    if (!player) return;
+    if (!forGood) {
+        w.awayPlayer = nick;
+        const QString text = tr("In attesa di %1… (%2)").arg(nick, reason);
+        game_.suspend(s(text));
+        appendToLog(text);
+        suspendTimer_.start(suspendLimitMs);
+        return;
+    }
+    suspendTimer_.stop();
     watched_.reset();
-    pending_ = {};
-    match_.nspettatori = 0;
-    view_.setConnectEnabled(true);
-    view_.setStatus(tr(kStatusNotConnected));
-    appendToLog(tr("Connessione persa: %1").arg(reason));
-    if (inMatch) endLostMatch(reason);
+    phase_ = Phase::Lobby;
+    game_.dropIrc();
+    leaveChannel(match_.canalepartita);
+    game_.showMessage(s(tr("%1 ha lasciato la partita").arg(nick)),
+                      [this] { view_.Action1Execute(); });
 }
 
 namespace {
@@ -376,6 +572,26 @@ void IrcPlay::IdIRC1Refused(int code, const QStringList& params, const QString& 
         game_.showMessage(s(row));
         return;
     }
+    const bool ofGameChannel = !channel.isEmpty() && !match_.canalepartita.isEmpty() &&
+                               same(channel, match_.canalepartita);
+    if (const QString reasonText = joinRefusal(code); !reasonText.isEmpty() && ofGameChannel) {
+        //: %1 the game channel, %2 why (è piena, ...), %3 the server's own words
+        const QString row = tr("Non sei entrato nel canale della partita %1: %2 (%3)")
+                                .arg(match_.canalepartita, reasonText, text);
+        appendToLog(row);
+        if (phase_ == Phase::Watching) {
+            // There is nothing to watch from outside the channel.
+            watched_.reset();
+            phase_ = Phase::Lobby;
+            game_.dropIrc();
+            game_.showMessage(s(row), [this] { view_.Action1Execute(); });
+            return;
+        }
+        // The moves travel in private as well: the match goes on without spectators.
+        game_.showMessage(
+            s(row + u' ' + tr("La partita continua con i messaggi privati, senza spettatori.")));
+        return;
+    }
     if ((code == 404 || code == 442) && ofLobby) {
         appendToLog(tr("(non consegnato: %1)").arg(text));
         return;
@@ -395,6 +611,11 @@ void IrcPlay::Timer1Timer() {
     membersToShow_.reset();
     view_.setMembers(*members);
     timer_.setInterval(kRoundMs);
+    // A copy that does not tell its state still shows it is back: it is in the lobby again.
+    if (phase_ == Phase::Suspended && !suspension_->ownConnection && listed(*members, opponent()))
+        game_.post([this] {
+            if (phase_ == Phase::Suspended && !suspension_->ownConnection) resumeMatch();
+        });
 }
 
 // --- Lobby chat --------------------------------------------------------------------------
@@ -442,6 +663,7 @@ void IrcPlay::Button9Click() {
     leaveChannel(match_.canalepartita);
     game_.endMatch();
     leaveMatchPhase();
+    channelCopyDue_ = false;
 }
 
 void IrcPlay::Button13Click() {
@@ -479,7 +701,11 @@ void IrcPlay::IdIRC1Message(const QString& nick, const QString& channel, const Q
     if (channel == QLatin1String(kLobbyChannel)) {
         appendToLog(QStringLiteral(" <") + nick + QStringLiteral(">") + text);
     } else if (!channel.isEmpty()) {
-        if (channel == match_.canalepartita && game_.modospettatore) moveSeen(nick, channel, text);
+        if (channel != match_.canalepartita) return;
+        if (game_.modospettatore)
+            moveSeen(nick, channel, text);
+        else if (fromOpponent(nick))
+            opponentCopy(nick, text);
     } else {
         privateMessageReceived(nick, text, false);
     }
@@ -504,6 +730,8 @@ void IrcPlay::privateMessageReceived(const QString& senderNick, const QString& t
             qCInfo(lcMatch) << "move ignored from the opponent:" << text.left(40);
         return;
     }
+    // Whatever the opponent says shows that he, and the way to him, are back.
+    if (phase_ == Phase::Suspended && fromOpponent(senderNick)) resumeMatch();
     std::visit(Overloaded{
                    [&](const match::Challenge&) { onChallenge(senderNick, behindBox); },
                    [&](const match::Accept&) { onAccept(senderNick); },
@@ -531,20 +759,33 @@ void IrcPlay::onChallenge(const QString& senderNick, bool behindBox) {
         return;
     }
     memberBoxOpen_ = true;
+    question_ = OpenQuestion{senderNick, false};
     game_.ask(s(tr("%1 vuole sfidarti a quattro in fila: accetti la sfida?").arg(senderNick)),
-              [this, senderNick](bool accept) {
+              [this](bool accept) {
                   memberBoxOpen_ = false;
+                  const OpenQuestion asked = *std::exchange(question_, std::nullopt);
+                  const QString& challenger = asked.from;
+                  if (asked.gone) {
+                      // Nobody is there to read the answer, nor to play.
+                      if (accept)
+                          game_.showMessage(
+                              s(tr("%1 se n'è andato mentre la domanda era aperta: la sfida "
+                                   "non vale più")
+                                    .arg(challenger)));
+                      return;
+                  }
                   if (!accept) {
                       // The same member is not asked about again within the answers' window.
                       if (refused_.size() > 256) refused_.clear();
-                      refused_.insert(senderNick.toLower(), stopwatch());
-                      send(senderNick, match::Refuse{}, Traffic::Own);
+                      refused_.insert(challenger.toLower(), stopwatch());
+                      send(challenger, match::Refuse{}, Traffic::Own);
                       return;
                   }
-                  game_.beginMatch(s(senderNick), true);
+                  game_.beginMatch(s(challenger), true);
                   phase_ = Phase::AwaitingChannel;
+                  startCounting();
                   watched_.reset();
-                  send(senderNick, match::Accept{}, Traffic::Own);
+                  send(challenger, match::Accept{}, Traffic::Own);
                   match_.partitainiziata = false;
                   match_.nspettatori = 0;
                   view_.IniziaGioco();
@@ -560,6 +801,7 @@ void IrcPlay::onAccept(const QString& senderNick) {
         return;
     }
     phase_ = Phase::Playing;
+    startCounting();
     game_.showMessage(s(tr("L'avversario ha accettato la sfida")), [this, senderNick] {
         send(senderNick, match::GameChannel{match_.canalepartita}, Traffic::Own);
         match_.partitainiziata = false;
@@ -647,10 +889,42 @@ void IrcPlay::onPlayers(const QString& senderNick, const match::Players& players
     pending_.announcedPlayers.insert(senderNick.toLower(), first ? players.second : players.first);
 }
 
-// Where the opponent's side of the match stands, sent when the match resumes.
+// Where the opponent's side of the match stands, sent when the match resumes. At most one
+// move can be missing on one side (no side moves twice in a row): the side that has it
+// sends it again, the other waits for it; anything else means the boards differ.
 void IrcPlay::onState(const QString& senderNick, const match::State& state) {
-    if (!fromOpponent(senderNick)) return;
-    qCInfo(lcMatch) << "state from the opponent:" << state.moves << state.lastColumn;
+    if (!fromOpponent(senderNick) || (phase_ != Phase::Playing && phase_ != Phase::AwaitingChannel))
+        return;
+    if (!stateSent_) sendState();
+    const int ours = match_.movesApplied;
+    if (state.moves == ours && state.lastColumn == match_.lastColumn) return;
+    if (state.moves == ours + 1) {
+        qCInfo(lcMatch) << "the opponent's last move did not come: he sends it again";
+        return;
+    }
+    if (ours == state.moves + 1 && match_.lastMoveOwn) {
+        qCInfo(lcMatch) << "own move" << match_.lastColumn << "did not reach the opponent: again";
+        const match::Move again{match_.lastColumn};
+        send(opponent(), again, Traffic::Game);
+        send(match_.canalepartita, again, Traffic::Game);
+        return;
+    }
+    qCInfo(lcMatch) << "the boards differ:" << ours << match_.lastColumn << "against" << state.moves
+                    << state.lastColumn;
+    matchCannotGoOn();
+}
+
+// A text of the opponent on the game channel: the copy of the move he just sent in private,
+// which is passed over, or a move whose private copy did not come (a server that dropped
+// it), which counts.
+void IrcPlay::opponentCopy(const QString& senderNick, const QString& text) {
+    if (phase_ != Phase::Playing && phase_ != Phase::AwaitingChannel) return;
+    if (std::exchange(channelCopyDue_, false)) return;
+    const std::optional<match::Message> message = match::decode(text, senderNick);
+    const auto* move = message ? std::get_if<match::Move>(&*message) : nullptr;
+    if (move == nullptr) return;
+    qCInfo(lcMatch) << "the opponent's move" << move->column << "came on the game channel only";
+    applyOpponentMove(move->column, false);
 }
 
 // A game channel's name, only from a member entitled to send one: anything else could make
@@ -675,7 +949,7 @@ void IrcPlay::joinGameChannel(const QString& senderNick, const QString& channel)
     if (fromChallenger) {
         phase_ = Phase::Playing;
     } else {
-        watched_ = WatchedMatch{senderNick, other, !other.isEmpty(), {}};
+        watched_ = WatchedMatch{senderNick, other, !other.isEmpty(), {}, std::nullopt};
         game_.watchMatch(s(senderNick), s(other));
     }
     view_.IniziaGioco();
@@ -685,12 +959,22 @@ void IrcPlay::joinGameChannel(const QString& senderNick, const QString& channel)
 // the opponent never moves twice.
 void IrcPlay::moveReceived(const QString& senderNick, int column) {
     if (!fromOpponent(senderNick)) return;
+    // The copy on the game channel of the last move never came: this is a new move.
+    channelCopyDue_ = false;
+    applyOpponentMove(column, true);
+}
+
+void IrcPlay::applyOpponentMove(int column, bool inPrivate) {
     const bool inMatch = phase_ == Phase::Playing || phase_ == Phase::AwaitingChannel;
     if (!inMatch || !game_.griglia.isColumnOpen(column) || !game_.attesa) {
         qCInfo(lcMatch) << "move ignored from the opponent:" << column;
         return;
     }
     match_.partitainiziata = true;
+    ++match_.movesApplied;
+    match_.lastColumn = column;
+    match_.lastMoveOwn = false;
+    channelCopyDue_ = inPrivate;
     game_.opponentMoved(column);
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "Game.h"
 #include "IrcSettings.h"
@@ -49,7 +50,16 @@ public:
         ChallengeSent,    // "Sfida" went to the game's opponent; "Si" or "No" awaited
         AwaitingChannel,  // this side accepted a challenge; the game channel's name awaited
         Playing,          // a match with the game's opponent
+        Suspended,        // the match is held: the opponent, or this side's connection, is
+                          // away for a while (see suspension())
         Watching,         // this program asked to watch, or watches (see watched())
+    };
+
+    // A match held, and what it goes back to.
+    struct Suspension {
+        Phase resumeTo = Phase::Playing;  // Playing or AwaitingChannel
+        QString reason;                   // the QUIT's words, or why the connection was lost
+        bool ownConnection = false;       // this side's connection, not the opponent, is away
     };
 
     // What this side keeps of its match: the game channel of the current or last match,
@@ -61,6 +71,12 @@ public:
         bool partitainiziata = false;
         std::array<QString, kMaxSpectators> spettatori{};
         int nspettatori = 0;
+        // The moves applied on this side since the match began, every game counted; the
+        // column of the last one (-1 before the first), and whether it was this side's.
+        // Two sides that resume compare them (match::State).
+        int movesApplied = 0;
+        int lastColumn = -1;
+        bool lastMoveOwn = false;
     };
 
     // The match this program watches: the member who admitted it, the other player (named
@@ -70,6 +86,7 @@ public:
         QString otherPlayer;
         bool otherPlayerKnown = false;
         QString lastSender;
+        std::optional<QString> awayPlayer;  // a player away for a while (a split, a lost link)
     };
 
     // The questions this program has put to others and not yet seen answered: the members
@@ -106,6 +123,9 @@ public:
     void chiama_spettatori();
 
     Phase phase() const { return phase_; }
+    const std::optional<Suspension>& suspension() const { return suspension_; }
+    // Automatic reconnection after a connection that was lost: under way, and its attempt.
+    bool reconnecting() const { return reconnect_.active; }
     const MatchRecord& match() const { return match_; }
     const std::optional<WatchedMatch>& watched() const { return watched_; }
     const PendingRequests& pending() const { return pending_; }
@@ -115,7 +135,7 @@ public:
     void IdIRC1Joined(const QString& channel);
     void IdIRC1Join(const QString& nick, const QString& channel);
     void IdIRC1Part(const QString& nick, const QString& channel);
-    void IdIRC1Quit(const QString& nick);
+    void IdIRC1Quit(const QString& nick, const QString& reason);
     void IdIRC1Disconnected();
     void IdIRC1ConnectFailed(const QString& reason);
     // `channel` is empty for a private message.
@@ -129,6 +149,12 @@ public:
 
     // An automatic answer goes to one sender at most once in this window.
     static constexpr qint64 kAnswerWindowMs = 10000;
+    // How long a held match waits for its opponent, or for this side's connection, before it
+    // ends as abandoned.
+    int suspendLimitMs = 5 * 60 * 1000;
+    // The pauses before each attempt to connect again after a lost connection, the last
+    // one repeated.
+    std::vector<int> reconnectDelaysMs{2000, 4000, 8000, 16000, 30000, 60000};
     // Milliseconds, never going back: the clock of that window (a test steps it).
     std::function<qint64()> stopwatch;
 
@@ -138,7 +164,7 @@ private:
     void joinedChannel(const QString& channel) override;
     void memberJoined(const QString& nick, const QString& channel) override;
     void memberParted(const QString& nick, const QString& channel) override;
-    void memberQuit(const QString& nick) override;
+    void memberQuit(const QString& nick, const QString& reason) override;
     void nickChanged(const QString& oldNick, const QString& newNick) override;
     void channelMessage(const QString& nick, const QString& channel, const QString& text) override;
     void privateMessage(const QString& nick, const QString& text) override;
@@ -164,9 +190,27 @@ private:
     void onAlreadyStarted(const QString& senderNick);
     void onGameChannel(const QString& senderNick, const QString& channel);
     void moveReceived(const QString& senderNick, int column);
+    void opponentCopy(const QString& senderNick, const QString& text);
+    // Applies the opponent's move into column when this side waits for one; inPrivate: it
+    // came in private, so its copy on the game channel is still due.
+    void applyOpponentMove(int column, bool inPrivate);
     void onPlayers(const QString& senderNick, const match::Players& players);
     void onState(const QString& senderNick, const match::State& state);
 
+    // The match is held (see Suspension), or goes on as it was: the opponent is back, or this
+    // side's connection is.
+    void suspend(const QString& reason, bool ownConnection);
+    void resumeMatch();
+    void suspensionExpired();
+    void sendState();
+    // A match begins: its moves are counted from none.
+    void startCounting();
+    // The two sides' boards disagree and no move explains it.
+    void matchCannotGoOn();
+    void scheduleReconnect();
+    void reconnectNow();
+    // A watched player left for a while (a split, a lost link), came back, or left for good.
+    void watchedPlayerGone(const QString& nick, const QString& reason, bool forGood);
     // A box opened by a member's text: what arrives while it is open is behind it.
     void memberBox(const std::string& text, std::function<void()> then);
     void appendToLog(const QString& text);
@@ -189,7 +233,6 @@ private:
     // The game channel changed: the admitted spectators of the last one may be told again.
     void newGameChannel();
     void sendPlayers(const QString& spectator, MatchNetwork::Traffic traffic);
-    void endLostMatch(const QString& reason);
     QStringList membersOf(const QString& channel) const;
     void refreshMembersSoon(const QString& channel);
     QString opponent() const { return QString::fromStdString(game_.nomeavversario); }
@@ -203,12 +246,32 @@ private:
     IrcSettings settings_;
 
     Phase phase_ = Phase::Lobby;
+    std::optional<Suspension> suspension_;
+    QTimer suspendTimer_;
+    // This side has told its state since the match last resumed.
+    bool stateSent_ = false;
+    // The opponent's last move came in private: its copy on the game channel is due next.
+    bool channelCopyDue_ = false;
+    struct Reconnection {
+        bool active = false;
+        int attempt = 0;
+        QString nick;  // the nickname the lost connection had
+    };
+    Reconnection reconnect_;
+    QTimer reconnectTimer_;
     MatchRecord match_;
     std::optional<WatchedMatch> watched_;
     PendingRequests pending_;
 
     // A box opened by a member's text is open now.
     bool memberBoxOpen_ = false;
+    // The challenge the player is being asked about: who sent it (his name followed if he
+    // renames), and whether he has left IRC or the lobby since.
+    struct OpenQuestion {
+        QString from;
+        bool gone = false;
+    };
+    std::optional<OpenQuestion> question_;
 
     // The channel whose members ListBox2 is to show once the events now queued are handled.
     std::optional<QString> membersToShow_;

@@ -38,8 +38,9 @@ public:
         // Another member joined or left channel (already in or out of its member list).
         virtual void memberJoined(const QString& nick, const QString& channel) = 0;
         virtual void memberParted(const QString& nick, const QString& channel) = 0;
-        // A member quit IRC (still in the member lists during the call).
-        virtual void memberQuit(const QString& nick) = 0;
+        // A member quit IRC (still in the member lists during the call); reason is the
+        // QUIT's text, the server's or his own.
+        virtual void memberQuit(const QString& nick, const QString& reason) = 0;
         // A member, or this program, now goes by another nickname.
         virtual void nickChanged(const QString& oldNick, const QString& newNick) = 0;
         // A text on a channel this program is in, or to this program's nickname.
@@ -63,9 +64,11 @@ public:
     // Where events go; nullptr: nowhere.
     virtual void setListener(Listener* listener) = 0;
 
-    // Connects under nick (a second choice follows it when taken); the outcome comes as
-    // networkReady() or connectFailed().
-    virtual void connectTo(const QString& host, quint16 port, bool tls, const QString& nick) = 0;
+    // Connects under nick; when the server refuses it, a second choice follows it, unless
+    // onlyThisNick (a match that resumes must find its player under the same name). The
+    // outcome comes as networkReady() or connectFailed().
+    virtual void connectTo(const QString& host, quint16 port, bool tls, const QString& nick,
+                           bool onlyThisNick = false) = 0;
     virtual Status status() const = 0;
 
     // Sends text to a nickname or a channel. Nothing is sent to an empty target, nor an

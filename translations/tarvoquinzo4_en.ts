@@ -372,6 +372,63 @@
         <source>Status : Connesso</source>
         <translation>Status: connected</translation>
     </message>
+    <message>
+        <source>In attesa di %1… (%2)</source>
+        <translation>Waiting for %1… (%2)</translation>
+    </message>
+    <message>
+        <source>%1 è tornato</source>
+        <translation>%1 is back</translation>
+    </message>
+    <message>
+        <source>Status : Nuovo tentativo fra %1 s</source>
+        <translation>Status: trying again in %1 s</translation>
+    </message>
+    <message>
+        <source>Nuovo tentativo di connessione fra %1 s</source>
+        <translation>Trying to connect again in %1 s</translation>
+    </message>
+    <message>
+        <source>In attesa della connessione… (%1)</source>
+        <translation>Waiting for the connection… (%1)</translation>
+    </message>
+    <message>
+        <source>%1 è tornato: la partita continua</source>
+        <translation>%1 is back: the match goes on</translation>
+    </message>
+    <message>
+        <source>Connessione persa: la partita è finita</source>
+        <translation>Connection lost: the match is over</translation>
+    </message>
+    <message>
+        <source>La partita non può continuare: le due griglie non coincidono</source>
+        <translation>The match cannot go on: the two boards differ</translation>
+    </message>
+    <message>
+        <source>%1 ha lasciato la partita</source>
+        <translation>%1 has left the match</translation>
+    </message>
+    <message>
+        <source>Non sei entrato nel canale della partita %1: %2 (%3)</source>
+        <extracomment>%1 the game channel, %2 why (è piena, ...), %3 the server&apos;s own words</extracomment>
+        <translation>You did not get into the match&apos;s channel %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>La partita continua con i messaggi privati, senza spettatori.</source>
+        <translation>The match goes on by private messages, without spectators.</translation>
+    </message>
+    <message>
+        <source>%1 se n&apos;è andato mentre la domanda era aperta: la sfida non vale più</source>
+        <translation>%1 left while you were being asked: the challenge no longer stands</translation>
+    </message>
+    <message>
+        <source>La connessione non è tornata in tempo</source>
+        <translation>The connection did not come back in time</translation>
+    </message>
+    <message>
+        <source>%1 non è tornato in tempo</source>
+        <translation>%1 did not come back in time</translation>
+    </message>
 </context>
 <context>
     <name>tq4::LevelBox</name>

@@ -349,7 +349,7 @@ TEST_F(Play, TheOpponentLeavingOrQuittingEndsTheMatch) {
         SCOPED_TRACE(quits);
         playingAgainstBruno();
         auto goes = [&](const QString& who) {
-            quits ? net.listener->memberQuit(who)
+            quits ? net.listener->memberQuit(who, QStringLiteral("Quit: a domani"))
                   : net.listener->memberParted(who, QString::fromLatin1(kLobbyChannel));
         };
         goes(QStringLiteral("Carla"));
@@ -668,33 +668,38 @@ TEST_F(Play, AWatchedPlayerWhoRenamesIsFollowed) {
     EXPECT_EQ(game.griglia(4, 9), rosso);
 }
 
-// A lost connection during a match ends it with a box and gives the panel back; outside a
-// match only the log and the panel tell it.
+// A lost connection is told in the log and the status, without a box: a match or a watch is
+// held for the client's own new attempt (HeldMatch_test.cpp), and outside them the log says
+// it all.
 TEST_F(Play, ALostConnectionIsTold) {
     playingAgainstBruno();
     lobby.connectEnabled = false;
     net.listener->connectionLost(QStringLiteral("il server ha chiuso la connessione (bye)"));
     net.listener->disconnected();
-    EXPECT_EQ(world.messages, std::vector<std::string>{
-                                  "Connessione persa: il server ha chiuso la connessione (bye)"});
-    EXPECT_TRUE(game.nomeavversario.empty());
-    EXPECT_EQ(lobby.log, QStringList{"Action1Execute"});
-    EXPECT_EQ(lobby.status, QLatin1String(kStatusNotConnected));
+    EXPECT_TRUE(world.messages.empty());
+    EXPECT_EQ(game.nomeavversario, "Bruno") << "held";
+    EXPECT_TRUE(std::any_of(lobby.mainLog.cbegin(), lobby.mainLog.cend(), [](const QString& l) {
+        return l.endsWith(
+            QStringLiteral("::--Connessione persa: il server ha chiuso la connessione (bye)"));
+    }));
+    EXPECT_TRUE(lobby.status.startsWith(QStringLiteral("Status : Nuovo tentativo fra ")));
     EXPECT_TRUE(lobby.connectEnabled);
 
     forget();
+    game.startLocalGame(false);
     lobby.selected = QStringLiteral("Bruno");
     play.Button13Click();
     from("Bruno", "#TB4S5");
     net.listener->connectionLost(QStringLiteral("il server non risponde più"));
-    EXPECT_EQ(world.messages,
-              std::vector<std::string>{"Connessione persa: il server non risponde più"});
-    EXPECT_FALSE(game.modospettatore) << "watching ends";
+    EXPECT_TRUE(world.messages.empty());
+    EXPECT_TRUE(game.modospettatore) << "the watch goes on once connected again";
 
     forget();
+    game.startLocalGame(false);
     net.listener->connectionLost(QStringLiteral("x"));
     EXPECT_TRUE(world.messages.empty()) << "no match: no box";
-    EXPECT_TRUE(lobby.mainLog.last().endsWith(QStringLiteral("::--Connessione persa: x")));
+    EXPECT_TRUE(lobby.mainLog.last().endsWith(
+        QStringLiteral("::--Nuovo tentativo di connessione fra 2 s")));
 }
 
 struct RefusalCase {

@@ -95,7 +95,8 @@ TEST_P(Lobby, ConnectingJoinsTheLobbyAndWritesThePresenceLines) {
     b.p().Form1.close();
     ASSERT_TRUE(waitUntil(
         [&] {
-            return withoutTime(a.p().Form1.Memo2).last() == QStringLiteral("Bruno si è disconnesso");
+            return withoutTime(a.p().Form1.Memo2).last() ==
+                   QStringLiteral("Bruno si è disconnesso");
         },
         kMaxWaitMs));
     EXPECT_EQ(b.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));

@@ -105,31 +105,34 @@ TEST_P(RealNetwork, ARenamedOpponentKeepsTheMatchAndHisOldNameIsAStrangers) {
 // The server goes away mid-match: the match ends on both sides, the player whose
 // connection closes first is told with a box (the other may first see him quit, which ends
 // his match), each log says the connection is lost, and the panel lets them connect again.
-TEST_P(RealNetwork, AServerThatStopsMidMatchIsTold) {
+// The server stops mid-match: both sides hold the match and try to connect again; with no
+// server coming back, each is told once the limit has passed.
+TEST_P(RealNetwork, AServerThatStopsMidMatchHoldsItThenEndsIt) {
     Player a(server->port(), QStringLiteral("Anna"), 1),
         b(server->port(), QStringLiteral("Bruno"), 2);
     ASSERT_TRUE(connectAll({&a, &b}));
     ASSERT_TRUE(startMatch(a, b));
     ASSERT_TRUE(play(a, b, 0));
-    for (Player* g : {&a, &b}) g->world.forget();
+    for (Player* g : {&a, &b}) {
+        g->world.forget();
+        g->p().irc.suspendLimitMs = 1500;
+        g->p().irc.reconnectDelaysMs = {200};
+    }
     server->stop();
     for (Player* g : {&a, &b}) {
         ASSERT_TRUE(waitUntil([&] {
             return g->p().Form1.Memo2->toPlainText().contains(
                 QStringLiteral("::--Connessione persa: "));
         })) << g->nick().toStdString();
-        EXPECT_TRUE(g->game().nomeavversario.empty());
-        EXPECT_EQ(g->p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
+        EXPECT_FALSE(g->game().nomeavversario.empty()) << "held, not ended";
         EXPECT_TRUE(g->p().Form1.Button7->isEnabled());
-        ASSERT_EQ(g->world.messages.size(), 1u);
     }
-    const bool toldAnna = a.world.messages[0].rfind("Connessione persa: ", 0) == 0;
-    const bool toldBruno = b.world.messages[0].rfind("Connessione persa: ", 0) == 0;
-    EXPECT_TRUE(toldAnna || toldBruno);
     for (Player* g : {&a, &b}) {
-        if (g->world.messages[0].rfind("Connessione persa: ", 0) != 0) {
-            EXPECT_EQ(g->world.messages[0], "L'avversario ha abbandonato la partita");
-        }
+        ASSERT_TRUE(g->waitForMessage("Connessione persa: la partita è finita"))
+            << g->nick().toStdString();
+        EXPECT_TRUE(g->game().nomeavversario.empty());
+        EXPECT_TRUE(g->p().Form1.Memo2->toPlainText().contains(
+            QStringLiteral("Nuovo tentativo di connessione fra 1 s")));
     }
 }
 
@@ -246,9 +249,12 @@ INSTANTIATE_TEST_SUITE_P(Server, RealNetwork, ::testing::Values(Kind::Ngircd, Ki
                          serverName);
 
 // A connection cut mid-match (the scripted server resets it): the player is told.
-TEST(ScriptedPanel, AConnectionCutMidMatchIsTold) {
+// A connection cut mid-match holds the match: the client connects again by itself under
+// the same nickname only, asks the opponent where he stands, and his answer resumes it.
+TEST(ScriptedPanel, AConnectionCutMidMatchIsHeldAndResumed) {
     irc::test::ScriptedServer server;
     Player g(server.port(), QStringLiteral("Anna"), 1);
+    g.p().irc.reconnectDelaysMs = {200};
     g.world.answer = true;
     g.p().Form1.Edit1->setText(g.nick());
     QTest::mouseClick(g.p().Form1.Button7, Qt::LeftButton);
@@ -256,12 +262,18 @@ TEST(ScriptedPanel, AConnectionCutMidMatchIsTold) {
         waitUntil([&] { return g.p().Form1.Label9->text() == QLatin1String(kStatusConnected); }));
     server.send(":Bruno!b@h PRIVMSG Anna :Sfida");
     ASSERT_TRUE(waitUntil([&] { return g.game().nomeavversario == "Bruno"; }));
+    server.received.clear();
     server.resetClient();
-    ASSERT_TRUE(g.waitForMessageStartingWith("Connessione persa: "))
-        << g.p().Form1.Memo2->toPlainText().toStdString();
-    EXPECT_TRUE(g.game().nomeavversario.empty());
-    EXPECT_EQ(g.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
-    EXPECT_TRUE(g.p().Form1.Button7->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return g.game().suspended(); }));
+    EXPECT_TRUE(g.turnLabel().rfind("In attesa della connessione… (", 0) == 0) << g.turnLabel();
+    EXPECT_TRUE(g.world.messages.empty()) << "no box";
+    EXPECT_FALSE(server.waitForLine("PRIVMSG Bruno :Stato 0 -").isEmpty());
+    EXPECT_EQ(irc::test::startingWith(server.received, "NICK "), QList<QByteArray>{"NICK Anna"});
+    EXPECT_TRUE(g.turnLabel().rfind("In attesa di Bruno… (", 0) == 0) << g.turnLabel();
+    server.send(":Bruno!b@h PRIVMSG Anna :Stato 0 -");
+    ASSERT_TRUE(waitUntil([&] { return !g.game().suspended(); }));
+    EXPECT_EQ(g.game().nomeavversario, "Bruno");
+    EXPECT_EQ(g.turnLabel(), kTurnOpponent) << "he opens the first game";
 }
 
 // Banned from the server during the welcome: the failed connect says so.

@@ -15,8 +15,13 @@ namespace tq4::test {
 class RecordingNetwork : public MatchNetwork {
 public:
     void setListener(Listener* l) override { listener = l; }
-    void connectTo(const QString& host, quint16 port, bool tls, const QString& as) override {
-        log << QStringLiteral("connect %1 %2 %3 %4").arg(host).arg(port).arg(tls).arg(as);
+    void connectTo(const QString& host, quint16 port, bool tls, const QString& as,
+                   bool onlyThisNick = false) override {
+        log << QStringLiteral("connect %1 %2 %3 %4%5")
+                   .arg(host)
+                   .arg(port)
+                   .arg(tls)
+                   .arg(as, onlyThisNick ? QStringLiteral(" only") : QString());
         state = Status::Connecting;
     }
     Status status() const override { return state; }

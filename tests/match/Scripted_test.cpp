@@ -60,16 +60,23 @@ TEST(ScriptedPanel, NoMessageOfTheDayStillGetsReady) {
     EXPECT_FALSE(server.waitForLine("JOIN #TarvoBrelo4 zd7").isEmpty());
 }
 
-// A server that goes away, with a close or a reset, gives the panel back.
-TEST(ScriptedPanel, AServerThatGoesAwayGivesThePanelBack) {
+// A server that goes away, with a close or a reset, gives the panel back and is connected
+// to again after a pause, which the status tells.
+TEST(ScriptedPanel, AServerThatGoesAwayIsConnectedToAgain) {
     for (bool reset : {false, true}) {
         ScriptedServer server;
         auto g = connectPlayer(server.port());
+        g->p().irc.reconnectDelaysMs = {300};
         ASSERT_TRUE(state(*g, kStatusConnected)) << reset;
+        server.received.clear();
         reset ? server.resetClient() : server.closeClient();
-        ASSERT_TRUE(state(*g, kStatusNotConnected)) << reset;
+        ASSERT_TRUE(state(*g, "Status : Nuovo tentativo fra 1 s")) << reset;
         EXPECT_TRUE(g->p().Form1.Button7->isEnabled()) << reset;
         EXPECT_TRUE(g->p().Form1.Edit1->isEnabled()) << reset;
+        EXPECT_TRUE(g->world.messages.empty()) << reset;
+        ASSERT_TRUE(state(*g, kStatusConnected)) << reset;
+        EXPECT_FALSE(server.waitForLine("JOIN #TarvoBrelo4 zd7").isEmpty()) << reset;
+        EXPECT_EQ(startingWith(server.received, "NICK "), QList<QByteArray>{"NICK Anna"});
     }
 }
 

@@ -1,0 +1,367 @@
+// A match on a real network survives its troubles: a netsplit or a lost connection holds it
+// until the players are back, the two sides then compare where they stand and recover a
+// lost move, a move whose private copy a server dropped still counts from the game channel,
+// and the client connects again by itself after its own connection was lost. Against
+// recorders: each test feeds the events a server would deliver.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "CaseName.h"
+#include "IrcPlay.h"
+#include "RecordingNetwork.h"
+#include "recorders.h"
+
+namespace tq4::test {
+namespace {
+
+using irc::test::caseName;
+using Phase = IrcPlay::Phase;
+
+constexpr int pixel(int column) {
+    return column * kCellSide + 30;
+}
+
+class Held : public ::testing::Test {
+protected:
+    Held() {
+        game.FormCreate();
+        game.setMenuShown(false);
+        lobby.onIniziaGioco = [this] { game.startIrcBoard(); };
+        play.timeFormat = QStringLiteral("HH:mm:ss");
+    }
+    void from(const char* who, const char* text) {
+        net.privateFrom(QString::fromUtf8(who), QString::fromUtf8(text));
+    }
+    void onChannel(const char* who, const char* text) {
+        net.channelFrom(QString::fromUtf8(who), channel(), QString::fromUtf8(text));
+    }
+    void forget() {
+        net.log.clear();
+        net.traffics.clear();
+        lobby.log.clear();
+        world.forget();
+    }
+    QString channel() const { return play.match().canalepartita; }
+    // Anna challenged Bruno, who accepted; Anna played column 4 and Bruno column 5: Anna
+    // to move, two moves applied on each side.
+    void aMatchUnderWay() {
+        lobby.selected = QStringLiteral("Bruno");
+        play.Button8Click();
+        from("Bruno", "Si");
+        game.Image1MouseDown(pixel(4));
+        from("Bruno", "5");
+        ASSERT_EQ(play.match().movesApplied, 2);
+        forget();
+    }
+    void quits(const char* who, const char* reason) {
+        net.listener->memberQuit(QString::fromUtf8(who), QString::fromUtf8(reason));
+    }
+    void joins(const char* who) {
+        net.listener->memberJoined(QString::fromUtf8(who), QString::fromLatin1(kLobbyChannel));
+    }
+    bool logEndsWith(const QString& text) const {
+        return !lobby.mainLog.isEmpty() && lobby.mainLog.last().endsWith(text);
+    }
+
+    RecordingWorld world;
+    Game game{world, world, world, world};
+    RecordingNetwork net;
+    RecordingLobby lobby;
+    QTimer timer;
+    RandomSource random{7};
+    IrcPlay play{game, net, lobby, timer, random, IrcSettings{}};
+};
+
+struct QuitCase {
+    const char* name;
+    const char* reason;
+    bool held;
+};
+TQ4_PRINT_CASE_NAME(QuitCase)
+
+// The opponent's QUIT tells whether he may come back: a link that broke holds the match,
+// one who left ends it at once, as before.
+const QuitCase quitCases[] = {
+    {"netsplit", "a.tq4.test b.tq4.test", true},
+    {"masked netsplit", "*.net *.split", true},
+    {"ping timeout", "Ping timeout: 120 seconds", true},
+    {"read error", "Read error: Connection reset by peer", true},
+    {"his server going down", "Server going down", true},
+    {"plain quit", "Quit: a domani", false},
+    {"own words", "devo andare", false},
+    {"program closed", "Client closed connection", false},
+    {"connection closed", "Connection closed", false},
+    {"no reason", "", false},
+    {"three names", "a.tq4.test b.tq4.test c.tq4.test", false},
+};
+
+class OpponentQuits : public Held, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(OpponentQuits, AMatchIsHeldOnlyWhenHisLinkBroke) {
+    const QuitCase& c = GetParam();
+    aMatchUnderWay();
+    quits("Bruno", c.reason);
+    if (!c.held) {
+        EXPECT_EQ(world.messages,
+                  std::vector<std::string>{"L'avversario ha abbandonato la partita"});
+        EXPECT_TRUE(game.nomeavversario.empty());
+        EXPECT_EQ(play.phase(), Phase::Lobby);
+        return;
+    }
+    const QString waiting =
+        QStringLiteral("In attesa di Bruno… (%1)").arg(QString::fromUtf8(c.reason));
+    EXPECT_TRUE(world.messages.empty()) << "no box: the match is only held";
+    EXPECT_EQ(play.phase(), Phase::Suspended);
+    EXPECT_EQ(game.nomeavversario, "Bruno");
+    EXPECT_EQ(QString::fromStdString(world.turnLabel), waiting);
+    EXPECT_TRUE(std::any_of(lobby.mainLog.cbegin(), lobby.mainLog.cend(),
+                            [&](const QString& l) { return l.endsWith(waiting); }));
+    const Grid before = game.griglia;
+    game.Image1MouseDown(pixel(6));
+    EXPECT_EQ(game.griglia, before) << "no move while held";
+    EXPECT_TRUE(net.log.isEmpty());
+
+    joins("Bruno");
+    EXPECT_EQ(play.phase(), Phase::Playing);
+    EXPECT_EQ(world.turnLabel, kTurnYours);
+    EXPECT_TRUE(logEndsWith(QStringLiteral("Bruno è tornato: la partita continua")));
+    EXPECT_EQ(net.log, QStringList{"send Bruno Stato 2 5"}) << "where this side stands";
+    EXPECT_EQ(net.traffics, std::vector<MatchNetwork::Traffic>{MatchNetwork::Traffic::Game});
+    game.Image1MouseDown(pixel(6));
+    EXPECT_EQ(game.griglia(6, 9), rosso) << "moves again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OpponentQuits, ::testing::ValuesIn(quitCases), caseName<QuitCase>);
+
+// The opponent back after a split tells his state; a message from him is enough to resume.
+TEST_F(Held, AMessageFromTheOpponentResumesTheMatch) {
+    aMatchUnderWay();
+    quits("Bruno", "a.tq4.test b.tq4.test");
+    from("Bruno", "Stato 2 5");
+    EXPECT_EQ(play.phase(), Phase::Playing);
+    EXPECT_EQ(net.log, QStringList{"send Bruno Stato 2 5"}) << "once, in answer";
+    from("Bruno", "Stato 2 5");
+    EXPECT_EQ(net.log.size(), 1) << "not again: this side has told its state";
+}
+
+struct StateCase {
+    const char* name;
+    bool ownMoveLast;  // this side made the last move before the split
+    const char* theirs;
+    QStringList sent;
+    bool ends;
+};
+TQ4_PRINT_CASE_NAME(StateCase)
+
+// What the two states tell: the same boards; this side's last move lost on the way, which
+// goes again; the opponent's lost, which he sends again; or boards that no lost move
+// explains, which end the match on both sides.
+const StateCase stateCases[] = {
+    {"the same", false, "Stato 2 5", {}, false},
+    {"his move missing here", true, "Stato 4 8", {}, false},
+    {"own move missing there", true, "Stato 2 5", {"send Bruno 7", "send #TB4S * 7"}, false},
+    {"another last column", false, "Stato 2 6", {"part #TB4S *"}, true},
+    {"two moves apart", false, "Stato 4 1", {"part #TB4S *"}, true},
+    {"his side ahead by one of mine", false, "Stato 1 4", {"part #TB4S *"}, true},
+};
+
+class StatesCompared : public Held, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(StatesCompared, TheMissingMoveIsSentAgainOrTheMatchEnds) {
+    const StateCase& c = GetParam();
+    aMatchUnderWay();
+    if (c.ownMoveLast) game.Image1MouseDown(pixel(7));  // three moves here, the last one own
+    quits("Bruno", "a.tq4.test b.tq4.test");
+    joins("Bruno");
+    forget();
+    from("Bruno", c.theirs);
+    QStringList expected;
+    for (QString line : c.sent) expected << line.replace(QStringLiteral("#TB4S *"), channel());
+    EXPECT_EQ(net.log, expected);
+    if (c.ends) {
+        EXPECT_EQ(world.messages,
+                  std::vector<std::string>{
+                      "La partita non può continuare: le due griglie non coincidono"});
+        EXPECT_TRUE(game.nomeavversario.empty());
+        return;
+    }
+    EXPECT_TRUE(world.messages.empty());
+    EXPECT_EQ(game.nomeavversario, "Bruno");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StatesCompared, ::testing::ValuesIn(stateCases),
+                         caseName<StateCase>);
+
+// A move the opponent sends again after the resume lands once.
+TEST_F(Held, TheOpponentsMoveSentAgainLandsOnce) {
+    aMatchUnderWay();
+    game.Image1MouseDown(pixel(7));
+    quits("Bruno", "a.tq4.test b.tq4.test");
+    joins("Bruno");
+    from("Bruno", "Stato 4 8");  // he played column 8; it did not come
+    from("Bruno", "8");          // sent again
+    EXPECT_EQ(game.griglia(8, 9), giallo);
+    onChannel("Bruno", "8");
+    EXPECT_EQ(game.griglia(8, 8), vuoto) << "its copy on the game channel";
+    EXPECT_EQ(play.match().movesApplied, 4);
+}
+
+// The limit passes without the opponent: the match ends as abandoned.
+TEST_F(Held, AnOpponentWhoDoesNotComeBackHasAbandoned) {
+    play.suspendLimitMs = 30;
+    aMatchUnderWay();
+    quits("Bruno", "Ping timeout: 120 seconds");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !world.messages.empty(); }, 2000));
+    EXPECT_EQ(world.messages, std::vector<std::string>{"L'avversario ha abbandonato la partita"});
+    EXPECT_TRUE(game.nomeavversario.empty());
+    EXPECT_EQ(play.phase(), Phase::Lobby);
+    EXPECT_FALSE(game.suspended());
+    joins("Bruno");
+    EXPECT_TRUE(net.log.isEmpty()) << "too late";
+}
+
+// The opponent's moves come in private and on the game channel: a copy counts when its
+// private one did not come, and every move counts once.
+TEST_F(Held, AMoveOnTheGameChannelCountsWhenItsPrivateCopyDidNotCome) {
+    aMatchUnderWay();
+    onChannel("Bruno", "5");  // the copy of his move in column 5, which came in private
+    EXPECT_EQ(play.match().movesApplied, 2) << "passed over";
+    game.Image1MouseDown(pixel(4));
+    onChannel("Bruno", "6");  // his next move: a server dropped its private copy
+    EXPECT_EQ(game.griglia(6, 9), giallo) << "the channel's copy counts";
+    EXPECT_EQ(play.match().movesApplied, 4);
+    onChannel("Carla", "7");
+    game.Image1MouseDown(pixel(3));
+    from("Bruno", "7");
+    onChannel("Bruno", "7");
+    EXPECT_EQ(game.griglia(7, 9), giallo);
+    EXPECT_EQ(game.griglia(7, 8), vuoto) << "the copy after the private move counts not";
+    EXPECT_EQ(play.match().movesApplied, 6);
+    onChannel("Mallory", "2");
+    EXPECT_EQ(game.griglia(2, 9), vuoto) << "a stranger on the channel";
+}
+
+// This side's connection goes: the match is held, the client connects again by itself
+// after growing pauses under the same nickname, joins the lobby and the game channel again
+// and asks the opponent where he stands.
+TEST_F(Held, AfterALostConnectionTheClientConnectsAgainAndTheMatchResumes) {
+    play.reconnectDelaysMs = {20, 40};
+    aMatchUnderWay();
+    net.listener->connectionLost(QStringLiteral("il server non risponde più"));
+    net.listener->disconnected();
+    EXPECT_TRUE(world.messages.empty()) << "no box";
+    EXPECT_EQ(play.phase(), Phase::Suspended);
+    EXPECT_EQ(world.turnLabel, "In attesa della connessione… (il server non risponde più)");
+    EXPECT_EQ(lobby.status, QStringLiteral("Status : Nuovo tentativo fra 1 s"));
+    EXPECT_TRUE(lobby.connectEnabled) << "the player may connect himself meanwhile";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !net.log.isEmpty(); }, 2000));
+    EXPECT_EQ(net.log, QStringList{"connect irc.libera.chat 6667 0 Anna only"});
+    EXPECT_EQ(lobby.status, QLatin1String(kStatusConnecting));
+
+    net.log.clear();
+    net.listener->connectFailed(QStringLiteral("connessione rifiutata"));
+    EXPECT_TRUE(world.messages.empty()) << "no box for an attempt of its own";
+    EXPECT_TRUE(logEndsWith(QStringLiteral("Nuovo tentativo di connessione fra 1 s")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !net.log.isEmpty(); }, 2000));
+
+    net.log.clear();
+    lobby.mainLog << QStringLiteral("a line of before");
+    net.listener->networkReady();
+    EXPECT_TRUE(lobby.mainLog.contains(QStringLiteral("a line of before"))) << "the log goes on";
+    EXPECT_EQ(net.log,
+              (QStringList{"join #TarvoBrelo4 zd7", "join " + channel(), "send Bruno Stato 2 5"}));
+    EXPECT_EQ(world.turnLabel, "In attesa di Bruno… (il server non risponde più)");
+    from("Bruno", "Stato 2 5");
+    EXPECT_EQ(play.phase(), Phase::Playing);
+    EXPECT_EQ(world.turnLabel, kTurnYours);
+}
+
+// Without a match the client connects again too, and may take the second nickname; the
+// player can give up a held match; a disconnect he asked for never connects again.
+TEST_F(Held, ReconnectingWithoutAMatchGivingUpAndAnAskedDisconnect) {
+    play.reconnectDelaysMs = {10};
+    net.listener->connectionLost(QStringLiteral("x"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !net.log.isEmpty(); }, 2000));
+    EXPECT_EQ(net.log, QStringList{"connect irc.libera.chat 6667 0 Anna"});
+    net.listener->networkReady();
+
+    aMatchUnderWay();
+    net.listener->connectionLost(QStringLiteral("y"));
+    play.Button9Click();
+    EXPECT_TRUE(game.nomeavversario.empty());
+    EXPECT_EQ(play.phase(), Phase::Lobby);
+    EXPECT_FALSE(game.suspended());
+
+    net.listener->networkReady();
+    forget();
+    net.listener->disconnected();
+    QTest::qWait(50);
+    EXPECT_TRUE(net.log.isEmpty()) << "nobody lost it: nothing is tried";
+}
+
+// A challenger who leaves while the player is being asked gets no answer, and the player is
+// told why.
+TEST_F(Held, AChallengerGoneWhileAskedGetsNoAnswer) {
+    world.holdBoxes = true;
+    from("Bruno", "Sfida");
+    ASSERT_EQ(world.questions.size(), 1u);
+    quits("Bruno", "Quit: ciao");
+    world.closeBox(true);
+    EXPECT_TRUE(net.log.isEmpty()) << "no Si to a name that is gone";
+    ASSERT_EQ(world.messages.size(), 1u);
+    EXPECT_EQ(world.messages[0],
+              "Bruno se n'è andato mentre la domanda era aperta: la sfida non vale più");
+    EXPECT_TRUE(game.nomeavversario.empty());
+}
+
+// A game channel the server will not let this program join is told with the server's words;
+// the match goes on in private, a watch ends.
+TEST_F(Held, ARefusedGameChannelIsTold) {
+    aMatchUnderWay();
+    net.listener->refused(473, {channel(), QStringLiteral("Cannot join channel (+i)")},
+                          QStringLiteral("Cannot join channel (+i)"));
+    ASSERT_EQ(world.messages.size(), 1u);
+    EXPECT_EQ(world.messages[0],
+              QStringLiteral("Non sei entrato nel canale della partita %1: è solo su invito "
+                             "(Cannot join channel (+i)) La partita continua con i messaggi "
+                             "privati, senza spettatori.")
+                  .arg(channel())
+                  .toStdString());
+    EXPECT_EQ(game.nomeavversario, "Bruno");
+
+    forget();
+    game.startLocalGame(false);
+    lobby.selected = QStringLiteral("Carla");
+    play.Button13Click();
+    from("Carla", "#TB4S9");
+    net.listener->refused(474, {QStringLiteral("#TB4S9"), QStringLiteral("Banned")},
+                          QStringLiteral("Banned"));
+    EXPECT_EQ(world.messages,
+              std::vector<std::string>{
+                  "Non sei entrato nel canale della partita #TB4S9: ti ha bandito (Banned)"});
+    EXPECT_FALSE(game.modospettatore);
+}
+
+// A spectator waits for a watched player whose link broke, and stops watching when one
+// leaves for good.
+TEST_F(Held, SpectatorsFollowTheSameRule) {
+    lobby.selected = QStringLiteral("Bruno");
+    play.Button13Click();
+    from("Bruno", "Giocatori Bruno Carla");
+    from("Bruno", "#TB4S55");
+    quits("Carla", "a.tq4.test b.tq4.test");
+    EXPECT_EQ(world.turnLabel, "In attesa di Carla… (a.tq4.test b.tq4.test)");
+    EXPECT_TRUE(world.messages.empty());
+    joins("Carla");
+    EXPECT_TRUE(logEndsWith(QStringLiteral("Carla è tornato")));
+    EXPECT_EQ(world.turnLabel, kTurnRed);
+    quits("Bruno", "Quit: basta");
+    EXPECT_EQ(world.messages, std::vector<std::string>{"Bruno ha lasciato la partita"});
+    EXPECT_FALSE(game.modospettatore);
+    EXPECT_EQ(play.phase(), Phase::Lobby);
+}
+
+}  // namespace
+}  // namespace tq4::test

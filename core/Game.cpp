@@ -52,11 +52,13 @@ void Game::relock() {
     occupato_ = menuShown_ || busy();
 }
 
-void Game::startLocalGame(bool againstComputer) {
+void Game::startLocalGame(bool againstComputer, int computerLevel) {
     abandonMove();
     suspended_ = false;
     const bool hadMatch = !nomeavversario_.empty() || modospettatore_;
+    if (!nomeavversario_.empty()) tellAbandoned();
     controcomputer_ = againstComputer;
+    computerLevel_ = computerLevel;
     menuShown_ = false;
     inizializza();
     nomeavversario_.clear();
@@ -82,6 +84,8 @@ void Game::startIrcBoard() {
 }
 
 void Game::challengeSent(const std::string& opponent) {
+    // A challenge sent during a match leaves that match.
+    tellAbandoned();
     nomeavversario_ = opponent;
     modospettatore_ = false;
 }
@@ -109,11 +113,13 @@ void Game::setPosition(const Grid& position, Byte toMove) {
 }
 
 void Game::endMatch() {
+    tellAbandoned();
     nomeavversario_.clear();
     if (std::exchange(suspended_, false)) showTurn();
 }
 
 void Game::dropIrc() {
+    tellAbandoned();
     nomeavversario_.clear();
     const bool wasSuspended = std::exchange(suspended_, false);
     modospettatore_ = false;
@@ -218,6 +224,7 @@ void Game::ask(const std::string& text, std::function<void(bool)> then) {
 void Game::inizializza() {
     griglia_.reset();
     history_.clear();
+    redo_.clear();
     turno_ = rosso;
     queue_.dropInput();
     relock();
@@ -229,9 +236,20 @@ bool Game::cadi(int x, int y, Byte c, std::function<void()> landed) {
     const int rest = landingRow(griglia_, x);
     griglia_.set(x, rest, c);
     history_.push(x, rest, c);
+    redo_.clear();
     animating_ = true;
     relock();
-    fallFrame(x, y, rest, c, std::move(landed));
+    // What the move did is known now; its sounds wait for the token to come to rest.
+    const bool line = griglia_.hasFour(c);
+    const bool full = !line && griglia_.isFull();
+    fallFrame(x, y, rest, c, [this, line, full, landed = std::move(landed)] {
+        if (onCue) {
+            onCue(Cue::Landed);
+            if (line) onCue(Cue::Line);
+            if (full) onCue(Cue::Draw);
+        }
+        if (landed) landed();
+    });
     return true;
 }
 
@@ -320,6 +338,12 @@ void Game::flashCycle(int x, int y, Byte d, Byte c, int cycle, std::function<voi
 void Game::cambioturno(std::function<void()> then) {
     const Byte moved = turno_;  // the colour of the drop just made
     lastGameDrawn_ = false;
+    if (griglia_.hasFour(moved))
+        tellOutcome(controcomputer_ && !modospettatore_
+                        ? (moved == humanColour_ ? GameOutcome::End::Won : GameOutcome::End::Lost)
+                        : (moved == rosso ? GameOutcome::End::Won : GameOutcome::End::Lost));
+    else if (griglia_.isFull())
+        tellOutcome(GameOutcome::End::Drawn);
     vincitore([this, moved, then = std::move(then)](Byte r) {
         if (r != kNoWinner) {
             showMessage(toPlayer(r == rosso ? QT_TRANSLATE_NOOP("tq4::Game", "Ha vinto il rosso")
@@ -450,6 +474,9 @@ void Game::playComputerAnswer(unsigned request, int column) {
 void Game::finishIrcMove(Byte winner, bool ownMove) {
     const bool full = winner == kNoWinner && griglia_.isFull();
     if (winner == kNoWinner && !full) return;
+    tellOutcome(full              ? GameOutcome::End::Drawn
+                : winner == rosso ? GameOutcome::End::Won
+                                  : GameOutcome::End::Lost);
     if (match_ != nullptr) match_->gameEnded();
     showMessage(toPlayer(full              ? kDrawText
                          : winner == rosso ? QT_TRANSLATE_NOOP("tq4::Game", "Hai vinto")
@@ -494,6 +521,22 @@ Game::Outcome Game::watchedMove(int column, const std::string& mover) {
     }
     cadi(column, 0, turno_, [this] { cambioturno(nullptr); });
     return outcome;
+}
+
+void Game::tellOutcome(GameOutcome::End end) {
+    if (!onGameOver) return;
+    GameOutcome o;
+    o.mode = mode();
+    o.computerLevel = computerLevel_;
+    o.opponent = o.mode == Mode::Match ? nomeavversario_ : std::string();
+    o.end = end;
+    onGameOver(o);
+}
+
+void Game::tellAbandoned() {
+    // A match with a game under way; a challenge not yet answered has none.
+    if (nomeavversario_.empty() || modospettatore_ || history_.empty()) return;
+    tellOutcome(GameOutcome::End::Abandoned);
 }
 
 void Game::countWin(Byte winner) {
@@ -547,7 +590,9 @@ void Game::beginScore() {
                          nomeavversario_);
             break;
         case Mode::AgainstComputer:
-            score_.begin(static_cast<int>(m), toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Tu")),
+            // Each level has a count of its own.
+            score_.begin(static_cast<int>(m) + 10 * (computerLevel_ + 1),
+                         toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Tu")),
                          toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Computer")));
             break;
         case Mode::TwoPlayers:
@@ -567,9 +612,11 @@ bool Game::canUndo() const {
 
 bool Game::undo() {
     if (!canUndo()) return false;
-    auto takeBack = [this] {
+    std::vector<MoveHistory::Move> taken;
+    auto takeBack = [this, &taken] {
         const MoveHistory::Move m = history_.pop();
         griglia_.set(m.x, m.y, vuoto);
+        taken.insert(taken.begin(), m);
         return m;
     };
     if (controcomputer_) {
@@ -579,14 +626,38 @@ bool Game::undo() {
     } else {
         turno_ = takeBack().colour;
     }
-    // The picture shows the sum of its paints; after taking tokens away it is painted anew.
+    redo_.push_back(std::move(taken));
+    repaintFromBoard();
+    showTurn();
+    return true;
+}
+
+bool Game::canRedo() const {
+    return gameAtThisPc() && !occupato_ && !attesa_ && !computerThinking() && !redo_.empty();
+}
+
+bool Game::redo() {
+    if (!canRedo()) return false;
+    const std::vector<MoveHistory::Move> moves = std::move(redo_.back());
+    redo_.pop_back();
+    for (const MoveHistory::Move& m : moves) {
+        griglia_.set(m.x, m.y, m.colour);
+        history_.push(m.x, m.y, m.colour);
+    }
+    turno_ = moves.back().colour == rosso ? giallo : rosso;
+    repaintFromBoard();
+    showTurn();
+    return true;
+}
+
+void Game::repaintFromBoard() {
+    // The picture shows the sum of its paints; after tokens are taken away or put back it
+    // is painted anew.
     view.paintEmptyGrid();
     for (int x = 0; x < kColumns; ++x)
         for (int y = 0; y < kRows; ++y)
             if (griglia_(x, y) != vuoto) view.disegna_gettoni(x, y, griglia_(x, y));
     view.refresh();
-    showTurn();
-    return true;
 }
 
 bool Game::canHint() const {

@@ -38,6 +38,22 @@ inline constexpr int kFlashCycles = 6;
 // computer or two at this PC.
 enum class Mode { TwoPlayers, AgainstComputer, Match, Watching };
 
+// How a game ended, told once when its last move is made (before it is shown), or when a
+// match is left with a game under way.
+struct GameOutcome {
+    enum class End { Won, Lost, Drawn, Abandoned };
+    Mode mode = Mode::TwoPlayers;
+    // Against the computer: the level the game was played at; in a match: the opponent.
+    int computerLevel = 0;
+    std::string opponent;
+    // For the player at this PC (against the computer and in a match); at one PC Won is a
+    // red win, Lost a yellow one.
+    End end = End::Drawn;
+};
+
+// What the game's sounds follow: a token at rest, a line made, a full board without one.
+enum class Cue { Landed, Line, Draw };
+
 // The state of one player's game and the flow of a move. Several can live in one process
 // (two opponents and a spectator in a test), each with its own outside world.
 //
@@ -116,6 +132,12 @@ public:
     std::function<void(int)> onHintShown;
     // Called whenever the colours line or the score changes, so the window can show them.
     std::function<void()> onSummaryChanged;
+    // Told every game's end (see GameOutcome); unset: nobody keeps them.
+    std::function<void(const GameOutcome&)> onGameOver;
+    // Told each token that comes to rest on the picture, and then whether it made a line or
+    // filled the board.
+    std::function<void(Cue)> onCue;
+
     // The player's language for every text this game shows (its boxes, the turn label, the
     // colours line and the score); unset: Italian.
     Translator translate;
@@ -134,10 +156,11 @@ public:
     // The menu is shown over the board (clicks refused) or taken away.
     void setMenuShown(bool shown);
 
-    // A new game at this PC, two players or against the computer: whatever was being shown
-    // is abandoned, the board is fresh with red to move, and a match or a watched match
-    // is dropped without a word to anyone.
-    void startLocalGame(bool againstComputer);
+    // A new game at this PC, two players or against the computer (at computerLevel, a
+    // number the window chooses: the score counts each level apart): whatever was being
+    // shown is abandoned, the board is fresh with red to move, and a match or a watched
+    // match is dropped without a word to anyone.
+    void startLocalGame(bool againstComputer, int computerLevel = 0);
     // The board of an IRC match or a watched one starts afresh (the window's IniziaGioco).
     void startIrcBoard();
 
@@ -194,6 +217,11 @@ public:
     // while watching, and when there is no move of the side to take back.
     bool undo();
     bool canUndo() const;
+    // Puts back what the last undo took back (against the computer the player's move and
+    // the reply together), at once, repainting the board. Refused (false) where undo is,
+    // and when nothing was taken back since the last move made.
+    bool redo();
+    bool canRedo() const;
 
     // Flashes once the cell where the hinted column's token would land, for the side to
     // move. Refused (false) when undo would be refused for the mode or the moment, or when
@@ -321,7 +349,16 @@ private:
     int openBox();
     bool closeBox(int box);
 
+    // A game ends: its outcome is told, from the result of the scan of its last move.
+    void tellOutcome(GameOutcome::End end);
+    // The match is left with a game under way: told as abandoned.
+    void tellAbandoned();
+    void repaintFromBoard();
+
     MatchPort* match_ = nullptr;
+    int computerLevel_ = 0;
+    // What undo took back, each undo's moves in the order they were first made.
+    std::vector<std::vector<MoveHistory::Move>> redo_;
     EventQueue queue_;
     bool menuShown_ = false;
     bool suspended_ = false;

@@ -431,3 +431,36 @@ TEST(GameTexts, EveryShownTextGoesThroughTheTranslator) {
 
 }  // namespace
 }  // namespace tq4
+
+namespace tq4 {
+namespace {
+
+// The sounds follow the picture: a cue for each token once it is at rest, then the line or
+// the full board it made.
+TEST(GameCues, EachTokenAtRestThenItsLineOrTheFullBoard) {
+    test::RecordingWorld world;
+    Game p{world, world, world, world};
+    std::vector<Cue> cues;
+    p.onCue = [&](Cue c) { cues.push_back(c); };
+    p.startLocalGame(false);
+    world.holdFrames = true;
+    p.Image1MouseDown(30);
+    EXPECT_TRUE(cues.empty()) << "the token is still falling";
+    world.finishFrames();
+    EXPECT_EQ(cues, std::vector<Cue>{Cue::Landed});
+    world.holdFrames = false;
+    for (char c : std::string("101010")) p.Image1MouseDown((c - '0') * kCellSide + 30);
+    EXPECT_EQ(cues.size(), 8u);
+    EXPECT_EQ(cues.back(), Cue::Line);
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), Cue::Landed), 7);
+
+    cues.clear();
+    p.startLocalGame(false);
+    for (char c : std::string(test::kDrawnGame)) p.Image1MouseDown((c - '0') * kCellSide + 30);
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), Cue::Landed), 100);
+    EXPECT_EQ(cues.back(), Cue::Draw);
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), Cue::Line), 0);
+}
+
+}  // namespace
+}  // namespace tq4

@@ -99,5 +99,55 @@ TEST_F(ScoreInGames, ASpectatorCountsByPlayer) {
     EXPECT_EQ(p.score.text(), "Anna 0 \u00b7 Bruno 1 \u00b7 Pari 0");
 }
 
+// Against the computer each level counts apart: a new level starts from zero, as a new mode.
+TEST_F(ScoreInGames, AgainstTheComputerEachLevelCountsApart) {
+    p.mossa_computer = [](const Grid&, Byte) { return 9; };
+    p.startLocalGame(true, 0);
+    click("0000");
+    ASSERT_EQ(p.score.text(), "Tu 1 \u00b7 Computer 0 \u00b7 Pari 0");
+    p.startLocalGame(true, 0);
+    EXPECT_EQ(p.score.firstWinsCount(), 1) << "the same level goes on counting";
+    p.startLocalGame(true, 2);
+    EXPECT_EQ(p.score.text(), "Tu 0 \u00b7 Computer 0 \u00b7 Pari 0") << "another level";
+}
+
+// Every game's end is told once, for the statistics: at one PC by colour, against the
+// computer for the player with the level, in a match with the opponent, and a match left
+// with a game under way as abandoned.
+TEST_F(ScoreInGames, EveryEndIsToldOnce) {
+    std::vector<GameOutcome> told;
+    p.onGameOver = [&](const GameOutcome& o) { told.push_back(o); };
+    using End = GameOutcome::End;
+    p.startLocalGame(false);
+    click("01010121");  // yellow's fourth token in column 1
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].mode, Mode::TwoPlayers);
+    EXPECT_EQ(told[0].end, End::Lost) << "a yellow win";
+
+    told.clear();
+    p.mossa_computer = [](const Grid&, Byte) { return 9; };
+    p.startLocalGame(true, 1);
+    click("000");
+    click("4");  // the computer stacks column 9 and wins with its fourth
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].mode, Mode::AgainstComputer);
+    EXPECT_EQ(told[0].computerLevel, 1);
+    EXPECT_EQ(told[0].end, End::Lost);
+
+    told.clear();
+    p.beginMatch("Anna", false);
+    p.startIrcBoard();
+    p.endMatch();
+    EXPECT_TRUE(told.empty()) << "no game under way";
+    p.beginMatch("Anna", false);
+    p.startIrcBoard();
+    click("3");
+    p.endMatch();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].mode, Mode::Match);
+    EXPECT_EQ(told[0].opponent, "Anna");
+    EXPECT_EQ(told[0].end, End::Abandoned);
+}
+
 }  // namespace
 }  // namespace tq4

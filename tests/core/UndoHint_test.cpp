@@ -68,6 +68,45 @@ TEST_F(UndoHintTest, AgainstTheComputerUndoTakesBackTheReplyAndThePlayersMove) {
     EXPECT_EQ(p.griglia(8, 9), giallo);
 }
 
+// Redo puts back what undo took, in the same order and with the same side to move, at
+// once; a new move forgets it.
+TEST_F(UndoHintTest, RedoPutsBackWhatUndoTookUntilANewMove) {
+    click("0123");
+    const Grid played = p.griglia;
+    ASSERT_TRUE(p.undo());
+    ASSERT_TRUE(p.undo());
+    ASSERT_TRUE(p.redo());
+    Grid expected;
+    test::play(expected, "012");
+    EXPECT_EQ(p.griglia, expected);
+    EXPECT_EQ(p.turno, giallo);
+    EXPECT_EQ(world.turnLabel, kTurnYellow);
+    expectPictureMatchesBoard();
+    ASSERT_TRUE(p.redo());
+    EXPECT_EQ(p.griglia, played);
+    EXPECT_FALSE(p.redo()) << "nothing more was taken back";
+    ASSERT_TRUE(p.undo());
+    click("9");
+    EXPECT_FALSE(p.redo()) << "a new move forgets what was taken back";
+    EXPECT_EQ(p.history.size(), 4);
+
+    // Against the computer the player's move comes back with the reply after it.
+    p.startLocalGame(true);
+    std::string replies = "98";
+    p.mossa_computer = [&](const Grid&, Byte) {
+        const int r = replies.empty() ? -1 : replies.front() - '0';
+        if (!replies.empty()) replies.erase(replies.begin());
+        return r;
+    };
+    click("01");
+    const Grid twoEach = p.griglia;
+    ASSERT_TRUE(p.undo());
+    ASSERT_TRUE(p.redo());
+    EXPECT_EQ(p.griglia, twoEach);
+    EXPECT_EQ(p.turno, rosso);
+    EXPECT_EQ(p.history.size(), 4);
+}
+
 TEST_F(UndoHintTest, HintFlashesTheLandingCellOnceAndChangesNothing) {
     std::vector<Byte> asked;
     p.hintMove = [&](const Grid&, Byte c) {
@@ -142,11 +181,13 @@ TEST_F(UndoHintTest, RefusedInMatchesWhileWatchingWithTheMenuAndDuringAMove) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         p.startLocalGame(false);
-        click("12");
+        click("123");
+        ASSERT_TRUE(p.undo());  // something to put back
         c.set(p);
         const Grid before = p.griglia;
         world.forget();
         EXPECT_FALSE(p.undo());
+        EXPECT_FALSE(p.redo());
         EXPECT_FALSE(p.hint());
         EXPECT_EQ(p.griglia, before);
         EXPECT_TRUE(world.log.empty());

@@ -660,6 +660,10 @@
         <source>Messaggio alla lobby</source>
         <translation>Message to the lobby</translation>
     </message>
+    <message>
+        <source>Ripeti</source>
+        <translation>Redo</translation>
+    </message>
 </context>
 <context>
     <name>tq4::TForm2</name>

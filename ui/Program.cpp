@@ -21,10 +21,16 @@ void connectSend(QLineEdit* box, IrcPlay& irc) {
 }  // namespace
 
 Program::Program(Options options)
-    : random(makeRandomSource(options.seed)),
+    : settings(options.settingsPath.isEmpty() ? SettingsFile()
+                                              : SettingsFile(options.settingsPath)),
+      random(makeRandomSource(options.seed)),
       Form1(random, options.substitutes),
       irc(Form1.game, network, panel, *Form1.Timer1, random, options.irc) {
     if (options.connection) client.setSettings(*options.connection);
+    Form1.game.onGameOver = [this](const GameOutcome& outcome) { count(outcome); };
+    Form1.game.onCue = [this](Cue cue) {
+        sounds.play(cue == Cue::Landed ? Sound::Drop : cue == Cue::Line ? Sound::Win : Sound::Draw);
+    };
     Form1.Form2 = &Form2;
     Form1.disconnectIrc = [this] { client.disconnectFromServer(); };
     QObject::connect(Form1.Button7, &QPushButton::clicked, &irc, [this] { irc.Button7Click(); });
@@ -33,6 +39,32 @@ Program::Program(Options options)
     QObject::connect(Form1.Button13, &QPushButton::clicked, &irc, [this] { irc.Button13Click(); });
     connectSend(Form1.Edit2, irc);
     connectSend(Form2.Edit2, irc);
+}
+
+void Program::count(const GameOutcome& outcome) {
+    using End = GameOutcome::End;
+    using Result = Statistics::Result;
+    const Result result = outcome.end == End::Won    ? Result::Won
+                          : outcome.end == End::Lost ? Result::Lost
+                                                     : Result::Drawn;
+    switch (outcome.mode) {
+        case Mode::TwoPlayers:
+            statistics.addOnePcGame(outcome.end == End::Won    ? rosso
+                                    : outcome.end == End::Lost ? giallo
+                                                               : vuoto);
+            break;
+        case Mode::AgainstComputer:
+            statistics.addComputerGame(static_cast<ComputerLevel>(outcome.computerLevel), result);
+            break;
+        case Mode::Match:
+            if (outcome.end == End::Abandoned)
+                statistics.addAbandonedGame(QString::fromStdString(outcome.opponent));
+            else
+                statistics.addMatchGame(QString::fromStdString(outcome.opponent), result);
+            break;
+        case Mode::Watching:
+            break;
+    }
 }
 
 }  // namespace tq4

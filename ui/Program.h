@@ -10,6 +10,9 @@
 #include "IrcPlay.h"
 #include "IrcSettings.h"
 #include "RandomSource.h"
+#include "SettingsFile.h"
+#include "SoundPlayer.h"
+#include "StatisticsStore.h"
 #include "TForm1.h"
 #include "TForm2.h"
 
@@ -24,12 +27,17 @@ public:
         TForm1::Substitutes substitutes;    // tests: waits without time, boxes that answer
         std::optional<std::uint32_t> seed;  // tests: a repeatable random sequence
         std::optional<irc::ConnectionSettings> connection;  // tests: timeouts and pacing
+        QString settingsPath;  // the settings file; empty: the user's own
     };
 
     explicit Program(Options options);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    // Before everything that keeps something in it.
+    SettingsFile settings;
+    StatisticsStore statistics{settings};
+    SoundPlayer sounds{settings};
     irc::IrcClient client;
     IrcClientNetwork network{client};
     RandomSource random;
@@ -39,6 +47,10 @@ public:
     IrcPlay irc;
 
     Game& game() { return Form1.game; }
+
+private:
+    // A game's end, counted in the statistics (a watched game is not this player's).
+    void count(const GameOutcome& outcome);
 };
 
 }  // namespace tq4

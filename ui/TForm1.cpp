@@ -438,6 +438,10 @@ void TForm1::createActions() {
     connect(newGameAction, &QAction::triggered, this, &TForm1::newGameSameMode);
     undoAction = action("undoAction", tr("Annulla"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(undoAction, &QAction::triggered, this, &TForm1::undoMove);
+    redoAction = action("redoAction", tr("Ripeti"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(redoAction, &QAction::triggered, this, &TForm1::redoMove);
     hintAction = action("hintAction", tr("Suggerimento"), QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(hintAction, &QAction::triggered, this, &TForm1::showHint);
     rulesAction = action("rulesAction", tr("Regole"), QKeySequence(Qt::Key_F1));
@@ -520,6 +524,7 @@ void TForm1::updateKeys() {
         !menuShown && (game.mode() == Mode::TwoPlayers || game.mode() == Mode::AgainstComputer);
     newGameAction->setEnabled(atThisPc);
     undoAction->setEnabled(atThisPc);
+    redoAction->setEnabled(atThisPc);
     hintAction->setEnabled(atThisPc);
     QWidget* focused = focusWidget();
     if (focused != nullptr && focused->focusPolicy() != Qt::NoFocus && focused->isVisible()) return;
@@ -551,7 +556,7 @@ void TForm1::showSummary() {
 }
 
 void TForm1::newLocalGame(bool againstComputer) {
-    game.startLocalGame(againstComputer);
+    game.startLocalGame(againstComputer, static_cast<int>(playedLevel_));
     showMenu(false);
     Action1->setEnabled(true);
     Button12->hide();
@@ -559,12 +564,12 @@ void TForm1::newLocalGame(bool againstComputer) {
 }
 
 void TForm1::Button1Click() {
-    newLocalGame(true);
     // The level chosen in the menu holds for the whole game: "Facile" answers inside the
     // click, the others search on the worker.
-    const ComputerLevel level = LevelBox->level();
-    search.setLevel(level);
-    game.computerOpponent = level == ComputerLevel::Easy ? nullptr : &search;
+    playedLevel_ = LevelBox->level();
+    newLocalGame(true);
+    search.setLevel(playedLevel_);
+    game.computerOpponent = playedLevel_ == ComputerLevel::Easy ? nullptr : &search;
 }
 
 void TForm1::Button2Click() {
@@ -619,6 +624,10 @@ void TForm1::newGameSameMode() {
 
 void TForm1::undoMove() {
     if (undoAction->isEnabled()) game.undo();
+}
+
+void TForm1::redoMove() {
+    if (redoAction->isEnabled()) game.redo();
 }
 
 void TForm1::showHint() {

@@ -93,6 +93,7 @@ public:
     // rules (F1 and "Regole") and "Informazioni".
     void newGameSameMode();
     void undoMove();
+    void redoMove();
     void showHint();
     void showRules();
     void showAbout();
@@ -162,6 +163,7 @@ public:
     QPushButton* aboutButton;
     QAction* newGameAction;
     QAction* undoAction;
+    QAction* redoAction;
     QAction* hintAction;
     QAction* rulesAction;
     QAction* quitAction;
@@ -199,6 +201,9 @@ private:
     QMessageBox* openBox(QMessageBox* box, std::function<void(QMessageBox*)> closed);
 
     bool shown_ = false;
+    // The level of the game against the computer being played (the level box may show
+    // another one for the next).
+    ComputerLevel playedLevel_ = ComputerLevel::Easy;
     // The boxes open now: closing the window closes them without their continuations.
     QList<QPointer<QMessageBox>> boxes_;
 };

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -54,10 +55,13 @@ public:
             o.substitutes.dialogs = &world;
         }
         o.seed = seed;
+        // A settings file of its own: a test never counts its games in the user's.
+        o.settingsPath = settingsDir.filePath(QStringLiteral("tarvoquinzo4.conf"));
         irc::ConnectionSettings c;
         c.floodBurst = 1000;  // the test servers do not throttle; neither need we
         o.connection = c;
         program = std::make_unique<Program>(o);
+        program->sounds.setEnabled(false);
         program->irc.timeFormat = QStringLiteral("HH:mm:ss");
         program->Form1.show();
     }
@@ -134,6 +138,7 @@ public:
         return waitUntil([&] { return hasMessage(text); }, kMaxWaitMs);
     }
 
+    QTemporaryDir settingsDir;  // before the program, which writes into it until it goes
     RecordingWorld world;
     std::unique_ptr<Program> program;
 

@@ -102,6 +102,14 @@ TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
     fromBoard.disegna_gettoni(0, 9, rosso);
     fromBoard.disegna_gettoni(1, 9, giallo);
     EXPECT_EQ(form.canvas.image(), fromBoard.image()) << "the picture shows the board";
+    // Redo from either of its keys.
+    shortcut(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form.game.history.size(), 3);
+    shortcut(Qt::Key_Z);
+    shortcut(Qt::Key_Y);
+    EXPECT_EQ(form.game.history.size(), 3);
+    EXPECT_EQ(turnLabel(), "Turno : Giallo");
+    shortcut(Qt::Key_Z);
     world.forget();
     shortcut(Qt::Key_H);
     // The hint is looked for off the window's thread; its one flash follows the answer.

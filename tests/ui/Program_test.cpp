@@ -1,0 +1,61 @@
+// One copy of the program as main() makes it: its games counted in the statistics of its
+// settings file, each the moment it ends.
+
+#include "Program.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "recorders.h"
+
+namespace tq4::test {
+namespace {
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() {
+        Program::Options o;
+        o.substitutes.frames = &world;
+        o.substitutes.dialogs = &world;
+        o.settingsPath = path();
+        program = std::make_unique<Program>(o);
+        program->sounds.setEnabled(false);
+        program->Form1.show();
+    }
+    QString path() const { return dir.filePath(QStringLiteral("tarvoquinzo4.conf")); }
+    void clickColumns(const std::string& columns) {
+        for (char c : columns)
+            QTest::mouseClick(program->Form1.Image1, Qt::LeftButton, {},
+                              QPoint(kCellSide * (c - '0') + 30, 300));
+    }
+    // The statistics as a new run would find them in the file.
+    Statistics kept() {
+        SettingsFile file(path());
+        return loadStatistics(file);
+    }
+
+    QTemporaryDir dir;
+    RecordingWorld world;
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(ProgramTest, EveryGameOfThePlayerIsCountedAtOnce) {
+    QTest::mouseClick(program->Form1.Button2, Qt::LeftButton);
+    clickColumns("0101010");  // red wins
+    clickColumns("1010101");  // yellow opens and wins
+    EXPECT_EQ(kept().onePc(), (Statistics::OnePc{1, 1, 0}));
+
+    program->Form1.Action1Execute();
+    program->Form1.LevelBox->setLevel(ComputerLevel::Easy);
+    program->game().mossa_computer = [](const Grid&, Byte) { return 9; };
+    QTest::mouseClick(program->Form1.Button1, Qt::LeftButton);
+    clickColumns("0000");  // the player stacks column 0 while the computer stacks 9
+    EXPECT_EQ(kept().computer(ComputerLevel::Easy), (Statistics::Games{1, 0, 0}));
+    EXPECT_EQ(kept().computer(ComputerLevel::Medium), (Statistics::Games{}));
+}
+
+}  // namespace
+}  // namespace tq4::test

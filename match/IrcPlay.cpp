@@ -38,13 +38,19 @@ bool isLinkLoss(const QString& reason) {
                });
     };
     if (words.size() == 2 && isServerName(words[0]) && isServerName(words[1])) return true;
-    // A connection its client closed (a program that ends, or crashes) is a member who left:
-    // "Client closed connection", "Connection closed" are not here.
+    // A program that closes its connection without a QUIT is gone without a word: this
+    // game says "Esco" first, so it crashed, or its connection died on the way (ngircd
+    // words a reset the same way). A QUIT with the member's own words is a member who left.
     static const char* const kLost[] = {
-        "Ping timeout",         "Read error",   "Write error",       "Connection reset",
-        "Connection timed out", "Broken pipe",  "Socket error",      "SendQ exceeded",
-        "Max SendQ exceeded",   "Excess Flood", "Server going down", "Server shutting down",
-        "Server restarting",
+        "Ping timeout",         "Read error",
+        "Write error",          "Connection reset",
+        "Connection timed out", "Broken pipe",
+        "Socket error",         "SendQ exceeded",
+        "Max SendQ exceeded",   "Excess Flood",
+        "Server going down",    "Server shutting down",
+        "Server restarting",    "Client closed connection",
+        "Connection closed",    "Remote host closed",
+        "EOF from client",
     };
     return std::any_of(std::begin(kLost), std::end(kLost), [&](const char* lost) {
         return reason.startsWith(QLatin1String(lost), Qt::CaseInsensitive);

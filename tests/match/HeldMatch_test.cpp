@@ -91,8 +91,8 @@ const QuitCase quitCases[] = {
     {"his server going down", "Server going down", true},
     {"plain quit", "Quit: a domani", false},
     {"own words", "devo andare", false},
-    {"program closed", "Client closed connection", false},
-    {"connection closed", "Connection closed", false},
+    {"program gone without a word", "Client closed connection", true},
+    {"connection closed", "Connection closed", true},
     {"no reason", "", false},
     {"three names", "a.tq4.test b.tq4.test c.tq4.test", false},
 };

@@ -227,7 +227,8 @@ TEST_P(IrcMatch, TheOpponentGoingAwayEndsTheMatch) {
     };
     const Case cases[] = {
         {"closes the program", [](Player& g) { g.p().Form1.close(); }, true},
-        {"quits IRC", [](Player& g) { g.p().client.disconnectFromServer(); }, false},
+        // A program gone without "Esco" may come back: the match is held, then ends.
+        {"goes without a word", [](Player& g) { g.p().client.disconnectFromServer(); }, false},
         {"leaves the lobby",
          [](Player& g) { g.p().client.part(QString::fromLatin1(kLobbyChannel)); }, false},
         {"leaves the game channel",
@@ -239,6 +240,7 @@ TEST_P(IrcMatch, TheOpponentGoingAwayEndsTheMatch) {
         const std::string na = "Anna" + std::to_string(n), nb = "Bruno" + std::to_string(n);
         ++n;
         auto a = newPlayer(na.c_str(), 1), b = newPlayer(nb.c_str(), 2);
+        a->p().irc.suspendLimitMs = 300;
         ASSERT_TRUE(connectAll({a.get(), b.get()}));
         ASSERT_TRUE(startMatch(*a, *b));
         ASSERT_TRUE(play(*a, *b, 4));

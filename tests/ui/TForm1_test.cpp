@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "WindowGeometry.h"
 #include "WindowTest.h"
 
 namespace tq4::test {
@@ -181,12 +182,16 @@ TEST_F(TForm1Test, EveryButtonTextFitsItsButton) {
     EXPECT_LE(m.horizontalAdvance(form.Label8->text().trimmed()), form.Label8->width());
 }
 
-TEST_F(TForm1Test, WindowIsFixedAndBlueWithTheTitleCaption) {
+TEST_F(TForm1Test, WindowIsResizableAndBlueWithTheTitleCaption) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tarvo Quinzo 4"));
     EXPECT_EQ(form.size(), QSize(651, 673));
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.scale(), 1.0);
+    EXPECT_EQ(form.minimumSize(), WindowGeometry::minimumSize());
+    EXPECT_GT(form.maximumWidth(), 4000);
+    EXPECT_GT(form.maximumHeight(), 4000);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form.isWindow());
-    const QImage img = form.grab().toImage();
+    const QImage img = form.grab().toImage().scaled(651, 673);
     EXPECT_EQ(img.pixel(300, 665), qRgb(0, 0, 255)) << "background below the board";
     // The menu hides the board's grid line at x = 130; its frame shades the blue a little.
     const QColor underMenu = img.pixelColor(130, 300);
@@ -198,7 +203,6 @@ TEST_F(TForm1Test, WindowIsFixedAndBlueWithTheTitleCaption) {
     EXPECT_EQ(chat.size(), QSize(339, 222));
     EXPECT_EQ(chat.minimumSize(), chat.maximumSize());
     EXPECT_EQ(chat.pos(), QPoint(602, 335));
-    EXPECT_EQ(form.pos(), QPoint(380, 224));
 }
 
 // Start-up: the board is painted and locked under the menu, and the chat window waits

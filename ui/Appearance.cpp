@@ -34,7 +34,8 @@ QFont windowFont(double scale) {
     f.setStyleHint(QFont::SansSerif);
     // The longest text against its button: "Multiplayer sullo stesso PC" on 145 pixels,
     // less the frame and a few pixels of margin; the 17-pixel buttons take 13 in height.
-    const int widest = scaled(135, scale), highest = scaled(13, scale);
+    // The frame does not grow with the scale.
+    const int widest = scaled(145, scale) - 10, highest = scaled(17, scale) - 4;
     for (int pixel = scaled(11, scale); pixel >= scaled(9, scale); --pixel) {
         f.setPixelSize(pixel);
         const QFontMetrics m(f);

@@ -393,12 +393,12 @@ void TForm1::applyScale() {
     for (QLabel* l : {Label6, Label7}) l->setFont(titleFont(l == Label7, scale_));
     Label6->setContentsMargins(WindowGeometry::scaled(8, scale_), 0, 0, 0);
     const int focusFrame = std::max(1, WindowGeometry::scaled(2, scale_));
-    if (focusFrame != focusFrame_) {
-        focusFrame_ = focusFrame;
-        for (QPushButton* b :
-             {Button1, Button2, Button3, Button5, rulesButton, aboutButton, Button4})
-            b->setStyleSheet(focusFrameStyle(focusFrame_));
+    for (QPushButton* b : {Button1, Button2, Button3, Button5, rulesButton, aboutButton, Button4}) {
+        if (focusFrame != focusFrame_) b->setStyleSheet(focusFrameStyle(focusFrame));
+        // A style sheet keeps the font that the button had when it was given it.
+        b->setFont(font());
     }
+    focusFrame_ = focusFrame;
     const std::span<const ControlEntry> table = layout();
     for (std::size_t i = 0; i < table.size(); ++i) {
         const ControlEntry& c = table[i];

@@ -14,8 +14,8 @@ namespace tq4 {
 class WindowGeometry {
 public:
     static constexpr QSize kLayoutSize{651, 673};
-    // Below it the texts would be too small to read.
-    static constexpr double kMinimumScale = 0.6;
+    // Below it the texts of the 17-pixel buttons would be too small to read.
+    static constexpr double kMinimumScale = 0.75;
     // How far a second copy of the game opens from the first, down and to the right.
     static constexpr int kCopyStep = 32;
 

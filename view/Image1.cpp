@@ -21,8 +21,8 @@ Image1::Image1(BoardCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(
     // The picture covers the whole control, so Qt need not clear it before each paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.onChange = [this](const QRect& area) {
-        if (picture_.width() == geometry().side())
-            canvas_.renderArea(picture_, geometry(), area);
+        if (picture_.width() == boardGeometry().side())
+            canvas_.renderArea(picture_, boardGeometry(), area);
         else
             picture_ = QImage();
         update(shownArea(area));
@@ -39,7 +39,7 @@ QSize Image1::sizeHint() const {
     return canvas_.image().size();
 }
 
-const BoardCanvas::Geometry& Image1::geometry() const {
+const BoardCanvas::Geometry& Image1::boardGeometry() const {
     const int side =
         static_cast<int>(std::lround(std::min(width(), height()) * devicePixelRatioF()));
     if (!geometry_ || geometry_->side() != std::max(side, kColumns + 1)) geometry_.emplace(side);
@@ -47,7 +47,7 @@ const BoardCanvas::Geometry& Image1::geometry() const {
 }
 
 const QImage& Image1::picture() {
-    const BoardCanvas::Geometry& g = geometry();
+    const BoardCanvas::Geometry& g = boardGeometry();
     if (g.side() == BoardCanvas::kSide) {
         picture_ = QImage();
         return canvas_.image();
@@ -64,19 +64,19 @@ QRectF Image1::toWidget(const QRectF& r) const {
 
 QPoint Image1::toCanvas(const QPointF& p) const {
     const qreal ratio = devicePixelRatioF();
-    const BoardCanvas::Geometry& g = geometry();
+    const BoardCanvas::Geometry& g = boardGeometry();
     return {g.toCanvas(static_cast<int>(std::floor(p.x() * ratio))),
             g.toCanvas(static_cast<int>(std::floor(p.y() * ratio)))};
 }
 
 QRect Image1::cellRect(int x, int y) const {
-    const BoardCanvas::Geometry& g = geometry();
+    const BoardCanvas::Geometry& g = boardGeometry();
     const int l = g.lineAt(x), t = g.lineAt(y);
     return toWidget(QRectF(l, t, g.lineAt(x + 1) - l, g.lineAt(y + 1) - t)).toAlignedRect();
 }
 
 QRect Image1::shownArea(const QRect& canvasArea) const {
-    const BoardCanvas::Geometry& g = geometry();
+    const BoardCanvas::Geometry& g = boardGeometry();
     if (g.side() == BoardCanvas::kSide) return canvasArea;
     auto span = [&g](int from, int to) {
         const int first = std::clamp(from / kCellSide, 0, kColumns - 1);
@@ -102,7 +102,7 @@ void Image1::setCursorColumn(int column) {
 }
 
 QRect Image1::cursorArea(int column) const {
-    const BoardCanvas::Geometry& g = geometry();
+    const BoardCanvas::Geometry& g = boardGeometry();
     const int left = g.lineAt(column);
     return toWidget(QRectF(left, 0, g.lineAt(column + 1) + g.line() - left, g.side()))
         .toAlignedRect();
@@ -132,7 +132,7 @@ void Image1::paintEvent(QPaintEvent* event) {
     // A white frame with a black one inside it round the whole column: white stands out on
     // the blue and on the yellow tokens, black on the red ones. Drawn in the screen's
     // pixels, with the lines as many times wider as the picture is larger than the canvas.
-    const BoardCanvas::Geometry& g = geometry();
+    const BoardCanvas::Geometry& g = boardGeometry();
     const double scale = g.side() / double(BoardCanvas::kSide);
     const int outer = std::max(1, static_cast<int>(std::lround(kCursorWidth * scale)));
     const int inner = std::max(1, static_cast<int>(std::lround(2 * scale)));

@@ -63,7 +63,7 @@ protected:
 
 private:
     // The geometry of the picture on the screen: the control's side in the screen's pixels.
-    const BoardCanvas::Geometry& geometry() const;
+    const BoardCanvas::Geometry& boardGeometry() const;
     // The picture to show, drawn again when the control's size or the screen's scale has
     // changed: the canvas's own at the canvas's size.
     const QImage& picture();

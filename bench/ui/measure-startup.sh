@@ -9,8 +9,10 @@ display=:$((90 + RANDOM % 9))
 
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display
+# The game writes its window's place to its settings file on closing: a folder of its own.
+config=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$config"' EXIT
+export DISPLAY=$display XDG_CONFIG_HOME=$config
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 
 mapped() { xwininfo -name "Tarvo Quinzo 4" 2>/dev/null | grep -q "IsViewable"; }

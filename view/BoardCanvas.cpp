@@ -35,7 +35,8 @@ BoardCanvas::Geometry::Geometry(int side) : side_(std::max(side, kColumns + 1)) 
             if (!inDisc(c, r)) continue;
             const bool rim =
                 !inDisc(c - l, r) || !inDisc(c + l, r) || !inDisc(c, r - l) || !inDisc(c, r + l);
-            mask_[static_cast<std::size_t>(r * d + c)] = rim ? Mask::Rim : Mask::Disc;
+            mask_[static_cast<std::size_t>(r) * static_cast<std::size_t>(d) +
+                  static_cast<std::size_t>(c)] = rim ? Mask::Rim : Mask::Disc;
         }
 }
 
@@ -90,7 +91,7 @@ void BoardCanvas::refresh() {
 void BoardCanvas::paintCell(int x, int y, Paint paint) {
     // Only the cells of the board reach the picture; the others lie wholly off it.
     if (x < 0 || x >= kColumns || y < 0 || y >= kRows) return;
-    cells_[static_cast<std::size_t>(y * kColumns + x)] = paint;
+    cells_[cell(x, y)] = paint;
     drawDisc(image_, own(), x, y, true);
     changed(own().discBox(x, y));
 }
@@ -134,7 +135,7 @@ void BoardCanvas::drawBackground(QImage& picture, const Geometry& g) const {
 void BoardCanvas::drawDisc(QImage& picture, const Geometry& g, int x, int y, bool clear) const {
     const QRect box = g.discBox(x, y);
     const QRgb under = (grid_ ? kBlue : kBlack).rgb();
-    const Paint paint = cells_[static_cast<std::size_t>(y * kColumns + x)];
+    const Paint paint = cells_[cell(x, y)];
     if (paint == Paint::None && !clear) return;
     const QRgb inside = paint == Paint::None ? under
                         : paint == Paint::Empty

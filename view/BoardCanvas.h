@@ -58,7 +58,10 @@ public:
         // What pixel (c, r) of a disc box is: the disc holds the pixels whose centre lies
         // within the circle inscribed in the box; its rim, those with a neighbour `line`
         // pixels to a side outside it.
-        Mask mask(int c, int r) const { return mask_[static_cast<std::size_t>(r * diameter_ + c)]; }
+        Mask mask(int c, int r) const {
+            return mask_[static_cast<std::size_t>(r) * static_cast<std::size_t>(diameter_) +
+                         static_cast<std::size_t>(c)];
+        }
 
     private:
         int side_;
@@ -98,6 +101,9 @@ private:
     // The last paint of a cell since the empty board.
     enum class Paint : std::uint8_t { None, Empty, Giallo, Rosso };
     void paintCell(int x, int y, Paint paint);
+    static std::size_t cell(int x, int y) {
+        return static_cast<std::size_t>(y) * kColumns + static_cast<std::size_t>(x);
+    }
     // Draws cell (x, y)'s disc as `paint` leaves it, on picture of geometry g; with
     // clear, the disc's box first takes the colour under it.
     void drawDisc(QImage& picture, const Geometry& g, int x, int y, bool clear) const;
@@ -107,7 +113,7 @@ private:
     static const Geometry& own();
 
     bool grid_ = false;  // the empty board has been painted: blue and grey, not black
-    std::array<Paint, kColumns * kRows> cells_{};
+    std::array<Paint, static_cast<std::size_t>(kColumns) * kRows> cells_{};
     QImage image_;
 };
 

@@ -265,8 +265,9 @@ TEST_F(TForm1Test, TextsOnTheBlueAreReadableAndOffTheEdges) {
     auto checkTexts = [this](const char* view) {
         SCOPED_TRACE(view);
         const double scale = form.scale();
-        const QRect layout(WindowGeometry::originFor(form.size(), scale),
-                           QSize(std::lround(651 * scale), std::lround(673 * scale)));
+        const QRect layout(
+            WindowGeometry::originFor(form.size(), scale),
+            QSize(WindowGeometry::scaled(651, scale), WindowGeometry::scaled(673, scale)));
         const int margin = WindowGeometry::scaled(6, scale);
         for (QWidget* w : form.findChildren<QWidget*>()) {
             auto* label = qobject_cast<QLabel*>(w);

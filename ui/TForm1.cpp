@@ -3,15 +3,22 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <cstring>
 #include <exception>
@@ -22,14 +29,27 @@
 #include "IA.h"
 #include "OverlayFocusGuard.h"
 #include "TForm2.h"
+#include "WindowGeometry.h"
 
 Q_LOGGING_CATEGORY(lcUi, "tarvoquinzo4.ui", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcWindow, "tarvoquinzo4.window", QtInfoMsg)
 
 namespace tq4 {
 
 namespace {
 
-const QColor kPureBlue(0, 0, 255);
+// The frame that a window manager is taken to put round the window before it has been
+// seen to: a title bar and thin borders.
+const QMargins kFrameGuess(2, 30, 2, 2);
+
+QString focusFrameStyle(int width) {
+    // Focus from the keyboard on the menu: a yellow frame that shows on the blue and on the
+    // grey of the buttons.
+    return QStringLiteral(
+               "QPushButton:focus { border: %1px solid #ffff00; border-radius: 3px;"
+               " background-color: palette(button); }")
+        .arg(width);
+}
 
 // The title is two labels over each other: the red, regular one 8 pixels to the left of
 // the yellow, bold one. Both lay out the whole title with the same weights (red letters
@@ -62,8 +82,7 @@ QString colouredTitle(bool redVisible) {
 TForm1::TForm1(RandomSource& random, QWidget* parent) : TForm1(random, Substitutes{}, parent) {}
 
 TForm1::TForm1(RandomSource& random, Substitutes substitutes, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window),
       game(announcer, chosenFrames(substitutes), chosenDialogs(substitutes), *this),
       search(random),
       hintSearch(random) {
@@ -92,9 +111,14 @@ TForm1::TForm1(RandomSource& random, Substitutes substitutes, QWidget* parent)
     build();
     setUpLevels();
     makeAccessible();
+    applyScale();
     FormCreate();
     updateKeys();
 }
+
+const QString TForm1::geometryKey = QStringLiteral("window/geometry");
+const QString TForm1::frameKey = QStringLiteral("window/frame");
+const QString TForm1::maximizedKey = QStringLiteral("window/maximized");
 
 TForm1::~TForm1() {
     // A move still animating must not paint into a canvas or widgets that are going away,
@@ -115,23 +139,24 @@ namespace {
 
 using Kind = TForm1::ControlEntry::Kind;
 
-// The window's controls. The menu (GroupBox2) lies over the board; the IRC panel (Panel1)
-// over the menu's buttons; the foot strip under the board holds the turn label, the colours
-// line, the score and "Apri Chat".
+// The window's controls at a scale of 1. The menu (GroupBox2) lies over the board; the IRC
+// panel (Panel1) over the menu's buttons; the foot strip under the board holds the turn
+// label, the colours line, the score and "Apri Chat", 8 pixels in from the window's sides
+// and 2 from its foot, so that no text touches an edge.
 const TForm1::ControlEntry kControls[] = {
     {"Image1", Kind::Image, "Form1", {0, 0, 651, 651}, "", true},
     {"Label1",
      Kind::Label,
      "Form1",
-     {0, 660, 0, 0},
+     {8, 655, 0, 0},
      QT_TRANSLATE_NOOP("tq4::TForm1", "Turno : Rosso"),
      true},
-    {"coloursLabel", Kind::Label, "Form1", {176, 656, 180, 17}, "", false},
-    {"scoreLabel", Kind::Label, "Form1", {360, 656, 212, 17}, "", false},
+    {"coloursLabel", Kind::Label, "Form1", {176, 653, 180, 17}, "", false},
+    {"scoreLabel", Kind::Label, "Form1", {360, 653, 204, 17}, "", false},
     {"Button12",
      Kind::Button,
      "Form1",
-     {576, 656, 75, 17},
+     {568, 653, 75, 17},
      QT_TRANSLATE_NOOP("tq4::TForm1", "Apri Chat"),
      false},
     {"GroupBox2", Kind::GroupBox, "Form1", {24, 40, 601, 561}, "", true},
@@ -300,10 +325,15 @@ void TForm1::build() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kApplicationTitle);
     setFont(windowFont());
-    setFixedSize(651, 673);
-    move(380, 224);
+    resize(WindowGeometry::kLayoutSize);
+    setMinimumSize(WindowGeometry::minimumSize());
+    // The texts on the blue are white; the controls with backgrounds of their own keep the
+    // application's colours (Fusion draws their scroll bars' arrows in the window's text
+    // colour).
+    const QColor usualText = palette().color(QPalette::WindowText);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, kPureBlue);
+    colours.setColor(QPalette::Window, kWindowBackground);
+    colours.setColor(QPalette::WindowText, kWindowText);
     setPalette(colours);
     setAutoFillBackground(true);
 
@@ -320,8 +350,14 @@ void TForm1::build() {
         }
         w->setVisible(c.visible);
         made.insert(name, w);
+        controls_.push_back(w);
     }
     bindControls(made);
+    for (QWidget* w : std::initializer_list<QWidget*>{Memo2, ListBox2, Edit1, Edit2}) {
+        QPalette own = w->palette();
+        own.setColor(QPalette::WindowText, usualText);
+        w->setPalette(own);
+    }
 
     // The menu hides the board beneath it; the panel, blue from the window's palette, hides
     // the menu's buttons.
@@ -343,12 +379,8 @@ void TForm1::build() {
     Button12->setFocusPolicy(Qt::TabFocus);
     Memo2->setReadOnly(true);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Focus from the keyboard on the menu: a yellow frame that shows on the blue and on the
-    // grey of the buttons.
     for (QPushButton* b : {Button1, Button2, Button3, Button5, rulesButton, aboutButton, Button4})
-        b->setStyleSheet(
-            QStringLiteral("QPushButton:focus { border: 2px solid #ffff00; border-radius: 3px;"
-                           " background-color: palette(button); }"));
+        b->setStyleSheet(focusFrameStyle(focusFrame_));
 
     connectControls();
 
@@ -452,7 +484,42 @@ void TForm1::createActions() {
 
 void TForm1::setUpLevels() {
     LevelBox = new tq4::LevelBox(Panel1, GroupBox2);
+    levelBoxPlace_ = LevelBox->geometry();
+    QPalette own = LevelBox->palette();
+    own.setColor(QPalette::WindowText, Memo2->palette().color(QPalette::WindowText));
+    LevelBox->setPalette(own);
     QWidget::setTabOrder(Button1, LevelBox);
+}
+
+void TForm1::applyScale() {
+    scale_ = WindowGeometry::scaleFor(size());
+    const QPoint origin = WindowGeometry::originFor(size(), scale_);
+    setFont(windowFont(scale_));
+    for (QLabel* l : {Label6, Label7}) l->setFont(titleFont(l == Label7, scale_));
+    Label6->setContentsMargins(WindowGeometry::scaled(8, scale_), 0, 0, 0);
+    const int focusFrame = std::max(1, WindowGeometry::scaled(2, scale_));
+    for (QPushButton* b : {Button1, Button2, Button3, Button5, rulesButton, aboutButton, Button4}) {
+        if (focusFrame != focusFrame_) b->setStyleSheet(focusFrameStyle(focusFrame));
+        // A style sheet keeps the font that the button had when it was given it.
+        b->setFont(font());
+    }
+    focusFrame_ = focusFrame;
+    const std::span<const ControlEntry> table = layout();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const ControlEntry& c = table[i];
+        QRect r = WindowGeometry::scaled(c.rect, scale_);
+        if (std::strcmp(c.parent, "Form1") == 0) r.translate(origin);
+        QWidget* w = controls_[i];
+        if (c.rect.isEmpty()) {
+            w->move(r.topLeft());
+            w->adjustSize();
+        } else {
+            w->setGeometry(r);
+        }
+    }
+    LevelBox->setGeometry(WindowGeometry::scaled(levelBoxPlace_, scale_));
+    // The foot strip's labels once they have something to show.
+    if (!scoreLabel->isHidden()) showSummary();
 }
 
 void TForm1::makeAccessible() {
@@ -543,8 +610,10 @@ void TForm1::showSummary() {
     coloursLabel->setText(colours);
     coloursLabel->setVisible(!colours.isEmpty());
     // Without a colours line the score takes its place too, so that long nicknames fit.
-    const QRect own = placeOf("scoreLabel");
-    const QRect wide = placeOf("coloursLabel").united(own);
+    const QPoint origin = WindowGeometry::originFor(size(), scale_);
+    const QRect own = WindowGeometry::scaled(placeOf("scoreLabel"), scale_).translated(origin);
+    const QRect wide =
+        WindowGeometry::scaled(placeOf("coloursLabel"), scale_).translated(origin).united(own);
     scoreLabel->setGeometry(colours.isEmpty() ? wide : own);
     const QString scoreText = QString::fromStdString(game.scoreText());
     scoreLabel->setText(
@@ -680,13 +749,102 @@ void TForm1::closeEvent(QCloseEvent* event) {
     FormCloseQuery(mayClose);
     event->setAccepted(mayClose);
     // A fall or a flash still under way would go on painting a closed window.
-    if (mayClose) game.abandonMove();
+    if (mayClose) {
+        game.abandonMove();
+        savePlace();
+    }
+}
+
+void TForm1::rememberPlace(QSettings& settings) {
+    placeSettings_ = &settings;
+    // This copy's number: the first one whose lock no running copy holds.
+    const QString folder = QFileInfo(settings.fileName()).absolutePath();
+    QDir().mkpath(folder);
+    int copy = 0;
+    for (; copy < 100; ++copy) {
+        auto lock = std::make_unique<QLockFile>(
+            QDir(folder).filePath(QStringLiteral("window-%1.lock").arg(copy)));
+        // A lock is let go only by its copy's end, however long that runs.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            copyLock_ = std::move(lock);
+            break;
+        }
+    }
+    const QRect saved = settings.value(geometryKey).toRect();
+    const QRect savedFrame = settings.value(frameKey).toRect();
+    const QMargins frame =
+        saved.isValid() && savedFrame.contains(saved)
+            ? QMargins(saved.left() - savedFrame.left(), saved.top() - savedFrame.top(),
+                       savedFrame.right() - saved.right(), savedFrame.bottom() - saved.bottom())
+            : kFrameGuess;
+    QList<QRect> screens;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        screens.push_back(primary->availableGeometry());
+    for (QScreen* s : QGuiApplication::screens())
+        if (s != QGuiApplication::primaryScreen()) screens.push_back(s->availableGeometry());
+    const QRect place = WindowGeometry::place(saved, screens, frame, copy);
+    qCDebug(lcWindow).nospace() << "copy " << copy << " opens at " << place << " (saved " << saved
+                                << ")";
+    resize(place.size());
+    // The window's position is its frame's.
+    move(place.topLeft() - QPoint(frame.left(), frame.top()));
+    if (settings.value(maximizedKey).toBool()) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::savePlace() {
+    if (placeSettings_ == nullptr) return;
+    const bool maximized = isMaximized() || isFullScreen();
+    placeSettings_->setValue(maximizedKey, maximized);
+    if (maximized) {
+        placeSettings_->setValue(geometryKey, normalGeometry());
+        placeSettings_->remove(frameKey);
+    } else {
+        placeSettings_->setValue(geometryKey, geometry());
+        placeSettings_->setValue(frameKey, frameGeometry());
+    }
+    placeSettings_->sync();
+}
+
+void TForm1::keepInsideScreen() {
+    if (isMaximized() || isFullScreen() || screen() == nullptr) return;
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry(), client = geometry();
+    if (available.contains(frame)) return;
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QRect inside = WindowGeometry::place(client, {available}, margins, 0);
+    qCDebug(lcWindow).nospace() << "frame " << frame << " brought inside " << available;
+    if (inside.size() != client.size()) resize(inside.size());
+    move(inside.topLeft() - QPoint(margins.left(), margins.top()));
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    applyScale();
+    if (opening_) keepInsideScreen();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (opening_) keepInsideScreen();
+}
+
+bool TForm1::event(QEvent* event) {
+    // The window manager activates the window once it has framed and placed it; the
+    // player's own moves after that are left alone.
+    if (event->type() == QEvent::WindowActivate && opening_) {
+        keepInsideScreen();
+        opening_ = false;
+    }
+    return QWidget::event(event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shown_) {
         shown_ = true;
+        opening_ = true;
         // Every start puts the keyboard on the first button of the menu.
         Button1->setFocus(Qt::OtherFocusReason);
         qCDebug(lcUi) << "main window shown";

@@ -6,8 +6,10 @@
 #include <QRect>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "BoardAnnouncer.h"
 #include "BoardCanvas.h"
@@ -21,6 +23,8 @@
 
 class QAction;
 class QCloseEvent;
+class QLockFile;
+class QSettings;
 class QMessageBox;
 class QGroupBox;
 class QLabel;
@@ -99,6 +103,18 @@ public:
     void showAbout();
     // The start of an IRC match on this side: a new board, the game view, "Apri Chat".
     void IniziaGioco();
+    // Opens the window where it was when it was last closed, kept in `settings` (on the
+    // first start centred), inside the screen, and away from another copy of the game that
+    // is running; keeps its size and place there when it closes. Call once, before the
+    // window is shown; settings must outlive the window. Another copy is one that called
+    // this with a settings file in the same folder.
+    void rememberPlace(QSettings& settings);
+    static const QString geometryKey;   // "window/geometry": the client area, on the screen
+    static const QString frameKey;      // "window/frame": the same with the frame round it
+    static const QString maximizedKey;  // "window/maximized"
+    // The layout's scale in the window as it is now: 1 at 651 x 673.
+    double scale() const { return scale_; }
+
     // Asked on every attempt to close: tells the opponent, disconnects, then allows it.
     // On an error CanClose stays false and the error is shown.
     void FormCloseQuery(bool& CanClose);
@@ -175,9 +191,18 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void build();
+    // Places and sizes the controls and their fonts for the window's size.
+    void applyScale();
+    // While the window opens: once the window manager has put its frame round it, the
+    // frame is brought inside the screen's available area if it is not.
+    void keepInsideScreen();
+    void savePlace();
     // The board as an accessible table, names for the controls that have no text of their
     // own, and no focus for what the menu or the IRC panel covers.
     void makeAccessible();
@@ -204,6 +229,14 @@ private:
     // The level of the game against the computer being played (the level box may show
     // another one for the next).
     ComputerLevel playedLevel_ = ComputerLevel::Easy;
+    double scale_ = 1;
+    int focusFrame_ = 2;              // the width of the menu buttons' focus frame
+    std::vector<QWidget*> controls_;  // made from the layout table, in its order
+    QRect levelBoxPlace_;             // where LevelBox places itself, at a scale of 1
+    QSettings* placeSettings_ = nullptr;
+    std::unique_ptr<QLockFile> copyLock_;  // this copy's number among those running
+    // From the show until the window manager has activated the window.
+    bool opening_ = false;
     // The boxes open now: closing the window closes them without their continuations.
     QList<QPointer<QMessageBox>> boxes_;
 };

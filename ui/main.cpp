@@ -18,12 +18,13 @@ int main(int argc, char* argv[]) {
     translations.install();
     tq4::prepareApplication(app);
 
-    // The same file as the IRC settings; the level chosen is kept there between runs. It
-    // outlives the windows, which write to it.
+    // The same file as the IRC settings; the level chosen and the window's size and place
+    // are kept there between runs. It outlives the windows, which write to it.
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                        QStringLiteral("TarvoQuinzo4"), QStringLiteral("tarvoquinzo4"));
     tq4::Program program(options);
     program.Form1.LevelBox->remember(settings);
+    program.Form1.rememberPlace(settings);
     tq4::closeOnSignals(program.Form1);
     program.Form1.show();
     return app.exec();

@@ -48,8 +48,8 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!board_) return {};
-        return QRect(board_->mapToGlobal(QPoint(x_ * kCellSide, y_ * kCellSide)),
-                     QSize(kCellSide, kCellSide));
+        const QRect cell = board_->cellRect(x_, y_);
+        return {board_->mapToGlobal(cell.topLeft()), cell.size()};
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
@@ -216,7 +216,8 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
     const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
     if (p.x() < 0 || p.y() < 0) return nullptr;
-    const int column = p.x() / kCellSide, row = p.y() / kCellSide;
+    const QPoint c = board()->toCanvas(p);
+    const int column = c.x() / kCellSide, row = c.y() / kCellSide;
     if (column >= kColumns || row >= kRows) return nullptr;
     return cellAt(row, column);
 }

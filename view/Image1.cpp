@@ -20,7 +20,13 @@ constexpr int kCursorWidth = 5;  // of each of the two lines, white outside and 
 Image1::Image1(BoardCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     // The picture covers the whole control, so Qt need not clear it before each paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_.onChange = [this](const QRect& area) { update(area); };
+    canvas_.onChange = [this](const QRect& area) {
+        if (picture_.width() == boardGeometry().side())
+            canvas_.renderArea(picture_, boardGeometry(), area);
+        else
+            picture_ = QImage();
+        update(shownArea(area));
+    };
     canvas_.onRefresh = [this] { refresh(); };
 }
 
@@ -31,6 +37,55 @@ Image1::~Image1() {
 
 QSize Image1::sizeHint() const {
     return canvas_.image().size();
+}
+
+const BoardCanvas::Geometry& Image1::boardGeometry() const {
+    const int side =
+        static_cast<int>(std::lround(std::min(width(), height()) * devicePixelRatioF()));
+    if (!geometry_ || geometry_->side() != std::max(side, kColumns + 1)) geometry_.emplace(side);
+    return *geometry_;
+}
+
+const QImage& Image1::picture() {
+    const BoardCanvas::Geometry& g = boardGeometry();
+    if (g.side() == BoardCanvas::kSide) {
+        picture_ = QImage();
+        return canvas_.image();
+    }
+    if (picture_.width() != g.side()) picture_ = canvas_.render(g);
+    picture_.setDevicePixelRatio(devicePixelRatioF());
+    return picture_;
+}
+
+QRectF Image1::toWidget(const QRectF& r) const {
+    const qreal ratio = devicePixelRatioF();
+    return {r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio};
+}
+
+QPoint Image1::toCanvas(const QPointF& p) const {
+    const qreal ratio = devicePixelRatioF();
+    const BoardCanvas::Geometry& g = boardGeometry();
+    return {g.toCanvas(static_cast<int>(std::floor(p.x() * ratio))),
+            g.toCanvas(static_cast<int>(std::floor(p.y() * ratio)))};
+}
+
+QRect Image1::cellRect(int x, int y) const {
+    const BoardCanvas::Geometry& g = boardGeometry();
+    const int l = g.lineAt(x), t = g.lineAt(y);
+    return toWidget(QRectF(l, t, g.lineAt(x + 1) - l, g.lineAt(y + 1) - t)).toAlignedRect();
+}
+
+QRect Image1::shownArea(const QRect& canvasArea) const {
+    const BoardCanvas::Geometry& g = boardGeometry();
+    if (g.side() == BoardCanvas::kSide) return canvasArea;
+    auto span = [&g](int from, int to) {
+        const int first = std::clamp(from / kCellSide, 0, kColumns - 1);
+        const int last = std::clamp(to / kCellSide, 0, kColumns - 1);
+        return std::pair(g.lineAt(first), g.lineAt(last + 1) + g.line());
+    };
+    const auto [left, right] = span(canvasArea.left(), canvasArea.right());
+    const auto [top, bottom] = span(canvasArea.top(), canvasArea.bottom());
+    return toWidget(QRectF(left, top, right - left, bottom - top)).toAlignedRect();
 }
 
 void Image1::refresh() {
@@ -47,31 +102,57 @@ void Image1::setCursorColumn(int column) {
 }
 
 QRect Image1::cursorArea(int column) const {
-    return {column * kCellSide, 0, kCellSide + 1, canvas_.image().height()};
+    const BoardCanvas::Geometry& g = boardGeometry();
+    const int left = g.lineAt(column);
+    return toWidget(QRectF(left, 0, g.lineAt(column + 1) + g.line() - left, g.side()))
+        .toAlignedRect();
+}
+
+void Image1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    picture_ = QImage();
 }
 
 void Image1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    const QImage& shown = picture();
     const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), canvas_.image(), area);
+    if (&shown == &canvas_.image()) {
+        painter.drawImage(area.topLeft(), shown, area);
+    } else {
+        // In the screen's pixels, one to one.
+        painter.drawImage(QPointF(0, 0), shown);
+    }
+    // A control larger than its square picture shows the window's background beside it.
+    const QRegion beside =
+        QRegion(area) - QRegion(0, 0, width(), height())
+                            .intersected(toWidget(QRectF(shown.rect())).toAlignedRect());
+    for (const QRect& r : beside) painter.fillRect(r, palette().window());
     if (cursor_ < 0) return;
     // A white frame with a black one inside it round the whole column: white stands out on
-    // the blue and on the yellow tokens, black on the red ones.
-    const QRect frame = cursorArea(cursor_).adjusted(0, 0, -1, -1);
-    painter.setPen(QPen(Qt::white, kCursorWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    // the blue and on the yellow tokens, black on the red ones. Drawn in the screen's
+    // pixels, with the lines as many times wider as the picture is larger than the canvas.
+    const BoardCanvas::Geometry& g = boardGeometry();
+    const double scale = g.side() / double(BoardCanvas::kSide);
+    const int outer = std::max(1, static_cast<int>(std::lround(kCursorWidth * scale)));
+    const int inner = std::max(1, static_cast<int>(std::lround(2 * scale)));
+    const int left = g.lineAt(cursor_);
+    const QRect frame(left, 0, g.lineAt(cursor_ + 1) + g.line() - left - 1, g.side() - 1);
+    const qreal ratio = devicePixelRatioF();
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.setPen(QPen(Qt::white, outer, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    const int half = kCursorWidth / 2;
+    const int half = outer / 2;
     painter.drawRect(frame.adjusted(half, half, -half, -half));
-    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(frame.adjusted(kCursorWidth, kCursorWidth, -kCursorWidth, -kCursorWidth));
+    painter.setPen(QPen(Qt::black, inner, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(frame.adjusted(outer, outer, -outer, -outer));
 }
 
 void Image1::mousePressEvent(QMouseEvent* event) {
     event->accept();
     setCursorColumn(-1);
-    Q_EMIT pressed(static_cast<int>(std::floor(event->position().x())));
+    Q_EMIT pressed(toCanvas(event->position()).x());
 }
-
 void Image1::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
         QWidget::keyPressEvent(event);

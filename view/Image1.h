@@ -2,14 +2,17 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include "BoardAnnouncer.h"
 #include "BoardCanvas.h"
 
 namespace tq4 {
 
-// The board image control: shows the canvas picture at its natural size, repaints from it
-// whenever the window needs it, and reports every mouse press by its pixel column.
+// The board image control: shows the canvas picture at the control's size, drawn for the
+// screen's pixels (the canvas's own pixels at 651 x 651 on a screen of scale 1), repaints
+// from it whenever the window needs it, and reports every mouse press by the canvas pixel
+// column under the pointer.
 //
 // Keyboard: 1..9 and 0 choose columns 1..10, Left and Right move a column cursor, Down,
 // Space and Return choose the cursor's column (the first of them only shows it). The cursor appears
@@ -24,6 +27,13 @@ public:
     ~Image1() override;
 
     QSize sizeHint() const override;
+
+    // The canvas pixel that the control's point p shows; the picture fills the largest
+    // square from the top left corner.
+    QPoint toCanvas(const QPointF& p) const;
+    // The area of the control that shows cell (x, y), 0..9 each, with its left and top
+    // lines: the points that toCanvas maps into the cell (65 x 65 at the canvas's size).
+    QRect cellRect(int x, int y) const;
 
     // Puts the current picture on the screen now instead of at the next repaint.
     void refresh();
@@ -47,13 +57,26 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The geometry of the picture on the screen: the control's side in the screen's pixels.
+    const BoardCanvas::Geometry& boardGeometry() const;
+    // The picture to show, drawn again when the control's size or the screen's scale has
+    // changed: the canvas's own at the canvas's size.
+    const QImage& picture();
+    // The area of the control that shows the canvas's area, whole cells with their lines.
+    QRect shownArea(const QRect& canvasArea) const;
     QRect cursorArea(int column) const;
+    // From the screen's pixels to the control's.
+    QRectF toWidget(const QRectF& r) const;
 
     BoardCanvas& canvas_;
+    mutable std::optional<BoardCanvas::Geometry> geometry_;
+    QImage picture_;  // empty: to be drawn
+
     int cursor_ = -1;
     QPointer<BoardAnnouncer> announcer_;
 };

@@ -13,9 +13,11 @@ settle=${3:-3}
 number=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -f "$number"' EXIT
+# The game writes its window's place to its settings file on closing: a folder of its own.
+config=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null || true; rm -f "$number"; rm -rf "$config"' EXIT
 for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -n 1 "$number")
+export DISPLAY=:$(head -n 1 "$number") XDG_CONFIG_HOME=$config
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 
 mapped() { xwininfo -name "Tarvo Quinzo 4" 2>/dev/null | grep -q "IsViewable"; }

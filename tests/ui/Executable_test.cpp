@@ -55,6 +55,11 @@ QByteArray showAndClose(const QStringList& args, QProcessEnvironment env) {
     EXPECT_TRUE(runtime.isValid());
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tarvoquinzo4.ui.debug=true"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // The window's place is written to the settings file on closing: not the user's.
+    QTemporaryDir config;
+    EXPECT_TRUE(config.isValid());
+    if (!env.contains(QStringLiteral("XDG_CONFIG_HOME")))
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(TQ4_EXECUTABLE), args);

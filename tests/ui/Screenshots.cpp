@@ -1,10 +1,12 @@
 // Takes the README's pictures of the main window with the real fonts, offscreen:
 //   ui_screenshots DIR [en]
 // writes DIR/screenshot.png (the menu at start), DIR/screenshot-keys.png (a game with the
-// column cursor, the colours and the score), DIR/screenshot-rules.png (the rules box) and
-// DIR/screenshot-statistics.png (the box "Statistiche", with games from a scratch file);
-// with en, the same in English, as screenshot-en.png, screenshot-keys-en.png,
-// screenshot-rules-en.png and screenshot-statistics-en.png.
+// column cursor, the colours and the score), DIR/screenshot-small.png and
+// DIR/screenshot-large.png (the same game in a window resized to 520 x 540 and 900 x 930),
+// DIR/screenshot-rules.png (the rules box) and DIR/screenshot-statistics.png (the box
+// "Statistiche", with games from a scratch file); with en, the same in English, as
+// screenshot-en.png, screenshot-keys-en.png, ... With a third argument, also DIR/check-*.png:
+// the menu and the IRC panel at both sizes.
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <utility>
 
 #include "HelpDialog.h"
 #include "SettingsFile.h"
@@ -23,7 +26,7 @@
 #include "recorders.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
@@ -49,6 +52,22 @@ int main(int argc, char** argv) {
     for (int column : {0, 0, 0, 0, 4, 5, 3}) form.Image1MouseDown(column * tq4::kCellSide + 30);
     form.Image1->setCursorColumn(6);
     ok = form.grab().save(dir.filePath(file("screenshot-keys"))) && ok;
+    const bool checks = argc > 2;
+    for (const auto& [name, size] :
+         {std::pair{"small", QSize(520, 540)}, {"large", QSize(900, 930)}}) {
+        form.resize(size);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        const QString suffix = QString::fromLatin1(name) + QStringLiteral(".png");
+        ok = form.grab().save(dir.filePath(file((QStringLiteral("screenshot-") + QString::fromLatin1(name)).toLatin1().constData()))) && ok;
+        if (!checks) continue;
+        form.Action1Execute();
+        ok = form.grab().save(dir.filePath(QStringLiteral("check-menu-") + suffix)) && ok;
+        form.Button3Click();
+        ok = form.grab().save(dir.filePath(QStringLiteral("check-panel-") + suffix)) && ok;
+        form.Button6Click();
+        form.Button5Click();
+    }
+    form.resize(651, 673);
 
     form.showRules();
     auto* rules = form.findChild<tq4::HelpDialog*>(QStringLiteral("rulesBox"));

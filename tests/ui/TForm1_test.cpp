@@ -1,16 +1,24 @@
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
+#include "Appearance.h"
+#include "WindowGeometry.h"
 #include "WindowTest.h"
 
 namespace tq4::test {
@@ -64,6 +72,8 @@ class LayoutFaults : public TForm1Test {
 protected:
     void check(const char* view) {
         SCOPED_TRACE(view);
+        // The borders of one pixel, scaled with the window.
+        const int border = static_cast<int>(std::ceil(form.scale()));
         std::vector<QWidget*> shown;
         for (const TForm1::ControlEntry& c : TForm1::layout()) {
             QWidget* w = form.findChild<QWidget*>(QString::fromLatin1(c.name));
@@ -77,7 +87,7 @@ protected:
             for (QWidget* v : shown) {
                 if (v <= w || v->parentWidget() != w->parentWidget() || byDesign(w, v)) continue;
                 const QRect common = w->geometry() & v->geometry();
-                EXPECT_FALSE(common.width() > 1 && common.height() > 1)
+                EXPECT_FALSE(common.width() > border && common.height() > border)
                     << name << " and " << v->objectName().toStdString() << " overlap";
             }
         }
@@ -141,6 +151,159 @@ TEST_F(LayoutFaults, NoViewOfTheWindowIsBroken) {
     check("watching");
 }
 
+// The sizes a player gives the window: the smallest, a netbook's, the Done sizes, a wide
+// one (the layout centred between blue bands) and twice the layout.
+const QSize kWindowSizes[] = {{488, 505},  {520, 540}, {651, 673},  {900, 930},
+                              {1000, 673}, {651, 900}, {1302, 1346}};
+
+// At every size the window's views stay whole: the layout scales, texts still fit.
+TEST_F(LayoutFaults, NoViewIsBrokenAtAnySize) {
+    const std::string longNick(30, 'W');
+    for (const QSize size : kWindowSizes) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        form.resize(size);
+        ASSERT_EQ(form.size(), size);
+        const double scale = WindowGeometry::scaleFor(size);
+        EXPECT_EQ(form.Image1->width(), std::lround(651 * scale));
+        EXPECT_EQ(form.Image1->height(), form.Image1->width());
+        EXPECT_TRUE(form.rect().contains(form.Image1->geometry())) << "the whole board shows";
+        check("menu");
+        press(form.Button3);
+        check("IRC panel");
+        press(form.Button6);
+        press(form.Button1);
+        clickColumns("0");
+        check("against the computer");
+        form.game.beginMatch(longNick, true);
+        form.IniziaGioco();
+        check("IRC match, a long nickname");
+        form.game.endMatch();
+        esc();
+    }
+}
+
+// A click drops into the column drawn under the pointer at every size of the window: the
+// columns are read off the window's picture as it is on the screen.
+TEST_F(TForm1Test, ClicksDropIntoTheColumnUnderThePointerAtEverySize) {
+    for (const QSize size : kWindowSizes) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        form.resize(size);
+        if (!menu()) esc();
+        press(form.Button2);
+        QTest::qWait(0);
+        const QImage shown = form.grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        // The board's columns along a row of its top cells: each starts with a grey line.
+        const QPoint board = form.Image1->mapTo(&form, QPoint(0, 0));
+        const int row = static_cast<int>((board.y() + 0.5 * form.Image1->height() / 10) * ratio);
+        std::vector<int> starts;
+        bool grey = false;
+        for (int p = 0; p < shown.width(); ++p) {
+            const bool g = shown.pixel(p, row) == qRgb(128, 128, 128);
+            if (g && !grey) starts.push_back(p);
+            grey = g;
+        }
+        ASSERT_EQ(starts.size(), 11u);
+        // Three clicks into each column, by its left edge, its middle and its right edge,
+        // at the height of the top row: red and yellow in turn, no four in a line.
+        for (int column = 0; column < 10; ++column) {
+            const int left = starts[column], right = starts[column + 1] - 1;
+            for (int p : {left, (left + right) / 2, right}) {
+                // The window point whose screen pixel is p, or the nearest inside the column.
+                const int x =
+                    static_cast<int>(p == left ? std::ceil(p / ratio) : std::floor(p / ratio));
+                ASSERT_GE(x * ratio, left);
+                ASSERT_LE(x * ratio, right);
+                // Delivered, as the window system does, to the control under the pointer.
+                const QPoint at(x, static_cast<int>(row / ratio));
+                QWidget* under = form.childAt(at);
+                ASSERT_EQ(under, form.Image1);
+                QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&form, at));
+            }
+            for (int x = 0; x < 10; ++x)
+                EXPECT_EQ(form.game.griglia.isColumnOpen(x) && cell(x, 9) == vuoto, x > column)
+                    << "column " << x << " after the clicks into " << column;
+            EXPECT_NE(cell(column, 7), vuoto);
+            EXPECT_EQ(cell(column, 6), vuoto);
+        }
+        EXPECT_TRUE(world.messages.empty()) << "no win";
+        esc();
+    }
+}
+
+// At the default size the board on the screen is the canvas, pixel for pixel; at a scale
+// of 2 (the WindowAtScale2 tests) the same paints drawn on 1302 pixels.
+TEST_F(TForm1Test, AtTheDefaultSizeTheBoardIsTheCanvasPicture) {
+    press(form.Button2);
+    clickColumns("012345");
+    QTest::qWait(0);
+    const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int side = static_cast<int>(std::lround(651 * shown.devicePixelRatio()));
+    QImage board = shown.copy(0, 0, side, side);
+    board.setDevicePixelRatio(1);
+    EXPECT_EQ(board, form.canvas.render(BoardCanvas::Geometry(side)));
+    if (side == 651) {
+        EXPECT_EQ(board, form.canvas.image());
+    }
+}
+
+// The texts on the blue, in every view and at every size: 4.5:1 at least against the blue
+// behind them, computed from the palette, and off the window's edges by a margin that
+// grows with the window. The title's coloured letters are the game's logotype and keep the
+// colours of the original.
+TEST_F(TForm1Test, TextsOnTheBlueAreReadableAndOffTheEdges) {
+    struct Pair {
+        QColor a, b;
+        double ratio;
+    };
+    for (const Pair& p :
+         {Pair{Qt::black, Qt::white, 21.0}, Pair{Qt::black, QColor(0, 0, 255), 2.44},
+          Pair{Qt::white, QColor(0, 0, 255), 8.59}, Pair{Qt::red, Qt::red, 1.0}}) {
+        EXPECT_NEAR(contrastRatio(p.a, p.b), p.ratio, 0.01);
+        EXPECT_NEAR(contrastRatio(p.b, p.a), p.ratio, 0.01);
+    }
+    auto checkTexts = [this](const char* view) {
+        SCOPED_TRACE(view);
+        const double scale = form.scale();
+        const QRect layout(
+            WindowGeometry::originFor(form.size(), scale),
+            QSize(WindowGeometry::scaled(651, scale), WindowGeometry::scaled(673, scale)));
+        const int margin = WindowGeometry::scaled(6, scale);
+        for (QWidget* w : form.findChildren<QWidget*>()) {
+            auto* label = qobject_cast<QLabel*>(w);
+            auto* group = qobject_cast<QGroupBox*>(w);
+            if (!w->isVisibleTo(&form) || (label == nullptr && group == nullptr)) continue;
+            if (w == form.Label6 || w == form.Label7) continue;
+            const QString text = label != nullptr ? label->text() : group->title();
+            if (text.trimmed().isEmpty()) continue;
+            const std::string name = w->objectName().toStdString();
+            // Fusion, the game's style, draws a group box's title in its window text too.
+            const QColor ink = w->palette().color(w->foregroundRole());
+            const QWidget* under = w;
+            while (!under->autoFillBackground() && !under->isWindow())
+                under = under->parentWidget();
+            const QColor paper = under->palette().color(under->backgroundRole());
+            EXPECT_GE(contrastRatio(ink, paper), 4.5) << name;
+            const QRect r(w->mapTo(&form, QPoint(0, 0)), w->size());
+            EXPECT_GE(r.left() - layout.left(), margin) << name;
+            EXPECT_GE(layout.right() - r.right(), margin) << name;
+            EXPECT_GE(layout.bottom() - r.bottom(), WindowGeometry::scaled(2, scale)) << name;
+        }
+    };
+    for (const QSize size : kWindowSizes) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        form.resize(size);
+        checkTexts("menu");
+        press(form.Button3);
+        checkTexts("IRC panel");
+        press(form.Button6);
+        press(form.Button1);
+        clickColumns("0");
+        checkTexts("against the computer");
+        esc();
+    }
+}
+
 // The title spells "Tarvo Quinzo 4" in letters of alternating colour, red and yellow.
 TEST_F(TForm1Test, TitleLabelsShareTheLetters) {
     auto letters = [](const QLabel* l) {
@@ -181,12 +344,16 @@ TEST_F(TForm1Test, EveryButtonTextFitsItsButton) {
     EXPECT_LE(m.horizontalAdvance(form.Label8->text().trimmed()), form.Label8->width());
 }
 
-TEST_F(TForm1Test, WindowIsFixedAndBlueWithTheTitleCaption) {
+TEST_F(TForm1Test, WindowIsResizableAndBlueWithTheTitleCaption) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tarvo Quinzo 4"));
     EXPECT_EQ(form.size(), QSize(651, 673));
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.scale(), 1.0);
+    EXPECT_EQ(form.minimumSize(), WindowGeometry::minimumSize());
+    EXPECT_GT(form.maximumWidth(), 4000);
+    EXPECT_GT(form.maximumHeight(), 4000);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form.isWindow());
-    const QImage img = form.grab().toImage();
+    const QImage img = form.grab().toImage().scaled(651, 673);
     EXPECT_EQ(img.pixel(300, 665), qRgb(0, 0, 255)) << "background below the board";
     // The menu hides the board's grid line at x = 130; its frame shades the blue a little.
     const QColor underMenu = img.pixelColor(130, 300);
@@ -198,7 +365,6 @@ TEST_F(TForm1Test, WindowIsFixedAndBlueWithTheTitleCaption) {
     EXPECT_EQ(chat.size(), QSize(339, 222));
     EXPECT_EQ(chat.minimumSize(), chat.maximumSize());
     EXPECT_EQ(chat.pos(), QPoint(602, 335));
-    EXPECT_EQ(form.pos(), QPoint(380, 224));
 }
 
 // Start-up: the board is painted and locked under the menu, and the chat window waits
@@ -561,6 +727,59 @@ TEST(TForm1BoxTest, ABoxStillOpenWhenTheWindowGoesDoesNothing) {
     QTest::qWait(10);
     EXPECT_FALSE(closed);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace tq4::test
+
+namespace tq4::test {
+namespace {
+
+// The window's size and place kept in the settings file: the first start inside the
+// screen, the next where the window was closed, a place left off the screen brought back,
+// and a second copy running beside the first, not on top of it.
+TEST(TForm1Place, OpensWhereItWasClosedInsideTheScreenAndAwayFromAnotherCopy) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QSettings settings(folder.filePath(QStringLiteral("tarvoquinzo4.conf")), QSettings::IniFormat);
+    RecordingWorld world;
+    RandomSource random{1};
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    auto open = [&](std::unique_ptr<TForm1>& form) {
+        form = std::make_unique<TForm1>(random, TForm1::Substitutes{&world, &world});
+        form->rememberPlace(settings);
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    };
+    std::unique_ptr<TForm1> first, second;
+    open(first);
+    EXPECT_TRUE(available.contains(first->frameGeometry())) << "the first start";
+    EXPECT_EQ(first->size().width() * 673, first->size().height() * 651)
+        << "the layout's proportions";
+    open(second);
+    EXPECT_TRUE(available.contains(second->frameGeometry()));
+    EXPECT_NE(second->pos(), first->pos()) << "a second copy beside the first";
+    second.reset();
+
+    const QRect left(available.topLeft() + QPoint(40, 30), QSize(520, 540));
+    first->setGeometry(left);
+    first->close();
+    EXPECT_EQ(settings.value(TForm1::geometryKey).toRect(), left);
+    EXPECT_FALSE(settings.value(TForm1::maximizedKey).toBool());
+    first.reset();
+    open(first);
+    EXPECT_EQ(first->geometry(), left) << "where it was closed";
+    EXPECT_NEAR(first->scale(), 520 / 651.0, 1e-9);
+    first.reset();
+
+    for (const QRect far : {QRect(available.bottomRight() + QPoint(200, 200), QSize(651, 673)),
+                            QRect(-3000, -3000, 520, 540)}) {
+        settings.setValue(TForm1::geometryKey, far);
+        open(first);
+        EXPECT_TRUE(available.contains(first->frameGeometry()))
+            << "brought back from " << far.x() << "," << far.y();
+        first.reset();
+    }
 }
 
 }  // namespace

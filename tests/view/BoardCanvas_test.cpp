@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QRgb>
+#include <cmath>
+#include <functional>
 
 namespace tq4 {
 namespace {
@@ -226,6 +228,137 @@ TEST_F(BoardCanvasTest, EveryChangeReportsItsArea) {
     const std::vector<QRect> waiter{QRect(66, 131, 63, 63), QRect(586, 586, 63, 63),
                                     QRect(0, 0, 651, 651)};
     EXPECT_EQ(areas, waiter);
+}
+
+// Paint sequences for the pictures drawn again at other sizes: a game's tokens, a fall's
+// erasures, a flash, and paints before the first empty board.
+struct Paints {
+    const char* name;
+    bool empty;  // starts from the empty board, else from the blank picture
+    std::function<void(BoardCanvas&)> paint;
+};
+const Paints kPaints[] = {
+    {"a game under way", true,
+     [](BoardCanvas& t) {
+         t.disegna_gettoni(0, 9, rosso);
+         t.disegna_gettoni(9, 0, giallo);
+         t.disegna_gettoni(4, 5, rosso);
+         t.disegna_gettoni(4, 4, giallo);
+     }},
+    {"a fall down a column", true,
+     [](BoardCanvas& t) {
+         for (int y = 0; y < 10; ++y) {
+             t.cancella_gettone(6, y - 1);
+             t.disegna_gettoni(6, y, giallo);
+         }
+     }},
+    {"a flash half way", true,
+     [](BoardCanvas& t) {
+         for (int x = 2; x < 6; ++x) t.disegna_gettoni(x, 9, rosso);
+         for (int x = 2; x < 6; ++x) t.cancella_gettone(x, 9);
+         t.disegna_gettoni(2, 9, giallo);
+     }},
+    {"paints on the blank picture", false,
+     [](BoardCanvas& t) {
+         t.disegna_gettoni(1, 1, rosso);
+         t.cancella_gettone(2, 2);
+         t.disegna_gettoni(3, 3, giallo);
+         t.cancella_gettone(3, 3);
+     }},
+};
+
+// Drawn again at the canvas's own size, the paints give the canvas's picture, pixel for
+// pixel: what the screen shows at the default size is what the game painted.
+TEST(BoardRender, AtTheCanvasSizeIsTheCanvasPicture) {
+    for (const Paints& p : kPaints) {
+        SCOPED_TRACE(p.name);
+        BoardCanvas t;
+        if (p.empty) t.paintEmptyGrid();
+        p.paint(t);
+        const BoardCanvas::Geometry own(651);
+        EXPECT_EQ(t.render(own), t.image());
+        // Drawn change by change, as the widget does.
+        BoardCanvas u;
+        QImage picture = u.render(own);
+        u.onChange = [&](const QRect& area) { u.renderArea(picture, own, area); };
+        if (p.empty) u.paintEmptyGrid();
+        p.paint(u);
+        EXPECT_EQ(picture, t.image());
+    }
+}
+
+// At twice the size every line, disc and rim is twice as wide, drawn at that size: the
+// circle's edge is finer than a 1-pixel picture enlarged.
+TEST(BoardRender, AtTwiceTheSizeTheShapesAreDrawnFinely) {
+    BoardCanvas t;
+    t.paintEmptyGrid();
+    t.disegna_gettoni(0, 9, rosso);
+    t.disegna_gettoni(9, 0, giallo);
+    const BoardCanvas::Geometry g(1302);
+    const QImage big = t.render(g);
+    ASSERT_EQ(big.size(), QSize(1302, 1302));
+    for (int k = 0; k <= 10; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(g.lineAt(k), 130 * k);
+        EXPECT_EQ(big.pixel(130 * k, 65), kGrey);
+        EXPECT_EQ(big.pixel(130 * k + 1, 65), kGrey);
+        EXPECT_EQ(big.pixel(65, 130 * k + 1), kGrey);
+    }
+    EXPECT_EQ(big.pixel(2, 2), kBlue);
+    EXPECT_EQ(g.diameter(), 126);
+    // Along the middle row of the red disc, box (2, 1172): black, black, red ..., black, black.
+    const int l = 2, t0 = 130 * 9 + 2, mid = t0 + 63;
+    EXPECT_EQ(big.pixel(l - 1, mid), kGrey);
+    EXPECT_EQ(big.pixel(l, mid), kBlack);
+    EXPECT_EQ(big.pixel(l + 1, mid), kBlack);
+    EXPECT_EQ(big.pixel(l + 2, mid), kRedPixel);
+    EXPECT_EQ(big.pixel(l + 123, mid), kRedPixel);
+    EXPECT_EQ(big.pixel(l + 124, mid), kBlack);
+    EXPECT_EQ(big.pixel(l + 125, mid), kBlack);
+    EXPECT_EQ(big.pixel(l + 126, mid), kBlue);
+    EXPECT_EQ(big.pixel(l + 62, t0 + 1), kBlack);
+    EXPECT_EQ(big.pixel(l + 63, t0 + 62), kRedPixel) << "centre";
+    // An enlarged picture fills whole 2 x 2 blocks; the circle drawn at this size does not.
+    const QImage enlarged = t.image().scaled(1302, 1302);
+    EXPECT_NE(big, enlarged);
+    int mixedBlocks = 0;
+    for (int y = 0; y < 1302; y += 2)
+        for (int x = 0; x < 1302; x += 2) {
+            const QRgb a = big.pixel(x, y);
+            mixedBlocks += big.pixel(x + 1, y) != a || big.pixel(x, y + 1) != a ||
+                           big.pixel(x + 1, y + 1) != a;
+        }
+    EXPECT_GT(mixedBlocks, 50);
+}
+
+// At any size: eleven lines, none lost, the same disc in every cell, never on a line, and
+// every pixel of the picture maps to a canvas pixel of the column it shows.
+TEST(BoardRender, EverySizeKeepsTheGridAndMapsPixelsToTheirColumns) {
+    for (int side : {391, 416, 520, 651, 652, 899, 1205, 1302, 1953}) {
+        SCOPED_TRACE(side);
+        BoardCanvas t;
+        t.paintEmptyGrid();
+        for (int x = 0; x < 10; ++x) t.disegna_gettoni(x, x, x % 2);
+        const BoardCanvas::Geometry g(side);
+        const QImage picture = t.render(g);
+        EXPECT_EQ(g.lineAt(10) + g.line(), side) << "the closing line is the last pixel";
+        EXPECT_EQ(g.line(), std::max(1, int(std::lround(side / 651.0))));
+        for (int k = 0; k < 10; ++k) {
+            EXPECT_GT(g.lineAt(k + 1) - g.lineAt(k), g.line()) << "cells between the lines";
+            const QRect box = g.discBox(k, k);
+            EXPECT_EQ(box.width(), g.diameter());
+            EXPECT_GT(box.left(), g.lineAt(k) + g.line() - 1);
+            EXPECT_LT(box.right(), g.lineAt(k + 1)) << "the disc leaves the next line alone";
+            EXPECT_EQ(picture.pixel(box.center()), k % 2 ? kRedPixel : kYellowPixel);
+        }
+        int column = 0;
+        for (int p = 0; p < side; ++p) {
+            while (column < 10 && p >= g.lineAt(column + 1)) ++column;
+            const int c = g.toCanvas(p);
+            ASSERT_EQ(c / 65, column) << "pixel " << p;
+            ASSERT_EQ(picture.pixel(p, 3) == kGrey, c % 65 == 0) << "pixel " << p;
+        }
+    }
 }
 
 TEST(TokenColour, GialloIsYellowAndRossoIsRed) {

@@ -664,6 +664,14 @@
         <source>Ripeti</source>
         <translation>Redo</translation>
     </message>
+    <message>
+        <source>Statistiche</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Suoni</source>
+        <translation>Sounds</translation>
+    </message>
 </context>
 <context>
     <name>tq4::TForm2</name>

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "StatisticsBox.h"
+
 namespace tq4 {
 
 namespace {
@@ -31,6 +33,12 @@ Program::Program(Options options)
     Form1.game.onCue = [this](Cue cue) {
         sounds.play(cue == Cue::Landed ? Sound::Drop : cue == Cue::Line ? Sound::Win : Sound::Draw);
     };
+    Form1.soundButton->setChecked(sounds.isEnabled());
+    QObject::connect(Form1.soundButton, &QPushButton::toggled, &sounds, &SoundPlayer::setEnabled);
+    QObject::connect(Form1.statisticsButton, &QPushButton::clicked, &Form1, [this] {
+        auto* box = new StatisticsBox(statistics, &Form1);
+        box->open();
+    });
     Form1.Form2 = &Form2;
     Form1.disconnectIrc = [this] { client.disconnectFromServer(); };
     QObject::connect(Form1.Button7, &QPushButton::clicked, &irc, [this] { irc.Button7Click(); });

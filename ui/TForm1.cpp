@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -186,6 +186,18 @@ const TForm1::ControlEntry kControls[] = {
      {232, 288, 145, 25},
      QT_TRANSLATE_NOOP("tq4::TForm1", "Torna al gioco"),
      false},
+    {"statisticsButton",
+     Kind::Button,
+     "GroupBox2",
+     {232, 248, 145, 25},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Statistiche"),
+     true},
+    {"soundButton",
+     Kind::Button,
+     "GroupBox2",
+     {232, 344, 145, 25},
+     QT_TRANSLATE_NOOP("tq4::TForm1", "Suoni"),
+     true},
     {"rulesButton",
      Kind::Button,
      "GroupBox2",
@@ -311,6 +323,11 @@ QWidget* createControl(const TForm1::ControlEntry& c, QWidget* parent, BoardCanv
 
 }  // namespace
 
+std::array<QPushButton*, 9> TForm1::menuButtons() const {
+    return {Button1,     Button2,     Button3,     Button5, statisticsButton,
+            soundButton, rulesButton, aboutButton, Button4};
+}
+
 std::span<const TForm1::ControlEntry> TForm1::layout() {
     return kControls;
 }
@@ -379,15 +396,17 @@ void TForm1::build() {
     Button12->setFocusPolicy(Qt::TabFocus);
     Memo2->setReadOnly(true);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    for (QPushButton* b : {Button1, Button2, Button3, Button5, rulesButton, aboutButton, Button4})
-        b->setStyleSheet(focusFrameStyle(focusFrame_));
+    for (QPushButton* b : menuButtons()) b->setStyleSheet(focusFrameStyle(focusFrame_));
+    // A toggle: pressed in while the sounds are on.
+    soundButton->setCheckable(true);
 
     connectControls();
 
     // Tab goes down the menu, then the panel's controls when it is open.
-    QWidget* tabOrder[] = {Button1, Button2,  Button3,  Button5,  rulesButton, aboutButton,
-                           Button4, Edit1,    Button7,  Button11, Button10,    Button9,
-                           Memo2,   ListBox2, Button13, Button8,  Edit2,       Button6};
+    QWidget* tabOrder[] = {Button1,     Button2,     Button3,     Button5, statisticsButton,
+                           soundButton, rulesButton, aboutButton, Button4, Edit1,
+                           Button7,     Button11,    Button10,    Button9, Memo2,
+                           ListBox2,    Button13,    Button8,     Edit2,   Button6};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -415,6 +434,8 @@ void TForm1::bindControls(const QHash<QString, QWidget*>& made) {
     assign(Button2, "Button2");
     assign(Button3, "Button3");
     assign(Button5, "Button5");
+    assign(statisticsButton, "statisticsButton");
+    assign(soundButton, "soundButton");
     assign(rulesButton, "rulesButton");
     assign(aboutButton, "aboutButton");
     assign(Button4, "Button4");
@@ -498,7 +519,7 @@ void TForm1::applyScale() {
     for (QLabel* l : {Label6, Label7}) l->setFont(titleFont(l == Label7, scale_));
     Label6->setContentsMargins(WindowGeometry::scaled(8, scale_), 0, 0, 0);
     const int focusFrame = std::max(1, WindowGeometry::scaled(2, scale_));
-    for (QPushButton* b : {Button1, Button2, Button3, Button5, rulesButton, aboutButton, Button4}) {
+    for (QPushButton* b : menuButtons()) {
         if (focusFrame != focusFrame_) b->setStyleSheet(focusFrameStyle(focusFrame));
         // A style sheet keeps the font that the button had when it was given it.
         b->setFont(font());
@@ -585,8 +606,7 @@ void TForm1::updateKeys() {
     // The board takes the keys while it can be seen; the menuShown's buttons while the panel
     // does not cover them.
     Image1->setFocusPolicy(menuShown ? Qt::NoFocus : Qt::StrongFocus);
-    for (QPushButton* b : {Button1, Button2, Button3, Button5, rulesButton, aboutButton, Button4})
-        b->setFocusPolicy(panel ? Qt::NoFocus : Qt::StrongFocus);
+    for (QPushButton* b : menuButtons()) b->setFocusPolicy(panel ? Qt::NoFocus : Qt::StrongFocus);
     const bool atThisPc =
         !menuShown && (game.mode() == Mode::TwoPlayers || game.mode() == Mode::AgainstComputer);
     newGameAction->setEnabled(atThisPc);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -175,6 +176,8 @@ public:
     // Beside the turn label: against the computer, the colours of the two sides; the score.
     QLabel* coloursLabel;
     QLabel* scoreLabel;
+    QPushButton* statisticsButton;  // "Statistiche": the box of the games kept between runs
+    QPushButton* soundButton;       // "Suoni": on while pressed in
     QPushButton* rulesButton;
     QPushButton* aboutButton;
     QAction* newGameAction;
@@ -197,6 +200,8 @@ protected:
 
 private:
     void build();
+    // The buttons of the menu, top to bottom.
+    std::array<QPushButton*, 9> menuButtons() const;
     // Places and sizes the controls and their fonts for the window's size.
     void applyScale();
     // While the window opens: once the window manager has put its frame round it, the

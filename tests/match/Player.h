@@ -61,7 +61,7 @@ public:
         c.floodBurst = 1000;  // the test servers do not throttle; neither need we
         o.connection = c;
         program = std::make_unique<Program>(o);
-        program->sounds.setEnabled(false);
+        program->Form1.soundButton->setChecked(false);  // silent, through the toggle
         program->irc.timeFormat = QStringLiteral("HH:mm:ss");
         program->Form1.show();
     }

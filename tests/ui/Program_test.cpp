@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "StatisticsBox.h"
 #include "recorders.h"
 
 namespace tq4::test {
@@ -22,7 +23,7 @@ protected:
         o.substitutes.dialogs = &world;
         o.settingsPath = path();
         program = std::make_unique<Program>(o);
-        program->sounds.setEnabled(false);
+        program->Form1.soundButton->setChecked(false);  // silent, through the toggle
         program->Form1.show();
     }
     QString path() const { return dir.filePath(QStringLiteral("tarvoquinzo4.conf")); }
@@ -55,6 +56,23 @@ TEST_F(ProgramTest, EveryGameOfThePlayerIsCountedAtOnce) {
     clickColumns("0000");  // the player stacks column 0 while the computer stacks 9
     EXPECT_EQ(kept().computer(ComputerLevel::Easy), (Statistics::Games{1, 0, 0}));
     EXPECT_EQ(kept().computer(ComputerLevel::Medium), (Statistics::Games{}));
+}
+
+// "Statistiche" opens the box of what is kept; "Suoni" is a toggle kept in the settings file.
+TEST_F(ProgramTest, TheMenuOpensTheStatisticsAndTogglesTheSounds) {
+    QTest::mouseClick(program->Form1.statisticsButton, Qt::LeftButton);
+    auto* box = program->Form1.findChild<StatisticsBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    box->close();
+
+    ASSERT_TRUE(program->Form1.soundButton->isCheckable());
+    EXPECT_FALSE(program->Form1.soundButton->isChecked()) << "off, as the test set it";
+    QTest::mouseClick(program->Form1.soundButton, Qt::LeftButton);
+    EXPECT_TRUE(program->sounds.isEnabled());
+    SettingsFile file(path());
+    EXPECT_TRUE(file.read().value(SoundPlayer::kEnabledKey).toBool());
 }
 
 }  // namespace

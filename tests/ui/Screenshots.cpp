@@ -58,7 +58,11 @@ int main(int argc, char** argv) {
         form.resize(size);
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
         const QString suffix = QString::fromLatin1(name) + QStringLiteral(".png");
-        ok = form.grab().save(dir.filePath(file((QStringLiteral("screenshot-") + QString::fromLatin1(name)).toLatin1().constData()))) && ok;
+        ok = form.grab().save(
+                 dir.filePath(file((QStringLiteral("screenshot-") + QString::fromLatin1(name))
+                                       .toLatin1()
+                                       .constData()))) &&
+             ok;
         if (!checks) continue;
         form.Action1Execute();
         ok = form.grab().save(dir.filePath(QStringLiteral("check-menu-") + suffix)) && ok;

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -34,7 +35,7 @@ Program::Program(Options options)
         sounds.play(cue == Cue::Landed ? Sound::Drop : cue == Cue::Line ? Sound::Win : Sound::Draw);
     };
     Form1.soundButton->setChecked(sounds.isEnabled());
-    QObject::connect(Form1.soundButton, &QPushButton::toggled, &sounds, &SoundPlayer::setEnabled);
+    QObject::connect(Form1.soundButton, &QCheckBox::toggled, &sounds, &SoundPlayer::setEnabled);
     QObject::connect(Form1.statisticsButton, &QPushButton::clicked, &Form1, [this] {
         auto* box = new StatisticsBox(statistics, &Form1);
         box->open();

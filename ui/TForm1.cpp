@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -193,9 +194,9 @@ const TForm1::ControlEntry kControls[] = {
      QT_TRANSLATE_NOOP("tq4::TForm1", "Statistiche"),
      true},
     {"soundButton",
-     Kind::Button,
+     Kind::CheckBox,
      "GroupBox2",
-     {232, 344, 145, 25},
+     {264, 344, 81, 25},
      QT_TRANSLATE_NOOP("tq4::TForm1", "Suoni"),
      true},
     {"rulesButton",
@@ -307,6 +308,8 @@ QWidget* createControl(const TForm1::ControlEntry& c, QWidget* parent, BoardCanv
             b->setAutoDefault(false);
             return b;
         }
+        case Kind::CheckBox:
+            return new QCheckBox(text, parent);
         case Kind::GroupBox:
             return new QGroupBox(text, parent);
         case Kind::Panel:
@@ -323,9 +326,9 @@ QWidget* createControl(const TForm1::ControlEntry& c, QWidget* parent, BoardCanv
 
 }  // namespace
 
-std::array<QPushButton*, 9> TForm1::menuButtons() const {
-    return {Button1,     Button2,     Button3,     Button5, statisticsButton,
-            soundButton, rulesButton, aboutButton, Button4};
+std::array<QPushButton*, 8> TForm1::menuButtons() const {
+    return {Button1,          Button2,     Button3,     Button5,
+            statisticsButton, rulesButton, aboutButton, Button4};
 }
 
 std::span<const TForm1::ControlEntry> TForm1::layout() {
@@ -397,8 +400,6 @@ void TForm1::build() {
     Memo2->setReadOnly(true);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (QPushButton* b : menuButtons()) b->setStyleSheet(focusFrameStyle(focusFrame_));
-    // A toggle: pressed in while the sounds are on.
-    soundButton->setCheckable(true);
 
     connectControls();
 
@@ -607,6 +608,7 @@ void TForm1::updateKeys() {
     // does not cover them.
     Image1->setFocusPolicy(menuShown ? Qt::NoFocus : Qt::StrongFocus);
     for (QPushButton* b : menuButtons()) b->setFocusPolicy(panel ? Qt::NoFocus : Qt::StrongFocus);
+    soundButton->setFocusPolicy(panel ? Qt::NoFocus : Qt::StrongFocus);
     const bool atThisPc =
         !menuShown && (game.mode() == Mode::TwoPlayers || game.mode() == Mode::AgainstComputer);
     newGameAction->setEnabled(atThisPc);

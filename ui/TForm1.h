@@ -23,6 +23,7 @@
 #include "interfaces.h"
 
 class QAction;
+class QCheckBox;
 class QCloseEvent;
 class QLockFile;
 class QSettings;
@@ -49,7 +50,17 @@ class TForm1 : public QWidget, public Dialogs, public TurnLabel {
 public:
     // One control of the window as the layout creates it.
     struct ControlEntry {
-        enum class Kind { Image, Label, Button, GroupBox, Panel, LineEdit, Memo, ListBox };
+        enum class Kind {
+            Image,
+            Label,
+            Button,
+            CheckBox,
+            GroupBox,
+            Panel,
+            LineEdit,
+            Memo,
+            ListBox
+        };
         const char* name;
         Kind kind;
         const char* parent;  // the object name of its parent; "Form1" is the window
@@ -177,7 +188,7 @@ public:
     QLabel* coloursLabel;
     QLabel* scoreLabel;
     QPushButton* statisticsButton;  // "Statistiche": the box of the games kept between runs
-    QPushButton* soundButton;       // "Suoni": on while pressed in
+    QCheckBox* soundButton;         // "Suoni": ticked while the sounds are on
     QPushButton* rulesButton;
     QPushButton* aboutButton;
     QAction* newGameAction;
@@ -201,7 +212,7 @@ protected:
 private:
     void build();
     // The buttons of the menu, top to bottom.
-    std::array<QPushButton*, 9> menuButtons() const;
+    std::array<QPushButton*, 8> menuButtons() const;
     // Places and sizes the controls and their fonts for the window's size.
     void applyScale();
     // While the window opens: once the window manager has put its frame round it, the

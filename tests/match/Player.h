@@ -5,6 +5,7 @@
 // players run in one process and a test drives them with real clicks.
 
 #include <gtest/gtest.h>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>

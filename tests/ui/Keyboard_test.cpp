@@ -187,9 +187,9 @@ TEST_F(KeyboardTest, TheFocusStartsOnTheFirstButtonAndSkipsCoveredControls) {
         EXPECT_FALSE(covered(w)) << w->objectName().toStdString();
         seen.insert(w->objectName());
     }
-    EXPECT_EQ(seen, (std::set<QString>{"Button1", "LevelBox", "Button2", "Button3",
-                                       "statisticsButton", "soundButton", "rulesButton",
-                                       "aboutButton", "Button4"}));
+    EXPECT_EQ(seen,
+              (std::set<QString>{"Button1", "LevelBox", "Button2", "Button3", "statisticsButton",
+                                 "soundButton", "rulesButton", "aboutButton", "Button4"}));
     press(form.Button3);
     for (int i = 0; i < 30; ++i) {
         key(Qt::Key_Tab);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,9 +68,9 @@ TEST_F(ProgramTest, TheMenuOpensTheStatisticsAndTogglesTheSounds) {
     EXPECT_EQ(box->windowModality(), Qt::WindowModal);
     box->close();
 
-    ASSERT_TRUE(program->Form1.soundButton->isCheckable());
     EXPECT_FALSE(program->Form1.soundButton->isChecked()) << "off, as the test set it";
-    QTest::mouseClick(program->Form1.soundButton, Qt::LeftButton);
+    QCheckBox* sounds = program->Form1.soundButton;
+    QTest::mouseClick(sounds, Qt::LeftButton, {}, QPoint(8, sounds->height() / 2));
     EXPECT_TRUE(program->sounds.isEnabled());
     SettingsFile file(path());
     EXPECT_TRUE(file.read().value(SoundPlayer::kEnabledKey).toBool());

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -27,7 +28,7 @@ namespace {
 using TForm1Test = WindowTest;
 
 QString textOf(const QWidget* w) {
-    if (auto* b = qobject_cast<const QPushButton*>(w)) return b->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
     if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
     if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();

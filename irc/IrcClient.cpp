@@ -119,6 +119,7 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
     closePending_ = false;
     sslErrors_.clear();
     caseMapping_ = CaseMapping::Rfc1459;
+    answers_.setCaseMapping(caseMapping_);
     memberPrefixes_ = QStringLiteral("@+");
     channels_.clear();
     lines_.clear();
@@ -832,6 +833,7 @@ void IrcClient::handleIsupport(const IrcMessage& msg) {
                 qCInfo(lcIrc) << "unknown CASEMAPPING" << value << "- using rfc1459";
             }
             caseMapping_ = m.value_or(CaseMapping::Rfc1459);
+            answers_.setCaseMapping(caseMapping_);
             for (const auto& c : channels_) c->setCaseMapping(caseMapping_);
         } else if (key == u"PREFIX") {
             // PREFIX=(ov)@+ : the marks are what follows the parenthesis, and only those are
@@ -879,8 +881,12 @@ void IrcClient::handleCtcp(const QString& from, const QString& text) {
     } else {
         return;  // ACTION, DCC and the rest get no answer
     }
-    // An automatic answer: a user who floods the client with queries cannot make it flood
-    // the server in turn, nor hold the user's own lines back.
+    // An automatic answer: a user who floods the client with queries gets one answer a
+    // window and cannot make it flood the server in turn, nor hold the user's own lines back.
+    if (!answers_.take(from)) {
+        qCDebug(lcIrc) << "no answer to" << from << "'s" << word << ": answered lately";
+        return;
+    }
     QString reply = QChar(kCtcpDelimiter) + word.toString();
     if (!answer.isEmpty()) reply += u' ' + answer;
     reply += QChar(kCtcpDelimiter);

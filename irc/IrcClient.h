@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "AnswerBudget.h"
 #include "CaseMapping.h"
 #include "FloodQueue.h"
 #include "IrcChannel.h"
@@ -82,7 +83,9 @@ struct ConnectionSettings {
 // throws is logged and reading goes on.
 //
 // Every outgoing line goes through sendLine(), which refuses CR, LF and NUL in parameters
-// and lines over 512 bytes, and through a flood queue.
+// and lines over 512 bytes, and through a flood queue. Answers that nobody typed (to CTCP
+// queries here, and the program's own through mayAnswer()) share one AnswerBudget and go on
+// the queue's automatic lane.
 class IrcClient : public QObject {
     Q_OBJECT
 
@@ -160,8 +163,14 @@ public:
     // Handles one line as if it had just been received (the test and fuzzing entry).
     void handleLine(QByteArrayView line);
 
-    // Test hook: the clock of the flood queue.
+    // True when an automatic answer may go to nick now, and counts it: one budget for the
+    // CTCP answers and every answer the program sends on its own, at most one per sender in
+    // AnswerBudget::kWindowMs. Send the answer with Priority::Automatic.
+    bool mayAnswer(QStringView nick) { return answers_.take(nick); }
+
+    // Test hooks: the clocks of the flood queue and of the answers' budget.
     void setFloodClock(FloodQueue::Clock clock) { flood_.setClock(std::move(clock)); }
+    void setAnswerClock(AnswerBudget::Clock clock) { answers_.setClock(std::move(clock)); }
 
 Q_SIGNALS:
     void statusChanged(tq4::irc::IrcClient::Status status);
@@ -279,6 +288,7 @@ private:
     bool closePending_ = false;
 
     FloodQueue flood_;
+    AnswerBudget answers_;
     QTimer floodTimer_;
     QTimer connectTimer_;
     QTimer idleTimer_;

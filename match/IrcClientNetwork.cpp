@@ -161,6 +161,10 @@ QStringList IrcClientNetwork::pieces(const QString& target, const QString& text)
     return irc::IrcClient::splitMessage(target, text);
 }
 
+bool IrcClientNetwork::mayAnswer(const QString& nick) {
+    return client_.mayAnswer(nick);
+}
+
 void IrcClientNetwork::join(const QString& channel, const QString& key) {
     client_.join(channel, key);
 }

@@ -35,6 +35,7 @@ public:
     Status status() const override;
     void send(const QString& target, const QString& text, Traffic traffic) override;
     QStringList pieces(const QString& target, const QString& text) const override;
+    bool mayAnswer(const QString& nick) override;
     void join(const QString& channel, const QString& key = {}) override;
     void part(const QString& channel) override;
     QString currentNick() const override;

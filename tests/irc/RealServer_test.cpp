@@ -87,7 +87,7 @@ protected:
 };
 
 std::string kindName(const ::testing::TestParamInfo<Kind>& info) {
-    return IrcServerProcess::name(info.param).toStdString();
+    return IrcServerProcess::name(info.param).replace(u'-', u'_').toStdString();
 }
 
 // The whole lobby path the game takes: register, the keyed lobby, member lists from the
@@ -295,5 +295,70 @@ TEST(LinkedServers, LobbyAndMessagesCrossTheLink) {
     bob.client.sendMessage(QStringLiteral("Anna"), QStringLiteral("5"));
     ASSERT_TRUE(anna.waitFor(QStringLiteral("privateMessage Bob 5")));
 }
+
+}  // namespace
+
+namespace {
+
+class ThrottlingServer : public ::testing::TestWithParam<Kind> {
+protected:
+    void SetUp() override {
+        if (!IrcServerProcess::available(GetParam()))
+            GTEST_SKIP() << qPrintable(IrcServerProcess::binary(GetParam())) << " missing";
+    }
+};
+
+// Strangers flood the player with CTCP PINGs on servers that pace their clients (ngircd and
+// ircd-hybrid as Debian ships them), and the client keeps its own pacing: no stranger gets
+// more than one answer, and the player's move, sent while answers still wait to go,
+// overtakes them.
+TEST_P(ThrottlingServer, TheOwnMoveIsNotHeldBehindACtcpFlood) {
+    IrcServerProcess::Options options;
+    options.debianLimits = true;
+    auto server = IrcServerProcess::start(GetParam(), options);
+    ASSERT_TRUE(server);
+    Player anna(QStringLiteral("Anna"));
+    ConnectionSettings s = anna.settings(server->host(), server->port());
+    s.floodIntervalMs = ConnectionSettings().floodIntervalMs;
+    anna.client.connectToServer(s);
+    ASSERT_TRUE(anna.waitFor(QStringLiteral("ready")));
+    RawIrcClient bruno(server->host(), server->port());
+    ASSERT_TRUE(bruno.connectToServer());
+    ASSERT_TRUE(bruno.registerAs("Bruno"));
+    std::vector<std::unique_ptr<RawIrcClient>> strangers;
+    for (int i = 0; i < 10; ++i) {
+        strangers.push_back(std::make_unique<RawIrcClient>(server->host(), server->port()));
+        ASSERT_TRUE(strangers.back()->connectToServer());
+        strangers.back()->sendRegistration("Estr" + QByteArray::number(i));
+    }
+    for (auto& c : strangers) ASSERT_TRUE(c->waitUntilReady());
+
+    int answers = 0;
+    QObject::connect(&anna.client, &IrcClient::lineSent, [&](const QByteArray& line) {
+        if (line.startsWith("NOTICE Estr")) ++answers;
+    });
+    for (int round = 0; round < 3; ++round)
+        for (auto& c : strangers)
+            c->send("PRIVMSG Anna :\x01PING " + QByteArray::number(round) + "\x01");
+    // The first burst of answers is out; the rest wait in the client.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers >= 5; }, 10000));
+    const int answeredBeforeTheMove = answers;
+    anna.client.sendMessage(QStringLiteral("Bruno"), QStringLiteral("5"),
+                            tq4::irc::Priority::Immediate);
+    ASSERT_TRUE(
+        bruno.waitFor([](const QByteArray& l) { return l.endsWith(" PRIVMSG Bruno :5"); }, 10000));
+    // Answers waited when the move went, and went after it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers > answeredBeforeTheMove; }, 10000));
+    for (auto& c : strangers) {
+        c->waitFor([](const QByteArray&) { return false; }, 100);
+        int got = 0;
+        for (const QByteArray& l : c->history())
+            if (l.contains(" NOTICE " + c->nick() + " :\x01PING")) ++got;
+        EXPECT_LE(got, 1) << c->nick().constData();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ThrottlingServer, ::testing::Values(Kind::Ngircd, Kind::Hybrid),
+                         kindName);
 
 }  // namespace

@@ -507,6 +507,38 @@ TEST_P(Ctcp, AnsweredByNoticeOrNotAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Ctcp, ::testing::ValuesIn(ctcpCases), caseName<CtcpCase>);
 
+// One sender got 13 PING echoes in 8 s: a burst of queries from one sender gets one answer a
+// window, whatever their kinds, and the program's own answers come out of the same budget.
+TEST_F(Scripted, CtcpAnswersShareOneBudgetPerSender) {
+    ConnectionSettings s = settingsFor(server.port());
+    s.floodIntervalMs = 1;  // the pacing is not what holds the answers back
+    ASSERT_TRUE(connectAndWaitReady(s));
+    qint64 now = 0;
+    client.setAnswerClock([&] { return now; });
+    auto marker = [&](int i) {
+        server.send(":Eva!u@h PRIVMSG Anna :\x01PING marker" + QByteArray::number(i) + "\x01");
+        return !server.waitForLine("NOTICE Eva :\x01PING marker" + QByteArray::number(i)).isEmpty();
+    };
+    for (int i = 0; i < 13; ++i)
+        server.send(":Bob!u@h PRIVMSG Anna :\x01PING " + QByteArray::number(i) + "\x01");
+    server.send(":Bob!u@h PRIVMSG Anna :\x01VERSION\x01");
+    ASSERT_TRUE(marker(0));
+    EXPECT_EQ(startingWith(server.received, "NOTICE Bob"),
+              QList<QByteArray>{"NOTICE Bob :\x01PING 0\x01"});
+    EXPECT_FALSE(client.mayAnswer(u"bob")) << "the program's answer comes from the same budget";
+    EXPECT_TRUE(client.mayAnswer(u"Carla"));
+
+    now += tq4::irc::AnswerBudget::kWindowMs;
+    server.send(":Bob!u@h PRIVMSG Anna :\x01VERSION\x01");
+    server.send(":Bob!u@h PRIVMSG Anna :\x01PING 99\x01");
+    server.send(":Carla!u@h PRIVMSG Anna :\x01VERSION\x01");
+    ASSERT_TRUE(marker(1));
+    EXPECT_EQ(startingWith(server.received, "NOTICE Bob"),
+              (QList<QByteArray>{"NOTICE Bob :\x01PING 0\x01", "NOTICE Bob :\x01VERSION 1\x01"}));
+    EXPECT_EQ(startingWith(server.received, "NOTICE Carla"),
+              QList<QByteArray>{"NOTICE Carla :\x01VERSION 1\x01"});
+}
+
 TEST_F(Scripted, RefusedTextPutsNothingOnTheWire) {
     ASSERT_TRUE(connectAndWaitReady(settingsFor(server.port())));
     EXPECT_FALSE(client.sendMessage(QStringLiteral("Bob"), QStringLiteral("ciao\r\nQUIT :bye")));

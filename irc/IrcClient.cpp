@@ -112,6 +112,8 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
     readySent_ = false;
     triedNicks_.clear();
     takenLength_ = 0;
+    fitLength_ = 0;
+    nicknameRefusals_.clear();
     lastError_.clear();
     closeCause_ = CloseCause::User;
     closeDetail_.clear();
@@ -767,18 +769,24 @@ bool IrcClient::retryNickname(int code, const IrcMessage& msg) {
     // form here: its length is the server's limit, and the next choice must fit it, or it
     // would be cut to the same refused name. A nickname refused as taken (433) had a length
     // the server accepts: a longer second choice refused as erroneous (432) is tried again
-    // cut to that length.
+    // cut to that length. Other servers refuse a long nickname as erroneous before they say
+    // their limit (in 005, after the welcome): the next choice is cut to RFC 1459's nine
+    // characters, which every server takes, unless the limit is known from before.
     const QString refused = msg.params.size() > 2 ? msg.params[1] : QString();
+    nicknameRefusals_.append({code, currentNick_, refused.isEmpty() ? currentNick_ : refused});
     const bool cut = !refused.isEmpty() && refused.size() < currentNick_.size() &&
                      currentNick_.startsWith(refused, Qt::CaseInsensitive);
-    int limit = nickLength();
+    int limit = nickLength() > 0 ? nickLength() : fitLength_;
     if (cut) {
         limit = int(refused.size());
     } else if (code == 433) {
         takenLength_ = std::max(takenLength_, int(currentNick_.size()));
     } else if (code == 432 && takenLength_ > 0 && currentNick_.size() > takenLength_) {
         limit = takenLength_;
+    } else if (code == 432 && limit <= 0 && currentNick_.size() > kRfc1459NickLength) {
+        limit = kRfc1459NickLength;
     }
+    fitLength_ = limit;
     triedNicks_.append(currentNick_);
     constexpr qsizetype kMaxTries = 3;
     const QString next = fittedAltNick(limit);

@@ -44,6 +44,15 @@ enum class ConnectError {
     NicknameRefused,     // every nickname tried was refused (the detail is the server's text)
 };
 
+// A nickname the server refused during a registration: the reply (431, 432 or 433), the
+// nickname sent, and the one the reply named, which is the cut form when the server cuts
+// long nicknames before it compares them.
+struct NicknameRefusal {
+    int code = 0;
+    QString sent;
+    QString named;
+};
+
 // Why a connection that had become ready ended without disconnectFromServer().
 enum class LossReason {
     ServerClosed,  // the server closed it (the detail is the text of its ERROR line, if any)
@@ -151,6 +160,11 @@ public:
     // The longest nickname this server takes (its NICKLEN, remembered from an earlier welcome
     // of the same host and port during this run); 0 while unknown.
     int nickLength() const;
+    // The nicknames refused during the last registration, in order.
+    const QList<NicknameRefusal>& nicknameRefusals() const { return nicknameRefusals_; }
+    // RFC 1459's longest nickname, which every server takes: the length a second choice is
+    // cut to when a longer nickname was refused and the server's own limit is not known.
+    static constexpr int kRfc1459NickLength = 9;
 
     // Channel records in the order they were joined.
     const std::vector<std::unique_ptr<IrcChannel>>& channels() const { return channels_; }
@@ -270,7 +284,9 @@ private:
     bool readySent_ = false;
     QStringList triedNicks_;  // nicknames refused during this registration
     int takenLength_ = 0;     // the longest of them refused as taken (a length it accepts)
-    QString lastError_;       // the text of the server's last ERROR line
+    int fitLength_ = 0;       // the length the next choices are cut to (0: none)
+    QList<NicknameRefusal> nicknameRefusals_;
+    QString lastError_;  // the text of the server's last ERROR line
     CloseCause closeCause_ = CloseCause::User;
     QString closeDetail_;
     QStringList pongTokens_;           // PINGs of the current read, answered once each after it

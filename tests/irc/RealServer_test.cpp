@@ -247,9 +247,10 @@ TEST_P(RealServer, TakenNicknameFallsBackToTheSecond) {
 
 INSTANTIATE_TEST_SUITE_P(, RealServer, ::testing::Values(Kind::Ngircd, Kind::Inspircd), kindName);
 
-// ngircd as Debian ships it takes nicknames of at most 9 characters. A longer one is refused
-// with the server's own words; a second player whose 9-character name is taken gets a second
-// choice that fits, and the client follows the name the server confirmed.
+// ngircd as Debian ships it takes nicknames of at most 9 characters and refuses a longer one
+// outright (432) before it says its limit: the second choice is cut to nine, and a second
+// player whose 9-character name is taken gets a second choice that fits too; the client
+// follows the name the server confirmed.
 TEST(DebianLimits, NgircdNicknamesOfNineCharacters) {
     if (!IrcServerProcess::available(Kind::Ngircd)) GTEST_SKIP() << "ngircd missing";
     IrcServerProcess::Options options;
@@ -259,9 +260,12 @@ TEST(DebianLimits, NgircdNicknamesOfNineCharacters) {
 
     Player tooLong(QStringLiteral("Bartolomeo"));
     tooLong.client.connectToServer(tooLong.settings(server->host(), server->port()));
-    ASSERT_TRUE(tooLong.waitForPrefix(QStringLiteral("connectFailed NicknameRefused")));
-    EXPECT_TRUE(tooLong.log.only({"connectFailed"}).first().contains(QStringLiteral("9")))
-        << qPrintable(tooLong.log.only({"connectFailed"}).first());
+    ASSERT_TRUE(tooLong.waitFor(QStringLiteral("ready")));
+    EXPECT_EQ(tooLong.client.currentNick(), QStringLiteral("Bartolo_2"));
+    ASSERT_EQ(tooLong.client.nicknameRefusals().size(), 1);
+    EXPECT_EQ(tooLong.client.nicknameRefusals()[0].code, 432);
+    EXPECT_TRUE(tooLong.log.only({"refused"}).isEmpty()) << "a refusal that was mended";
+    tooLong.client.disconnectFromServer();
 
     Player first(QStringLiteral("Bartolome")), second(QStringLiteral("Bartolome"));
     first.client.connectToServer(first.settings(server->host(), server->port()));
@@ -272,6 +276,32 @@ TEST(DebianLimits, NgircdNicknamesOfNineCharacters) {
     EXPECT_EQ(second.client.nickLength(), 9);
     second.client.join(kLobby, kKey);
     ASSERT_TRUE(second.waitFor(QStringLiteral("joined #TarvoBrelo4 []")));
+}
+
+// ircd-hybrid cuts a long nickname to its limit (15 as Debian ships it) without a word: the
+// client goes by the name of the welcome; when the cut name is taken, the second choice is
+// cut to fit, not to the same taken name.
+TEST(HybridNicknames, ACutNicknameIsFollowedAndTheSecondChoiceFits) {
+    if (!IrcServerProcess::available(Kind::Hybrid)) GTEST_SKIP() << "ircd-hybrid missing";
+    auto server = IrcServerProcess::start(Kind::Hybrid);
+    ASSERT_TRUE(server);
+    Player first(QStringLiteral("Giocatore_lungo_nome")),
+        second(QStringLiteral("Giocatore_lungo_nome"));
+    first.client.connectToServer(first.settings(server->host(), server->port()));
+    ASSERT_TRUE(first.waitFor(QStringLiteral("ready")));
+    EXPECT_EQ(first.client.currentNick(), QStringLiteral("Giocatore_lungo"));
+    EXPECT_EQ(first.client.nickLength(), 15);
+    first.client.join(kLobby, kKey);
+    ASSERT_TRUE(first.waitFor(QStringLiteral("joined #TarvoBrelo4 []")));
+
+    second.client.connectToServer(second.settings(server->host(), server->port()));
+    ASSERT_TRUE(second.waitFor(QStringLiteral("ready")));
+    EXPECT_EQ(second.client.currentNick(), QStringLiteral("Giocatore_lun_2"));
+    second.client.join(kLobby, kKey);
+    ASSERT_TRUE(second.waitFor(QStringLiteral("joined #TarvoBrelo4 []")));
+    ASSERT_TRUE(
+        first.waitFor(QStringLiteral("joinedBy Giocatore_lun_2 #TarvoBrelo4 "
+                                     "[Giocatore_lungo,Giocatore_lun_2]")));
 }
 
 // Players on two linked servers meet in one lobby.

@@ -194,6 +194,54 @@ TEST_F(Scripted, SecondChoiceTooLongIsTriedAgainAtTheTakenLength) {
     EXPECT_EQ(client.currentNick(), QStringLiteral("Bartolo_2"));
 }
 
+struct LongCase {
+    const char* name;
+    const char* nick;
+    int limit;                // the server refuses longer nicknames with 432
+    QList<QByteArray> nicks;  // the NICK lines the client sends
+};
+TQ4_PRINT_CASE_NAME(LongCase)
+
+// Servers that refuse a long nickname outright (ngircd: 432 "Nickname too long") say their
+// limit only after the welcome: the second choice is cut to RFC 1459's nine characters,
+// which every server takes, instead of growing by "_2" and being refused again.
+const LongCase longCases[] = {
+    {"nine, as ngircd ships", "Bartolomeo", 9, {"NICK Bartolomeo", "NICK Bartolo_2"}},
+    {"a longer limit", "GiovanniBattista", 12, {"NICK GiovanniBattista", "NICK Giovann_2"}},
+    {"nine characters fit", "Bartolome", 9, {"NICK Bartolome"}},
+};
+
+class NicknameTooLong : public Scripted, public ::testing::WithParamInterface<LongCase> {};
+
+TEST_P(NicknameTooLong, SecondChoiceFitsRfc1459sLength) {
+    server.autoWelcome = false;
+    server.onLine = [&](const QByteArray& line) {
+        if (!line.startsWith("NICK ")) return;
+        const QByteArray nick = line.mid(5);
+        if (nick.size() > GetParam().limit) {
+            server.send(":irc.scripted 432 * " + nick + " :Nickname too long, max. " +
+                        QByteArray::number(GetParam().limit) + " characters");
+        } else {
+            server.welcome(nick);
+        }
+    };
+    client.connectToServer(settingsFor(server.port(), GetParam().nick));
+    ASSERT_TRUE(waitForEvent(QStringLiteral("ready")));
+    EXPECT_EQ(startingWith(server.received, "NICK"), GetParam().nicks);
+    EXPECT_EQ(client.currentNick(), QString::fromLatin1(GetParam().nicks.last().mid(5)));
+    QStringList refusals;
+    for (const tq4::irc::NicknameRefusal& r : client.nicknameRefusals())
+        refusals << QStringLiteral("%1 %2 %3").arg(r.code).arg(r.sent, r.named);
+    EXPECT_EQ(refusals.size(), GetParam().nicks.size() - 1) << qPrintable(refusals.join(u','));
+    if (!refusals.isEmpty()) {
+        EXPECT_EQ(refusals.first(),
+                  QStringLiteral("432 %1 %1").arg(QLatin1String(GetParam().nick)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NicknameTooLong, ::testing::ValuesIn(longCases),
+                         caseName<LongCase>);
+
 // The server's NICKLEN, learnt at one welcome, shapes the second choice of the next connection.
 TEST_F(Scripted, NickLengthFromTheWelcomeIsUsedNextTime) {
     server.autoWelcome = false;

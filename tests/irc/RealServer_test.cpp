@@ -187,6 +187,9 @@ TEST_P(RealServer, CtcpVersionIsAnsweredAndNeverReachesTheProgram) {
     anna.client.connectToServer(anna.settings(server->host(), server->port()));
     ASSERT_TRUE(raw.waitUntilReady());
     ASSERT_TRUE(anna.waitFor(QStringLiteral("ready")));
+    // One answer per sender a window: the second query comes in the next.
+    qint64 now = 0;
+    anna.client.setAnswerClock([&] { return now; });
 
     raw.send("PRIVMSG Anna :\x01VERSION\x01");
     const auto version = raw.waitFor([](const QByteArray& l) {
@@ -194,6 +197,7 @@ TEST_P(RealServer, CtcpVersionIsAnsweredAndNeverReachesTheProgram) {
     });
     ASSERT_TRUE(version);
     EXPECT_TRUE(version->endsWith(" curioso :\x01VERSION 1\x01")) << version->constData();
+    now += tq4::irc::AnswerBudget::kWindowMs;
     raw.send(
         "PRIVMSG Anna :\x01"
         "CLIENTINFO\x01");

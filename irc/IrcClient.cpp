@@ -69,11 +69,13 @@ QString numericGroup(int code) {
 }  // namespace
 
 IrcClient::IrcClient(QObject* parent) : QObject(parent) {
-    for (QTimer* t : {&floodTimer_, &connectTimer_, &idleTimer_, &pingTimer_}) {
+    for (QTimer* t :
+         {&floodTimer_, &connectTimer_, &tlsHandshakeTimer_, &idleTimer_, &pingTimer_}) {
         t->setSingleShot(true);
     }
     connect(&floodTimer_, &QTimer::timeout, this, &IrcClient::flush);
     connect(&connectTimer_, &QTimer::timeout, this, &IrcClient::onConnectTimeout);
+    connect(&tlsHandshakeTimer_, &QTimer::timeout, this, &IrcClient::onTlsHandshakeTimeout);
     connect(&idleTimer_, &QTimer::timeout, this, &IrcClient::onIdle);
     connect(&pingTimer_, &QTimer::timeout, this, &IrcClient::onPingTimeout);
 }
@@ -146,6 +148,10 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
         }
         connect(ssl, &QSslSocket::encrypted, this, &IrcClient::onEncrypted);
         connect(ssl, &QSslSocket::sslErrors, this, &IrcClient::onSslErrors);
+        // A plain-text server waits for a line that never comes: without a limit of its own
+        // the handshake would wait for the whole connect time limit and say nothing useful.
+        connect(ssl, &QSslSocket::connected, this,
+                [this] { tlsHandshakeTimer_.start(std::max(settings_.tlsHandshakeTimeoutMs, 0)); });
         socket_ = ssl;
     } else {
         socket_ = new QTcpSocket(this);
@@ -171,6 +177,7 @@ void IrcClient::onSocketConnected() {
 }
 
 void IrcClient::onEncrypted() {
+    tlsHandshakeTimer_.stop();
     socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     startRegistration();
 }
@@ -185,6 +192,11 @@ void IrcClient::onConnectTimeout() {
     // connection and then says nothing fails like one that never answers.
     if (status_ != Status::Connecting && status_ != Status::Registering) return;
     failConnect(ConnectError::TimedOut, QString());
+}
+
+void IrcClient::onTlsHandshakeTimeout() {
+    if (status_ != Status::Connecting) return;
+    failConnect(ConnectError::TlsNotSpoken, QString());
 }
 
 void IrcClient::startRegistration() {
@@ -220,15 +232,22 @@ ConnectError kindOf(QAbstractSocket::SocketError error) {
 
 void IrcClient::failConnectFromSocket() {
     QString detail = socket_->errorString();
-    if (!sslErrors_.isEmpty())
+    ConnectError kind = kindOf(socket_->error());
+    if (!sslErrors_.isEmpty()) {
         detail += QStringLiteral(": ") + sslErrors_.join(QStringLiteral("; "));
-    failConnect(kindOf(socket_->error()), detail);
+    } else if (kind == ConnectError::Tls &&
+               socket_->error() == QAbstractSocket::SslHandshakeFailedError) {
+        // No certificate was found wrong: what came back was no TLS.
+        kind = ConnectError::TlsNotSpoken;
+    }
+    failConnect(kind, detail);
 }
 
 void IrcClient::failConnect(ConnectError kind, const QString& detail) {
     qCInfo(lcIrc) << "connecting failed:" << int(kind) << detail;
     resetSocket();
     connectTimer_.stop();
+    tlsHandshakeTimer_.stop();
     idleTimer_.stop();
     pingTimer_.stop();
     floodTimer_.stop();
@@ -276,6 +295,7 @@ void IrcClient::closeConnection(CloseCause cause, const QString& detail) {
 void IrcClient::finishClose() {
     closePending_ = false;
     connectTimer_.stop();
+    tlsHandshakeTimer_.stop();
     idleTimer_.stop();
     pingTimer_.stop();
     floodTimer_.stop();

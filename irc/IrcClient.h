@@ -38,6 +38,9 @@ enum class ConnectError {
     NetworkUnreachable,  // no route to the host
     TlsUnavailable,      // TLS asked for, but this system has no TLS library (no detail)
     Tls,                 // the TLS handshake failed; the detail lists the certificate errors
+    TlsNotSpoken,        // the server did not answer the TLS handshake in TLS: nothing within
+                         // tlsHandshakeTimeoutMs (no detail), or bytes that are not TLS (a
+                         // plain-text port, most often)
     Network,             // any other socket error
     ServerClosed,        // the server closed the connection before the end of the welcome
                          // (the detail is the text of its ERROR line, when it sent one)
@@ -70,11 +73,12 @@ struct ConnectionSettings {
     QString realName = QStringLiteral("IRC user");
     QString versionReply;  // the answer to a CTCP VERSION query (empty: the bare word)
     QString clientInfoReply = QStringLiteral("VERSION CLIENTINFO PING");
-    int connectTimeoutMs = 30000;  // from the start of connecting to the end of the welcome
-    int idlePingMs = 120000;       // silence from the server before the client sends a PING
-    int pingTimeoutMs = 60000;     // further silence after that PING: the connection is broken
-    int floodBurst = 5;            // lines sent at once before pacing starts
-    int floodIntervalMs = 1000;    // then one line per interval
+    int connectTimeoutMs = 30000;       // from the start of connecting to the end of the welcome
+    int tlsHandshakeTimeoutMs = 10000;  // from the TCP connection to the end of the handshake
+    int idlePingMs = 120000;            // silence from the server before the client sends a PING
+    int pingTimeoutMs = 60000;          // further silence after that PING: the connection is broken
+    int floodBurst = 5;                 // lines sent at once before pacing starts
+    int floodIntervalMs = 1000;         // then one line per interval
     // Extra certificate authorities to trust besides the system's (for a private server).
     QList<QSslCertificate> extraCaCertificates;
 
@@ -239,6 +243,7 @@ private:
     void onSocketDisconnected();
     void onSslErrors(const QList<QSslError>& errors);
     void onConnectTimeout();
+    void onTlsHandshakeTimeout();
     void onIdle();
     void onPingTimeout();
     void startRegistration();
@@ -307,6 +312,7 @@ private:
     AnswerBudget answers_;
     QTimer floodTimer_;
     QTimer connectTimer_;
+    QTimer tlsHandshakeTimer_;
     QTimer idleTimer_;
     QTimer pingTimer_;
 };

@@ -77,6 +77,11 @@ QString connect_failure_text(irc::ConnectError kind, const QString& detail,
         case E::Tls:
             reason = QStringLiteral("connessione cifrata non riuscita");
             break;
+        case E::TlsNotSpoken:
+            reason = QStringLiteral(
+                "connessione cifrata non riuscita: il server non risponde in TLS su questa "
+                "porta; per una connessione in chiaro, avvia il gioco con --no-tls");
+            break;
         case E::Network:
             reason = QStringLiteral("errore di rete");
             break;

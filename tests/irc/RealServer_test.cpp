@@ -396,3 +396,38 @@ INSTANTIATE_TEST_SUITE_P(, ThrottlingServer, ::testing::Values(Kind::Ngircd, Kin
                          kindName);
 
 }  // namespace
+
+namespace {
+
+class EveryServer : public ::testing::TestWithParam<Kind> {
+protected:
+    void SetUp() override {
+        if (!IrcServerProcess::available(GetParam()))
+            GTEST_SKIP() << qPrintable(IrcServerProcess::binary(GetParam())) << " missing";
+    }
+};
+
+// TLS asked for on a plain-text port: the servers that wait for a line (ngircd, InspIRCd)
+// and the one that writes first (ircd-hybrid) all end in the failure that says the server
+// does not speak TLS there, and within the handshake's own limit, not the connect's.
+TEST_P(EveryServer, TlsToAPlainPortIsToldAsSuch) {
+    auto server = IrcServerProcess::start(GetParam());
+    ASSERT_TRUE(server);
+    Player anna(QStringLiteral("Anna"));
+    ConnectionSettings s = anna.settings(server->host(), server->port());
+    s.tls = true;
+    s.tlsHandshakeTimeoutMs = 1000;
+    s.connectTimeoutMs = 60000;
+    anna.client.connectToServer(s);
+    ASSERT_TRUE(anna.waitForPrefix(QStringLiteral("connectFailed "), 20000));
+    EXPECT_TRUE(anna.log.only({"connectFailed"})
+                    .first()
+                    .startsWith(QStringLiteral("connectFailed TlsNotSpoken")))
+        << qPrintable(anna.log.only({"connectFailed"}).first());
+    EXPECT_EQ(anna.client.status(), IrcClient::Status::Disconnected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryServer,
+                         ::testing::Values(Kind::Ngircd, Kind::Inspircd, Kind::Hybrid), kindName);
+
+}  // namespace

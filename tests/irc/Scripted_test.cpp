@@ -653,7 +653,7 @@ TEST_F(Scripted, MovesOvertakePacedChat) {
 
 struct FailCase {
     const char* name;
-    enum Kind { Refused, UnknownHost, SilentTls } kind;
+    enum Kind { Refused, UnknownHost, SilentTls, TlsToPlainWaiting, TlsToPlainTalking } kind;
     const char* expected;  // the kind of connectFailed
     bool detail;           // whether the system's text comes with it
 };
@@ -661,11 +661,15 @@ TQ4_PRINT_CASE_NAME(FailCase)
 
 // A connect that cannot succeed ends in connectFailed with the kind of failure and the
 // system's text, the status back at Disconnected, within the time limit, and never as a
-// disconnection. The time limit is the client's own: no system text comes with it.
+// disconnection. The time limits are the client's own: no system text comes with them. TLS
+// to a plain-text port is told as such, whether the server waits for a line (ngircd,
+// InspIRCd) or writes one first (ircd-hybrid), not as a server that does not answer.
 const FailCase failCases[] = {
     {"refused", FailCase::Refused, "Refused", true},
     {"unknown host", FailCase::UnknownHost, "HostNotFound", true},
     {"host that never answers", FailCase::SilentTls, "TimedOut", false},
+    {"tls to a plain server that waits", FailCase::TlsToPlainWaiting, "TlsNotSpoken", false},
+    {"tls to a plain server that talks", FailCase::TlsToPlainTalking, "TlsNotSpoken", true},
 };
 
 class ConnectFails : public Scripted, public ::testing::WithParamInterface<FailCase> {};
@@ -688,8 +692,18 @@ TEST_P(ConnectFails, WithAReason) {
             server.silent = true;
             s.tls = true;
             break;
+        case FailCase::TlsToPlainWaiting:
+        case FailCase::TlsToPlainTalking:
+            s.tls = true;
+            s.connectTimeoutMs = 5000;
+            s.tlsHandshakeTimeoutMs = 300;
+            break;
     }
     client.connectToServer(s);
+    if (GetParam().kind == FailCase::TlsToPlainTalking) {
+        ASSERT_TRUE(server.waitForClient());
+        server.send(":irc.scripted NOTICE * :*** Looking up your hostname...");
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !log.only({"connectFailed"}).isEmpty(); }, 10000));
     const QString event = log.only({"connectFailed"}).first();
     EXPECT_EQ(event.section(u' ', 1, 1), QLatin1String(GetParam().expected)) << qPrintable(event);

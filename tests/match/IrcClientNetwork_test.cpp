@@ -71,6 +71,20 @@ TEST_P(NicknamesText, SaysWhatBecameOfEach) {
 INSTANTIATE_TEST_SUITE_P(Table, NicknamesText, ::testing::ValuesIn(nicknamesCases),
                          caseName<NicknamesCase>);
 
+// TLS to a port that does not speak it: the player is told, and how to connect in the clear.
+TEST(TlsText, APortWithoutTlsIsToldWithTheWayOut) {
+    const irc::ConnectionSettings s;
+    EXPECT_EQ(connect_failure_text(irc::ConnectError::TlsNotSpoken, QString(), s),
+              QStringLiteral("connessione cifrata non riuscita: il server non risponde in TLS su "
+                             "questa porta; per una connessione in chiaro, avvia il gioco con "
+                             "--no-tls"));
+    EXPECT_EQ(connect_failure_text(irc::ConnectError::TlsNotSpoken,
+                                   QStringLiteral("wrong version number"), s),
+              QStringLiteral("connessione cifrata non riuscita: il server non risponde in TLS su "
+                             "questa porta; per una connessione in chiaro, avvia il gioco con "
+                             "--no-tls (wrong version number)"));
+}
+
 // The match layer's answers and the client's CTCP answers come out of one budget.
 TEST(AnswerBudgetShared, TheNetworkAndTheClientCountTheSameAnswers) {
     irc::IrcClient client;

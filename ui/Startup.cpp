@@ -51,7 +51,7 @@ void prepareApplication(QApplication& app) {
 
 void prepareCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
-        QStringLiteral("Forza quattro su una griglia 10 x 10: contro il computer, "
+        QStringLiteral("Quattro in fila su una griglia 10 x 10: contro il computer, "
                        "in due sullo stesso PC o su IRC."));
     parser.addHelpOption();
     parser.addVersionOption();

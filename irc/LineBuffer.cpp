@@ -30,7 +30,14 @@ std::optional<QByteArray> LineBuffer::takeLine() {
         const qsizetype lf = buf_.indexOf('\n', pos_);
         if (lf < 0) {
             if (pos_ > 0) {
-                buf_.remove(0, pos_);
+                // A burst leaves the buffer as large as the burst was: the memory goes back
+                // once its lines are taken, not only its bytes.
+                if (pos_ == buf_.size()) {
+                    buf_.clear();
+                } else {
+                    buf_.remove(0, pos_);
+                    if (buf_.capacity() > kKeptCapacity) buf_.squeeze();
+                }
                 pos_ = 0;
             }
             return std::nullopt;

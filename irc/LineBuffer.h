@@ -22,6 +22,10 @@ public:
     qsizetype droppedLines() const { return dropped_; }
     // Bytes held that do not form a whole line yet.
     qsizetype pendingBytes() const { return buf_.size() - pos_; }
+    // Memory the buffer holds, used or not: once every whole line is taken, no more than
+    // kKeptCapacity, or the unfinished line, whichever is longer.
+    qsizetype capacity() const { return buf_.capacity(); }
+    static constexpr qsizetype kKeptCapacity = 64 * 1024;
     void clear();
 
 private:

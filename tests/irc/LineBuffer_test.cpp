@@ -97,4 +97,23 @@ TEST(LineBuffer, DefaultLimitIs16384Bytes) {
     EXPECT_EQ(lines[1], "ok");
 }
 
+// A burst of 10,000 lobby lines read at once grows the buffer to the burst's size: once its
+// lines are taken that memory goes back, with or without an unfinished line after them.
+TEST(LineBuffer, ABurstsMemoryGoesBackOnceItsLinesAreTaken) {
+    QByteArray burst;
+    for (int i = 0; i < 10000; ++i)
+        burst += ":Giocatore" + QByteArray::number(i % 50) + "!u@h PRIVMSG #TarvoBrelo4 :riga " +
+                 QByteArray::number(i) + " di una chiacchierata qualunque\r\n";
+    for (const QByteArray& tail : {QByteArray(), QByteArray(":Bob!u@h PRIVMSG #c :a met")}) {
+        LineBuffer b;
+        b.append(burst + tail);
+        ASSERT_GE(b.capacity(), burst.size());
+        EXPECT_EQ(takeAll(b).size(), 10000);
+        EXPECT_EQ(b.pendingBytes(), tail.size());
+        EXPECT_LE(b.capacity(), LineBuffer::kKeptCapacity) << "tail: " << tail.constData();
+        b.append("\r\n");
+        EXPECT_EQ(takeAll(b), tail.isEmpty() ? QList<QByteArray>{""} : QList<QByteArray>{tail});
+    }
+}
+
 }  // namespace

@@ -1,14 +1,16 @@
-// The whole program's resident memory over a busy lobby: a scripted server sends 10,000 chat
-// lines to the lobby, from 50 members, over the socket, so that they go through the client's
-// buffers, the parser, the dispatch, the IRC side and both chat logs, with both windows shown
-// and painted. The lines come in bursts of burst:N lines, each handled before the next is
-// sent (100: a lively lobby; 10000: all at once, as after a long stall).
+// The whole program's resident memory over a busy lobby: a member on a real server (ngircd,
+// started on 127.0.0.1) writes 10,000 chat lines to the lobby, and they reach the program over
+// the socket, through the client's buffers, the parser, the dispatch, the IRC side and both
+// chat logs, with both windows shown and painted. The member talks from a process of its own
+// (lobby_talker.py), so that only the program is measured. The lines come in bursts of
+// burst:N lines 20 ms apart (100: a lively lobby), or 5,000 at once (burst:5000, as after a
+// long stall, as fast as the server passes them on).
 //
 // Counters: the growth over the 10,000 lines (growth_MB, the goal is 6 MB), over the second
 // 5,000 alone, the highest growth seen up to 30,000 lines, and the heap the C library holds
 // in use at the end against before (heap_in_use_MB), which tells the program's own memory
 // from what the allocator keeps. Run each case in a process of its own
-// (--benchmark_filter='ProgramMemory/burst:100'), as memory freed by one case is reused by
+// (--benchmark_filter='ProgramMemory/burst:100/'), as memory freed by one case is reused by
 // the next.
 
 #include <benchmark/benchmark.h>
@@ -27,8 +29,10 @@
 #include <malloc.h>
 #endif
 
+#include <QProcess>
+
+#include "IrcServers.h"
 #include "Program.h"
-#include "ScriptedServer.h"
 
 namespace {
 
@@ -67,28 +71,19 @@ bool wait_for(Cond cond, int ms = 60000) {
     return true;
 }
 
-constexpr int members = 50;
-
-QByteArray chat_line(int i) {
-    return ":Giocatore" + QByteArray::number(i % members) + "!u@h PRIVMSG #TarvoBrelo4 :riga " +
-           QByteArray::number(i) +
-           " di una chiacchierata qualunque nella lobby, lunga quanto una frase normale\r\n";
-}
-
-// Sends lines from..to in bursts and waits until the last is in both logs.
-bool lobby_lines(irc::test::ScriptedServer& server, Program& p, int from, int to, int burst) {
-    for (int start = from; start < to; start += burst) {
-        const int end = std::min(to, start + burst);
-        QByteArray bytes;
-        for (int i = start; i < end; ++i) bytes += chat_line(i);
-        server.sendRaw(bytes);
-        const QString last = QStringLiteral("riga %1 ").arg(end - 1);
-        if (!wait_for([&] {
-                return p.Form1.Memo2->document()->lastBlock().text().contains(last) &&
-                       p.Form2.Memo2->document()->lastBlock().text().contains(last);
-            }))
-            return false;
-    }
+// Has the talker send lines from..to and waits until the last is in both logs.
+bool lobby_lines(QProcess& talker, Program& p, int from, int to, int burst) {
+    const int pause_ms = burst >= to - from ? 0 : 20;
+    talker.write(
+        QStringLiteral("%1 %2 %3 %4\n").arg(from).arg(to).arg(burst).arg(pause_ms).toLatin1());
+    const QString last = QStringLiteral("riga %1 ").arg(to - 1);
+    const bool shown = wait_for([&] {
+        return p.Form1.Memo2->document()->lastBlock().text().contains(last) &&
+               p.Form2.Memo2->document()->lastBlock().text().contains(last);
+    });
+    if (!shown) return false;
+    if (!wait_for([&] { return talker.canReadLine() && talker.readLine().startsWith("sent"); }))
+        return false;
     QApplication::processEvents();
     return true;
 }
@@ -96,11 +91,15 @@ bool lobby_lines(irc::test::ScriptedServer& server, Program& p, int from, int to
 void BM_ProgramMemory(benchmark::State& state) {
     const int burst = int(state.range(0));
     for (auto _ : state) {
-        irc::test::ScriptedServer server;
+        auto server = test::IrcServerProcess::start(test::IrcServerProcess::Kind::Ngircd);
+        if (!server) {
+            state.SkipWithError("ngircd did not start");
+            return;
+        }
         Program::Options o;
         o.seed = 1;
-        o.irc.host = QStringLiteral("127.0.0.1");
-        o.irc.port = server.port();
+        o.irc.host = server->host();
+        o.irc.port = server->port();
         o.irc.tls = false;
         Program p(o);
         p.Form1.show();
@@ -108,32 +107,30 @@ void BM_ProgramMemory(benchmark::State& state) {
         p.Form2.show();
         p.Form1.Edit1->setText(QStringLiteral("Io"));
         p.irc.Button7Click();
-        if (server.waitForLine("JOIN #TarvoBrelo4", 10000).isEmpty()) {
+        if (!wait_for([&] { return p.client.channel(u"#TarvoBrelo4") != nullptr; }, 10000)) {
             state.SkipWithError("no lobby join");
             return;
         }
-        server.send(":Io!u@h JOIN #TarvoBrelo4");
-        QByteArray names = "Io";
-        for (int i = 0; i < members; ++i) names += " Giocatore" + QByteArray::number(i);
-        server.send(":irc.test 353 Io = #TarvoBrelo4 :" + names);
-        server.send(":irc.test 366 Io #TarvoBrelo4 :End of /NAMES list.");
-        if (!wait_for([&] {
-                const irc::IrcChannel* lobby = p.client.channel(u"#TarvoBrelo4");
-                return lobby != nullptr && lobby->memberCount() == members + 1;
-            })) {
-            state.SkipWithError("lobby not filled");
+        QProcess talker;
+        talker.start(QStringLiteral("python3"),
+                     {QStringLiteral(TQ4_LOBBY_TALKER), QString::number(server->port()),
+                      QStringLiteral("Parlatore")});
+        if (!wait_for([&] { return talker.canReadLine() && talker.readLine().startsWith("ready"); },
+                      10000) ||
+            !wait_for([&] { return p.client.channel(u"#TarvoBrelo4")->memberCount() == 2; })) {
+            state.SkipWithError("the talker did not join");
             return;
         }
         p.irc.Timer1Timer();
         QApplication::processEvents();
         const double start = rss_mb();
         const double heap_start = heap_in_use_mb();
-        if (!lobby_lines(server, p, 0, 5000, burst)) {
+        if (!lobby_lines(talker, p, 0, 5000, burst)) {
             state.SkipWithError("lines lost");
             return;
         }
         const double half = rss_mb();
-        if (!lobby_lines(server, p, 5000, 10000, burst)) {
+        if (!lobby_lines(talker, p, 5000, 10000, burst)) {
             state.SkipWithError("lines lost");
             return;
         }
@@ -143,7 +140,7 @@ void BM_ProgramMemory(benchmark::State& state) {
         state.counters["heap_in_use_MB"] = heap_in_use_mb() - heap_start;
         double peak = end;
         for (int from = 10000; from < 30000; from += 5000) {
-            if (!lobby_lines(server, p, from, from + 5000, burst)) {
+            if (!lobby_lines(talker, p, from, from + 5000, burst)) {
                 state.SkipWithError("lines lost");
                 return;
             }
@@ -151,12 +148,14 @@ void BM_ProgramMemory(benchmark::State& state) {
         }
         state.counters["peak_growth_to_30k_MB"] = peak - start;
         state.counters["lines_kept"] = p.Form1.Memo2->blockCount();
+        talker.closeWriteChannel();
+        talker.waitForFinished(5000);
     }
 }
 BENCHMARK(BM_ProgramMemory)
     ->ArgName("burst")
     ->Arg(100)
-    ->Arg(10000)
+    ->Arg(5000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -127,7 +127,7 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
     memberPrefixes_ = QStringLiteral("@+");
     channels_.clear();
     lines_.clear();
-    pending_.clear();
+    injected_.clear();
     flood_.clear();
     flood_.setBurst(settings_.floodBurst);
     flood_.setInterval(settings_.floodIntervalMs);
@@ -284,7 +284,8 @@ void IrcClient::closeConnection(CloseCause cause, const QString& detail) {
     closeCause_ = cause;
     closeDetail_ = detail;
     resetSocket();
-    pending_.clear();
+    lines_.clear();
+    injected_.clear();
     if (dispatching_) {
         closePending_ = true;
     } else {
@@ -301,7 +302,7 @@ void IrcClient::finishClose() {
     floodTimer_.stop();
     flood_.clear();
     lines_.clear();
-    pending_.clear();
+    injected_.clear();
     if (status_ == Status::Disconnected) return;
     const CloseCause cause = std::exchange(closeCause_, CloseCause::User);
     QString detail = std::exchange(closeDetail_, QString());
@@ -534,18 +535,23 @@ void IrcClient::onReadyRead() {
                  sizeof on);
 #endif
     restartKeepalive();
-    const qsizetype droppedBefore = lines_.droppedLines();
     lines_.append(data);
-    while (std::optional<QByteArray> line = lines_.takeLine()) {
-        receive(*line);
-        if (socket_ == nullptr) return;  // closed while answering
+    // The lines stay in the buffer, as they came, until they are dispatched: a burst of
+    // thousands costs its bytes, not thousands of parsed messages. What must not wait for
+    // the dispatch is looked at now: PINGs, and the lines for lineReceived().
+    static const QMetaMethod lineReceivedSignal = QMetaMethod::fromSignal(&IrcClient::lineReceived);
+    const bool told = isSignalConnected(lineReceivedSignal);
+    QList<QByteArray> arrived;
+    lines_.visitNewLines([&](QByteArrayView line) {
+        if (told) arrived.append(line.toByteArray());
+        notePing(line);
+    });
+    for (const QByteArray& line : std::as_const(arrived)) {
+        Q_EMIT lineReceived(line);
+        if (socket_ == nullptr) return;  // closed by a handler
     }
     answerPings();
     if (socket_ == nullptr) return;
-    if (lines_.droppedLines() != droppedBefore) {
-        qCWarning(lcIrc) << "dropped" << lines_.droppedLines() - droppedBefore
-                         << "over-long line(s)";
-    }
     // The handlers run after this slot has returned, never inside it: a socket does not
     // emit readyRead again while a slot of it is still running, so a handler's modal box or
     // wait would leave whatever arrives meanwhile unread (PINGs included) until the server
@@ -553,8 +559,12 @@ void IrcClient::onReadyRead() {
     scheduleDrain();
 }
 
+bool IrcClient::hasWaitingLines() const {
+    return !injected_.empty() || lines_.hasLine();
+}
+
 void IrcClient::scheduleDrain() {
-    if (pending_.empty() || drainScheduled_) return;
+    if (!hasWaitingLines() || drainScheduled_) return;
     drainScheduled_ = true;
     QMetaObject::invokeMethod(this, &IrcClient::drainScheduled, Qt::QueuedConnection);
 }
@@ -565,7 +575,9 @@ void IrcClient::drainScheduled() {
 }
 
 void IrcClient::handleLine(QByteArrayView line) {
-    receive(line);
+    static const QMetaMethod lineReceivedSignal = QMetaMethod::fromSignal(&IrcClient::lineReceived);
+    if (isSignalConnected(lineReceivedSignal)) Q_EMIT lineReceived(line.toByteArray());
+    if (!notePing(line)) injected_.push_back(line.toByteArray());
     answerPings();
     drain();
 }
@@ -582,24 +594,41 @@ void IrcClient::answerPings() {
     }
 }
 
-void IrcClient::receive(QByteArrayView line) {
-    static const QMetaMethod lineReceivedSignal = QMetaMethod::fromSignal(&IrcClient::lineReceived);
-    if (isSignalConnected(lineReceivedSignal)) Q_EMIT lineReceived(line.toByteArray());
-    std::optional<IrcMessage> msg = parseLine(line);
-    if (!msg) {
-        if (!line.trimmed().isEmpty())
-            qCWarning(lcIrc) << "ignored a line that is not IRC:"
-                             << line.first(std::min<qsizetype>(line.size(), 80));
-        return;
+bool IrcClient::notePing(QByteArrayView line) {
+    // Only a PING is parsed here; every other line is parsed when it is dispatched.
+    QByteArrayView rest = line.trimmed();
+    if (rest.startsWith('@') || rest.startsWith(':')) {
+        const qsizetype blank = rest.indexOf(' ');
+        rest = blank < 0 ? QByteArrayView() : rest.sliced(blank + 1).trimmed();
     }
-    if (msg->command == u"PING") {
-        constexpr qsizetype kMaxPongsPerRead = 3;
-        const QString token = msg->param(0);
-        if (!pongTokens_.contains(token) && pongTokens_.size() < kMaxPongsPerRead)
-            pongTokens_.append(token);
-        return;
+    if (rest.startsWith(':')) {  // tags, then a prefix
+        const qsizetype blank = rest.indexOf(' ');
+        rest = blank < 0 ? QByteArrayView() : rest.sliced(blank + 1).trimmed();
     }
-    pending_.push_back(std::move(*msg));
+    if (rest.size() < 4 || qstrnicmp(rest.data(), "PING", 4) != 0 ||
+        (rest.size() > 4 && rest[4] != ' '))
+        return false;
+    const std::optional<IrcMessage> msg = parseLine(line);
+    if (!msg || msg->command != u"PING") return false;
+    constexpr qsizetype kMaxPongsPerRead = 3;
+    const QString token = msg->param(0);
+    if (!pongTokens_.contains(token) && pongTokens_.size() < kMaxPongsPerRead)
+        pongTokens_.append(token);
+    return true;
+}
+
+std::optional<QByteArray> IrcClient::takeWaitingLine() {
+    if (!injected_.empty()) {
+        QByteArray line = std::move(injected_.front());
+        injected_.pop_front();
+        return line;
+    }
+    const qsizetype droppedBefore = lines_.droppedLines();
+    std::optional<QByteArray> line = lines_.takeLine();
+    if (lines_.droppedLines() != droppedBefore)
+        qCWarning(lcIrc) << "dropped" << lines_.droppedLines() - droppedBefore
+                         << "over-long line(s)";
+    return line;
 }
 
 void IrcClient::drain() {
@@ -610,13 +639,23 @@ void IrcClient::drain() {
     // them.
     QElapsedTimer slice;
     slice.start();
-    while (!pending_.empty()) {
+    while (hasWaitingLines()) {
         if (slice.elapsed() >= kDispatchSliceMs) {
             scheduleDrain();
             break;
         }
-        const IrcMessage msg = std::move(pending_.front());
-        pending_.pop_front();
+        const std::optional<QByteArray> line = takeWaitingLine();
+        if (!line) break;
+        const std::optional<IrcMessage> parsed = parseLine(*line);
+        if (!parsed) {
+            if (!line->trimmed().isEmpty())
+                qCWarning(lcIrc) << "ignored a line that is not IRC:"
+                                 << line->first(std::min<qsizetype>(line->size(), 80));
+            continue;
+        }
+        // Answered when it arrived.
+        if (parsed->command == u"PING") continue;
+        const IrcMessage& msg = *parsed;
         try {
             dispatch(msg);
         } catch (const std::exception& e) {
@@ -626,7 +665,7 @@ void IrcClient::drain() {
         }
     }
     dispatching_ = false;
-    if (closePending_ && pending_.empty()) finishClose();
+    if (closePending_ && !hasWaitingLines()) finishClose();
 }
 
 void IrcClient::dispatch(const IrcMessage& msg) {

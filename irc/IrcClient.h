@@ -247,7 +247,9 @@ private:
     void onIdle();
     void onPingTimeout();
     void startRegistration();
-    void receive(QByteArrayView line);
+    bool notePing(QByteArrayView line);
+    bool hasWaitingLines() const;
+    std::optional<QByteArray> takeWaitingLine();
     void drain();
     void drainScheduled();
     void scheduleDrain();
@@ -302,8 +304,8 @@ private:
     QString memberPrefixes_ = QStringLiteral("@+");
     std::vector<std::unique_ptr<IrcChannel>> channels_;
 
-    LineBuffer lines_;
-    std::deque<IrcMessage> pending_;
+    LineBuffer lines_;                 // received, and not dispatched yet
+    std::deque<QByteArray> injected_;  // lines given to handleLine(), not dispatched yet
     bool dispatching_ = false;
     bool drainScheduled_ = false;
     bool closePending_ = false;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <functional>
 #include <optional>
 
 namespace tq4::irc {
@@ -18,6 +19,13 @@ public:
     void append(QByteArrayView bytes);
     // The next complete line without its line end, or nothing when no whole line is held.
     std::optional<QByteArray> takeLine();
+    // Whether takeLine() has a line to give (an over-long one it would skip counts).
+    bool hasLine() const { return buf_.indexOf('\n', pos_) >= 0; }
+    // Calls visit once for each whole line that has come in since the last call, in order,
+    // without taking it: a reader looks at what arrived (a PING to answer at once) and takes
+    // the lines later, one by one, without holding them twice meanwhile. Over-long lines are
+    // not visited.
+    void visitNewLines(const std::function<void(QByteArrayView line)>& visit);
     // Number of over-long lines thrown away so far.
     qsizetype droppedLines() const { return dropped_; }
     // Bytes held that do not form a whole line yet.
@@ -32,6 +40,7 @@ private:
     qsizetype maxLineLength_;
     QByteArray buf_;
     qsizetype pos_ = 0;        // start of the first line not taken yet
+    qsizetype visited_ = 0;    // end of the last line visitNewLines() has shown (>= pos_)
     bool discarding_ = false;  // inside an over-long line, skipping up to its LF
     qsizetype dropped_ = 0;
 };

@@ -116,4 +116,29 @@ TEST(LineBuffer, ABurstsMemoryGoesBackOnceItsLinesAreTaken) {
     }
 }
 
+// A reader looks at lines as they come (to answer a PING at once) and takes them later: each
+// whole line is shown exactly once, whatever was taken in between, an over-long one never,
+// and taking still gives every line in order.
+TEST(LineBuffer, NewLinesAreVisitedOnceAndStillTaken) {
+    LineBuffer b(10);
+    QList<QByteArray> seen;
+    auto visit = [&] { b.visitNewLines([&](QByteArrayView l) { seen << l.toByteArray(); }); };
+    b.append("PING :a\r\nuno\r\ndu");
+    visit();
+    EXPECT_EQ(seen, (QList<QByteArray>{"PING :a", "uno"}));
+    EXPECT_EQ(b.takeLine(), QByteArray("PING :a"));
+    visit();
+    EXPECT_EQ(seen.size(), 2) << "nothing new";
+    b.append("e\r\nmolto troppo lungo\r\ntre\n");
+    visit();
+    EXPECT_EQ(seen, (QList<QByteArray>{"PING :a", "uno", "due", "tre"}));
+    EXPECT_TRUE(b.hasLine());
+    EXPECT_EQ(takeAll(b), (QList<QByteArray>{"uno", "due", "tre"}));
+    EXPECT_FALSE(b.hasLine());
+    b.append("quattro\n");
+    visit();
+    EXPECT_EQ(seen.last(), "quattro");
+    EXPECT_EQ(seen.size(), 5);
+}
+
 }  // namespace

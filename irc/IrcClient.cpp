@@ -69,11 +69,13 @@ QString numericGroup(int code) {
 }  // namespace
 
 IrcClient::IrcClient(QObject* parent) : QObject(parent) {
-    for (QTimer* t : {&floodTimer_, &connectTimer_, &idleTimer_, &pingTimer_}) {
+    for (QTimer* t :
+         {&floodTimer_, &connectTimer_, &tlsHandshakeTimer_, &idleTimer_, &pingTimer_}) {
         t->setSingleShot(true);
     }
     connect(&floodTimer_, &QTimer::timeout, this, &IrcClient::flush);
     connect(&connectTimer_, &QTimer::timeout, this, &IrcClient::onConnectTimeout);
+    connect(&tlsHandshakeTimer_, &QTimer::timeout, this, &IrcClient::onTlsHandshakeTimeout);
     connect(&idleTimer_, &QTimer::timeout, this, &IrcClient::onIdle);
     connect(&pingTimer_, &QTimer::timeout, this, &IrcClient::onPingTimeout);
 }
@@ -112,6 +114,8 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
     readySent_ = false;
     triedNicks_.clear();
     takenLength_ = 0;
+    fitLength_ = 0;
+    nicknameRefusals_.clear();
     lastError_.clear();
     closeCause_ = CloseCause::User;
     closeDetail_.clear();
@@ -119,10 +123,11 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
     closePending_ = false;
     sslErrors_.clear();
     caseMapping_ = CaseMapping::Rfc1459;
+    answers_.setCaseMapping(caseMapping_);
     memberPrefixes_ = QStringLiteral("@+");
     channels_.clear();
     lines_.clear();
-    pending_.clear();
+    injected_.clear();
     flood_.clear();
     flood_.setBurst(settings_.floodBurst);
     flood_.setInterval(settings_.floodIntervalMs);
@@ -143,6 +148,10 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
         }
         connect(ssl, &QSslSocket::encrypted, this, &IrcClient::onEncrypted);
         connect(ssl, &QSslSocket::sslErrors, this, &IrcClient::onSslErrors);
+        // A plain-text server waits for a line that never comes: without a limit of its own
+        // the handshake would wait for the whole connect time limit and say nothing useful.
+        connect(ssl, &QSslSocket::connected, this,
+                [this] { tlsHandshakeTimer_.start(std::max(settings_.tlsHandshakeTimeoutMs, 0)); });
         socket_ = ssl;
     } else {
         socket_ = new QTcpSocket(this);
@@ -168,6 +177,7 @@ void IrcClient::onSocketConnected() {
 }
 
 void IrcClient::onEncrypted() {
+    tlsHandshakeTimer_.stop();
     socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     startRegistration();
 }
@@ -182,6 +192,11 @@ void IrcClient::onConnectTimeout() {
     // connection and then says nothing fails like one that never answers.
     if (status_ != Status::Connecting && status_ != Status::Registering) return;
     failConnect(ConnectError::TimedOut, QString());
+}
+
+void IrcClient::onTlsHandshakeTimeout() {
+    if (status_ != Status::Connecting) return;
+    failConnect(ConnectError::TlsNotSpoken, QString());
 }
 
 void IrcClient::startRegistration() {
@@ -217,15 +232,22 @@ ConnectError kindOf(QAbstractSocket::SocketError error) {
 
 void IrcClient::failConnectFromSocket() {
     QString detail = socket_->errorString();
-    if (!sslErrors_.isEmpty())
+    ConnectError kind = kindOf(socket_->error());
+    if (!sslErrors_.isEmpty()) {
         detail += QStringLiteral(": ") + sslErrors_.join(QStringLiteral("; "));
-    failConnect(kindOf(socket_->error()), detail);
+    } else if (kind == ConnectError::Tls &&
+               socket_->error() == QAbstractSocket::SslHandshakeFailedError) {
+        // No certificate was found wrong: what came back was no TLS.
+        kind = ConnectError::TlsNotSpoken;
+    }
+    failConnect(kind, detail);
 }
 
 void IrcClient::failConnect(ConnectError kind, const QString& detail) {
     qCInfo(lcIrc) << "connecting failed:" << int(kind) << detail;
     resetSocket();
     connectTimer_.stop();
+    tlsHandshakeTimer_.stop();
     idleTimer_.stop();
     pingTimer_.stop();
     floodTimer_.stop();
@@ -262,7 +284,8 @@ void IrcClient::closeConnection(CloseCause cause, const QString& detail) {
     closeCause_ = cause;
     closeDetail_ = detail;
     resetSocket();
-    pending_.clear();
+    lines_.clear();
+    injected_.clear();
     if (dispatching_) {
         closePending_ = true;
     } else {
@@ -273,12 +296,13 @@ void IrcClient::closeConnection(CloseCause cause, const QString& detail) {
 void IrcClient::finishClose() {
     closePending_ = false;
     connectTimer_.stop();
+    tlsHandshakeTimer_.stop();
     idleTimer_.stop();
     pingTimer_.stop();
     floodTimer_.stop();
     flood_.clear();
     lines_.clear();
-    pending_.clear();
+    injected_.clear();
     if (status_ == Status::Disconnected) return;
     const CloseCause cause = std::exchange(closeCause_, CloseCause::User);
     QString detail = std::exchange(closeDetail_, QString());
@@ -511,18 +535,23 @@ void IrcClient::onReadyRead() {
                  sizeof on);
 #endif
     restartKeepalive();
-    const qsizetype droppedBefore = lines_.droppedLines();
     lines_.append(data);
-    while (std::optional<QByteArray> line = lines_.takeLine()) {
-        receive(*line);
-        if (socket_ == nullptr) return;  // closed while answering
+    // The lines stay in the buffer, as they came, until they are dispatched: a burst of
+    // thousands costs its bytes, not thousands of parsed messages. What must not wait for
+    // the dispatch is looked at now: PINGs, and the lines for lineReceived().
+    static const QMetaMethod lineReceivedSignal = QMetaMethod::fromSignal(&IrcClient::lineReceived);
+    const bool told = isSignalConnected(lineReceivedSignal);
+    QList<QByteArray> arrived;
+    lines_.visitNewLines([&](QByteArrayView line) {
+        if (told) arrived.append(line.toByteArray());
+        notePing(line);
+    });
+    for (const QByteArray& line : std::as_const(arrived)) {
+        Q_EMIT lineReceived(line);
+        if (socket_ == nullptr) return;  // closed by a handler
     }
     answerPings();
     if (socket_ == nullptr) return;
-    if (lines_.droppedLines() != droppedBefore) {
-        qCWarning(lcIrc) << "dropped" << lines_.droppedLines() - droppedBefore
-                         << "over-long line(s)";
-    }
     // The handlers run after this slot has returned, never inside it: a socket does not
     // emit readyRead again while a slot of it is still running, so a handler's modal box or
     // wait would leave whatever arrives meanwhile unread (PINGs included) until the server
@@ -530,8 +559,12 @@ void IrcClient::onReadyRead() {
     scheduleDrain();
 }
 
+bool IrcClient::hasWaitingLines() const {
+    return !injected_.empty() || lines_.hasLine();
+}
+
 void IrcClient::scheduleDrain() {
-    if (pending_.empty() || drainScheduled_) return;
+    if (!hasWaitingLines() || drainScheduled_) return;
     drainScheduled_ = true;
     QMetaObject::invokeMethod(this, &IrcClient::drainScheduled, Qt::QueuedConnection);
 }
@@ -542,7 +575,9 @@ void IrcClient::drainScheduled() {
 }
 
 void IrcClient::handleLine(QByteArrayView line) {
-    receive(line);
+    static const QMetaMethod lineReceivedSignal = QMetaMethod::fromSignal(&IrcClient::lineReceived);
+    if (isSignalConnected(lineReceivedSignal)) Q_EMIT lineReceived(line.toByteArray());
+    if (!notePing(line)) injected_.push_back(line.toByteArray());
     answerPings();
     drain();
 }
@@ -559,24 +594,41 @@ void IrcClient::answerPings() {
     }
 }
 
-void IrcClient::receive(QByteArrayView line) {
-    static const QMetaMethod lineReceivedSignal = QMetaMethod::fromSignal(&IrcClient::lineReceived);
-    if (isSignalConnected(lineReceivedSignal)) Q_EMIT lineReceived(line.toByteArray());
-    std::optional<IrcMessage> msg = parseLine(line);
-    if (!msg) {
-        if (!line.trimmed().isEmpty())
-            qCWarning(lcIrc) << "ignored a line that is not IRC:"
-                             << line.first(std::min<qsizetype>(line.size(), 80));
-        return;
+bool IrcClient::notePing(QByteArrayView line) {
+    // Only a PING is parsed here; every other line is parsed when it is dispatched.
+    QByteArrayView rest = line.trimmed();
+    if (rest.startsWith('@') || rest.startsWith(':')) {
+        const qsizetype blank = rest.indexOf(' ');
+        rest = blank < 0 ? QByteArrayView() : rest.sliced(blank + 1).trimmed();
     }
-    if (msg->command == u"PING") {
-        constexpr qsizetype kMaxPongsPerRead = 3;
-        const QString token = msg->param(0);
-        if (!pongTokens_.contains(token) && pongTokens_.size() < kMaxPongsPerRead)
-            pongTokens_.append(token);
-        return;
+    if (rest.startsWith(':')) {  // tags, then a prefix
+        const qsizetype blank = rest.indexOf(' ');
+        rest = blank < 0 ? QByteArrayView() : rest.sliced(blank + 1).trimmed();
     }
-    pending_.push_back(std::move(*msg));
+    if (rest.size() < 4 || qstrnicmp(rest.data(), "PING", 4) != 0 ||
+        (rest.size() > 4 && rest[4] != ' '))
+        return false;
+    const std::optional<IrcMessage> msg = parseLine(line);
+    if (!msg || msg->command != u"PING") return false;
+    constexpr qsizetype kMaxPongsPerRead = 3;
+    const QString token = msg->param(0);
+    if (!pongTokens_.contains(token) && pongTokens_.size() < kMaxPongsPerRead)
+        pongTokens_.append(token);
+    return true;
+}
+
+std::optional<QByteArray> IrcClient::takeWaitingLine() {
+    if (!injected_.empty()) {
+        QByteArray line = std::move(injected_.front());
+        injected_.pop_front();
+        return line;
+    }
+    const qsizetype droppedBefore = lines_.droppedLines();
+    std::optional<QByteArray> line = lines_.takeLine();
+    if (lines_.droppedLines() != droppedBefore)
+        qCWarning(lcIrc) << "dropped" << lines_.droppedLines() - droppedBefore
+                         << "over-long line(s)";
+    return line;
 }
 
 void IrcClient::drain() {
@@ -587,13 +639,23 @@ void IrcClient::drain() {
     // them.
     QElapsedTimer slice;
     slice.start();
-    while (!pending_.empty()) {
+    while (hasWaitingLines()) {
         if (slice.elapsed() >= kDispatchSliceMs) {
             scheduleDrain();
             break;
         }
-        const IrcMessage msg = std::move(pending_.front());
-        pending_.pop_front();
+        const std::optional<QByteArray> line = takeWaitingLine();
+        if (!line) break;
+        const std::optional<IrcMessage> parsed = parseLine(*line);
+        if (!parsed) {
+            if (!line->trimmed().isEmpty())
+                qCWarning(lcIrc) << "ignored a line that is not IRC:"
+                                 << line->first(std::min<qsizetype>(line->size(), 80));
+            continue;
+        }
+        // Answered when it arrived.
+        if (parsed->command == u"PING") continue;
+        const IrcMessage& msg = *parsed;
         try {
             dispatch(msg);
         } catch (const std::exception& e) {
@@ -603,7 +665,7 @@ void IrcClient::drain() {
         }
     }
     dispatching_ = false;
-    if (closePending_ && pending_.empty()) finishClose();
+    if (closePending_ && !hasWaitingLines()) finishClose();
 }
 
 void IrcClient::dispatch(const IrcMessage& msg) {
@@ -766,18 +828,24 @@ bool IrcClient::retryNickname(int code, const IrcMessage& msg) {
     // form here: its length is the server's limit, and the next choice must fit it, or it
     // would be cut to the same refused name. A nickname refused as taken (433) had a length
     // the server accepts: a longer second choice refused as erroneous (432) is tried again
-    // cut to that length.
+    // cut to that length. Other servers refuse a long nickname as erroneous before they say
+    // their limit (in 005, after the welcome): the next choice is cut to RFC 1459's nine
+    // characters, which every server takes, unless the limit is known from before.
     const QString refused = msg.params.size() > 2 ? msg.params[1] : QString();
+    nicknameRefusals_.append({code, currentNick_, refused.isEmpty() ? currentNick_ : refused});
     const bool cut = !refused.isEmpty() && refused.size() < currentNick_.size() &&
                      currentNick_.startsWith(refused, Qt::CaseInsensitive);
-    int limit = nickLength();
+    int limit = nickLength() > 0 ? nickLength() : fitLength_;
     if (cut) {
         limit = int(refused.size());
     } else if (code == 433) {
         takenLength_ = std::max(takenLength_, int(currentNick_.size()));
     } else if (code == 432 && takenLength_ > 0 && currentNick_.size() > takenLength_) {
         limit = takenLength_;
+    } else if (code == 432 && limit <= 0 && currentNick_.size() > kRfc1459NickLength) {
+        limit = kRfc1459NickLength;
     }
+    fitLength_ = limit;
     triedNicks_.append(currentNick_);
     constexpr qsizetype kMaxTries = 3;
     const QString next = fittedAltNick(limit);
@@ -832,6 +900,7 @@ void IrcClient::handleIsupport(const IrcMessage& msg) {
                 qCInfo(lcIrc) << "unknown CASEMAPPING" << value << "- using rfc1459";
             }
             caseMapping_ = m.value_or(CaseMapping::Rfc1459);
+            answers_.setCaseMapping(caseMapping_);
             for (const auto& c : channels_) c->setCaseMapping(caseMapping_);
         } else if (key == u"PREFIX") {
             // PREFIX=(ov)@+ : the marks are what follows the parenthesis, and only those are
@@ -879,8 +948,12 @@ void IrcClient::handleCtcp(const QString& from, const QString& text) {
     } else {
         return;  // ACTION, DCC and the rest get no answer
     }
-    // An automatic answer: a user who floods the client with queries cannot make it flood
-    // the server in turn, nor hold the user's own lines back.
+    // An automatic answer: a user who floods the client with queries gets one answer a
+    // window and cannot make it flood the server in turn, nor hold the user's own lines back.
+    if (!answers_.take(from)) {
+        qCDebug(lcIrc) << "no answer to" << from << "'s" << word << ": answered lately";
+        return;
+    }
     QString reply = QChar(kCtcpDelimiter) + word.toString();
     if (!answer.isEmpty()) reply += u' ' + answer;
     reply += QChar(kCtcpDelimiter);

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "AnswerBudget.h"
 #include "CaseMapping.h"
 #include "FloodQueue.h"
 #include "IrcChannel.h"
@@ -37,10 +38,22 @@ enum class ConnectError {
     NetworkUnreachable,  // no route to the host
     TlsUnavailable,      // TLS asked for, but this system has no TLS library (no detail)
     Tls,                 // the TLS handshake failed; the detail lists the certificate errors
+    TlsNotSpoken,        // the server did not answer the TLS handshake in TLS: nothing within
+                         // tlsHandshakeTimeoutMs (no detail), or bytes that are not TLS (a
+                         // plain-text port, most often)
     Network,             // any other socket error
     ServerClosed,        // the server closed the connection before the end of the welcome
                          // (the detail is the text of its ERROR line, when it sent one)
     NicknameRefused,     // every nickname tried was refused (the detail is the server's text)
+};
+
+// A nickname the server refused during a registration: the reply (431, 432 or 433), the
+// nickname sent, and the one the reply named, which is the cut form when the server cuts
+// long nicknames before it compares them.
+struct NicknameRefusal {
+    int code = 0;
+    QString sent;
+    QString named;
 };
 
 // Why a connection that had become ready ended without disconnectFromServer().
@@ -60,11 +73,12 @@ struct ConnectionSettings {
     QString realName = QStringLiteral("IRC user");
     QString versionReply;  // the answer to a CTCP VERSION query (empty: the bare word)
     QString clientInfoReply = QStringLiteral("VERSION CLIENTINFO PING");
-    int connectTimeoutMs = 30000;  // from the start of connecting to the end of the welcome
-    int idlePingMs = 120000;       // silence from the server before the client sends a PING
-    int pingTimeoutMs = 60000;     // further silence after that PING: the connection is broken
-    int floodBurst = 5;            // lines sent at once before pacing starts
-    int floodIntervalMs = 1000;    // then one line per interval
+    int connectTimeoutMs = 30000;       // from the start of connecting to the end of the welcome
+    int tlsHandshakeTimeoutMs = 10000;  // from the TCP connection to the end of the handshake
+    int idlePingMs = 120000;            // silence from the server before the client sends a PING
+    int pingTimeoutMs = 60000;          // further silence after that PING: the connection is broken
+    int floodBurst = 5;                 // lines sent at once before pacing starts
+    int floodIntervalMs = 1000;         // then one line per interval
     // Extra certificate authorities to trust besides the system's (for a private server).
     QList<QSslCertificate> extraCaCertificates;
 
@@ -82,7 +96,9 @@ struct ConnectionSettings {
 // throws is logged and reading goes on.
 //
 // Every outgoing line goes through sendLine(), which refuses CR, LF and NUL in parameters
-// and lines over 512 bytes, and through a flood queue.
+// and lines over 512 bytes, and through a flood queue. Answers that nobody typed (to CTCP
+// queries here, and the program's own through mayAnswer()) share one AnswerBudget and go on
+// the queue's automatic lane.
 class IrcClient : public QObject {
     Q_OBJECT
 
@@ -148,6 +164,11 @@ public:
     // The longest nickname this server takes (its NICKLEN, remembered from an earlier welcome
     // of the same host and port during this run); 0 while unknown.
     int nickLength() const;
+    // The nicknames refused during the last registration, in order.
+    const QList<NicknameRefusal>& nicknameRefusals() const { return nicknameRefusals_; }
+    // RFC 1459's longest nickname, which every server takes: the length a second choice is
+    // cut to when a longer nickname was refused and the server's own limit is not known.
+    static constexpr int kRfc1459NickLength = 9;
 
     // Channel records in the order they were joined.
     const std::vector<std::unique_ptr<IrcChannel>>& channels() const { return channels_; }
@@ -160,8 +181,14 @@ public:
     // Handles one line as if it had just been received (the test and fuzzing entry).
     void handleLine(QByteArrayView line);
 
-    // Test hook: the clock of the flood queue.
+    // True when an automatic answer may go to nick now, and counts it: one budget for the
+    // CTCP answers and every answer the program sends on its own, at most one per sender in
+    // AnswerBudget::kWindowMs. Send the answer with Priority::Automatic.
+    bool mayAnswer(QStringView nick) { return answers_.take(nick); }
+
+    // Test hooks: the clocks of the flood queue and of the answers' budget.
     void setFloodClock(FloodQueue::Clock clock) { flood_.setClock(std::move(clock)); }
+    void setAnswerClock(AnswerBudget::Clock clock) { answers_.setClock(std::move(clock)); }
 
 Q_SIGNALS:
     void statusChanged(tq4::irc::IrcClient::Status status);
@@ -216,10 +243,13 @@ private:
     void onSocketDisconnected();
     void onSslErrors(const QList<QSslError>& errors);
     void onConnectTimeout();
+    void onTlsHandshakeTimeout();
     void onIdle();
     void onPingTimeout();
     void startRegistration();
-    void receive(QByteArrayView line);
+    bool notePing(QByteArrayView line);
+    bool hasWaitingLines() const;
+    std::optional<QByteArray> takeWaitingLine();
     void drain();
     void drainScheduled();
     void scheduleDrain();
@@ -261,7 +291,9 @@ private:
     bool readySent_ = false;
     QStringList triedNicks_;  // nicknames refused during this registration
     int takenLength_ = 0;     // the longest of them refused as taken (a length it accepts)
-    QString lastError_;       // the text of the server's last ERROR line
+    int fitLength_ = 0;       // the length the next choices are cut to (0: none)
+    QList<NicknameRefusal> nicknameRefusals_;
+    QString lastError_;  // the text of the server's last ERROR line
     CloseCause closeCause_ = CloseCause::User;
     QString closeDetail_;
     QStringList pongTokens_;           // PINGs of the current read, answered once each after it
@@ -272,15 +304,17 @@ private:
     QString memberPrefixes_ = QStringLiteral("@+");
     std::vector<std::unique_ptr<IrcChannel>> channels_;
 
-    LineBuffer lines_;
-    std::deque<IrcMessage> pending_;
+    LineBuffer lines_;                 // received, and not dispatched yet
+    std::deque<QByteArray> injected_;  // lines given to handleLine(), not dispatched yet
     bool dispatching_ = false;
     bool drainScheduled_ = false;
     bool closePending_ = false;
 
     FloodQueue flood_;
+    AnswerBudget answers_;
     QTimer floodTimer_;
     QTimer connectTimer_;
+    QTimer tlsHandshakeTimer_;
     QTimer idleTimer_;
     QTimer pingTimer_;
 };

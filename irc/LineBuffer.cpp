@@ -1,5 +1,7 @@
 #include "LineBuffer.h"
 
+#include <algorithm>
+
 namespace tq4::irc {
 
 LineBuffer::LineBuffer(qsizetype maxLineLength) : maxLineLength_(maxLineLength) {}
@@ -30,7 +32,15 @@ std::optional<QByteArray> LineBuffer::takeLine() {
         const qsizetype lf = buf_.indexOf('\n', pos_);
         if (lf < 0) {
             if (pos_ > 0) {
-                buf_.remove(0, pos_);
+                // A burst leaves the buffer as large as the burst was: the memory goes back
+                // once its lines are taken, not only its bytes.
+                if (pos_ == buf_.size()) {
+                    buf_.clear();
+                } else {
+                    buf_.remove(0, pos_);
+                    if (buf_.capacity() > kKeptCapacity) buf_.squeeze();
+                }
+                visited_ = std::max<qsizetype>(visited_ - pos_, 0);
                 pos_ = 0;
             }
             return std::nullopt;
@@ -39,17 +49,40 @@ std::optional<QByteArray> LineBuffer::takeLine() {
         if (end > pos_ && buf_[end - 1] == '\r') --end;
         const qsizetype start = pos_;
         pos_ = lf + 1;
+        visited_ = std::max(visited_, pos_);
         if (end - start > maxLineLength_) {
             ++dropped_;
             continue;
         }
-        return buf_.sliced(start, end - start);
+        QByteArray line = buf_.sliced(start, end - start);
+        // Lines taken one by one from a long burst: the taken part goes once it is most of it.
+        if (pos_ > kKeptCapacity && pos_ > buf_.size() / 2) {
+            buf_.remove(0, pos_);
+            visited_ -= pos_;
+            pos_ = 0;
+        }
+        return line;
+    }
+}
+
+void LineBuffer::visitNewLines(const std::function<void(QByteArrayView line)>& visit) {
+    qsizetype from = std::max(visited_, pos_);
+    while (true) {
+        const qsizetype lf = buf_.indexOf('\n', from);
+        if (lf < 0) break;
+        qsizetype end = lf;
+        if (end > from && buf_[end - 1] == '\r') --end;
+        const qsizetype start = from;
+        from = lf + 1;
+        visited_ = from;
+        if (end - start <= maxLineLength_) visit(QByteArrayView(buf_).sliced(start, end - start));
     }
 }
 
 void LineBuffer::clear() {
     buf_.clear();
     pos_ = 0;
+    visited_ = 0;
     discarding_ = false;
 }
 

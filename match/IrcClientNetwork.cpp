@@ -2,6 +2,8 @@
 
 #include "IrcClient.h"
 
+#include <algorithm>
+
 namespace tq4 {
 
 namespace {
@@ -10,10 +12,45 @@ QString with_detail(const QString& reason, const QString& detail) {
     return detail.isEmpty() ? reason : reason + QStringLiteral(" (") + detail + QStringLiteral(")");
 }
 
+// What became of one refused nickname, in the player's words.
+QString refused_nickname(const irc::NicknameRefusal& r, int nickLength) {
+    const bool cut = !r.named.isEmpty() && r.named.size() < r.sent.size();
+    switch (r.code) {
+        case 433:
+            return cut ? QStringLiteral("%1, accorciato dal server a %2, è già in uso")
+                             .arg(r.sent, r.named)
+                       : QStringLiteral("%1 è già in uso").arg(r.sent);
+        case 432:
+            if (nickLength > 0 && r.sent.size() > nickLength)
+                return QStringLiteral("%1 è troppo lungo (al massimo %2 caratteri)")
+                    .arg(r.sent)
+                    .arg(nickLength);
+            if (nickLength <= 0 && r.sent.size() > irc::IrcClient::kRfc1459NickLength)
+                return QStringLiteral("%1 non è accettato, forse perché troppo lungo").arg(r.sent);
+            return QStringLiteral("%1 non è accettato").arg(r.sent);
+        default:
+            return QStringLiteral("%1 è rifiutato").arg(r.sent);
+    }
+}
+
+// The nicknames refused, one after the other. Every one taken, none cut: the words of old.
+QString refused_nicknames(const QList<irc::NicknameRefusal>& nicknames, int nickLength) {
+    const bool allTaken = std::all_of(nicknames.cbegin(), nicknames.cend(), [](const auto& r) {
+        return r.code == 433 && (r.named.isEmpty() || r.named.size() >= r.sent.size());
+    });
+    if (allTaken && nicknames.size() > 1)
+        return QStringLiteral("il nick è già in uso, e anche il secondo");
+    QStringList parts;
+    for (const irc::NicknameRefusal& r : nicknames) parts << refused_nickname(r, nickLength);
+    return QStringLiteral("il server non accetta i nick provati: ") +
+           parts.join(QStringLiteral("; "));
+}
+
 }  // namespace
 
 QString connect_failure_text(irc::ConnectError kind, const QString& detail,
-                             const irc::ConnectionSettings& settings, int refusal, int nickLength) {
+                             const irc::ConnectionSettings& settings, int refusal, int nickLength,
+                             const QList<irc::NicknameRefusal>& nicknames) {
     using E = irc::ConnectError;
     QString reason;
     switch (kind) {
@@ -40,6 +77,11 @@ QString connect_failure_text(irc::ConnectError kind, const QString& detail,
         case E::Tls:
             reason = QStringLiteral("connessione cifrata non riuscita");
             break;
+        case E::TlsNotSpoken:
+            reason = QStringLiteral(
+                "connessione cifrata non riuscita: il server non risponde in TLS su questa "
+                "porta; per una connessione in chiaro, avvia il gioco con --no-tls");
+            break;
         case E::Network:
             reason = QStringLiteral("errore di rete");
             break;
@@ -48,7 +90,9 @@ QString connect_failure_text(irc::ConnectError kind, const QString& detail,
                                     : QStringLiteral("il server ha chiuso la connessione");
             break;
         case E::NicknameRefused:
-            if (refusal == 433)
+            if (!nicknames.isEmpty())
+                reason = refused_nicknames(nicknames, nickLength);
+            else if (refusal == 433)
                 reason = QStringLiteral("il nick è già in uso, e anche il secondo");
             else if (nickLength > 0)
                 reason = QStringLiteral(
@@ -102,7 +146,8 @@ IrcClientNetwork::IrcClientNetwork(irc::IrcClient& client) : client_(client) {
     connect(&client_, &C::connectFailed, this,
             to([this](Listener& l, irc::ConnectError kind, const QString& detail) {
                 l.connectFailed(connect_failure_text(kind, detail, client_.settings(),
-                                                     registrationRefusal_, client_.nickLength()));
+                                                     registrationRefusal_, client_.nickLength(),
+                                                     client_.nicknameRefusals()));
             }));
     connect(&client_, &C::connectionLost, this,
             to([](Listener& l, irc::LossReason reason, const QString& detail) {
@@ -127,8 +172,11 @@ void IrcClientNetwork::connectTo(const QString& host, quint16 port, bool tls, co
     cfg.port = port;
     cfg.tls = tls;
     cfg.nick = nick;
-    // The client falls back to the second nickname when it differs from the first.
-    cfg.altNick = onlyThisNick ? nick : nick + QStringLiteral("_2");
+    // The client's own second choice is the nickname and "_2", with the nickname cut so that
+    // "_2" stays when the server's limit is short; a second choice given in full would be
+    // cut at its end, to the first one. A held match falls back to none: its player must be
+    // found again under the same name.
+    cfg.altNick = onlyThisNick ? nick : QString();
     cfg.userName = QStringLiteral("tq4");
     cfg.realName = QStringLiteral("Tarvo Quinzo 4 player");
     cfg.versionReply = QStringLiteral("1");
@@ -161,6 +209,10 @@ void IrcClientNetwork::send(const QString& target, const QString& text, Traffic 
 
 QStringList IrcClientNetwork::pieces(const QString& target, const QString& text) const {
     return irc::IrcClient::splitMessage(target, text);
+}
+
+bool IrcClientNetwork::mayAnswer(const QString& nick) {
+    return client_.mayAnswer(nick);
 }
 
 void IrcClientNetwork::join(const QString& channel, const QString& key) {

@@ -11,15 +11,18 @@ class IrcClient;
 enum class ConnectError;
 enum class LossReason;
 struct ConnectionSettings;
+struct NicknameRefusal;
 }  // namespace irc
 
 // The text after "Connessione non riuscita: " when connecting failed: the reason in the
 // player's words, then the system's or the server's own in brackets. refusal is the last
 // numeric refusal of the registration (432, 433, 465, ...; 0 for none), and nickLength the
-// server's NICKLEN when known (0 otherwise).
+// server's NICKLEN when known (0 otherwise). nicknames, when given, are the nicknames the
+// server refused, in order: the text then says what became of each, so that a nickname
+// refused for its length is never said to be in use.
 QString connect_failure_text(irc::ConnectError kind, const QString& detail,
                              const irc::ConnectionSettings& settings, int refusal = 0,
-                             int nickLength = 0);
+                             int nickLength = 0, const QList<irc::NicknameRefusal>& nicknames = {});
 
 // The text after "Connessione persa: " when a ready connection ended.
 QString connection_lost_text(irc::LossReason reason, const QString& detail);
@@ -36,6 +39,7 @@ public:
     Status status() const override;
     void send(const QString& target, const QString& text, Traffic traffic) override;
     QStringList pieces(const QString& target, const QString& text) const override;
+    bool mayAnswer(const QString& nick) override;
     void join(const QString& channel, const QString& key = {}) override;
     void part(const QString& channel) override;
     QString currentNick() const override;

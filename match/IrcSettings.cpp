@@ -13,6 +13,7 @@ const QString kServer = QStringLiteral("server");
 const QString kPort = QStringLiteral("port");
 const QString kLobbyKey = QStringLiteral("lobby-key");
 const QString kTls = QStringLiteral("tls");
+const QString kNoTls = QStringLiteral("no-tls");
 
 std::optional<quint16> toPort(const QString& text) {
     bool ok = false;
@@ -41,14 +42,19 @@ void IrcSettings::addOptions(QCommandLineParser& parser) {
         kServer, QStringLiteral("Server IRC a cui connettersi (predefinito: irc.libera.chat)."),
         QStringLiteral("host")));
     parser.addOption(QCommandLineOption(
-        kPort, QStringLiteral("Porta del server IRC (predefinita: 6667, 6697 con --tls)."),
+        kPort,
+        QStringLiteral("Porta del server IRC (predefinita: 6697, cifrata; 6667 con --no-tls). "
+                       "La porta 6667 senza --tls è in chiaro."),
         QStringLiteral("porta")));
     parser.addOption(QCommandLineOption(
         kLobbyKey, QStringLiteral("Chiave del canale della lobby (predefinita: zd7)."),
         QStringLiteral("chiave")));
     parser.addOption(QCommandLineOption(
-        kTls,
-        QStringLiteral("Connessione cifrata (TLS), con verifica del certificato del server.")));
+        kTls, QStringLiteral("Connessione cifrata (TLS), con verifica del certificato del server "
+                             "(predefinita), anche sulla porta 6667.")));
+    parser.addOption(QCommandLineOption(
+        kNoTls, QStringLiteral("Connessione in chiaro, senza TLS: nick e chat viaggiano "
+                               "leggibili in rete.")));
 }
 
 IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettings& file,
@@ -75,7 +81,8 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
                      .arg(k));
         }
     }
-    if (file.contains(QStringLiteral("tls"))) s.tls = file.value(QStringLiteral("tls")).toBool();
+    const bool fileTls = file.contains(QStringLiteral("tls"));
+    if (fileTls) s.tls = file.value(QStringLiteral("tls")).toBool();
     std::optional<quint16> port;
     if (file.contains(QStringLiteral("port"))) {
         const QString p = file.value(QStringLiteral("port")).toString();
@@ -83,6 +90,9 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
         if (!port)
             note(error,
                  QStringLiteral("Porta non valida nel file delle impostazioni: \"%1\"").arg(p));
+        // The plain-text port with nothing said about TLS, as files written for the plain
+        // default of old have it.
+        if (port == kPlainPort && !fileTls) s.tls = false;
     }
 
     if (parser.isSet(kServer)) {
@@ -101,11 +111,21 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
             note(error, QStringLiteral("Chiave della lobby non valida: \"%1\"").arg(k));
         }
     }
-    if (parser.isSet(kTls)) s.tls = true;
+    const bool tlsAsked = parser.isSet(kTls);
+    const bool plainAsked = parser.isSet(kNoTls);
+    if (tlsAsked && plainAsked) {
+        note(error, QStringLiteral("--tls e --no-tls insieme: vale --tls"));
+        s.tls = true;
+    } else if (tlsAsked) {
+        s.tls = true;
+    } else if (plainAsked) {
+        s.tls = false;
+    }
     if (parser.isSet(kPort)) {
         const QString p = parser.value(kPort);
         if (const std::optional<quint16> v = toPort(p)) {
             port = v;
+            if (*v == kPlainPort && !tlsAsked) s.tls = false;
         } else {
             note(error, QStringLiteral("Porta non valida: \"%1\"").arg(p));
         }
@@ -127,6 +147,8 @@ QString IrcSettings::checkCommandLine(const QCommandLineParser& parser) {
         note(&error, QStringLiteral("Chiave della lobby non valida: \"%1\" (non vuota, senza "
                                     "spazi né virgole)")
                          .arg(parser.value(kLobbyKey)));
+    if (parser.isSet(kTls) && parser.isSet(kNoTls))
+        note(&error, QStringLiteral("--tls e --no-tls non vanno insieme: scegline una"));
     return error;
 }
 

@@ -9,16 +9,21 @@ namespace tq4 {
 
 // Where to find the IRC network: the command line, over the settings file in the user's
 // configuration folder (only read; keys server, port, lobbyKey, tls), over the defaults.
+//
+// TLS, with the server's certificate verified, unless the player asks for plain text:
+// tls=false in the file, --no-tls, or the plain-text port 6667 given without --tls (on the
+// command line, or in the file without a tls key). The port follows: 6697 with TLS, 6667
+// without, unless one is given.
 struct IrcSettings {
     static constexpr quint16 kPlainPort = 6667;
     static constexpr quint16 kTlsPort = 6697;
 
     QString host = QStringLiteral("irc.libera.chat");
-    quint16 port = kPlainPort;
+    quint16 port = kTlsPort;
     QString lobbyKey = QStringLiteral("zd7");
-    bool tls = false;
+    bool tls = true;
 
-    // Adds --server, --port, --lobby-key and --tls to parser (shown by --help).
+    // Adds --server, --port, --lobby-key, --tls and --no-tls to parser (shown by --help).
     static void addOptions(QCommandLineParser& parser);
 
     // The settings from a parser that has processed the command line, over file, over the
@@ -27,7 +32,8 @@ struct IrcSettings {
     static IrcSettings resolve(const QCommandLineParser& parser, const QSettings& file,
                                QString* error = nullptr);
     // The command line's values that cannot be used, described in Italian, one a line; empty
-    // when every value given can be used. The program refuses to start on any of them.
+    // when every value given can be used (--tls with --no-tls cannot). The program refuses to
+    // start on any of them.
     static QString checkCommandLine(const QCommandLineParser& parser);
     // resolve() with the file of organisation "TarvoQuinzo4", application "tarvoquinzo4".
     static IrcSettings load(const QCommandLineParser& parser, QString* error = nullptr);

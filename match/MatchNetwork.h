@@ -76,6 +76,11 @@ public:
     virtual void send(const QString& target, const QString& text, Traffic traffic) = 0;
     // The texts send() puts on the wire for text to target, in order.
     virtual QStringList pieces(const QString& target, const QString& text) const = 0;
+    // True when an answer nobody typed may go to nick now (send it as Traffic::Answer), and
+    // counts it. One budget with the IRC client's own answers to CTCP queries: at most one
+    // answer per sender in a window, so a stranger's flood gets one answer however it mixes
+    // its requests.
+    virtual bool mayAnswer(const QString& nick) = 0;
     // key empty: none.
     virtual void join(const QString& channel, const QString& key = {}) = 0;
     virtual void part(const QString& channel) = 0;

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -12,7 +13,8 @@
 
 namespace tq4 {
 
-ChatLog::ChatLog(QPlainTextEdit& edit, int max_lines) : edit_(&edit), max_lines_(max_lines) {
+ChatLog::ChatLog(QPlainTextEdit& edit, int max_lines)
+    : edit_(&edit), max_lines_(std::max(max_lines, 1)) {
     // Nobody undoes a read-only log; its undo history would keep every line ever removed.
     edit.setUndoRedoEnabled(false);
 }
@@ -28,6 +30,7 @@ void ChatLog::append(const QString& line) {
         edit_->appendPlainText(line);
     } else {
         waiting_.append(line);
+        if (waiting_.size() > max_lines_) waiting_.removeFirst();
     }
 }
 
@@ -36,35 +39,60 @@ void ChatLog::clear() {
     if (!edit_.isNull()) edit_->clear();
 }
 
+void ChatLog::give_memory_back() {
+#if defined(__GLIBC__)
+    // What the old document held goes back to the system, not only to the C library.
+    malloc_trim(0);
+#endif
+}
+
 void ChatLog::end_of_turn() {
     end_scheduled_ = false;
     this_turn_ = 0;
     if (edit_.isNull()) return;
+    QScrollBar& scrollBar = *edit_->verticalScrollBar();
+    const bool atBottom = scrollBar.value() == scrollBar.maximum();
+    if (waiting_.size() >= max_lines_) {
+        // Every line the log holds would go: the burst's newest lines replace them all.
+        edit_->setPlainText(waiting_.join(u'\n'));
+        waiting_.clear();
+        removed_since_rebuild_ = 0;
+        if (atBottom) scrollBar.setValue(scrollBar.maximum());
+        give_memory_back();
+        return;
+    }
+    // The lines that will go make room before the waiting ones come in, so that the log
+    // never holds more than max_lines: a document keeps the room its largest size needed.
+    QTextDocument& doc = *edit_->document();
+    const int excess = doc.blockCount() + int(waiting_.size()) - max_lines_;
+    if (excess > 0) {
+        QTextCursor cursor(&doc);
+        cursor.setPosition(0);
+        if (excess < doc.blockCount()) {
+            cursor.setPosition(doc.findBlockByNumber(excess).position(), QTextCursor::KeepAnchor);
+        } else {
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        }
+        cursor.removeSelectedText();
+        removed_since_rebuild_ += excess;
+    }
+    const bool burst = waiting_.size() >= kLinesBetweenRebuilds;
     if (!waiting_.isEmpty()) {
         edit_->appendPlainText(waiting_.join(u'\n'));
         waiting_.clear();
     }
-    QTextDocument& doc = *edit_->document();
-    const int excess = doc.blockCount() - max_lines_;
-    if (excess <= 0) return;
-    QScrollBar& scrollBar = *edit_->verticalScrollBar();
-    const bool atBottom = scrollBar.value() == scrollBar.maximum();
-    QTextCursor cursor(&doc);
-    cursor.setPosition(0);
-    cursor.setPosition(doc.findBlockByNumber(excess).position(), QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
     // The document keeps the text of removed lines in its buffer until it compacts it, which
     // it does rarely: from time to time the log is written anew with the lines it holds.
-    removed_since_rebuild_ += excess;
     if (removed_since_rebuild_ >= kLinesBetweenRebuilds) {
         removed_since_rebuild_ = 0;
         const int value = scrollBar.value();
         edit_->setPlainText(doc.toPlainText());
         scrollBar.setValue(atBottom ? scrollBar.maximum() : value);
-#if defined(__GLIBC__)
-        // What the old document held goes back to the system, not only to the C library.
-        malloc_trim(0);
-#endif
+        give_memory_back();
+    } else if (burst) {
+        // What the burst needed on its way in (its lines while they waited, the text they
+        // were joined into) goes back too.
+        give_memory_back();
     }
     if (atBottom) scrollBar.setValue(scrollBar.maximum());
 }

@@ -17,13 +17,17 @@ inline constexpr int chat_log_lines = 5000;
 // oldest line): a burst of hundreds of presence lines would block the window for a while.
 // So the first lines of an event-loop turn go in at once, as they come, and the rest of a
 // burst waits for the end of the turn and goes in with one insertion; the oldest lines are
-// dropped then, with one removal. Between two turns the log holds at most max_lines.
+// dropped then, with one removal. Between two turns the log holds at most max_lines. A burst
+// longer than that keeps only its newest max_lines while it waits, and then replaces the
+// whole log: lines that would go at once are never laid out, nor held twice.
 class ChatLog {
 public:
     explicit ChatLog(QPlainTextEdit& edit, int max_lines = chat_log_lines);
 
     void append(const QString& line);
     void clear();
+    // Lines waiting for the end of the turn (at most max_lines).
+    qsizetype waiting() const { return waiting_.size(); }
 
     // Lines appended at once in one turn before the others wait for its end.
     static constexpr int immediate_lines = 16;
@@ -32,6 +36,7 @@ public:
 
 private:
     void end_of_turn();
+    static void give_memory_back();
 
     QPointer<QPlainTextEdit> edit_;
     int max_lines_;

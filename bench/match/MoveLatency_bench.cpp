@@ -65,6 +65,7 @@ void BM_ClickToFall(benchmark::State& state) {
         Program::Options o;
         o.irc.host = QStringLiteral("127.0.0.1");
         o.irc.port = server->port();
+        o.irc.tls = false;
         o.substitutes.frames = stopwatches[i];
         o.substitutes.dialogs = &players[i]->world;
         o.seed = static_cast<std::uint32_t>(i + 1);

@@ -5,8 +5,16 @@
 // the clients with their default pacing, so answers that went out too fast would make the
 // server hold the move. The answers' window is stepped past before each flood, so every
 // flood is answered in full as far as the pacing allows: the worst case.
+//
+// BM_MoveDuringACtcpFlood: the same with CTCP PINGs, which the IRC client answers itself,
+// over ngircd and ircd-hybrid, which read a client's lines at their own pace: one stranger
+// sends four a second all along and Anna moves every four seconds ("strangers:1"), or 20
+// strangers send 5 each before each move, made once five have arrived, while the rest come
+// in and the answers wait to go ("strangers:20"). "budget:0" answers every query, as the
+// client did before its answers had a budget (the window is stepped past at each).
 
 #include <benchmark/benchmark.h>
+#include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -119,6 +127,156 @@ void BM_MoveDuringAFlood(benchmark::State& state) {
     state.counters["max_ms"] = samples.empty() ? 0.0 : samples.back();
     state.counters["p50_ms"] = samples.empty() ? 0.0 : samples[samples.size() / 2];
 }
+// Waits until no line of the flood has arrived for quietMs (the servers pace the strangers
+// and ircd-hybrid drops part of it, so its length is not known beforehand); false when it
+// goes on for more than a minute.
+bool floodEnded(const int& received, int quietMs = 2500) {
+    int last = -1;
+    QElapsedTimer quiet;
+    quiet.start();
+    return waitUntil(
+        [&] {
+            if (received != last) {
+                last = received;
+                quiet.restart();
+            }
+            return quiet.elapsed() >= quietMs;
+        },
+        60000);
+}
+
+void BM_MoveDuringACtcpFlood(benchmark::State& state) {
+    const auto kind = static_cast<IrcServerProcess::Kind>(state.range(0));
+    const int crowdSize = int(state.range(1));
+    const bool stream = crowdSize == 1;
+    const bool budget = state.range(2) != 0;
+    if (!IrcServerProcess::available(kind)) {
+        state.SkipWithError("server not installed");
+        return;
+    }
+    IrcServerProcess::Options options;
+    options.debianLimits = true;
+    auto server = IrcServerProcess::start(kind, options);
+    if (!server) {
+        state.SkipWithError("server did not start");
+        return;
+    }
+    Player a(server->port(), QStringLiteral("Anna"), 1),
+        b(server->port(), QStringLiteral("Bruno"), 2);
+    for (Player* g : {&a, &b}) {
+        irc::ConnectionSettings c = g->p().client.settings();
+        c.floodBurst = irc::ConnectionSettings().floodBurst;
+        c.floodIntervalMs = irc::ConnectionSettings().floodIntervalMs;
+        g->p().client.setSettings(c);
+    }
+    // With the budget: the real clock, its window stepped past before each crowd's flood.
+    // Without: stepped past at every query.
+    qint64 fakeNow = 0;
+    QElapsedTimer realClock;
+    realClock.start();
+    a.p().client.setAnswerClock([&] {
+        if (!budget) fakeNow += irc::AnswerBudget::kWindowMs;
+        return realClock.elapsed() + fakeNow;
+    });
+
+    std::vector<std::unique_ptr<RawIrcClient>> crowd;
+    for (int i = 0; i < crowdSize; ++i) {
+        crowd.push_back(std::make_unique<RawIrcClient>(server->host(), server->port()));
+        if (!crowd.back()->connectToServer()) {
+            state.SkipWithError("a stranger could not connect");
+            return;
+        }
+        crowd.back()->sendRegistration("Estr" + QByteArray::number(i));
+    }
+    for (auto& m : crowd)
+        if (!m->waitUntilReady()) {
+            state.SkipWithError("a stranger could not register");
+            return;
+        }
+    if (!connectAll({&a, &b}) || !startMatch(a, b)) {
+        state.SkipWithError("the match did not start");
+        return;
+    }
+
+    int received = 0, answered = 0;
+    QObject::connect(&a.p().client, &irc::IrcClient::lineReceived, [&](const QByteArray& l) {
+        if (l.startsWith(":Estr") && l.contains(" PRIVMSG Anna :\x01PING")) ++received;
+    });
+    QObject::connect(&a.p().client, &irc::IrcClient::lineSent, [&](const QByteArray& l) {
+        if (l.startsWith("NOTICE Estr")) ++answered;
+    });
+
+    // One stranger's stream: four queries a second, all through the benchmark.
+    QTimer streamTimer;
+    int streamed = 0;
+    QObject::connect(&streamTimer, &QTimer::timeout, [&] {
+        crowd.front()->send("PRIVMSG Anna :\x01PING " + QByteArray::number(streamed++) + "\x01");
+    });
+    if (stream) streamTimer.start(250);
+
+    int guard = 0;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        if (guard == 25) {
+            state.SkipWithError("board half full: fewer iterations");
+            return;
+        }
+        if (stream) {
+            // Answers have gone out at the pace the budget allows for a while.
+            QTest::qWait(4000);
+        } else {
+            fakeNow += irc::AnswerBudget::kWindowMs;
+            const int before = received;
+            for (int t = 0; t < 5; ++t)
+                for (auto& m : crowd)
+                    m->send("PRIVMSG Anna :\x01PING " + QByteArray::number(guard * 100 + t) +
+                            "\x01");
+            // The move is made while the flood is under way and its answers wait to go.
+            if (!waitUntil([&] { return received >= before + 5; }, 60000)) {
+                state.SkipWithError("the flood did not arrive");
+                return;
+            }
+        }
+        const Grid board = b.game().griglia;
+        const auto t0 = SteadyClock::now();
+        a.click(columnOf(guard, true));
+        const bool arrived = waitUntil([&] { return b.game().griglia != board; }, 120000);
+        const auto t1 = SteadyClock::now();
+        if (!arrived) {
+            state.SkipWithError("the move was lost");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        samples.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        // Bruno answers once a flood is over: ircd-hybrid drops private messages to Anna
+        // while it lasts and for a second or two after it.
+        if (!stream && !floodEnded(received)) {
+            state.SkipWithError("the flood did not end");
+            return;
+        }
+        if (!stream && kind == IrcServerProcess::Kind::Hybrid) QTest::qWait(2500);
+        if (!play(b, a, columnOf(guard, false), {})) {
+            state.SkipWithError("Bruno's reply was lost");
+            return;
+        }
+        ++guard;
+    }
+    std::sort(samples.begin(), samples.end());
+    state.counters["max_ms"] = samples.empty() ? 0.0 : samples.back();
+    state.counters["p50_ms"] = samples.empty() ? 0.0 : samples[samples.size() / 2];
+    state.counters["answers"] = answered;
+    state.counters["queries"] = received;
+}
+BENCHMARK(BM_MoveDuringACtcpFlood)
+    ->ArgNames({"server", "strangers", "budget"})
+    ->ArgsProduct({{static_cast<int>(IrcServerProcess::Kind::Ngircd),
+                    static_cast<int>(IrcServerProcess::Kind::Hybrid)},
+                   {1, 20},
+                   {1, 0}})
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_MoveDuringAFlood)
     ->Arg(static_cast<int>(IrcServerProcess::Kind::Ngircd))
     ->Arg(static_cast<int>(IrcServerProcess::Kind::Inspircd))

@@ -40,6 +40,7 @@ void BM_BigLobbyBurst(benchmark::State& state) {
     o.seed = 1;
     o.irc.host = QStringLiteral("127.0.0.1");
     o.irc.port = server.port();
+    o.irc.tls = false;
     Program p(o);
     p.Form1.show();
     p.Form1.Button3->click();

@@ -97,4 +97,48 @@ TEST(LineBuffer, DefaultLimitIs16384Bytes) {
     EXPECT_EQ(lines[1], "ok");
 }
 
+// A burst of 10,000 lobby lines read at once grows the buffer to the burst's size: once its
+// lines are taken that memory goes back, with or without an unfinished line after them.
+TEST(LineBuffer, ABurstsMemoryGoesBackOnceItsLinesAreTaken) {
+    QByteArray burst;
+    for (int i = 0; i < 10000; ++i)
+        burst += ":Giocatore" + QByteArray::number(i % 50) + "!u@h PRIVMSG #TarvoBrelo4 :riga " +
+                 QByteArray::number(i) + " di una chiacchierata qualunque\r\n";
+    for (const QByteArray& tail : {QByteArray(), QByteArray(":Bob!u@h PRIVMSG #c :a met")}) {
+        LineBuffer b;
+        b.append(burst + tail);
+        ASSERT_GE(b.capacity(), burst.size());
+        EXPECT_EQ(takeAll(b).size(), 10000);
+        EXPECT_EQ(b.pendingBytes(), tail.size());
+        EXPECT_LE(b.capacity(), LineBuffer::kKeptCapacity) << "tail: " << tail.constData();
+        b.append("\r\n");
+        EXPECT_EQ(takeAll(b), tail.isEmpty() ? QList<QByteArray>{""} : QList<QByteArray>{tail});
+    }
+}
+
+// A reader looks at lines as they come (to answer a PING at once) and takes them later: each
+// whole line is shown exactly once, whatever was taken in between, an over-long one never,
+// and taking still gives every line in order.
+TEST(LineBuffer, NewLinesAreVisitedOnceAndStillTaken) {
+    LineBuffer b(10);
+    QList<QByteArray> seen;
+    auto visit = [&] { b.visitNewLines([&](QByteArrayView l) { seen << l.toByteArray(); }); };
+    b.append("PING :a\r\nuno\r\ndu");
+    visit();
+    EXPECT_EQ(seen, (QList<QByteArray>{"PING :a", "uno"}));
+    EXPECT_EQ(b.takeLine(), QByteArray("PING :a"));
+    visit();
+    EXPECT_EQ(seen.size(), 2) << "nothing new";
+    b.append("e\r\nmolto troppo lungo\r\ntre\n");
+    visit();
+    EXPECT_EQ(seen, (QList<QByteArray>{"PING :a", "uno", "due", "tre"}));
+    EXPECT_TRUE(b.hasLine());
+    EXPECT_EQ(takeAll(b), (QList<QByteArray>{"uno", "due", "tre"}));
+    EXPECT_FALSE(b.hasLine());
+    b.append("quattro\n");
+    visit();
+    EXPECT_EQ(seen.last(), "quattro");
+    EXPECT_EQ(seen.size(), 5);
+}
+
 }  // namespace

@@ -87,7 +87,7 @@ protected:
 };
 
 std::string kindName(const ::testing::TestParamInfo<Kind>& info) {
-    return IrcServerProcess::name(info.param).toStdString();
+    return IrcServerProcess::name(info.param).replace(u'-', u'_').toStdString();
 }
 
 // The whole lobby path the game takes: register, the keyed lobby, member lists from the
@@ -187,6 +187,9 @@ TEST_P(RealServer, CtcpVersionIsAnsweredAndNeverReachesTheProgram) {
     anna.client.connectToServer(anna.settings(server->host(), server->port()));
     ASSERT_TRUE(raw.waitUntilReady());
     ASSERT_TRUE(anna.waitFor(QStringLiteral("ready")));
+    // One answer per sender a window: the second query comes in the next.
+    qint64 now = 0;
+    anna.client.setAnswerClock([&] { return now; });
 
     raw.send("PRIVMSG Anna :\x01VERSION\x01");
     const auto version = raw.waitFor([](const QByteArray& l) {
@@ -194,6 +197,7 @@ TEST_P(RealServer, CtcpVersionIsAnsweredAndNeverReachesTheProgram) {
     });
     ASSERT_TRUE(version);
     EXPECT_TRUE(version->endsWith(" curioso :\x01VERSION 1\x01")) << version->constData();
+    now += tq4::irc::AnswerBudget::kWindowMs;
     raw.send(
         "PRIVMSG Anna :\x01"
         "CLIENTINFO\x01");
@@ -247,9 +251,10 @@ TEST_P(RealServer, TakenNicknameFallsBackToTheSecond) {
 
 INSTANTIATE_TEST_SUITE_P(, RealServer, ::testing::Values(Kind::Ngircd, Kind::Inspircd), kindName);
 
-// ngircd as Debian ships it takes nicknames of at most 9 characters. A longer one is refused
-// with the server's own words; a second player whose 9-character name is taken gets a second
-// choice that fits, and the client follows the name the server confirmed.
+// ngircd as Debian ships it takes nicknames of at most 9 characters and refuses a longer one
+// outright (432) before it says its limit: the second choice is cut to nine, and a second
+// player whose 9-character name is taken gets a second choice that fits too; the client
+// follows the name the server confirmed.
 TEST(DebianLimits, NgircdNicknamesOfNineCharacters) {
     if (!IrcServerProcess::available(Kind::Ngircd)) GTEST_SKIP() << "ngircd missing";
     IrcServerProcess::Options options;
@@ -259,9 +264,12 @@ TEST(DebianLimits, NgircdNicknamesOfNineCharacters) {
 
     Player tooLong(QStringLiteral("Bartolomeo"));
     tooLong.client.connectToServer(tooLong.settings(server->host(), server->port()));
-    ASSERT_TRUE(tooLong.waitForPrefix(QStringLiteral("connectFailed NicknameRefused")));
-    EXPECT_TRUE(tooLong.log.only({"connectFailed"}).first().contains(QStringLiteral("9")))
-        << qPrintable(tooLong.log.only({"connectFailed"}).first());
+    ASSERT_TRUE(tooLong.waitFor(QStringLiteral("ready")));
+    EXPECT_EQ(tooLong.client.currentNick(), QStringLiteral("Bartolo_2"));
+    ASSERT_EQ(tooLong.client.nicknameRefusals().size(), 1);
+    EXPECT_EQ(tooLong.client.nicknameRefusals()[0].code, 432);
+    EXPECT_TRUE(tooLong.log.only({"refused"}).isEmpty()) << "a refusal that was mended";
+    tooLong.client.disconnectFromServer();
 
     Player first(QStringLiteral("Bartolome")), second(QStringLiteral("Bartolome"));
     first.client.connectToServer(first.settings(server->host(), server->port()));
@@ -272,6 +280,32 @@ TEST(DebianLimits, NgircdNicknamesOfNineCharacters) {
     EXPECT_EQ(second.client.nickLength(), 9);
     second.client.join(kLobby, kKey);
     ASSERT_TRUE(second.waitFor(QStringLiteral("joined #TarvoBrelo4 []")));
+}
+
+// ircd-hybrid cuts a long nickname to its limit (15 as Debian ships it) without a word: the
+// client goes by the name of the welcome; when the cut name is taken, the second choice is
+// cut to fit, not to the same taken name.
+TEST(HybridNicknames, ACutNicknameIsFollowedAndTheSecondChoiceFits) {
+    if (!IrcServerProcess::available(Kind::Hybrid)) GTEST_SKIP() << "ircd-hybrid missing";
+    auto server = IrcServerProcess::start(Kind::Hybrid);
+    ASSERT_TRUE(server);
+    Player first(QStringLiteral("Giocatore_lungo_nome")),
+        second(QStringLiteral("Giocatore_lungo_nome"));
+    first.client.connectToServer(first.settings(server->host(), server->port()));
+    ASSERT_TRUE(first.waitFor(QStringLiteral("ready")));
+    EXPECT_EQ(first.client.currentNick(), QStringLiteral("Giocatore_lungo"));
+    EXPECT_EQ(first.client.nickLength(), 15);
+    first.client.join(kLobby, kKey);
+    ASSERT_TRUE(first.waitFor(QStringLiteral("joined #TarvoBrelo4 []")));
+
+    second.client.connectToServer(second.settings(server->host(), server->port()));
+    ASSERT_TRUE(second.waitFor(QStringLiteral("ready")));
+    EXPECT_EQ(second.client.currentNick(), QStringLiteral("Giocatore_lun_2"));
+    second.client.join(kLobby, kKey);
+    ASSERT_TRUE(second.waitFor(QStringLiteral("joined #TarvoBrelo4 []")));
+    ASSERT_TRUE(
+        first.waitFor(QStringLiteral("joinedBy Giocatore_lun_2 #TarvoBrelo4 "
+                                     "[Giocatore_lungo,Giocatore_lun_2]")));
 }
 
 // Players on two linked servers meet in one lobby.
@@ -295,5 +329,105 @@ TEST(LinkedServers, LobbyAndMessagesCrossTheLink) {
     bob.client.sendMessage(QStringLiteral("Anna"), QStringLiteral("5"));
     ASSERT_TRUE(anna.waitFor(QStringLiteral("privateMessage Bob 5")));
 }
+
+}  // namespace
+
+namespace {
+
+class ThrottlingServer : public ::testing::TestWithParam<Kind> {
+protected:
+    void SetUp() override {
+        if (!IrcServerProcess::available(GetParam()))
+            GTEST_SKIP() << qPrintable(IrcServerProcess::binary(GetParam())) << " missing";
+    }
+};
+
+// Strangers flood the player with CTCP PINGs on servers that pace their clients (ngircd and
+// ircd-hybrid as Debian ships them), and the client keeps its own pacing: no stranger gets
+// more than one answer, and the player's move, sent while answers still wait to go,
+// overtakes them.
+TEST_P(ThrottlingServer, TheOwnMoveIsNotHeldBehindACtcpFlood) {
+    IrcServerProcess::Options options;
+    options.debianLimits = true;
+    auto server = IrcServerProcess::start(GetParam(), options);
+    ASSERT_TRUE(server);
+    Player anna(QStringLiteral("Anna"));
+    ConnectionSettings s = anna.settings(server->host(), server->port());
+    s.floodIntervalMs = ConnectionSettings().floodIntervalMs;
+    anna.client.connectToServer(s);
+    ASSERT_TRUE(anna.waitFor(QStringLiteral("ready")));
+    RawIrcClient bruno(server->host(), server->port());
+    ASSERT_TRUE(bruno.connectToServer());
+    ASSERT_TRUE(bruno.registerAs("Bruno"));
+    std::vector<std::unique_ptr<RawIrcClient>> strangers;
+    for (int i = 0; i < 10; ++i) {
+        strangers.push_back(std::make_unique<RawIrcClient>(server->host(), server->port()));
+        ASSERT_TRUE(strangers.back()->connectToServer());
+        strangers.back()->sendRegistration("Estr" + QByteArray::number(i));
+    }
+    for (auto& c : strangers) ASSERT_TRUE(c->waitUntilReady());
+
+    int answers = 0;
+    QObject::connect(&anna.client, &IrcClient::lineSent, [&](const QByteArray& line) {
+        if (line.startsWith("NOTICE Estr")) ++answers;
+    });
+    for (int round = 0; round < 3; ++round)
+        for (auto& c : strangers)
+            c->send("PRIVMSG Anna :\x01PING " + QByteArray::number(round) + "\x01");
+    // The first burst of answers is out; the rest wait in the client.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers >= 5; }, 10000));
+    const int answeredBeforeTheMove = answers;
+    anna.client.sendMessage(QStringLiteral("Bruno"), QStringLiteral("5"),
+                            tq4::irc::Priority::Immediate);
+    ASSERT_TRUE(
+        bruno.waitFor([](const QByteArray& l) { return l.endsWith(" PRIVMSG Bruno :5"); }, 10000));
+    // Answers waited when the move went, and went after it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers > answeredBeforeTheMove; }, 10000));
+    for (auto& c : strangers) {
+        c->waitFor([](const QByteArray&) { return false; }, 100);
+        int got = 0;
+        for (const QByteArray& l : c->history())
+            if (l.contains(" NOTICE " + c->nick() + " :\x01PING")) ++got;
+        EXPECT_LE(got, 1) << c->nick().constData();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ThrottlingServer, ::testing::Values(Kind::Ngircd, Kind::Hybrid),
+                         kindName);
+
+}  // namespace
+
+namespace {
+
+class EveryServer : public ::testing::TestWithParam<Kind> {
+protected:
+    void SetUp() override {
+        if (!IrcServerProcess::available(GetParam()))
+            GTEST_SKIP() << qPrintable(IrcServerProcess::binary(GetParam())) << " missing";
+    }
+};
+
+// TLS asked for on a plain-text port: the servers that wait for a line (ngircd, InspIRCd)
+// and the one that writes first (ircd-hybrid) all end in the failure that says the server
+// does not speak TLS there, and within the handshake's own limit, not the connect's.
+TEST_P(EveryServer, TlsToAPlainPortIsToldAsSuch) {
+    auto server = IrcServerProcess::start(GetParam());
+    ASSERT_TRUE(server);
+    Player anna(QStringLiteral("Anna"));
+    ConnectionSettings s = anna.settings(server->host(), server->port());
+    s.tls = true;
+    s.tlsHandshakeTimeoutMs = 1000;
+    s.connectTimeoutMs = 60000;
+    anna.client.connectToServer(s);
+    ASSERT_TRUE(anna.waitForPrefix(QStringLiteral("connectFailed "), 20000));
+    EXPECT_TRUE(anna.log.only({"connectFailed"})
+                    .first()
+                    .startsWith(QStringLiteral("connectFailed TlsNotSpoken")))
+        << qPrintable(anna.log.only({"connectFailed"}).first());
+    EXPECT_EQ(anna.client.status(), IrcClient::Status::Disconnected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryServer,
+                         ::testing::Values(Kind::Ngircd, Kind::Inspircd, Kind::Hybrid), kindName);
 
 }  // namespace

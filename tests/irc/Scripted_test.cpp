@@ -194,6 +194,54 @@ TEST_F(Scripted, SecondChoiceTooLongIsTriedAgainAtTheTakenLength) {
     EXPECT_EQ(client.currentNick(), QStringLiteral("Bartolo_2"));
 }
 
+struct LongCase {
+    const char* name;
+    const char* nick;
+    int limit;                // the server refuses longer nicknames with 432
+    QList<QByteArray> nicks;  // the NICK lines the client sends
+};
+TQ4_PRINT_CASE_NAME(LongCase)
+
+// Servers that refuse a long nickname outright (ngircd: 432 "Nickname too long") say their
+// limit only after the welcome: the second choice is cut to RFC 1459's nine characters,
+// which every server takes, instead of growing by "_2" and being refused again.
+const LongCase longCases[] = {
+    {"nine, as ngircd ships", "Bartolomeo", 9, {"NICK Bartolomeo", "NICK Bartolo_2"}},
+    {"a longer limit", "GiovanniBattista", 12, {"NICK GiovanniBattista", "NICK Giovann_2"}},
+    {"nine characters fit", "Bartolome", 9, {"NICK Bartolome"}},
+};
+
+class NicknameTooLong : public Scripted, public ::testing::WithParamInterface<LongCase> {};
+
+TEST_P(NicknameTooLong, SecondChoiceFitsRfc1459sLength) {
+    server.autoWelcome = false;
+    server.onLine = [&](const QByteArray& line) {
+        if (!line.startsWith("NICK ")) return;
+        const QByteArray nick = line.mid(5);
+        if (nick.size() > GetParam().limit) {
+            server.send(":irc.scripted 432 * " + nick + " :Nickname too long, max. " +
+                        QByteArray::number(GetParam().limit) + " characters");
+        } else {
+            server.welcome(nick);
+        }
+    };
+    client.connectToServer(settingsFor(server.port(), GetParam().nick));
+    ASSERT_TRUE(waitForEvent(QStringLiteral("ready")));
+    EXPECT_EQ(startingWith(server.received, "NICK"), GetParam().nicks);
+    EXPECT_EQ(client.currentNick(), QString::fromLatin1(GetParam().nicks.last().mid(5)));
+    QStringList refusals;
+    for (const tq4::irc::NicknameRefusal& r : client.nicknameRefusals())
+        refusals << QStringLiteral("%1 %2 %3").arg(r.code).arg(r.sent, r.named);
+    EXPECT_EQ(refusals.size(), GetParam().nicks.size() - 1) << qPrintable(refusals.join(u','));
+    if (!refusals.isEmpty()) {
+        EXPECT_EQ(refusals.first(),
+                  QStringLiteral("432 %1 %1").arg(QLatin1String(GetParam().nick)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NicknameTooLong, ::testing::ValuesIn(longCases),
+                         caseName<LongCase>);
+
 // The server's NICKLEN, learnt at one welcome, shapes the second choice of the next connection.
 TEST_F(Scripted, NickLengthFromTheWelcomeIsUsedNextTime) {
     server.autoWelcome = false;
@@ -507,6 +555,38 @@ TEST_P(Ctcp, AnsweredByNoticeOrNotAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Ctcp, ::testing::ValuesIn(ctcpCases), caseName<CtcpCase>);
 
+// One sender got 13 PING echoes in 8 s: a burst of queries from one sender gets one answer a
+// window, whatever their kinds, and the program's own answers come out of the same budget.
+TEST_F(Scripted, CtcpAnswersShareOneBudgetPerSender) {
+    ConnectionSettings s = settingsFor(server.port());
+    s.floodIntervalMs = 1;  // the pacing is not what holds the answers back
+    ASSERT_TRUE(connectAndWaitReady(s));
+    qint64 now = 0;
+    client.setAnswerClock([&] { return now; });
+    auto marker = [&](int i) {
+        server.send(":Eva!u@h PRIVMSG Anna :\x01PING marker" + QByteArray::number(i) + "\x01");
+        return !server.waitForLine("NOTICE Eva :\x01PING marker" + QByteArray::number(i)).isEmpty();
+    };
+    for (int i = 0; i < 13; ++i)
+        server.send(":Bob!u@h PRIVMSG Anna :\x01PING " + QByteArray::number(i) + "\x01");
+    server.send(":Bob!u@h PRIVMSG Anna :\x01VERSION\x01");
+    ASSERT_TRUE(marker(0));
+    EXPECT_EQ(startingWith(server.received, "NOTICE Bob"),
+              QList<QByteArray>{"NOTICE Bob :\x01PING 0\x01"});
+    EXPECT_FALSE(client.mayAnswer(u"bob")) << "the program's answer comes from the same budget";
+    EXPECT_TRUE(client.mayAnswer(u"Carla"));
+
+    now += tq4::irc::AnswerBudget::kWindowMs;
+    server.send(":Bob!u@h PRIVMSG Anna :\x01VERSION\x01");
+    server.send(":Bob!u@h PRIVMSG Anna :\x01PING 99\x01");
+    server.send(":Carla!u@h PRIVMSG Anna :\x01VERSION\x01");
+    ASSERT_TRUE(marker(1));
+    EXPECT_EQ(startingWith(server.received, "NOTICE Bob"),
+              (QList<QByteArray>{"NOTICE Bob :\x01PING 0\x01", "NOTICE Bob :\x01VERSION 1\x01"}));
+    EXPECT_EQ(startingWith(server.received, "NOTICE Carla"),
+              QList<QByteArray>{"NOTICE Carla :\x01VERSION 1\x01"});
+}
+
 TEST_F(Scripted, RefusedTextPutsNothingOnTheWire) {
     ASSERT_TRUE(connectAndWaitReady(settingsFor(server.port())));
     EXPECT_FALSE(client.sendMessage(QStringLiteral("Bob"), QStringLiteral("ciao\r\nQUIT :bye")));
@@ -573,7 +653,7 @@ TEST_F(Scripted, MovesOvertakePacedChat) {
 
 struct FailCase {
     const char* name;
-    enum Kind { Refused, UnknownHost, SilentTls } kind;
+    enum Kind { Refused, UnknownHost, SilentTls, TlsToPlainWaiting, TlsToPlainTalking } kind;
     const char* expected;  // the kind of connectFailed
     bool detail;           // whether the system's text comes with it
 };
@@ -581,11 +661,15 @@ TQ4_PRINT_CASE_NAME(FailCase)
 
 // A connect that cannot succeed ends in connectFailed with the kind of failure and the
 // system's text, the status back at Disconnected, within the time limit, and never as a
-// disconnection. The time limit is the client's own: no system text comes with it.
+// disconnection. The time limits are the client's own: no system text comes with them. TLS
+// to a plain-text port is told as such, whether the server waits for a line (ngircd,
+// InspIRCd) or writes one first (ircd-hybrid), not as a server that does not answer.
 const FailCase failCases[] = {
     {"refused", FailCase::Refused, "Refused", true},
     {"unknown host", FailCase::UnknownHost, "HostNotFound", true},
     {"host that never answers", FailCase::SilentTls, "TimedOut", false},
+    {"tls to a plain server that waits", FailCase::TlsToPlainWaiting, "TlsNotSpoken", false},
+    {"tls to a plain server that talks", FailCase::TlsToPlainTalking, "TlsNotSpoken", true},
 };
 
 class ConnectFails : public Scripted, public ::testing::WithParamInterface<FailCase> {};
@@ -608,8 +692,18 @@ TEST_P(ConnectFails, WithAReason) {
             server.silent = true;
             s.tls = true;
             break;
+        case FailCase::TlsToPlainWaiting:
+        case FailCase::TlsToPlainTalking:
+            s.tls = true;
+            s.connectTimeoutMs = 5000;
+            s.tlsHandshakeTimeoutMs = 300;
+            break;
     }
     client.connectToServer(s);
+    if (GetParam().kind == FailCase::TlsToPlainTalking) {
+        ASSERT_TRUE(server.waitForClient());
+        server.send(":irc.scripted NOTICE * :*** Looking up your hostname...");
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !log.only({"connectFailed"}).isEmpty(); }, 10000));
     const QString event = log.only({"connectFailed"}).first();
     EXPECT_EQ(event.section(u' ', 1, 1), QLatin1String(GetParam().expected)) << qPrintable(event);

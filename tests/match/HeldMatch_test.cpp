@@ -257,7 +257,7 @@ TEST_F(Held, AfterALostConnectionTheClientConnectsAgainAndTheMatchResumes) {
     EXPECT_EQ(lobby.status, QStringLiteral("Status : Nuovo tentativo fra 1 s"));
     EXPECT_TRUE(lobby.connectEnabled) << "the player may connect himself meanwhile";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !net.log.isEmpty(); }, 2000));
-    EXPECT_EQ(net.log, QStringList{"connect irc.libera.chat 6667 0 Anna only"});
+    EXPECT_EQ(net.log, QStringList{"connect irc.libera.chat 6697 1 Anna only"});
     EXPECT_EQ(lobby.status, QLatin1String(kStatusConnecting));
 
     net.log.clear();
@@ -284,7 +284,7 @@ TEST_F(Held, ReconnectingWithoutAMatchGivingUpAndAnAskedDisconnect) {
     play.reconnectDelaysMs = {10};
     net.listener->connectionLost(QStringLiteral("x"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !net.log.isEmpty(); }, 2000));
-    EXPECT_EQ(net.log, QStringList{"connect irc.libera.chat 6667 0 Anna"});
+    EXPECT_EQ(net.log, QStringList{"connect irc.libera.chat 6697 1 Anna"});
     net.listener->networkReady();
 
     aMatchUnderWay();

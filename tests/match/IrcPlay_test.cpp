@@ -457,7 +457,7 @@ TEST_F(Play, ConnectingAsksTheNetworkAndAFailureGivesThePanelBack) {
 
     lobby.nick = QStringLiteral("Anna");
     play.Button7Click();
-    EXPECT_EQ(net.log, QStringList{"connect irc.libera.chat 6667 0 Anna"});
+    EXPECT_EQ(net.log, QStringList{"connect irc.libera.chat 6697 1 Anna"});
     EXPECT_EQ(lobby.status, QLatin1String(kStatusConnecting));
     EXPECT_FALSE(lobby.connectEnabled);
 

@@ -26,26 +26,51 @@ struct SettingsCase {
 };
 TQ4_PRINT_CASE_NAME(SettingsCase)
 
-// The command line wins over the file, the file over the defaults; --tls moves the default
-// port, never one that was given.
+// The command line wins over the file, the file over the defaults. TLS unless the player
+// asks for plain text (tls=false, --no-tls, or the port 6667 without --tls); the default port
+// follows TLS, never one that was given.
 const SettingsCase settingsCases[] = {
-    {"defaults", {}, {}, "irc.libera.chat", 6667, "zd7", false, false},
-    {"tls moves the default port", {"--tls"}, {}, "irc.libera.chat", 6697, "zd7", true, false},
+    {"defaults: tls on its port", {}, {}, "irc.libera.chat", 6697, "zd7", true, false},
+    {"tls asked for", {"--tls"}, {}, "irc.libera.chat", 6697, "zd7", true, false},
+    {"no-tls moves the default port",
+     {"--no-tls"},
+     {},
+     "irc.libera.chat",
+     6667,
+     "zd7",
+     false,
+     false},
     {"command line",
      {"--server", "127.0.0.1", "--port", "7000", "--lobby-key", "ab1"},
      {},
      "127.0.0.1",
      7000,
      "ab1",
+     true,
+     false},
+    {"the plain port is plain",
+     {"--port", "6667"},
+     {},
+     "irc.libera.chat",
+     6667,
+     "zd7",
      false,
      false},
-    {"tls with a port",
-     {"--tls", "--port", "7001"},
+    {"the plain port with tls",
+     {"--tls", "--port", "6667"},
+     {},
+     "irc.libera.chat",
+     6667,
+     "zd7",
+     true,
+     false},
+    {"no-tls on another port",
+     {"--no-tls", "--port", "7001"},
      {},
      "irc.libera.chat",
      7001,
      "zd7",
-     true,
+     false,
      false},
     {"file",
      {},
@@ -53,16 +78,48 @@ const SettingsCase settingsCases[] = {
      "irc.example.org",
      6668,
      "xy9",
+     true,
+     false},
+    {"file without tls", {}, {{"tls", false}}, "irc.libera.chat", 6667, "zd7", false, false},
+    {"file with tls false as text",
+     {},
+     {{"tls", "false"}},
+     "irc.libera.chat",
+     6667,
+     "zd7",
      false,
      false},
-    {"file with tls", {}, {{"tls", true}}, "irc.libera.chat", 6697, "zd7", true, false},
+    {"file with the plain port",
+     {},
+     {{"port", 6667}},
+     "irc.libera.chat",
+     6667,
+     "zd7",
+     false,
+     false},
+    {"file with the plain port and tls",
+     {},
+     {{"port", 6667}, {"tls", true}},
+     "irc.libera.chat",
+     6667,
+     "zd7",
+     true,
+     false},
+    {"tls on the command line over the file",
+     {"--tls"},
+     {{"tls", false}},
+     "irc.libera.chat",
+     6697,
+     "zd7",
+     true,
+     false},
     {"command line over file",
      {"--server", "localhost", "--port", "6669"},
      {{"server", "irc.example.org"}, {"port", 6668}},
      "localhost",
      6669,
      "zd7",
-     false,
+     true,
      false},
     {"bad port on the command line",
      {"--port", "70000"},
@@ -70,11 +127,12 @@ const SettingsCase settingsCases[] = {
      "irc.libera.chat",
      6668,
      "zd7",
-     false,
+     true,
      true},
-    {"bad port in the file", {}, {{"port", "abc"}}, "irc.libera.chat", 6667, "zd7", false, true},
-    {"key with a blank", {"--lobby-key", "a b"}, {}, "irc.libera.chat", 6667, "zd7", false, true},
-    {"empty server", {"--server", ""}, {}, "irc.libera.chat", 6667, "zd7", false, true},
+    {"bad port in the file", {}, {{"port", "abc"}}, "irc.libera.chat", 6697, "zd7", true, true},
+    {"key with a blank", {"--lobby-key", "a b"}, {}, "irc.libera.chat", 6697, "zd7", true, true},
+    {"empty server", {"--server", ""}, {}, "irc.libera.chat", 6697, "zd7", true, true},
+    {"tls and no-tls", {"--tls", "--no-tls"}, {}, "irc.libera.chat", 6697, "zd7", true, true},
 };
 
 class Settings : public ::testing::TestWithParam<SettingsCase> {};
@@ -105,9 +163,23 @@ TEST(Settings, OptionsAreShownByHelp) {
     parser.addHelpOption();
     IrcSettings::addOptions(parser);
     const QString help = parser.helpText();
-    for (const char* o : {"--server <host>", "--port <porta>", "--lobby-key <chiave>", "--tls"}) {
+    for (const char* o :
+         {"--server <host>", "--port <porta>", "--lobby-key <chiave>", "--tls", "--no-tls"}) {
         EXPECT_TRUE(help.contains(QString::fromUtf8(o))) << o;
     }
+    // The help says which port is in the clear.
+    EXPECT_TRUE(help.contains(QStringLiteral("6667 senza --tls è in chiaro"))) << qPrintable(help);
+}
+
+// Both ways at once is no choice: the program does not start.
+TEST(Settings, TlsWithNoTlsIsRefused) {
+    QCommandLineParser parser;
+    IrcSettings::addOptions(parser);
+    ASSERT_TRUE(parser.parse({"tarvoquinzo4", "--tls", "--no-tls"}));
+    EXPECT_EQ(IrcSettings::checkCommandLine(parser),
+              QStringLiteral("--tls e --no-tls non vanno insieme: scegline una"));
+    ASSERT_TRUE(parser.parse({"tarvoquinzo4", "--no-tls", "--port", "6697"}));
+    EXPECT_TRUE(IrcSettings::checkCommandLine(parser).isEmpty());
 }
 
 }  // namespace

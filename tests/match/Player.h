@@ -51,6 +51,7 @@ public:
         Program::Options o;
         o.irc.host = QStringLiteral("127.0.0.1");
         o.irc.port = port;
+        o.irc.tls = false;  // the test servers listen in plain text
         if (!realOnes) {
             o.substitutes.frames = &world;
             o.substitutes.dialogs = &world;

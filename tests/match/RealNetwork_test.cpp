@@ -228,21 +228,31 @@ TEST_P(RealNetwork, BothNicknamesTakenIsTold) {
     EXPECT_TRUE(a.p().Form1.Button7->isEnabled());
 }
 
-// A nickname longer than ngircd takes with Debian's limits (9): the failed connect says so,
-// with the server's text, which names its limit.
-TEST(DebianLimits, ANicknameTooLongIsTold) {
+// A nickname longer than ngircd takes with Debian's limits (9) is refused before the server
+// has said its limit: the program connects under a second choice cut to nine characters.
+// When that one is taken too, the failed connect tells what became of each, and does not
+// say that both were in use.
+TEST(DebianLimits, ANicknameTooLongGetsASecondChoiceThatFits) {
     if (!IrcServerProcess::available(Kind::Ngircd)) GTEST_SKIP() << "ngircd not installed";
     IrcServerProcess::Options options;
     options.debianLimits = true;
     auto server = IrcServerProcess::start(Kind::Ngircd, options);
     ASSERT_NE(server, nullptr);
-    Player a(server->port(), QStringLiteral("Annamaria12"), 1);
-    a.p().Form1.Edit1->setText(a.nick());
-    QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
-    ASSERT_TRUE(
-        a.waitForMessageStartingWith("Connessione non riuscita: il server non accetta il nick ("));
-    EXPECT_NE(a.world.messages.back().find('9'), std::string::npos) << a.world.messages.back();
-    EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
+    {
+        Player a(server->port(), QStringLiteral("Annamaria12"), 1);
+        ASSERT_TRUE(a.goOnline());
+        EXPECT_EQ(a.p().client.currentNick(), QStringLiteral("Annamar_2"));
+    }
+    auto taken = member(*server, "Annamar_2");
+    ASSERT_TRUE(taken);
+    Player b(server->port(), QStringLiteral("Annamaria12"), 2);
+    b.p().Form1.Edit1->setText(b.nick());
+    QTest::mouseClick(b.p().Form1.Button7, Qt::LeftButton);
+    ASSERT_TRUE(b.waitForMessageStartingWith(
+        "Connessione non riuscita: il server non accetta i nick provati: Annamaria12 non è "
+        "accettato, forse perché troppo lungo; Annamar_2 è già in uso ("))
+        << (b.world.messages.empty() ? std::string() : b.world.messages.back());
+    EXPECT_EQ(b.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, RealNetwork, ::testing::Values(Kind::Ngircd, Kind::Inspircd),

@@ -36,6 +36,11 @@ public:
         for (qsizetype i = 0; i < text.size(); i += 10) r << text.mid(i, 10);
         return r;
     }
+    bool mayAnswer(const QString& who) override {
+        if (!answering) return false;
+        answered << who;
+        return true;
+    }
     void join(const QString& channel, const QString& key = {}) override {
         log << (key.isEmpty() ? QStringLiteral("join %1").arg(channel)
                               : QStringLiteral("join %1 %2").arg(channel, key));
@@ -67,6 +72,8 @@ public:
     Listener* listener = nullptr;
     QStringList log;
     std::vector<Traffic> traffics;  // of each send, in order
+    bool answering = true;          // what mayAnswer() says
+    QStringList answered;           // to whom mayAnswer() said yes, in order
     QString nick = QStringLiteral("Anna");
     Status state = Status::Ready;
     int nickLen = 0;

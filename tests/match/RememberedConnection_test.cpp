@@ -29,47 +29,48 @@ struct RememberCase {
 };
 TQ4_PRINT_CASE_NAME(RememberCase)
 
+// TLS on 6697 is the default connection; a plain one is kept as such.
 const RememberCase rememberCases[] = {
     {"the nickname of an older version's file",
      {{"computer/level", "Medio"}},
-     {"Anna", "", "irc.libera.chat", 6667, false},
+     {"Anna", "", "irc.libera.chat", 6697, true},
      {},
      {{"nick", "Anna"}}},
     {"a second nickname of its own",
      {},
-     {"Anna", "Anna_x", "irc.libera.chat", 6667, false},
+     {"Anna", "Anna_x", "irc.libera.chat", 6697, true},
      {},
      {{"nick", "Anna"}, {"altNick", "Anna_x"}}},
     {"the second nickname that is the first plus _2 is no key",
      {{"altNick", "Anna_x"}},
-     {"Bruno", "Bruno_2", "irc.libera.chat", 6667, false},
+     {"Bruno", "Bruno_2", "irc.libera.chat", 6697, true},
      {},
      {{"nick", "Bruno"}}},
-    {"server port and tls",
+    {"server port and plain text",
      {},
-     {"Anna", "", "irc.example.org", 7000, true},
+     {"Anna", "", "irc.example.org", 7000, false},
      {},
-     {{"nick", "Anna"}, {"server", "irc.example.org"}, {"port", "7000"}, {"tls", "true"}}},
-    {"the default port for tls is no key",
-     {{"port", "6697"}, {"tls", "true"}},
-     {"Anna", "", "irc.libera.chat", 6697, true},
+     {{"nick", "Anna"}, {"server", "irc.example.org"}, {"port", "7000"}, {"tls", "false"}}},
+    {"the default port for plain text is no key",
+     {{"port", "6667"}, {"tls", "false"}},
+     {"Anna", "", "irc.libera.chat", 6667, false},
      {},
-     {{"nick", "Anna"}, {"tls", "true"}}},
+     {{"nick", "Anna"}, {"tls", "false"}}},
     {"the command line's server is for one run",
      {{"server", "irc.example.org"}},
-     {"Anna", "", "127.0.0.1", 6667, false},
+     {"Anna", "", "127.0.0.1", 6697, true},
      {true, false, false},
      {{"nick", "Anna"}, {"server", "irc.example.org"}}},
     {"the command line's port is for one run",
      {},
-     {"Anna", "", "irc.libera.chat", 7000, false},
+     {"Anna", "", "irc.libera.chat", 7000, true},
      {false, true, false},
      {{"nick", "Anna"}}},
     {"tls from the command line leaves the port a hand wrote",
-     {{"port", "6697"}},
-     {"Anna", "", "irc.libera.chat", 6697, true},
+     {{"port", "6667"}},
+     {"Anna", "", "irc.libera.chat", 6667, false},
      {false, false, true},
-     {{"nick", "Anna"}, {"port", "6697"}}},
+     {{"nick", "Anna"}, {"port", "6667"}}},
 };
 
 class Remember : public ::testing::TestWithParam<RememberCase> {
@@ -130,16 +131,16 @@ protected:
 TEST_F(RememberedConnectionTest, TheNextStartGetsItBackUnderItsCommandLine) {
     {
         SettingsFile file(path());
-        RememberedConnection(file).remember({"Anna", "Anna_x", "irc.example.org", 7000, true}, {});
+        RememberedConnection(file).remember({"Anna", "Anna_x", "irc.example.org", 7000, false}, {});
     }
     SettingsFile file(path());
     EXPECT_EQ(RememberedConnection(file).load(),
-              (Connection{"Anna", "Anna_x", "irc.example.org", 7000, true}));
+              (Connection{"Anna", "Anna_x", "irc.example.org", 7000, false}));
 
     const IrcSettings kept = start({});
     EXPECT_EQ(kept.host, QStringLiteral("irc.example.org"));
     EXPECT_EQ(kept.port, 7000);
-    EXPECT_TRUE(kept.tls);
+    EXPECT_FALSE(kept.tls) << "a plain connection, as it succeeded";
     const IrcSettings overridden = start({"--server", "127.0.0.1", "--port", "6667"});
     EXPECT_EQ(overridden.host, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(overridden.port, 6667);

@@ -7,16 +7,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QPointer>
+#include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QThread>
 #include <QTimer>
 #include <QtGlobal>
 
+#include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/types.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
+#include <vector>
 
 namespace tq4::test {
 
@@ -62,7 +67,8 @@ void stopOrphanedServers() {
         QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
         if (!cmdline.open(QIODevice::ReadOnly)) continue;
         const QList<QByteArray> args = cmdline.readAll().split('\0');
-        const qsizetype at = args.indexOf(QByteArrayLiteral("--config"));
+        qsizetype at = args.indexOf(QByteArrayLiteral("--config"));
+        if (at < 0) at = args.indexOf(QByteArrayLiteral("-configfile"));
         if (at < 0 || at + 1 >= args.size()) continue;
         const QString config = QString::fromLocal8Bit(args[at + 1]);
         if (!config.startsWith(prefix)) continue;
@@ -108,17 +114,55 @@ quint16 freeLocalPort() {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+const QString kInstalledHybrid = QStringLiteral("/usr/sbin/ircd-hybrid");
+const QString kSetpriv = QStringLiteral("/usr/bin/setpriv");
+
+bool hybridIsUnpacked() {
+    return !QFileInfo(kInstalledHybrid).isExecutable();
+}
+
+bool runningAsRoot() {
+    return ::geteuid() == 0;
+}
+
+}  // namespace
+
+QString IrcServerProcess::hybridRoot() {
+    const QString root = qEnvironmentVariable("TQ4_IRCD_HYBRID_ROOT");
+    return root.isEmpty() ? QStringLiteral("/usr/local/lib/tarvoquinzo4-tests/ircd-hybrid") : root;
+}
+
 QString IrcServerProcess::binary(Kind kind) {
-    return kind == Kind::Ngircd ? QStringLiteral("/usr/sbin/ngircd")
-                                : QStringLiteral("/usr/sbin/inspircd");
+    switch (kind) {
+        case Kind::Ngircd:
+            return QStringLiteral("/usr/sbin/ngircd");
+        case Kind::Inspircd:
+            return QStringLiteral("/usr/sbin/inspircd");
+        case Kind::Hybrid:
+            return hybridIsUnpacked() ? hybridRoot() + kInstalledHybrid : kInstalledHybrid;
+    }
+    return {};
 }
 
 QString IrcServerProcess::name(Kind kind) {
-    return kind == Kind::Ngircd ? QStringLiteral("ngircd") : QStringLiteral("inspircd");
+    switch (kind) {
+        case Kind::Ngircd:
+            return QStringLiteral("ngircd");
+        case Kind::Inspircd:
+            return QStringLiteral("inspircd");
+        case Kind::Hybrid:
+            return QStringLiteral("ircd-hybrid");
+    }
+    return {};
 }
 
 bool IrcServerProcess::available(Kind kind) {
-    return QFileInfo(binary(kind)).isExecutable();
+    if (!QFileInfo(binary(kind)).isExecutable()) return false;
+    if (kind != Kind::Hybrid) return true;
+    if (runningAsRoot() && !QFileInfo(kSetpriv).isExecutable()) return false;
+    return !hybridIsUnpacked() || QFileInfo(QStringLiteral(TQ4_HYBRID_MODULE_PATHS)).isReadable();
 }
 
 IrcServerProcess::IrcServerProcess(Kind kind, Options options, quint16 port)
@@ -145,9 +189,13 @@ bool IrcServerProcess::isRunning() const {
 }
 
 QByteArray IrcServerProcess::log() const {
-    QFile f(dir_.filePath(QStringLiteral("server.log")));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
+    QByteArray text;
+    // ircd-hybrid writes its own log file; its standard output says little.
+    for (const char* name : {"server.log", "hybrid.log"}) {
+        QFile f(dir_.filePath(QString::fromLatin1(name)));
+        if (f.open(QIODevice::ReadOnly)) text += f.readAll();
+    }
+    return text;
 }
 
 void IrcServerProcess::stop() {
@@ -197,7 +245,7 @@ QString IrcServerProcess::configText() const {
                     "\tIncludeDir = %1/conf.d\n")
                     .arg(dir);
         text += linkText_;
-    } else {
+    } else if (kind_ == Kind::Inspircd) {
         // Flood control is off ("fakelag" and a threshold no test reaches) and a single
         // address may hold any number of connections.
         const QString ping = options_.pingTimeoutSeconds > 0
@@ -207,7 +255,7 @@ QString IrcServerProcess::configText() const {
             QStringLiteral(
                 "<config format=\"xml\">\n"
                 "<server name=\"%1\" description=\"Tarvo Quinzo 4 test server\" "
-                "network=\"TQ4Test\">\n"
+                "network=\"TQ4Test\"%7>\n"
                 "<admin name=\"Tarvo Quinzo 4 tests\" nick=\"tq4\" email=\"%5@tq4.test\">\n"
                 "<bind address=\"127.0.0.1\" port=\"%2\" type=\"clients\">\n"
                 "<connect name=\"main\" allow=\"*\" timeout=\"60\" pingfreq=\"%4\" "
@@ -224,8 +272,71 @@ QString IrcServerProcess::configText() const {
                 .arg(serverName_, port, dir, ping, token_,
                      options_.debianLimits ? QString()
                                            : QStringLiteral("fakelag=\"no\" threshold=\"100000\" "
-                                                            "commandrate=\"1000000\" "));
+                                                            "commandrate=\"1000000\" "),
+                     serverId_.isEmpty() ? QString() : QStringLiteral(" id=\"%1\"").arg(serverId_));
         if (options_.motd) text += QStringLiteral("<files motd=\"%1/motd.txt\">\n").arg(dir);
+        text += linkText_;
+    } else {
+        // Debian's limits where they make the case (the flood counts, the nickname length,
+        // the receive queue, the pace of a client's own lines, which has no setting); the
+        // limits on connections per address and their rate, and ident lookups, are off so
+        // that tests may connect many clients at once.
+        const QString modules = hybridIsUnpacked()
+                                    ? hybridRoot() + QStringLiteral("/usr/lib/ircd-hybrid/modules")
+                                    : QStringLiteral("/usr/lib/ircd-hybrid/modules");
+        const QString ping = options_.pingTimeoutSeconds > 0
+                                 ? QString::number(options_.pingTimeoutSeconds)
+                                 : QStringLiteral("90");
+        text = QStringLiteral(
+                   "serverinfo {\n"
+                   "\tname = \"%1\";\n"
+                   "\tsid = \"0TQ\";\n"
+                   "\tdescription = \"Tarvo Quinzo 4 test server\";\n"
+                   "\tnetwork_name = \"TQ4Test\";\n"
+                   "\thub = no;\n"
+                   "\tdefault_max_clients = 1000;\n"
+                   "\tmax_nick_length = 15;\n"
+                   "};\n"
+                   "admin {\n"
+                   "\tname = \"Tarvo Quinzo 4 tests\";\n"
+                   "\tdescription = \"127.0.0.1\";\n"
+                   "\temail = \"<%4@tq4.test>\";\n"
+                   "};\n"
+                   "class {\n"
+                   "\tname = \"users\";\n"
+                   "\tping_time = %3 seconds;\n"
+                   "\tnumber_per_ip_local = 1000;\n"
+                   "\tnumber_per_ip_global = 1000;\n"
+                   "\tmax_number = 1000;\n"
+                   "\tnumber_per_cidr = 1000;\n"
+                   "\tsendq = 100 kbytes;\n"
+                   "\trecvq = 2560 bytes;\n"
+                   "};\n"
+                   "listen {\n"
+                   "\thost = \"127.0.0.1\";\n"
+                   "\tport = %2;\n"
+                   "};\n"
+                   "auth {\n"
+                   "\tuser = \"*@*\";\n"
+                   "\tclass = \"users\";\n"
+                   "};\n"
+                   "general {\n"
+                   "\tdisable_auth = yes;\n"
+                   "\tdefault_floodcount = 10;\n"
+                   "\tdefault_floodtime = 1 second;\n"
+                   "\tthrottle_count = 1000;\n"
+                   "\tthrottle_time = 1 second;\n"
+                   "\tping_cookie = no;\n"
+                   "\tmax_targets = 4;\n"
+                   "};\n"
+                   "modules {\n"
+                   "\tpath = \"%5\";\n"
+                   "\tpath = \"%5/autoload\";\n"
+                   "};\n")
+                   .arg(serverName_, port, ping, token_, modules);
+        if (options_.motd)
+            text +=
+                QStringLiteral("motd {\n\tmask = \"*\";\n\tfile = \"%1/motd.txt\";\n};\n").arg(dir);
     }
     if (!options_.extraConfig.isEmpty()) text += options_.extraConfig + QLatin1Char('\n');
     return text;
@@ -238,8 +349,7 @@ bool IrcServerProcess::launch(int timeoutMs) {
     }
     const QString dir = dir_.path();
     QFile::setPermissions(dir, worldReadableDir);
-    const QString configPath = dir + (kind_ == Kind::Ngircd ? QStringLiteral("/ngircd.conf")
-                                                            : QStringLiteral("/inspircd.conf"));
+    const QString configPath = dir + QLatin1Char('/') + name(kind_) + QStringLiteral(".conf");
     const QString motdPath = dir + QStringLiteral("/motd.txt");
     if (!writeFile(configPath, configText()) ||
         (options_.motd && !writeFile(motdPath, QStringLiteral("Tarvo Quinzo 4 test server\n"))) ||
@@ -252,12 +362,53 @@ bool IrcServerProcess::launch(int timeoutMs) {
         return false;
     }
 
+    QString program = binary(kind_);
     QStringList args;
-    if (kind_ == Kind::Ngircd)
-        args << QStringLiteral("--nodaemon") << QStringLiteral("--config") << configPath;
-    else
-        args << QStringLiteral("--nofork") << QStringLiteral("--nopid")
-             << QStringLiteral("--runasroot") << QStringLiteral("--config") << configPath;
+    switch (kind_) {
+        case Kind::Ngircd:
+            args << QStringLiteral("--nodaemon") << QStringLiteral("--config") << configPath;
+            break;
+        case Kind::Inspircd:
+            args << QStringLiteral("--nofork") << QStringLiteral("--nopid")
+                 << QStringLiteral("--runasroot") << QStringLiteral("--config") << configPath;
+            break;
+        case Kind::Hybrid: {
+            for (const char* option : {"kline", "dline", "xline", "resv"})
+                args << QStringLiteral("-%1file").arg(QLatin1String(option))
+                     << QStringLiteral("%1/%2.db").arg(dir, QLatin1String(option));
+            args << QStringLiteral("-foreground") << QStringLiteral("-configfile") << configPath
+                 << QStringLiteral("-logfile") << dir + QStringLiteral("/hybrid.log")
+                 << QStringLiteral("-pidfile") << dir + QStringLiteral("/hybrid.pid");
+            if (runningAsRoot()) {
+                // ircd-hybrid will not run as root: it runs as nobody, in a folder of its own
+                // where it writes its log and databases, with the parent-death signal set
+                // again after the change of user, which clears it.
+                const passwd* nobody = ::getpwnam("nobody");
+                if (nobody == nullptr || ::chown(QFile::encodeName(dir).constData(), nobody->pw_uid,
+                                                 nobody->pw_gid) != 0) {
+                    qWarning("ircd-hybrid: no user \"nobody\" to run as");
+                    return false;
+                }
+                args = QStringList{QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
+                                   QStringLiteral("--regid=%1").arg(nobody->pw_gid),
+                                   QStringLiteral("--clear-groups"),
+                                   QStringLiteral("--pdeathsig=TERM"),
+                                   QStringLiteral("--"),
+                                   program} +
+                       args;
+                program = kSetpriv;
+            }
+            if (hybridIsUnpacked()) {
+                // The unpacked server looks for its modules where the package puts them; the
+                // preloaded library turns that folder into the unpacked one.
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TQ4_HYBRID_MODULE_PATHS));
+                env.insert(QStringLiteral("TQ4_IRCD_HYBRID_ROOT"), hybridRoot());
+                process_.setProcessEnvironment(env);
+            }
+            break;
+        }
+    }
 
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardOutputFile(dir + QStringLiteral("/server.log"));
@@ -266,7 +417,7 @@ bool IrcServerProcess::launch(int timeoutMs) {
     // InspIRCd stays root and so ends with the test process; ngircd is handled by
     // stopOrphanedServers().
     process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    process_.start(binary(kind_), args);
+    process_.start(program, args);
     if (!process_.waitForStarted(5000)) {
         qWarning("%s: cannot start: %s", qPrintable(name(kind_)),
                  qPrintable(process_.errorString()));
@@ -324,86 +475,327 @@ std::unique_ptr<IrcServerProcess> IrcServerProcess::start(Kind kind, const Optio
 
 // ---------------------------------------------------------------------------------------------
 
+// Runs on the relay's thread: everything it owns is made, used and destroyed there.
+class TcpRelay::Worker : public QObject {
+public:
+    explicit Worker(quint16 target) : target_(target) {}
+
+    bool listen(quint16 port) {
+        server_ = std::make_unique<QTcpServer>();
+        if (!server_->listen(QHostAddress::LocalHost, port)) {
+            server_.reset();
+            return false;
+        }
+        QObject::connect(server_.get(), &QTcpServer::newConnection, this, &Worker::accept);
+        return true;
+    }
+
+    void cut() {
+        server_.reset();
+        for (const std::shared_ptr<Link>& link : links_) close(*link, false);
+        links_.clear();
+    }
+
+    int accepted() const { return accepted_; }
+
+private:
+    struct Link {
+        QPointer<QTcpSocket> in, out;
+        bool closed = false;
+    };
+
+    void accept() {
+        while (QTcpSocket* in = server_->nextPendingConnection()) {
+            ++accepted_;
+            in->setParent(this);
+            auto link = std::make_shared<Link>();
+            link->in = in;
+            link->out = new QTcpSocket(this);
+            links_.push_back(link);
+            QTcpSocket* out = link->out;
+            // What arrives before the far end is connected waits in the near end's buffer.
+            QObject::connect(in, &QTcpSocket::readyRead, this, [in, out] { pass(*in, *out); });
+            QObject::connect(out, &QTcpSocket::connected, this, [in, out] { pass(*in, *out); });
+            QObject::connect(out, &QTcpSocket::readyRead, this, [in, out] { pass(*out, *in); });
+            for (QTcpSocket* end : {in, out}) {
+                QObject::connect(end, &QTcpSocket::disconnected, this,
+                                 [this, link] { close(*link, true); });
+                QObject::connect(end, &QTcpSocket::errorOccurred, this,
+                                 [this, link] { close(*link, true); });
+            }
+            out->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            in->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            out->connectToHost(QHostAddress::LocalHost, target_);
+        }
+    }
+
+    static void pass(QTcpSocket& from, QTcpSocket& to) {
+        if (to.state() != QAbstractSocket::ConnectedState) return;
+        const QByteArray data = from.readAll();
+        if (!data.isEmpty()) to.write(data);
+    }
+
+    // gently: one end closed, so what it sent last goes on and the other end is closed in
+    // order; otherwise both ends are dropped as they are, as a broken link would.
+    void close(Link& link, bool gently) {
+        if (link.closed) return;
+        link.closed = true;
+        for (QTcpSocket* end : {link.in.data(), link.out.data()}) {
+            if (end == nullptr) continue;
+            end->disconnect(this);
+        }
+        if (gently && link.in && link.out) {
+            if (link.out->state() == QAbstractSocket::ConnectedState)
+                link.out->write(link.in->readAll());
+            if (link.in->state() == QAbstractSocket::ConnectedState)
+                link.in->write(link.out->readAll());
+        }
+        for (QTcpSocket* end : {link.in.data(), link.out.data()}) {
+            if (end == nullptr) continue;
+            if (gently)
+                end->disconnectFromHost();
+            else
+                end->abort();
+            end->deleteLater();
+        }
+        std::erase_if(links_, [&](const std::shared_ptr<Link>& l) { return l.get() == &link; });
+    }
+
+    quint16 target_;
+    int accepted_ = 0;
+    std::unique_ptr<QTcpServer> server_;
+    std::vector<std::shared_ptr<Link>> links_;
+};
+
+TcpRelay::TcpRelay(quint16 targetPort)
+    : thread_(std::make_unique<QThread>()), worker_(new Worker(targetPort)) {
+    worker_->moveToThread(thread_.get());
+    thread_->start();
+    for (int attempt = 0; attempt < 5 && port_ == 0; ++attempt) {
+        const quint16 candidate = freeLocalPort();
+        bool ok = false;
+        QMetaObject::invokeMethod(
+            worker_, [&] { ok = worker_->listen(candidate); }, Qt::BlockingQueuedConnection);
+        if (ok) port_ = candidate;
+    }
+}
+
+TcpRelay::~TcpRelay() {
+    cut();
+    thread_->quit();
+    thread_->wait();
+    delete worker_;
+}
+
+void TcpRelay::cut() {
+    QMetaObject::invokeMethod(
+        worker_, [this] { worker_->cut(); }, Qt::BlockingQueuedConnection);
+}
+
+bool TcpRelay::heal() {
+    bool ok = false;
+    QMetaObject::invokeMethod(
+        worker_, [&] { ok = worker_->listen(port_); }, Qt::BlockingQueuedConnection);
+    return ok;
+}
+
+int TcpRelay::connectionsAccepted() const {
+    int n = 0;
+    QMetaObject::invokeMethod(
+        worker_, [&] { n = worker_->accepted(); }, Qt::BlockingQueuedConnection);
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------------
+
 namespace {
 
-// True once the server named by `client`'s connection answers LINKS with `peer` in it.
-bool listsServer(RawIrcClient& client, const QString& peer, int timeoutMs) {
-    client.send("LINKS");
-    bool seen = false;
-    const QByteArray name = peer.toLatin1();
-    auto end = client.waitFor(
-        [&](const QByteArray& line) {
-            const QByteArray cmd = RawIrcClient::commandOf(line);
-            if (cmd == "364" && line.contains(" " + name + " ")) seen = true;
-            return cmd == "365";
-        },
-        timeoutMs);
-    return end && seen;
+const QByteArray kProbeNicks[2] = {"tq4linkA", "tq4linkB"};
+
+// The nicknames of an ISON reply (303 me :nick nick ...).
+QList<QByteArray> isonNames(const QByteArray& line) {
+    const qsizetype colon = line.indexOf(" :");
+    if (colon < 0) return {};
+    QList<QByteArray> names = line.mid(colon + 2).split(' ');
+    names.removeAll(QByteArray());
+    return names;
+}
+
+// Waits without a busy loop: the relay and the servers go on meanwhile.
+void pause(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 }  // namespace
 
-std::unique_ptr<LinkedNgircdPair> LinkedNgircdPair::start() {
-    using Kind = IrcServerProcess::Kind;
-    if (!IrcServerProcess::available(Kind::Ngircd)) {
-        qWarning("ngircd is not installed");
+LinkedServers::~LinkedServers() = default;
+
+std::unique_ptr<LinkedServers> LinkedServers::start(Kind kind) {
+    if (kind == Kind::Hybrid) {
+        qWarning("LinkedServers: ngircd or InspIRCd only");
+        return nullptr;
+    }
+    if (!IrcServerProcess::available(kind)) {
+        qWarning("%s is not installed", qPrintable(IrcServerProcess::binary(kind)));
         return nullptr;
     }
     stopOrphanedServers();
     const QString names[2] = {QStringLiteral("a.tq4.test"), QStringLiteral("b.tq4.test")};
     const QString passwords[2] = {QStringLiteral("a-to-b-secret"), QStringLiteral("b-to-a-secret")};
+    const QString ids[2] = {QStringLiteral("0AA"), QStringLiteral("0BB")};
 
     for (int attempt = 0; attempt < 3; ++attempt) {
         const quint16 ports[2] = {freeLocalPort(), freeLocalPort()};
-        if (ports[0] == 0 || ports[1] == 0 || ports[0] == ports[1]) continue;
-        std::unique_ptr<LinkedNgircdPair> pair(new LinkedNgircdPair);
+        // InspIRCd takes servers on a port of its own; ngircd on its clients' port.
+        const quint16 linkPort = kind == Kind::Inspircd ? freeLocalPort() : ports[1];
+        if (ports[0] == 0 || ports[1] == 0 || linkPort == 0 || ports[0] == ports[1] ||
+            linkPort == ports[0] || (kind == Kind::Inspircd && linkPort == ports[1]))
+            continue;
+        std::unique_ptr<LinkedServers> pair(new LinkedServers(kind));
+        pair->relay_ = std::make_unique<TcpRelay>(linkPort);
+        if (pair->relay_->port() == 0) continue;
         for (int i = 0; i < 2; ++i) {
             IrcServerProcess::Options options;
             options.serverName = names[i];
-            pair->servers_[i].reset(new IrcServerProcess(Kind::Ngircd, options, ports[i]));
+            auto& server = pair->servers_[i];
+            server.reset(new IrcServerProcess(kind, options, ports[i]));
             const int j = 1 - i;
-            // Only a connects; b waits for it, so the two never race with links both ways.
-            pair->servers_[i]->linkText_ =
-                QStringLiteral(
-                    "[Server]\n"
-                    "\tName = %1\n"
-                    "\tHost = 127.0.0.1\n"
-                    "\tPort = %2\n"
-                    "\tMyPassword = %3\n"
-                    "\tPeerPassword = %4\n"
-                    "\tPassive = %5\n")
-                    .arg(names[j], QString::number(ports[j]), passwords[i], passwords[j],
-                         i == 0 ? QStringLiteral("no") : QStringLiteral("yes"));
+            // Only a connects, through the relay; b waits for it, so the two never race
+            // with links both ways.
+            if (kind == Kind::Ngircd) {
+                server->linkText_ =
+                    QStringLiteral(
+                        "[Server]\n"
+                        "\tName = %1\n"
+                        "\tHost = 127.0.0.1\n"
+                        "\tPort = %2\n"
+                        "\tMyPassword = %3\n"
+                        "\tPeerPassword = %4\n"
+                        "\tPassive = %5\n")
+                        .arg(names[j], QString::number(i == 0 ? pair->relay_->port() : ports[0]),
+                             passwords[i], passwords[j],
+                             i == 0 ? QStringLiteral("no") : QStringLiteral("yes"));
+            } else {
+                server->serverId_ = ids[i];
+                server->linkText_ =
+                    QStringLiteral(
+                        "<module name=\"spanningtree\">\n"
+                        "<link name=\"%1\" ipaddr=\"127.0.0.1\" port=\"%2\" "
+                        "allowmask=\"127.0.0.0/8\" timeout=\"5s\" sendpass=\"%3\" "
+                        "recvpass=\"%4\">\n")
+                        .arg(names[j], QString::number(i == 0 ? pair->relay_->port() : ports[0]),
+                             passwords[i], passwords[j]);
+                if (i == 0)
+                    server->linkText_ +=
+                        QStringLiteral("<autoconnect period=\"1s\" server=\"%1\">\n").arg(names[j]);
+                else
+                    server->linkText_ +=
+                        QStringLiteral(
+                            "<bind address=\"127.0.0.1\" port=\"%1\" type=\"servers\">\n")
+                            .arg(linkPort);
+            }
         }
         // b first, so that a's first attempt to link finds it listening.
         if (!pair->servers_[1]->launch(startTimeoutMs)) continue;
         if (!pair->servers_[0]->launch(startTimeoutMs)) continue;
-
-        RawIrcClient onA(pair->host(), ports[0]);
-        RawIrcClient onB(pair->host(), ports[1]);
-        if (!onA.connectToServer() || !onB.connectToServer()) continue;
-        onA.sendRegistration("tq4linkA");
-        onB.sendRegistration("tq4linkB");
-        if (!onA.waitUntilReady() || !onB.waitUntilReady()) continue;
-
-        const QDeadlineTimer deadline(linkTimeoutMs);
-        while (!deadline.hasExpired()) {
-            if (listsServer(onA, names[1], 2000) && listsServer(onB, names[0], 2000)) {
-                onA.send("QUIT");
-                onB.send("QUIT");
-                return pair;
-            }
-            QThread::msleep(50);
-        }
-        qWarning("ngircd servers on ports %u and %u did not link; their output:\n%s\n---\n%s",
-                 unsigned(ports[0]), unsigned(ports[1]), pair->servers_[0]->log().constData(),
-                 pair->servers_[1]->log().constData());
+        if (pair->waitUntilLinked(linkTimeoutMs)) return pair;
+        qWarning("%s servers on ports %u and %u did not link; their output:\n%s\n---\n%s",
+                 qPrintable(IrcServerProcess::name(kind)), unsigned(ports[0]), unsigned(ports[1]),
+                 pair->servers_[0]->log().constData(), pair->servers_[1]->log().constData());
         return nullptr;
     }
-    qWarning("could not start two ngircd servers");
+    qWarning("could not start two linked %s servers", qPrintable(IrcServerProcess::name(kind)));
     return nullptr;
 }
 
+void LinkedServers::cut() {
+    relay_->cut();
+}
+
+bool LinkedServers::heal() {
+    return relay_->heal();
+}
+
+bool LinkedServers::probesSeeEachOther(bool* answered) {
+    *answered = true;
+    bool both = true;
+    for (int i = 0; i < 2; ++i) {
+        std::unique_ptr<RawIrcClient>& probe = probes_[i];
+        if (!probe || probe->socket().state() != QAbstractSocket::ConnectedState) {
+            probe = std::make_unique<RawIrcClient>(host(), port(i));
+            if (!probe->connectToServer() || !probe->registerAs(kProbeNicks[i])) {
+                probe.reset();
+                *answered = false;
+                return false;
+            }
+        }
+        probe->send("ISON " + kProbeNicks[1 - i]);
+        const std::optional<QByteArray> reply = probe->waitForCommand("303", 5000);
+        if (!reply) {
+            *answered = false;
+            return false;
+        }
+        both = both && isonNames(*reply).contains(kProbeNicks[1 - i]);
+    }
+    return both;
+}
+
+bool LinkedServers::waitUntilLinked(int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        bool answered = false;
+        if (probesSeeEachOther(&answered)) return true;
+        pause(100);
+    }
+    return false;
+}
+
+bool LinkedServers::waitUntilSplit(int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        bool answered = false;
+        const bool linked = probesSeeEachOther(&answered);
+        if (answered && !linked) return true;
+        pause(100);
+    }
+    return false;
+}
+
+QByteArray LinkedServers::splitReason(int i) const {
+    return (serverName(i) + u' ' + serverName(1 - i)).toLatin1();
+}
+
+bool LinkedServers::isSplitQuit(const QByteArray& line, const QByteArray& nick) const {
+    if (!line.startsWith(':' + nick + '!') || RawIrcClient::commandOf(line) != "QUIT") return false;
+    const qsizetype colon = line.indexOf(" :");
+    const QByteArray reason = colon < 0 ? QByteArray() : line.mid(colon + 2);
+    return reason == splitReason(0) || reason == splitReason(1);
+}
+
+bool LinkedServers::waitForSplitQuit(RawIrcClient& client, const QByteArray& nick, int timeoutMs) {
+    return client
+        .waitFor([&](const QByteArray& line) { return isSplitQuit(line, nick); }, timeoutMs)
+        .has_value();
+}
+
+bool LinkedServers::waitForNetJoin(RawIrcClient& client, const QByteArray& nick,
+                                   const QByteArray& channel, int timeoutMs) {
+    return client
+        .waitFor(
+            [&](const QByteArray& line) {
+                if (!line.startsWith(':' + nick + '!') || RawIrcClient::commandOf(line) != "JOIN")
+                    return false;
+                QList<QByteArray> words = line.split(' ');
+                words.removeAll(QByteArray());
+                QByteArray target = words.size() > 2 ? words[2] : QByteArray();
+                if (target.startsWith(':')) target.remove(0, 1);
+                return target.compare(channel, Qt::CaseInsensitive) == 0;
+            },
+            timeoutMs)
+        .has_value();
+}
 // ---------------------------------------------------------------------------------------------
 
 RawIrcClient::RawIrcClient(QString host, quint16 port) : host_(std::move(host)), port_(port) {}

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "ChatLog.h"
 #include "IrcPanel.h"
@@ -106,6 +107,36 @@ TEST_F(ChatLogTest, ABurstShowsWholeAndInOrder) {
     log.append(QStringLiteral("nuova"));
     QCoreApplication::processEvents();
     EXPECT_EQ(chat.Memo2->toPlainText(), QStringLiteral("nuova"));
+}
+
+// A document keeps the room its largest size needed: the lines that go make room before a
+// burst's waiting lines come in, and a burst of many times the limit (a long stall, the heal
+// of a split in a big channel) waits within the limit and replaces the whole log. Either
+// way the newest lines are left, in order.
+TEST_F(ChatLogTest, ABurstComesInWithinTheLimit) {
+    ChatLog log(*chat.Memo2, 40);
+    int most = 0;
+    QObject::connect(chat.Memo2->document(), &QTextDocument::blockCountChanged,
+                     [&](int n) { most = std::max(most, n); });
+    QStringList all;
+    auto burst = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            all << QStringLiteral("riga %1").arg(all.size());
+            log.append(all.last());
+            EXPECT_LE(log.waiting(), 40);
+        }
+        QCoreApplication::processEvents();
+    };
+    burst(30);
+    EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), all);
+    burst(ChatLog::immediate_lines + 20);
+    EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), all.mid(all.size() - 40));
+    EXPECT_LE(most, 30 + ChatLog::immediate_lines) << "the waiting lines came in first";
+
+    most = 0;
+    burst(1000);
+    EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), all.mid(all.size() - 40));
+    EXPECT_LE(most, 40 + ChatLog::immediate_lines);
 }
 
 }  // namespace

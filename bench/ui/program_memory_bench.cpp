@@ -1,0 +1,162 @@
+// The whole program's resident memory over a busy lobby: a member on a real server (ngircd,
+// started on 127.0.0.1) writes 10,000 chat lines to the lobby, and they reach the program over
+// the socket, through the client's buffers, the parser, the dispatch, the IRC side and both
+// chat logs, with both windows shown and painted. The member talks from a process of its own
+// (lobby_talker.py), so that only the program is measured. The lines come in bursts of
+// burst:N lines 20 ms apart (100: a lively lobby), or 5,000 at once (burst:5000, as after a
+// long stall, as fast as the server passes them on).
+//
+// Counters: the growth over the 10,000 lines (growth_MB, the goal is 6 MB), over the second
+// 5,000 alone, the highest growth seen up to 30,000 lines, and the heap the C library holds
+// in use at the end against before (heap_in_use_MB), which tells the program's own memory
+// from what the allocator keeps. Run each case in a process of its own
+// (--benchmark_filter='ProgramMemory/burst:100/'), as memory freed by one case is reused by
+// the next.
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <QProcess>
+
+#include "IrcServers.h"
+#include "Program.h"
+
+namespace {
+
+using namespace tq4;
+
+double rss_mb() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+    }
+    return 0;
+}
+
+double heap_in_use_mb() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) / (1024.0 * 1024.0);
+#else
+    return 0;
+#endif
+}
+
+template <class Cond>
+bool wait_for(Cond cond, int ms = 60000) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > ms) return false;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
+// Has the talker send lines from..to and waits until the last is in both logs.
+bool lobby_lines(QProcess& talker, Program& p, int from, int to, int burst) {
+    const int pause_ms = burst >= to - from ? 0 : 20;
+    talker.write(
+        QStringLiteral("%1 %2 %3 %4\n").arg(from).arg(to).arg(burst).arg(pause_ms).toLatin1());
+    const QString last = QStringLiteral("riga %1 ").arg(to - 1);
+    const bool shown = wait_for([&] {
+        return p.Form1.Memo2->document()->lastBlock().text().contains(last) &&
+               p.Form2.Memo2->document()->lastBlock().text().contains(last);
+    });
+    if (!shown) return false;
+    if (!wait_for([&] { return talker.canReadLine() && talker.readLine().startsWith("sent"); }))
+        return false;
+    QApplication::processEvents();
+    return true;
+}
+
+void BM_ProgramMemory(benchmark::State& state) {
+    const int burst = int(state.range(0));
+    for (auto _ : state) {
+        auto server = test::IrcServerProcess::start(test::IrcServerProcess::Kind::Ngircd);
+        if (!server) {
+            state.SkipWithError("ngircd did not start");
+            return;
+        }
+        Program::Options o;
+        o.seed = 1;
+        o.irc.host = server->host();
+        o.irc.port = server->port();
+        o.irc.tls = false;
+        Program p(o);
+        p.Form1.show();
+        p.Form1.Button3->click();
+        p.Form2.show();
+        p.Form1.Edit1->setText(QStringLiteral("Io"));
+        p.irc.Button7Click();
+        if (!wait_for([&] { return p.client.channel(u"#TarvoBrelo4") != nullptr; }, 10000)) {
+            state.SkipWithError("no lobby join");
+            return;
+        }
+        QProcess talker;
+        talker.start(QStringLiteral("python3"),
+                     {QStringLiteral(TQ4_LOBBY_TALKER), QString::number(server->port()),
+                      QStringLiteral("Parlatore")});
+        if (!wait_for([&] { return talker.canReadLine() && talker.readLine().startsWith("ready"); },
+                      10000) ||
+            !wait_for([&] { return p.client.channel(u"#TarvoBrelo4")->memberCount() == 2; })) {
+            state.SkipWithError("the talker did not join");
+            return;
+        }
+        p.irc.Timer1Timer();
+        QApplication::processEvents();
+        const double start = rss_mb();
+        const double heap_start = heap_in_use_mb();
+        if (!lobby_lines(talker, p, 0, 5000, burst)) {
+            state.SkipWithError("lines lost");
+            return;
+        }
+        const double half = rss_mb();
+        if (!lobby_lines(talker, p, 5000, 10000, burst)) {
+            state.SkipWithError("lines lost");
+            return;
+        }
+        const double end = rss_mb();
+        state.counters["growth_MB"] = end - start;
+        state.counters["growth_after_limit_MB"] = end - half;
+        state.counters["heap_in_use_MB"] = heap_in_use_mb() - heap_start;
+        double peak = end;
+        for (int from = 10000; from < 30000; from += 5000) {
+            if (!lobby_lines(talker, p, from, from + 5000, burst)) {
+                state.SkipWithError("lines lost");
+                return;
+            }
+            peak = std::max(peak, rss_mb());
+        }
+        state.counters["peak_growth_to_30k_MB"] = peak - start;
+        state.counters["lines_kept"] = p.Form1.Memo2->blockCount();
+        talker.closeWriteChannel();
+        talker.waitForFinished(5000);
+    }
+}
+BENCHMARK(BM_ProgramMemory)
+    ->ArgName("burst")
+    ->Arg(100)
+    ->Arg(5000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

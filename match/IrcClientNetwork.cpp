@@ -1,6 +1,7 @@
 #include "IrcClientNetwork.h"
 
 #include "IrcClient.h"
+#include "IrcPlay.h"
 
 #include <algorithm>
 
@@ -210,6 +211,9 @@ void IrcClientNetwork::send(const QString& target, const QString& text, Traffic 
 QStringList IrcClientNetwork::pieces(const QString& target, const QString& text) const {
     return irc::IrcClient::splitMessage(target, text);
 }
+
+static_assert(IrcPlay::kAnswerWindowMs == irc::AnswerBudget::kWindowMs,
+              "the match's answers and the client's share one window");
 
 bool IrcClientNetwork::mayAnswer(const QString& nick) {
     return client_.mayAnswer(nick);

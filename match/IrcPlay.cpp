@@ -202,20 +202,11 @@ void IrcPlay::removeFrom(QStringList& list, const QString& nick) const {
 }
 
 bool IrcPlay::mayAnswer(const QString& senderNick) {
-    const qint64 now = stopwatch();
-    // Forget the senders whose window has passed, so a stream of new names keeps no memory.
-    if (answered_.size() > 256)
-        answered_.removeIf(
-            [&](const auto& entry) { return now - entry.value() >= kAnswerWindowMs; });
-    const QString key = senderNick.toLower();
-    const auto it = answered_.constFind(key);
-    if (it != answered_.cend() && now - it.value() < kAnswerWindowMs) {
-        qCInfo(lcMatch) << "answer to" << senderNick << "dropped: answered" << now - it.value()
-                        << "ms ago";
-        return false;
-    }
-    answered_.insert(key, now);
-    return true;
+    // The client's budget, shared with its CTCP answers: one answer per sender and window,
+    // whatever he asked.
+    if (network_.mayAnswer(senderNick)) return true;
+    qCInfo(lcMatch) << "answer to" << senderNick << "dropped: answered within the window";
+    return false;
 }
 
 void IrcPlay::newGameChannel() {

@@ -147,7 +147,9 @@ public:
 
     const IrcSettings& settings() const { return settings_; }
 
-    // An automatic answer goes to one sender at most once in this window.
+    // An automatic answer goes to one sender at most once in this window (the network's
+    // budget counts them), and a member whose challenge the player refused is not asked
+    // about again within it.
     static constexpr qint64 kAnswerWindowMs = 10000;
     // How long a held match waits for its opponent, or for this side's connection, before it
     // ends as abandoned.
@@ -279,7 +281,6 @@ private:
     // The spectators already announced with a box for the current game channel.
     QStringList announced_;
     // When each sender was last sent an automatic answer, by folded name.
-    QHash<QString, qint64> answered_;
     // When the player last refused each member's challenge, by folded name.
     QHash<QString, qint64> refused_;
 };

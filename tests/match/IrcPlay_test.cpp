@@ -535,8 +535,7 @@ TEST_F(Play, ASpectatorToldThePlayersAppliesOnlyTheirMoves) {
 // the window, on the lane that drops them under a flood; own words are paced but never
 // dropped; only moves skip the pacing.
 TEST_F(Play, AnswersToStrangersGoOncePerSenderInTheWindowOnTheirOwnLane) {
-    qint64 now = 0;
-    play.stopwatch = [&] { return now; };
+    qint64& now = net.now;
     playingAgainstBruno();
     moveFirst(0);
     from("Bruno", "0");
@@ -571,7 +570,7 @@ TEST_F(Play, AnswersToStrangersGoOncePerSenderInTheWindowOnTheirOwnLane) {
 // without a second box; a spectator's admission is told once per sender and game channel.
 // A member whose challenge the player refused is not asked about again within the window.
 TEST_F(Play, NoBoxStacksOnAnotherOrRepeats) {
-    qint64 now = 0;
+    qint64& now = net.now;
     play.stopwatch = [&] { return now; };
     world.answer = false;
     world.onQuestion = [&](const std::string&) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "AnswerBudget.h"
 #include "LobbyView.h"
 #include "MatchNetwork.h"
 
@@ -36,8 +37,9 @@ public:
         for (qsizetype i = 0; i < text.size(); i += 10) r << text.mid(i, 10);
         return r;
     }
+    // The client's own budget, on the test's clock.
     bool mayAnswer(const QString& who) override {
-        if (!answering) return false;
+        if (!answering || !budget.take(who)) return false;
         answered << who;
         return true;
     }
@@ -72,7 +74,10 @@ public:
     Listener* listener = nullptr;
     QStringList log;
     std::vector<Traffic> traffics;  // of each send, in order
-    bool answering = true;          // what mayAnswer() says
+    bool answering = true;  // false: mayAnswer() refuses everyone
+    qint64 now = 0;         // the budget's clock
+    irc::AnswerBudget budget{irc::AnswerBudget::kWindowMs, irc::AnswerBudget::kMaxSenders,
+                             [this] { return now; }};
     QStringList answered;           // to whom mayAnswer() said yes, in order
     QString nick = QStringLiteral("Anna");
     Status state = Status::Ready;

@@ -33,7 +33,7 @@ public:
     // Memory the buffer holds, used or not: once every whole line is taken, no more than
     // kKeptCapacity, or the unfinished line, whichever is longer.
     qsizetype capacity() const { return buf_.capacity(); }
-    static constexpr qsizetype kKeptCapacity = 64 * 1024;
+    static constexpr qsizetype kKeptCapacity = qsizetype(64) * 1024;
     void clear();
 
 private:

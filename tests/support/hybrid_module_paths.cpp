@@ -17,7 +17,8 @@ constexpr char kBuiltFor[] = "/usr/lib/ircd-hybrid/";
 
 std::string moved(const char* path) {
     const char* root = std::getenv("TQ4_IRCD_HYBRID_ROOT");
-    if (path == nullptr || root == nullptr || std::strncmp(path, kBuiltFor, sizeof kBuiltFor - 1))
+    if (path == nullptr || root == nullptr ||
+        std::strncmp(path, kBuiltFor, sizeof kBuiltFor - 1) != 0)
         return path == nullptr ? std::string() : std::string(path);
     return std::string(root) + path;
 }

@@ -102,9 +102,6 @@ TEST_P(RealNetwork, ARenamedOpponentKeepsTheMatchAndHisOldNameIsAStrangers) {
     ASSERT_TRUE(play(a, b, 0));
 }
 
-// The server goes away mid-match: the match ends on both sides, the player whose
-// connection closes first is told with a box (the other may first see him quit, which ends
-// his match), each log says the connection is lost, and the panel lets them connect again.
 // The server stops mid-match: both sides hold the match and try to connect again; with no
 // server coming back, each is told once the limit has passed.
 TEST_P(RealNetwork, AServerThatStopsMidMatchHoldsItThenEndsIt) {
@@ -258,7 +255,6 @@ TEST(DebianLimits, ANicknameTooLongGetsASecondChoiceThatFits) {
 INSTANTIATE_TEST_SUITE_P(Server, RealNetwork, ::testing::Values(Kind::Ngircd, Kind::Inspircd),
                          serverName);
 
-// A connection cut mid-match (the scripted server resets it): the player is told.
 // A connection cut mid-match holds the match: the client connects again by itself under
 // the same nickname only, asks the opponent where he stands, and his answer resumes it.
 TEST(ScriptedPanel, AConnectionCutMidMatchIsHeldAndResumed) {

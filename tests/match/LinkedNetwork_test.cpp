@@ -1,0 +1,157 @@
+// Matches over a network of two linked servers whose link the test cuts and heals, and over
+// a relay that cuts one player's own connection: the match is held, not ended, and goes on
+// with both boards alike once the two sides see each other again.
+
+#include <gtest/gtest.h>
+#include <QPlainTextEdit>
+
+#include "Player.h"
+
+namespace tq4::test {
+namespace {
+
+using Kind = IrcServerProcess::Kind;
+
+bool heldAwaiting(Player& g, const QString& whom) {
+    return waitUntil([&] {
+        return g.game().suspended() &&
+               g.turnLabel().rfind(QStringLiteral("In attesa di %1… (").arg(whom).toStdString(),
+                                   0) == 0;
+    });
+}
+
+bool logHas(Player& g, const QString& text) {
+    return g.p().Form1.Memo2->toPlainText().contains(text);
+}
+
+// True once neither player holds the match and both boards, and the spectator's, are alike.
+bool goingOnAlike(Player& a, Player& b, Player* spectator = nullptr, int ms = 30000) {
+    return waitUntil(
+        [&] {
+            return !a.game().suspended() && !b.game().suspended() && !a.game().busy() &&
+                   !b.game().busy() && b.game().griglia == swapColours(a.game().griglia) &&
+                   (spectator == nullptr || spectator->game().griglia == a.game().griglia);
+        },
+        ms);
+}
+
+class Linked : public ::testing::TestWithParam<Kind> {
+protected:
+    void SetUp() override {
+        if (!IrcServerProcess::available(GetParam())) GTEST_SKIP() << "server not installed";
+        servers = LinkedServers::start(GetParam());
+        ASSERT_NE(servers, nullptr);
+    }
+    std::unique_ptr<LinkedServers> servers;
+};
+
+// Anna is on one server, Bruno and his spectator Sara on the other. Anna moves as the link
+// goes: the move never crosses. Each side sees the other quit with the two servers' names
+// and holds the match (the spectator too); when the servers join again, the state each side
+// sends shows the missing move, Anna sends it again and the match goes on, with every
+// board alike.
+TEST_P(Linked, AMoveLostInASplitIsSentAgainWhenTheServersJoin) {
+    Player a(servers->port(0), QStringLiteral("Anna"), 1),
+        b(servers->port(1), QStringLiteral("Bruno"), 2),
+        s(servers->port(1), QStringLiteral("Sara"), 3);
+    ASSERT_TRUE(connectAll({&a, &b, &s}));
+    ASSERT_TRUE(startMatch(a, b));
+    s.watch(b.nick());
+    ASSERT_TRUE(isOnChannel(s, a.canalepartita()));
+    ASSERT_TRUE(play(a, b, 0, {{&s, &a}}));
+    ASSERT_TRUE(play(b, a, 1, {{&s, &a}}));
+
+    // The click's line leaves Anna's program on the next turn of the event loop, after the
+    // link is gone.
+    a.world.forget();
+    b.world.forget();
+    a.click(2);
+    const Grid withMove = a.game().griglia;
+    servers->cut();
+    ASSERT_TRUE(heldAwaiting(a, QStringLiteral("Bruno")));
+    ASSERT_TRUE(heldAwaiting(b, QStringLiteral("Anna")));
+    const QString split = QString::fromLatin1(servers->splitReason(0));
+    EXPECT_TRUE(a.turnLabel().find(split.toStdString()) != std::string::npos) << a.turnLabel();
+    ASSERT_TRUE(waitUntil([&] { return s.game().suspended(); })) << "the spectator waits too";
+    EXPECT_NE(b.game().griglia, swapColours(withMove)) << "the move was lost in the split";
+    EXPECT_FALSE(a.game().nomeavversario.empty());
+    EXPECT_TRUE(a.world.messages.empty() && b.world.messages.empty()) << "no box while held";
+
+    ASSERT_TRUE(servers->heal());
+    ASSERT_TRUE(goingOnAlike(a, b, &s));
+    EXPECT_EQ(a.game().griglia, withMove);
+    EXPECT_TRUE(logHas(a, QStringLiteral("Bruno è tornato: la partita continua")));
+    EXPECT_TRUE(logHas(b, QStringLiteral("Anna è tornato: la partita continua")));
+    EXPECT_TRUE(a.world.messages.empty() && b.world.messages.empty());
+
+    ASSERT_TRUE(play(b, a, 3, {{&s, &a}}));
+    ASSERT_TRUE(play(a, b, 4, {{&s, &a}}));
+}
+
+// A split that heals before anyone moves: both sides hold (the board takes no move
+// meanwhile) and resume without a move sent twice, and the next move crosses as usual.
+TEST_P(Linked, ASplitWithNoMoveInFlightResumesAsItWas) {
+    Player a(servers->port(0), QStringLiteral("Anna"), 1),
+        b(servers->port(1), QStringLiteral("Bruno"), 2);
+    ASSERT_TRUE(connectAll({&a, &b}));
+    ASSERT_TRUE(startMatch(a, b));
+    ASSERT_TRUE(play(a, b, 0));
+    const Grid before = a.game().griglia;
+    servers->cut();
+    ASSERT_TRUE(heldAwaiting(a, QStringLiteral("Bruno")));
+    ASSERT_TRUE(heldAwaiting(b, QStringLiteral("Anna")));
+    b.click(5);
+    EXPECT_EQ(b.game().griglia, swapColours(before)) << "no move while the match is held";
+    ASSERT_TRUE(servers->heal());
+    ASSERT_TRUE(goingOnAlike(a, b));
+    EXPECT_EQ(a.game().griglia, before);
+    EXPECT_EQ(b.turnLabel(), kTurnYours);
+    ASSERT_TRUE(play(b, a, 5));
+    EXPECT_EQ(a.game().griglia(5, kRows - 1), giallo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, Linked, ::testing::Values(Kind::Ngircd, Kind::Inspircd),
+                         serverName);
+
+// Anna reaches the server through a relay that the test cuts: her own connection is lost
+// while Bruno's stays. She holds the match and connects again by herself under the same
+// nickname once the relay listens again; Bruno, who saw her quit with the server's reason
+// for a dropped connection, holds it too, and her return resumes it.
+class OwnConnection : public OnEachServer {};
+
+TEST_P(OwnConnection, LostAndFoundAgainResumesTheMatch) {
+    TcpRelay relay(server->port());
+    ASSERT_NE(relay.port(), 0);
+    Player a(relay.port(), QStringLiteral("Anna"), 1),
+        b(server->port(), QStringLiteral("Bruno"), 2);
+    a.p().irc.reconnectDelaysMs = {300};
+    ASSERT_TRUE(connectAll({&a, &b}));
+    ASSERT_TRUE(startMatch(a, b));
+    ASSERT_TRUE(play(a, b, 0));
+    ASSERT_TRUE(play(b, a, 1));
+
+    a.world.forget();
+    b.world.forget();
+    relay.cut();
+    ASSERT_TRUE(waitUntil([&] {
+        return a.game().suspended() &&
+               a.turnLabel().rfind("In attesa della connessione… (", 0) == 0;
+    })) << a.turnLabel();
+    ASSERT_TRUE(heldAwaiting(b, QStringLiteral("Anna")));
+    ASSERT_TRUE(waitUntil([&] { return logHas(a, QStringLiteral("Nuovo tentativo")); }));
+    EXPECT_TRUE(a.world.messages.empty() && b.world.messages.empty()) << "no box while held";
+
+    ASSERT_TRUE(relay.heal());
+    ASSERT_TRUE(goingOnAlike(a, b));
+    EXPECT_EQ(a.p().client.currentNick(), QStringLiteral("Anna")) << "under the same name";
+    EXPECT_TRUE(logHas(a, QStringLiteral("Connessione persa: "))) << "the log went on";
+    EXPECT_TRUE(logHas(b, QStringLiteral("Anna è tornato: la partita continua")));
+    ASSERT_TRUE(play(a, b, 2));
+    ASSERT_TRUE(play(b, a, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, OwnConnection, ::testing::Values(Kind::Ngircd, Kind::Inspircd),
+                         serverName);
+
+}  // namespace
+}  // namespace tq4::test

@@ -675,7 +675,7 @@ void IrcClient::dispatch(const IrcMessage& msg) {
         return;
     }
     using Handler = void (IrcClient::*)(const IrcMessage&);
-    // A null handler: known, and handled by nobody (notices never reach the program).
+    // A null handler: known, and handled by nobody (users' notices never reach the program).
     static const QHash<QString, Handler> handlers{
         {QStringLiteral("PRIVMSG"), &IrcClient::handlePrivmsg},
         {QStringLiteral("JOIN"), &IrcClient::handleJoin},
@@ -684,7 +684,7 @@ void IrcClient::dispatch(const IrcMessage& msg) {
         {QStringLiteral("KICK"), &IrcClient::handleKick},
         {QStringLiteral("NICK"), &IrcClient::handleNick},
         {QStringLiteral("ERROR"), &IrcClient::handleError},
-        {QStringLiteral("NOTICE"), nullptr},
+        {QStringLiteral("NOTICE"), &IrcClient::handleNotice},
         {QStringLiteral("PONG"), nullptr},
         {QStringLiteral("MODE"), nullptr},
         {QStringLiteral("CAP"), nullptr},
@@ -697,6 +697,14 @@ void IrcClient::dispatch(const IrcMessage& msg) {
         return;
     }
     if (*it != nullptr) (this->**it)(msg);
+}
+
+void IrcClient::handleNotice(const IrcMessage& msg) {
+    // A user's notice (CTCP replies among them) is not the server's word.
+    if (!msg.nick.isEmpty() || msg.params.size() < 2) return;
+    const QString& target = msg.params[0];
+    if (target != QLatin1String("*") && !sameName(target, currentNick())) return;
+    Q_EMIT serverNotice(msg.prefix, msg.params[1]);
 }
 
 void IrcClient::handlePrivmsg(const IrcMessage& msg) {

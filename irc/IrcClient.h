@@ -231,6 +231,9 @@ Q_SIGNALS:
     void refused(int code, const QStringList& params, const QString& text);
     // A line was written to the socket (without CR LF).
     void lineSent(const QByteArray& line);
+    // A NOTICE from a server (a prefix without a user, or none) to the client: a server's
+    // word on what it did, such as a message it dropped. server is the prefix.
+    void serverNotice(const QString& server, const QString& text);
     // A whole line arrived (without CR LF), before it is handled.
     void lineReceived(const QByteArray& line);
 
@@ -261,6 +264,7 @@ private:
     void handleKick(const IrcMessage& msg);
     void handleNick(const IrcMessage& msg);
     void handleError(const IrcMessage& msg);
+    void handleNotice(const IrcMessage& msg);
     void handleNumeric(int code, const IrcMessage& msg);
     void handleIsupport(const IrcMessage& msg);
     void handleNames(const IrcMessage& msg);

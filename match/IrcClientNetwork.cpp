@@ -3,6 +3,7 @@
 #include "IrcClient.h"
 #include "IrcPlay.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace tq4 {
@@ -164,6 +165,15 @@ IrcClientNetwork::IrcClientNetwork(irc::IrcClient& client) : client_(client) {
                 }
                 if (listener_ != nullptr) listener_->refused(code, params, text);
             });
+    // ircd-hybrid (and the ratbox family) drop a private message to a user who receives
+    // too many and tell the sender only: "*** Message to Anna throttled due to flooding".
+    connect(&client_, &C::serverNotice, this, [this](const QString&, const QString& text) {
+        static const QRegularExpression throttle(
+            QStringLiteral(R"(^\W*Message to (\S+) throttled)"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = throttle.match(text);
+        if (m.hasMatch() && listener_ != nullptr) listener_->throttled(m.captured(1), text);
+    });
 }
 
 void IrcClientNetwork::connectTo(const QString& host, quint16 port, bool tls, const QString& nick,

@@ -93,6 +93,12 @@ IrcPlay::IrcPlay(Game& game, MatchNetwork& network, LobbyView& view, QTimer& tim
             [this] { game_.post([this] { suspensionExpired(); }); });
     reconnectTimer_.setSingleShot(true);
     connect(&reconnectTimer_, &QTimer::timeout, this, &IrcPlay::reconnectNow);
+    deliveryRetry_.setSingleShot(true);
+    connect(&deliveryRetry_, &QTimer::timeout, this, [this] {
+        game_.post([this] {
+            if (phase_ == Phase::Playing || phase_ == Phase::AwaitingChannel) sendState();
+        });
+    });
 }
 
 IrcPlay::~IrcPlay() {
@@ -146,6 +152,11 @@ void IrcPlay::connectionLost(const QString& reason) {
 }
 void IrcPlay::refused(int code, const QStringList& params, const QString& text) {
     game_.post([this, code, params, text] { IdIRC1Refused(code, params, text); });
+}
+void IrcPlay::throttled(const QString& target, const QString& text) {
+    game_.post([this, target, text] {
+        if (fromOpponent(target)) undeliveredToOpponent(text);
+    });
 }
 
 // --- What the game tells ------------------------------------------------------------------
@@ -453,7 +464,8 @@ void IrcPlay::suspend(const QString& reason, bool ownConnection) {
     } else {
         suspension_ = Suspension{phase_, reason, ownConnection};
         phase_ = Phase::Suspended;
-        stateSent_ = false;
+        stateSentFor_ = -1;
+        deliveryRetry_.stop();
         suspendTimer_.start(suspendLimitMs);
     }
     game_.suspend(s(text));
@@ -468,7 +480,7 @@ void IrcPlay::resumeMatch() {
     channelCopyDue_ = false;
     game_.resume();
     appendToLog(tr("%1 è tornato: la partita continua").arg(opponent()));
-    if (!stateSent_) sendState();
+    if (stateSentFor_ != match_.movesApplied) sendState();
 }
 
 void IrcPlay::startCounting() {
@@ -479,8 +491,19 @@ void IrcPlay::startCounting() {
 }
 
 void IrcPlay::sendState() {
-    stateSent_ = true;
+    stateSentFor_ = match_.movesApplied;
     send(opponent(), match::State{match_.movesApplied, match_.lastColumn}, Traffic::Game);
+}
+
+// A message to the opponent went nowhere mid-match, perhaps this side's last move: once the
+// server lets messages through again, the state (which carries that move) goes to him.
+// One that no longer knows his nickname holds the match until he is back.
+void IrcPlay::undeliveredToOpponent(const QString& why) {
+    if (phase_ != Phase::Playing && phase_ != Phase::AwaitingChannel) return;
+    if (!deliveryRetry_.isActive())
+        appendToLog(tr("Il server non ha consegnato un messaggio a %1 (%2): nuovo invio fra poco")
+                        .arg(opponent(), why));
+    deliveryRetry_.start(deliveryRetryMs);
 }
 
 void IrcPlay::suspensionExpired() {
@@ -591,6 +614,17 @@ void IrcPlay::IdIRC1Refused(int code, const QStringList& params, const QString& 
     }
     if ((code == 404 || code == 442) && ofLobby) {
         appendToLog(tr("(non consegnato: %1)").arg(text));
+        return;
+    }
+    // The opponent's nickname is unknown to the server: he is gone without a QUIT that
+    // reached this side (a split seen late). The match waits for him as after a split.
+    if (code == 401 && fromOpponent(params.value(0)) &&
+        (phase_ == Phase::Playing || phase_ == Phase::AwaitingChannel)) {
+        suspend(text, false);
+        return;
+    }
+    if (code == 404 && ofGameChannel) {
+        appendToLog(tr("(non consegnato sul canale della partita: %1)").arg(text));
         return;
     }
     if (code == 465) {
@@ -886,28 +920,35 @@ void IrcPlay::onPlayers(const QString& senderNick, const match::Players& players
     pending_.announcedPlayers.insert(senderNick.toLower(), first ? players.second : players.first);
 }
 
-// Where the opponent's side of the match stands, sent when the match resumes. At most one
-// move can be missing on one side (no side moves twice in a row): the side that has it
-// sends it again, the other waits for it; anything else means the boards differ.
+// Where the opponent's side of the match stands: how many moves he has applied and the
+// last one's column, told when the match resumes or after a message to him was dropped. At
+// most one move can be missing on one side (no side moves twice in a row), and a state
+// carries its sender's last move: the side that lacks it applies it from there, exactly
+// once since the count says which move it is. Anything else means the boards differ, and
+// both sides end the match.
 void IrcPlay::onState(const QString& senderNick, const match::State& state) {
     if (!fromOpponent(senderNick) || (phase_ != Phase::Playing && phase_ != Phase::AwaitingChannel))
         return;
-    if (!stateSent_) sendState();
     const int ours = match_.movesApplied;
     if (state.moves == ours && state.lastColumn == match_.lastColumn) return;
-    if (state.moves == ours + 1) {
-        qCInfo(lcMatch) << "the opponent's last move did not come: he sends it again";
+    if (state.moves == ours + 1 && game_.attesa && state.lastColumn >= 0 &&
+        game_.griglia.isColumnOpen(state.lastColumn)) {
+        qCInfo(lcMatch) << "the opponent's move" << state.lastColumn << "came with his state";
+        deliveryRetry_.stop();
+        applyOpponentMove(state.lastColumn, true);
         return;
     }
     if (ours == state.moves + 1 && match_.lastMoveOwn) {
-        qCInfo(lcMatch) << "own move" << match_.lastColumn << "did not reach the opponent: again";
-        const match::Move again{match_.lastColumn};
-        send(opponent(), again, Traffic::Game);
-        send(match_.canalepartita, again, Traffic::Game);
+        // He lacks this side's last move: the state carries it to him, the game channel's
+        // copy to the spectators who missed it too.
+        qCInfo(lcMatch) << "own move" << match_.lastColumn << "did not reach the opponent";
+        if (stateSentFor_ != ours) sendState();
+        send(match_.canalepartita, match::Move{match_.lastColumn}, Traffic::Game);
         return;
     }
     qCInfo(lcMatch) << "the boards differ:" << ours << match_.lastColumn << "against" << state.moves
                     << state.lastColumn;
+    if (stateSentFor_ != ours) sendState();
     matchCannotGoOn();
 }
 
@@ -972,6 +1013,8 @@ void IrcPlay::applyOpponentMove(int column, bool inPrivate) {
     match_.lastColumn = column;
     match_.lastMoveOwn = false;
     channelCopyDue_ = inPrivate;
+    // He moved: whatever was dropped on the way to him, he has this side's moves.
+    deliveryRetry_.stop();
     game_.opponentMoved(column);
 }
 

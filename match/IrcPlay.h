@@ -157,6 +157,10 @@ public:
     // The pauses before each attempt to connect again after a lost connection, the last
     // one repeated.
     std::vector<int> reconnectDelaysMs{2000, 4000, 8000, 16000, 30000, 60000};
+    // After the server dropped a message to the opponent mid-match, how long this side
+    // waits before it tells him its state (which carries its last move); each further drop
+    // waits again.
+    int deliveryRetryMs = 2000;
     // Milliseconds, never going back: the clock of that window (a test steps it).
     std::function<qint64()> stopwatch;
 
@@ -174,6 +178,7 @@ private:
     void connectFailed(const QString& reason) override;
     void connectionLost(const QString& reason) override;
     void refused(int code, const QStringList& params, const QString& text) override;
+    void throttled(const QString& target, const QString& text) override;
 
     // MatchPort: what the game tells.
     void ownMove(int column) override;
@@ -205,6 +210,8 @@ private:
     void resumeMatch();
     void suspensionExpired();
     void sendState();
+    // The server did not deliver a message to the opponent (why: its words).
+    void undeliveredToOpponent(const QString& why);
     // A match begins: its moves are counted from none.
     void startCounting();
     // The two sides' boards disagree and no move explains it.
@@ -250,8 +257,11 @@ private:
     Phase phase_ = Phase::Lobby;
     std::optional<Suspension> suspension_;
     QTimer suspendTimer_;
-    // This side has told its state since the match last resumed.
-    bool stateSent_ = false;
+    // The moves applied when this side last told its state (-1: not since the match was
+    // held): a state is told once for each count.
+    int stateSentFor_ = -1;
+    // Running while a message to the opponent was dropped: its end tells him the state.
+    QTimer deliveryRetry_;
     // The opponent's last move came in private: its copy on the game channel is due next.
     bool channelCopyDue_ = false;
     struct Reconnection {
@@ -280,7 +290,6 @@ private:
 
     // The spectators already announced with a box for the current game channel.
     QStringList announced_;
-    // When each sender was last sent an automatic answer, by folded name.
     // When the player last refused each member's challenge, by folded name.
     QHash<QString, qint64> refused_;
 };

@@ -57,6 +57,9 @@ public:
         // The server refused something: a numeric reply 400..599 (code), or an ERROR line
         // (code 0). params are the reply's parameters after the target, text its last one.
         virtual void refused(int code, const QStringList& params, const QString& text) = 0;
+        // The server dropped a message to target because target receives too many (a
+        // server's flood control); text is the server's notice.
+        virtual void throttled(const QString& target, const QString& text) = 0;
     };
 
     virtual ~MatchNetwork() = default;

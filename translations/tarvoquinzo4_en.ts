@@ -429,6 +429,14 @@
         <source>%1 non è tornato in tempo</source>
         <translation>%1 did not come back in time</translation>
     </message>
+    <message>
+        <source>Il server non ha consegnato un messaggio a %1 (%2): nuovo invio fra poco</source>
+        <translation>The server did not deliver a message to %1 (%2): sending again shortly</translation>
+    </message>
+    <message>
+        <source>(non consegnato sul canale della partita: %1)</source>
+        <translation>(not delivered on the game channel: %1)</translation>
+    </message>
 </context>
 <context>
     <name>tq4::LevelBox</name>

@@ -67,7 +67,7 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
     // The order of events behind a box is the point here, not the pacing of answers: the
     // clock of Anna's answers jumps a minute at every look, so no answer falls in a window.
     qint64 answerClock = 0;
-    anna.p().irc.stopwatch = [&] { return answerClock += 60000; };
+    anna.p().client.setAnswerClock([&] { return answerClock += 60000; });
 
     constexpr int column = 3;
     const QString spectator = QStringLiteral("Sandro partecipa alla partita come spettatore");

@@ -151,25 +151,26 @@ struct StateCase {
     bool ownMoveLast;  // this side made the last move before the split
     const char* theirs;
     QStringList sent;
-    bool ends;
+    int movesAfter;  // applied here once his state is read; 0: the match ended
 };
 TQ4_PRINT_CASE_NAME(StateCase)
 
-// What the two states tell: the same boards; this side's last move lost on the way, which
-// goes again; the opponent's lost, which he sends again; or boards that no lost move
-// explains, which end the match on both sides.
+// What the two states tell (this side told its own as the match resumed): the same boards;
+// the opponent's last move lost on the way, which his state carries; this side's lost, which
+// its state carried to him and the game channel's copy now carries to the spectators; or
+// boards that no lost move explains, which end the match on both sides.
 const StateCase stateCases[] = {
-    {"the same", false, "Stato 2 5", {}, false},
-    {"his move missing here", true, "Stato 4 8", {}, false},
-    {"own move missing there", true, "Stato 2 5", {"send Bruno 7", "send #TB4S * 7"}, false},
-    {"another last column", false, "Stato 2 6", {"part #TB4S *"}, true},
-    {"two moves apart", false, "Stato 4 1", {"part #TB4S *"}, true},
-    {"his side ahead by one of mine", false, "Stato 1 4", {"part #TB4S *"}, true},
+    {"the same", false, "Stato 2 5", {}, 2},
+    {"his move missing here", true, "Stato 4 8", {}, 4},
+    {"own move missing there", true, "Stato 2 5", {"send #TB4S * 7"}, 3},
+    {"another last column", false, "Stato 2 6", {"part #TB4S *"}, 0},
+    {"two moves apart", false, "Stato 4 1", {"part #TB4S *"}, 0},
+    {"his side ahead by one of mine", false, "Stato 1 4", {"part #TB4S *"}, 0},
 };
 
 class StatesCompared : public Held, public ::testing::WithParamInterface<StateCase> {};
 
-TEST_P(StatesCompared, TheMissingMoveIsSentAgainOrTheMatchEnds) {
+TEST_P(StatesCompared, TheMissingMoveComesWithTheStateOrTheMatchEnds) {
     const StateCase& c = GetParam();
     aMatchUnderWay();
     if (c.ownMoveLast) game.Image1MouseDown(pixel(7));  // three moves here, the last one own
@@ -179,33 +180,37 @@ TEST_P(StatesCompared, TheMissingMoveIsSentAgainOrTheMatchEnds) {
     from("Bruno", c.theirs);
     QStringList expected;
     for (QString line : c.sent) expected << line.replace(QStringLiteral("#TB4S *"), channel());
-    EXPECT_EQ(net.log, expected);
-    if (c.ends) {
+    if (c.movesAfter == 0) {
         EXPECT_EQ(world.messages,
                   std::vector<std::string>{
                       "La partita non può continuare: le due griglie non coincidono"});
         EXPECT_TRUE(game.nomeavversario.empty());
         return;
     }
+    EXPECT_EQ(net.log, expected);
     EXPECT_TRUE(world.messages.empty());
     EXPECT_EQ(game.nomeavversario, "Bruno");
+    EXPECT_EQ(play.match().movesApplied, c.movesAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StatesCompared, ::testing::ValuesIn(stateCases),
                          caseName<StateCase>);
 
-// A move the opponent sends again after the resume lands once.
-TEST_F(Held, TheOpponentsMoveSentAgainLandsOnce) {
+// The opponent's move that his state carried lands once, whatever copies of it follow: the
+// count in the state says which move it is.
+TEST_F(Held, TheOpponentsMoveCarriedByHisStateLandsOnce) {
     aMatchUnderWay();
     game.Image1MouseDown(pixel(7));
     quits("Bruno", "a.tq4.test b.tq4.test");
     joins("Bruno");
     from("Bruno", "Stato 4 8");  // he played column 8; it did not come
-    from("Bruno", "8");          // sent again
     EXPECT_EQ(game.griglia(8, 9), giallo);
+    from("Bruno", "Stato 4 8");
+    from("Bruno", "8");
     onChannel("Bruno", "8");
-    EXPECT_EQ(game.griglia(8, 8), vuoto) << "its copy on the game channel";
+    EXPECT_EQ(game.griglia(8, 8), vuoto) << "neither copy counts again";
     EXPECT_EQ(play.match().movesApplied, 4);
+    EXPECT_EQ(world.turnLabel, kTurnYours);
 }
 
 // The limit passes without the opponent: the match ends as abandoned.
@@ -241,6 +246,40 @@ TEST_F(Held, AMoveOnTheGameChannelCountsWhenItsPrivateCopyDidNotCome) {
     EXPECT_EQ(play.match().movesApplied, 6);
     onChannel("Mallory", "2");
     EXPECT_EQ(game.griglia(2, 9), vuoto) << "a stranger on the channel";
+}
+
+// A server that dropped a message to the opponent (its flood control, or a nickname it no
+// longer knows): after a pause this side tells him its state, which carries its last move,
+// and tells it again after each further drop; his next move shows he had it. A nickname the
+// server does not know holds the match as a split would.
+TEST_F(Held, AMessageTheServerDroppedIsFollowedByTheState) {
+    play.deliveryRetryMs = 20;
+    aMatchUnderWay();
+    game.Image1MouseDown(pixel(7));
+    forget();
+    net.listener->throttled(QStringLiteral("bruno"),
+                            QStringLiteral("*** Message to bruno throttled due to flooding"));
+    EXPECT_TRUE(logEndsWith(QStringLiteral(
+        "Il server non ha consegnato un messaggio a Bruno (*** Message to bruno throttled due "
+        "to flooding): nuovo invio fra poco")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !net.log.isEmpty(); }, 2000));
+    EXPECT_EQ(net.log, QStringList{"send Bruno Stato 3 7"});
+    net.listener->throttled(QStringLiteral("Bruno"), QStringLiteral("*** Message to Bruno throttled"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return net.log.size() == 2; }, 2000));
+    EXPECT_EQ(net.log.last(), "send Bruno Stato 3 7") << "told again after another drop";
+
+    forget();
+    net.listener->throttled(QStringLiteral("Carla"), QStringLiteral("*** Message to Carla throttled"));
+    net.listener->throttled(QStringLiteral("Bruno"), QStringLiteral("*** Message to Bruno throttled"));
+    from("Bruno", "2");
+    QTest::qWait(100);
+    EXPECT_TRUE(net.log.isEmpty()) << "his move came: nothing to tell";
+
+    net.listener->refused(401, {QStringLiteral("Bruno")}, QStringLiteral("No such nick"));
+    EXPECT_EQ(play.phase(), Phase::Suspended);
+    EXPECT_EQ(world.turnLabel, "In attesa di Bruno… (No such nick)");
+    joins("Bruno");
+    EXPECT_EQ(play.phase(), Phase::Playing);
 }
 
 // This side's connection goes: the match is held, the client connects again by itself

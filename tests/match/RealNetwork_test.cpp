@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "CaseName.h"
 #include "Player.h"
@@ -250,6 +251,72 @@ TEST(DebianLimits, ANicknameTooLongGetsASecondChoiceThatFits) {
         "accettato, forse perché troppo lungo; Annamar_2 è già in uso ("))
         << (b.world.messages.empty() ? std::string() : b.world.messages.back());
     EXPECT_EQ(b.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
+}
+
+// ircd-hybrid's flood control: once Anna has received 10 private messages in its window
+// (strangers sending her a burst), it drops every further one to her, Bruno's move among
+// them, and tells only Bruno. His move still counts, once, from its copy on the game
+// channel; his side says the server dropped a message and, when Anna has not moved in the
+// meantime, tells her its state after a pause, which changes nothing on her board. The
+// boards stay alike throughout, and when the window has passed moves go in private again.
+TEST(FloodControl, AMoveTheServerDropsInPrivateCountsOnceFromTheGameChannel) {
+    if (!IrcServerProcess::available(Kind::Hybrid)) GTEST_SKIP() << "ircd-hybrid missing";
+    auto server = IrcServerProcess::start(Kind::Hybrid);
+    ASSERT_TRUE(server);
+    Player a(server->port(), QStringLiteral("Anna"), 1),
+        b(server->port(), QStringLiteral("Bruno"), 2);
+    ASSERT_TRUE(connectAll({&a, &b}));
+    ASSERT_TRUE(startMatch(a, b));
+    ASSERT_TRUE(play(a, b, 0));
+
+    // Four strangers, each under the server's pacing of its own lines (six at once).
+    std::vector<std::unique_ptr<RawIrcClient>> strangers;
+    for (int i = 0; i < 4; ++i) {
+        strangers.push_back(std::make_unique<RawIrcClient>(server->host(), server->port()));
+        ASSERT_TRUE(strangers.back()->connectToServer());
+        strangers.back()->sendRegistration("Estr" + QByteArray::number(i));
+    }
+    for (auto& stranger : strangers) ASSERT_TRUE(stranger->waitUntilReady());
+    int received = 0, dropped = 0, statesToAnna = 0;
+    QObject::connect(&a.p().client, &irc::IrcClient::lineReceived, [&](const QByteArray& l) {
+        if (l.contains(" PRIVMSG Anna :ciao")) ++received;
+        if (l.startsWith(":Bruno!") && l.contains(" PRIVMSG Anna :Stato ")) ++statesToAnna;
+    });
+    QObject::connect(&b.p().client, &irc::IrcClient::serverNotice,
+                     [&](const QString&, const QString& text) {
+                         if (text.contains(QLatin1String("Message to Anna throttled"))) ++dropped;
+                     });
+    // After a quiet spell (a new window), twelve at once: ten reach Anna, the rest do not.
+    auto flood = [&] {
+        waitUntil([] { return false; }, 2500);
+        received = 0;
+        for (int i = 0; i < 12; ++i)
+            strangers[std::size_t(i) % strangers.size()]->send("PRIVMSG Anna :ciao");
+        return waitUntil([&] { return received >= 10; });
+    };
+
+    ASSERT_TRUE(flood());
+    ASSERT_TRUE(play(b, a, 1));
+    EXPECT_EQ(dropped, 1) << "the server dropped his move in private";
+    EXPECT_TRUE(b.p().Form1.Memo2->toPlainText().contains(
+        QStringLiteral("Il server non ha consegnato un messaggio a Anna (")));
+    ASSERT_TRUE(play(a, b, 2));
+
+    ASSERT_TRUE(flood());
+    ASSERT_TRUE(play(b, a, 3));
+    // Anna waits: Bruno's side tells her its state, again while the server still drops.
+    ASSERT_TRUE(waitUntil([&] { return statesToAnna >= 1; }, 8000));
+    EXPECT_EQ(a.game().griglia, swapColours(b.game().griglia));
+
+    waitUntil([] { return false; }, 2500);
+    const int droppedBefore = dropped;
+    ASSERT_TRUE(play(a, b, 4));
+    ASSERT_TRUE(play(b, a, 5));
+    EXPECT_EQ(dropped, droppedBefore);
+    EXPECT_EQ(a.p().irc.match().movesApplied, 6);
+    EXPECT_EQ(b.p().irc.match().movesApplied, 6);
+    for (Player* g : {&a, &b})
+        EXPECT_FALSE(g->hasMessage("La partita non può continuare: le due griglie non coincidono"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, RealNetwork, ::testing::Values(Kind::Ngircd, Kind::Inspircd),

@@ -185,9 +185,9 @@ void IrcClientNetwork::connectTo(const QString& host, quint16 port, bool tls, co
     cfg.nick = nick;
     // The client's own second choice is the nickname and "_2", with the nickname cut so that
     // "_2" stays when the server's limit is short; a second choice given in full would be
-    // cut at its end, to the first one. A held match falls back to none: its player must be
-    // found again under the same name.
-    cfg.altNick = onlyThisNick ? nick : QString();
+    // cut at its end, to the first one. One the player set is his. A held match falls back
+    // to none: its player must be found again under the same name.
+    cfg.altNick = onlyThisNick ? nick : secondNick_ == nick ? QString() : secondNick_;
     cfg.userName = QStringLiteral("tq4");
     cfg.realName = QStringLiteral("Tarvo Quinzo 4 player");
     cfg.versionReply = QStringLiteral("1");

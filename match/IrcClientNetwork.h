@@ -37,6 +37,9 @@ public:
     void connectTo(const QString& host, quint16 port, bool tls, const QString& nick,
                    bool onlyThisNick = false) override;
     Status status() const override;
+    // The second choice of nickname to connect with (the settings file's); empty: the
+    // nickname followed by "_2".
+    void setSecondNick(const QString& nick) { secondNick_ = nick; }
     void send(const QString& target, const QString& text, Traffic traffic) override;
     QStringList pieces(const QString& target, const QString& text) const override;
     bool mayAnswer(const QString& nick) override;
@@ -51,6 +54,7 @@ public:
 private:
     irc::IrcClient& client_;
     Listener* listener_ = nullptr;
+    QString secondNick_;
     int registrationRefusal_ = 0;  // the last numeric refusal before the welcome ended
 };
 

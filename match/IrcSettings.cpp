@@ -99,6 +99,7 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
         const QString h = parser.value(kServer);
         if (usableHost(h)) {
             s.host = h.trimmed();
+            s.given.server = true;
         } else {
             note(error, QStringLiteral("Server non valido: \"%1\"").arg(h));
         }
@@ -113,6 +114,7 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
     }
     const bool tlsAsked = parser.isSet(kTls);
     const bool plainAsked = parser.isSet(kNoTls);
+    s.given.tls = tlsAsked || plainAsked;
     if (tlsAsked && plainAsked) {
         note(error, QStringLiteral("--tls e --no-tls insieme: vale --tls"));
         s.tls = true;
@@ -125,7 +127,12 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
         const QString p = parser.value(kPort);
         if (const std::optional<quint16> v = toPort(p)) {
             port = v;
-            if (*v == kPlainPort && !tlsAsked) s.tls = false;
+            s.given.port = true;
+            // The plain port asks for plain text: that too is for this run only.
+            if (*v == kPlainPort && !tlsAsked) {
+                s.tls = false;
+                s.given.tls = true;
+            }
         } else {
             note(error, QStringLiteral("Porta non valida: \"%1\"").arg(p));
         }

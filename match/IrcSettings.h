@@ -23,6 +23,14 @@ struct IrcSettings {
     QString lobbyKey = QStringLiteral("zd7");
     bool tls = true;
 
+    // Which of the values above the command line gave: they are for this run only.
+    struct Given {
+        bool server = false;
+        bool port = false;
+        bool tls = false;  // --tls or --no-tls
+    };
+    Given given;
+
     // Adds --server, --port, --lobby-key, --tls and --no-tls to parser (shown by --help).
     static void addOptions(QCommandLineParser& parser);
 

@@ -4,6 +4,8 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "IrcSettings.h"
+
 namespace tq4 {
 
 class SettingsFile;
@@ -20,16 +22,12 @@ public:
         QString altNick;              // empty: the nickname followed by "_2"
         QString server;               // empty: none kept (the default)
         std::optional<quint16> port;  // nothing: the default for TLS or not
-        std::optional<bool> tls;      // nothing: the default, without
+        std::optional<bool> tls;      // nothing: the default, with TLS
         bool operator==(const Connection&) const = default;
     };
     // The values of a connection that the command line gave: they are used for that one run
     // and not kept, so the next start goes back to the kept ones.
-    struct FromCommandLine {
-        bool server = false;
-        bool port = false;
-        bool tls = false;
-    };
+    using FromCommandLine = IrcSettings::Given;
 
     // file must outlive this object.
     explicit RememberedConnection(SettingsFile& file) : file_(file) {}
@@ -42,7 +40,7 @@ public:
     // Keeps what a connection that succeeded used, except the values given on the command
     // line; written and synced at once. A value equal to its default is kept as no key
     // (the second nickname that is the first plus "_2", the default server, the port that
-    // is the default for the connection's TLS, no TLS), so the defaults still apply to it;
+    // is the default for the connection's TLS, TLS on), so the defaults still apply to it;
     // with TLS from the command line the port is not kept either, since its default
     // followed the option. used.nick must be a nickname (it connected). Returns false when
     // the file could not be written (logged).

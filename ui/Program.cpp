@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "MatchMessage.h"
+#include "RememberedConnection.h"
 #include "StatisticsBox.h"
 
 namespace tq4 {
@@ -28,8 +30,15 @@ Program::Program(Options options)
                                               : SettingsFile(options.settingsPath)),
       random(makeRandomSource(options.seed)),
       Form1(random, options.substitutes),
-      irc(Form1.game, network, panel, *Form1.Timer1, random, options.irc) {
+      irc(Form1.game, network, panel, *Form1.Timer1, random, options.irc),
+      given_(options.irc.given) {
     if (options.connection) client.setSettings(*options.connection);
+    // The nicknames of the last connection that succeeded; the server, the port and TLS
+    // came with the IRC settings, from the same file.
+    const RememberedConnection::Connection kept = RememberedConnection(settings).load();
+    if (!kept.nick.isEmpty()) Form1.Edit1->setText(kept.nick);
+    network.setSecondNick(kept.altNick);
+    QObject::connect(&client, &irc::IrcClient::ready, &irc, [this] { rememberConnection(); });
     Form1.game.onGameOver = [this](const GameOutcome& outcome) { count(outcome); };
     Form1.game.onCue = [this](Cue cue) {
         sounds.play(cue == Cue::Landed ? Sound::Drop : cue == Cue::Line ? Sound::Win : Sound::Draw);
@@ -48,6 +57,19 @@ Program::Program(Options options)
     QObject::connect(Form1.Button13, &QPushButton::clicked, &irc, [this] { irc.Button13Click(); });
     connectSend(Form1.Edit2, irc);
     connectSend(Form2.Edit2, irc);
+}
+
+void Program::rememberConnection() {
+    const irc::ConnectionSettings& used = client.settings();
+    if (!isValidNick(used.nick)) return;
+    RememberedConnection::Connection c;
+    c.nick = used.nick;
+    // The second choice that was set, not one made for a held match (the nickname itself).
+    if (used.altNick != used.nick) c.altNick = used.altNick;
+    c.server = used.host;
+    c.port = used.port;
+    c.tls = used.tls;
+    RememberedConnection(settings).remember(c, given_);
 }
 
 void Program::count(const GameOutcome& outcome) {

@@ -51,6 +51,10 @@ public:
 private:
     // A game's end, counted in the statistics (a watched game is not this player's).
     void count(const GameOutcome& outcome);
+    // A connection succeeded: what it used is kept for the next start.
+    void rememberConnection();
+
+    IrcSettings::Given given_;  // what the command line gave, for this run only
 };
 
 }  // namespace tq4

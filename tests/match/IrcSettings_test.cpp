@@ -171,6 +171,37 @@ TEST(Settings, OptionsAreShownByHelp) {
     EXPECT_TRUE(help.contains(QStringLiteral("6667 senza --tls è in chiaro"))) << qPrintable(help);
 }
 
+// What the command line gave is marked, so that it is not kept as the remembered
+// connection: the plain port asks for plain text, which is the command line's too, while a
+// value that cannot be used gives nothing.
+TEST(Settings, WhatTheCommandLineGaveIsMarked) {
+    struct Case {
+        QStringList args;
+        bool server, port, tls;
+    };
+    const Case cases[] = {
+        {{}, false, false, false},
+        {{"--server", "127.0.0.1"}, true, false, false},
+        {{"--port", "7000"}, false, true, false},
+        {{"--port", "6667"}, false, true, true},
+        {{"--no-tls"}, false, false, true},
+        {{"--tls", "--port", "6667"}, false, true, true},
+        {{"--server", "a b", "--port", "0"}, false, false, false},
+    };
+    QTemporaryDir dir;
+    const QSettings file(dir.filePath(QStringLiteral("tarvoquinzo4.conf")), QSettings::IniFormat);
+    for (const Case& c : cases) {
+        QCommandLineParser parser;
+        IrcSettings::addOptions(parser);
+        ASSERT_TRUE(parser.parse(QStringList{"tarvoquinzo4"} + c.args));
+        const IrcSettings::Given given = IrcSettings::resolve(parser, file).given;
+        const std::string args = c.args.join(u' ').toStdString();
+        EXPECT_EQ(given.server, c.server) << args;
+        EXPECT_EQ(given.port, c.port) << args;
+        EXPECT_EQ(given.tls, c.tls) << args;
+    }
+}
+
 // Both ways at once is no choice: the program does not start.
 TEST(Settings, TlsWithNoTlsIsRefused) {
     QCommandLineParser parser;

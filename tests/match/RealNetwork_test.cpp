@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "CaseName.h"
@@ -317,6 +319,39 @@ TEST(FloodControl, AMoveTheServerDropsInPrivateCountsOnceFromTheGameChannel) {
     EXPECT_EQ(b.p().irc.match().movesApplied, 6);
     for (Player* g : {&a, &b})
         EXPECT_FALSE(g->hasMessage("La partita non può continuare: le due griglie non coincidono"));
+}
+
+// A connection that succeeded is kept in the settings file, but for what the command line
+// gave (here the server); the next start shows the nickname again.
+TEST(RememberedConnection, ASucceededConnectionIsKeptForTheNextStart) {
+    if (!IrcServerProcess::available(Kind::Ngircd)) GTEST_SKIP() << "ngircd not installed";
+    auto server = IrcServerProcess::start(Kind::Ngircd);
+    ASSERT_TRUE(server);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tarvoquinzo4.conf"));
+    Program::Options o;
+    o.irc.host = QStringLiteral("127.0.0.1");
+    o.irc.port = server->port();
+    o.irc.tls = false;
+    o.irc.given.server = true;
+    o.settingsPath = path;
+    {
+        Program first(o);
+        EXPECT_EQ(first.Form1.Edit1->text(), QStringLiteral("My_Nick")) << "nothing kept yet";
+        first.Form1.Edit1->setText(QStringLiteral("Anna"));
+        QTest::mouseClick(first.Form1.Button7, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil(
+            [&] { return first.Form1.Label9->text() == QLatin1String(kStatusConnected); }));
+    }
+    const QSettings file(path, QSettings::IniFormat);
+    EXPECT_EQ(file.value(QStringLiteral("nick")).toString(), QStringLiteral("Anna"));
+    EXPECT_EQ(file.value(QStringLiteral("port")).toInt(), server->port());
+    EXPECT_EQ(file.value(QStringLiteral("tls")).toString(), QStringLiteral("false"));
+    EXPECT_FALSE(file.contains(QStringLiteral("server"))) << "given on the command line";
+    EXPECT_FALSE(file.contains(QStringLiteral("altNick")));
+
+    Program next(o);
+    EXPECT_EQ(next.Form1.Edit1->text(), QStringLiteral("Anna"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, RealNetwork, ::testing::Values(Kind::Ngircd, Kind::Inspircd),

@@ -552,11 +552,9 @@ void IrcClient::onReadyRead() {
     }
     answerPings();
     if (socket_ == nullptr) return;
-    // The handlers run after this slot has returned, never inside it: a socket does not
-    // emit readyRead again while a slot of it is still running, so a handler's modal box or
-    // wait would leave whatever arrives meanwhile unread (PINGs included) until the server
-    // happened to send another line after the box was closed.
-    scheduleDrain();
+    // Nothing the handlers do waits, so they run here; a long burst goes on in slices
+    // from the event loop (drain()).
+    drain();
 }
 
 bool IrcClient::hasWaitingLines() const {
@@ -632,7 +630,7 @@ std::optional<QByteArray> IrcClient::takeWaitingLine() {
 }
 
 void IrcClient::drain() {
-    // A line that arrives while a handler is still running waits here for the outer loop.
+    // A line given to handleLine() by a handler waits for this loop, in order.
     if (dispatching_) return;
     dispatching_ = true;
     // A long burst is handled in slices, with the socket read (and PINGs answered) between

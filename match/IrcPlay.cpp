@@ -316,6 +316,7 @@ void IrcPlay::IdIRC1Join(const QString& nick, const QString& channel) {
     if (phase_ == Phase::Watching && watched_ && watched_->awayPlayer &&
         same(*watched_->awayPlayer, nick)) {
         watched_->awayPlayer.reset();
+        watched_->stateDueFrom = nick;
         suspendTimer_.stop();
         game_.resume();
         appendToLog(tr("%1 è tornato").arg(nick));
@@ -480,6 +481,12 @@ void IrcPlay::resumeMatch() {
     channelCopyDue_ = false;
     game_.resume();
     appendToLog(tr("%1 è tornato: la partita continua").arg(opponent()));
+    // The spectators beside the opponent may have missed this side's last move while he was
+    // away: the state on the game channel carries it. It goes first, so that they read it
+    // before the opponent can move again.
+    if (!match_.canalepartita.isEmpty())
+        send(match_.canalepartita, match::State{match_.movesApplied, match_.lastColumn},
+             Traffic::Game);
     if (stateSentFor_ != match_.movesApplied) sendState();
 }
 
@@ -921,29 +928,25 @@ void IrcPlay::onPlayers(const QString& senderNick, const match::Players& players
 }
 
 // Where the opponent's side of the match stands: how many moves he has applied and the
-// last one's column, told when the match resumes or after a message to him was dropped. At
-// most one move can be missing on one side (no side moves twice in a row), and a state
-// carries its sender's last move: the side that lacks it applies it from there, exactly
-// once since the count says which move it is. Anything else means the boards differ, and
-// both sides end the match.
+// last one's column, told when the match resumes or after a message to him was dropped. A
+// state may be old by the time it arrives (moves cross it on the way), so only what no
+// crossing move explains counts. The same count: the same last column, or the boards
+// differ. One move more: the move is his (no side moves twice in a row) and the state
+// carries it; it is applied from there, once, since the count says which move it is. Fewer
+// moves: he may lack this side's last move, which this side's state carries to him. Two
+// moves more than this side has cannot be: the boards differ, and both sides end the match.
 void IrcPlay::onState(const QString& senderNick, const match::State& state) {
     if (!fromOpponent(senderNick) || (phase_ != Phase::Playing && phase_ != Phase::AwaitingChannel))
         return;
     const int ours = match_.movesApplied;
-    if (state.moves == ours && state.lastColumn == match_.lastColumn) return;
-    if (state.moves == ours + 1 && game_.attesa && state.lastColumn >= 0 &&
-        game_.griglia.isColumnOpen(state.lastColumn)) {
-        qCInfo(lcMatch) << "the opponent's move" << state.lastColumn << "came with his state";
-        deliveryRetry_.stop();
-        applyOpponentMove(state.lastColumn, true);
+    if (state.moves < ours) {
+        if (stateSentFor_ != ours) sendState();
         return;
     }
-    if (ours == state.moves + 1 && match_.lastMoveOwn) {
-        // He lacks this side's last move: the state carries it to him, the game channel's
-        // copy to the spectators who missed it too.
-        qCInfo(lcMatch) << "own move" << match_.lastColumn << "did not reach the opponent";
-        if (stateSentFor_ != ours) sendState();
-        send(match_.canalepartita, match::Move{match_.lastColumn}, Traffic::Game);
+    if (state.moves == ours && state.lastColumn == match_.lastColumn) return;
+    if (state.moves == ours + 1 && state.lastColumn >= 0 &&
+        applyOpponentMove(state.lastColumn, true)) {
+        qCInfo(lcMatch) << "the opponent's move" << state.lastColumn << "came with his state";
         return;
     }
     qCInfo(lcMatch) << "the boards differ:" << ours << match_.lastColumn << "against" << state.moves
@@ -987,7 +990,7 @@ void IrcPlay::joinGameChannel(const QString& senderNick, const QString& channel)
     if (fromChallenger) {
         phase_ = Phase::Playing;
     } else {
-        watched_ = WatchedMatch{senderNick, other, !other.isEmpty(), {}, std::nullopt};
+        watched_ = WatchedMatch{senderNick, other, !other.isEmpty(), {}, std::nullopt, {}};
         game_.watchMatch(s(senderNick), s(other));
     }
     view_.IniziaGioco();
@@ -997,16 +1000,14 @@ void IrcPlay::joinGameChannel(const QString& senderNick, const QString& channel)
 // the opponent never moves twice.
 void IrcPlay::moveReceived(const QString& senderNick, int column) {
     if (!fromOpponent(senderNick)) return;
-    // The copy on the game channel of the last move never came: this is a new move.
-    channelCopyDue_ = false;
     applyOpponentMove(column, true);
 }
 
-void IrcPlay::applyOpponentMove(int column, bool inPrivate) {
+bool IrcPlay::applyOpponentMove(int column, bool inPrivate) {
     const bool inMatch = phase_ == Phase::Playing || phase_ == Phase::AwaitingChannel;
     if (!inMatch || !game_.griglia.isColumnOpen(column) || !game_.attesa) {
         qCInfo(lcMatch) << "move ignored from the opponent:" << column;
-        return;
+        return false;
     }
     match_.partitainiziata = true;
     ++match_.movesApplied;
@@ -1016,6 +1017,7 @@ void IrcPlay::applyOpponentMove(int column, bool inPrivate) {
     // He moved: whatever was dropped on the way to him, he has this side's moves.
     deliveryRetry_.stop();
     game_.opponentMoved(column);
+    return true;
 }
 
 // While watching, only the two players move, and they alternate. The admitting player
@@ -1030,10 +1032,19 @@ void IrcPlay::moveSeen(const QString& senderNick, const QString& channel, const 
     const bool candidate = w.otherPlayer.isEmpty() && !w.otherPlayerKnown && !fromAdmitter &&
                            listed(membersOf(channel), senderNick);
     const std::optional<match::Message> message = match::decode(text, senderNick);
-    const auto* readMove = message ? std::get_if<match::Move>(&*message) : nullptr;
+    std::optional<int> column;
+    if (const auto* move = message ? std::get_if<match::Move>(&*message) : nullptr)
+        column = move->column;
+    // A player back after being away tells his state first: its last column is his last
+    // move, which this board may lack (it does when he was not the last to move here).
+    const bool stateDue = !w.stateDueFrom.isEmpty() && same(senderNick, w.stateDueFrom);
+    if (stateDue) w.stateDueFrom.clear();
+    if (const auto* state = message ? std::get_if<match::State>(&*message) : nullptr;
+        state != nullptr && stateDue && state->lastColumn >= 0)
+        column = state->lastColumn;
     if (!(fromAdmitter || other || candidate) ||
-        (!w.lastSender.isEmpty() && same(senderNick, w.lastSender)) || readMove == nullptr ||
-        !game_.griglia.isColumnOpen(readMove->column)) {
+        (!w.lastSender.isEmpty() && same(senderNick, w.lastSender)) || !column ||
+        !game_.griglia.isColumnOpen(*column)) {
         qCInfo(lcMatch) << "game channel text ignored from" << senderNick << text.left(40);
         return;
     }
@@ -1042,7 +1053,7 @@ void IrcPlay::moveSeen(const QString& senderNick, const QString& channel, const 
     const QString mover = fromAdmitter ? w.admittedBy : w.otherPlayer;
     const QString next = fromAdmitter ? w.otherPlayer : w.admittedBy;
     // After a draw the player who made the last move also makes the next one.
-    if (game_.watchedMove(readMove->column, s(mover)) == Game::Outcome::Draw && watched_)
+    if (game_.watchedMove(*column, s(mover)) == Game::Outcome::Draw && watched_)
         watched_->lastSender = next;
 }
 

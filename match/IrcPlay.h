@@ -87,6 +87,9 @@ public:
         bool otherPlayerKnown = false;
         QString lastSender;
         std::optional<QString> awayPlayer;  // a player away for a while (a split, a lost link)
+        // A player back after being away: his state on the game channel, the first text he
+        // sends there, carries the last move he made, which may have been lost meanwhile.
+        QString stateDueFrom;
     };
 
     // The questions this program has put to others and not yet seen answered: the members
@@ -200,7 +203,8 @@ private:
     void opponentCopy(const QString& senderNick, const QString& text);
     // Applies the opponent's move into column when this side waits for one; inPrivate: it
     // came in private, so its copy on the game channel is still due.
-    void applyOpponentMove(int column, bool inPrivate);
+    // Returns false when the move was not applied (not awaited, or not a free column).
+    bool applyOpponentMove(int column, bool inPrivate);
     void onPlayers(const QString& senderNick, const match::Players& players);
     void onState(const QString& senderNick, const match::State& state);
 

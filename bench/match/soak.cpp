@@ -27,7 +27,7 @@ using namespace tq4;
 using namespace tq4::test;
 
 constexpr int kGames = 100;
-constexpr int kCutEvery = 10, kCutGame = 4, kFloodGame = 8;
+constexpr int kCutEvery = 2, kCutGame = 0, kFloodGame = 1;
 constexpr int kCutAfterMoves = 6;
 
 int tokens(const Grid& g) {
@@ -109,10 +109,12 @@ void BM_SoakOverLinkedServers(benchmark::State& state) {
         s.watch(b.nick());
         return isOnChannel(s, a.canalepartita());
     };
+    // Each player sees his own tokens red; the spectator's colours follow the games' turns,
+    // so his board is one of the two players' views.
     auto alike = [&] {
         return !a.game().busy() && !b.game().busy() && !s.game().busy() &&
                b.game().griglia == swapColours(a.game().griglia) &&
-               s.game().griglia == a.game().griglia;
+               (s.game().griglia == a.game().griglia || s.game().griglia == b.game().griglia);
     };
 
     for (auto _ : state) {
@@ -207,11 +209,14 @@ void BM_SoakOverLinkedServers(benchmark::State& state) {
             if (lost) {
                 std::fprintf(stderr,
                              "game %d lost after %d moves: Anna %d moves \"%s\", Bruno %d \"%s\", "
-                             "Sara \"%s\", tokens %d %d %d\n",
+                             "Sara \"%s\", tokens %d %d %d, b=~a %d s=a %d s=b %d\n",
                              game, made, a.p().irc.match().movesApplied, a.turnLabel().c_str(),
                              b.p().irc.match().movesApplied, b.turnLabel().c_str(),
                              s.turnLabel().c_str(), tokens(a.game().griglia),
-                             tokens(b.game().griglia), tokens(s.game().griglia));
+                             tokens(b.game().griglia), tokens(s.game().griglia),
+                             int(b.game().griglia == swapColours(a.game().griglia)),
+                             int(s.game().griglia == a.game().griglia),
+                             int(s.game().griglia == b.game().griglia));
                 ++lostOrDiffering;
                 if (!startOver()) {
                     state.SkipWithError("the match could not start again");

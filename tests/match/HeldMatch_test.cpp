@@ -127,8 +127,9 @@ TEST_P(OpponentQuits, AMatchIsHeldOnlyWhenHisLinkBroke) {
     EXPECT_EQ(play.phase(), Phase::Playing);
     EXPECT_EQ(world.turnLabel, kTurnYours);
     EXPECT_TRUE(logEndsWith(QStringLiteral("Bruno è tornato: la partita continua")));
-    EXPECT_EQ(net.log, QStringList{"send Bruno Stato 2 5"}) << "where this side stands";
-    EXPECT_EQ(net.traffics, std::vector<MatchNetwork::Traffic>{MatchNetwork::Traffic::Game});
+    EXPECT_EQ(net.log, (QStringList{"send " + channel() + " Stato 2 5", "send Bruno Stato 2 5"}))
+        << "where this side stands, to him and to the spectators";
+    EXPECT_EQ(net.traffics, std::vector<MatchNetwork::Traffic>(2, MatchNetwork::Traffic::Game));
     game.Image1MouseDown(pixel(6));
     EXPECT_EQ(game.griglia(6, 9), rosso) << "moves again";
 }
@@ -141,9 +142,10 @@ TEST_F(Held, AMessageFromTheOpponentResumesTheMatch) {
     quits("Bruno", "a.tq4.test b.tq4.test");
     from("Bruno", "Stato 2 5");
     EXPECT_EQ(play.phase(), Phase::Playing);
-    EXPECT_EQ(net.log, QStringList{"send Bruno Stato 2 5"}) << "once, in answer";
+    EXPECT_EQ(net.log, (QStringList{"send " + channel() + " Stato 2 5", "send Bruno Stato 2 5"}))
+        << "once, in answer";
     from("Bruno", "Stato 2 5");
-    EXPECT_EQ(net.log.size(), 1) << "not again: this side has told its state";
+    EXPECT_EQ(net.log.size(), 2) << "not again: this side has told its state";
 }
 
 struct StateCase {
@@ -157,15 +159,15 @@ TQ4_PRINT_CASE_NAME(StateCase)
 
 // What the two states tell (this side told its own as the match resumed): the same boards;
 // the opponent's last move lost on the way, which his state carries; this side's lost, which
-// its state carried to him and the game channel's copy now carries to the spectators; or
-// boards that no lost move explains, which end the match on both sides.
+// its state carried to him; a state older than the moves that crossed it, which changes
+// nothing; or boards that no lost move explains, which end the match on both sides.
 const StateCase stateCases[] = {
     {"the same", false, "Stato 2 5", {}, 2},
     {"his move missing here", true, "Stato 4 8", {}, 4},
-    {"own move missing there", true, "Stato 2 5", {"send #TB4S * 7"}, 3},
+    {"own move missing there", true, "Stato 2 5", {}, 3},
     {"another last column", false, "Stato 2 6", {"part #TB4S *"}, 0},
     {"two moves apart", false, "Stato 4 1", {"part #TB4S *"}, 0},
-    {"his side ahead by one of mine", false, "Stato 1 4", {"part #TB4S *"}, 0},
+    {"his state older than a move that crossed it", false, "Stato 1 4", {}, 2},
 };
 
 class StatesCompared : public Held, public ::testing::WithParamInterface<StateCase> {};
@@ -312,9 +314,12 @@ TEST_F(Held, AfterALostConnectionTheClientConnectsAgainAndTheMatchResumes) {
     EXPECT_EQ(net.log,
               (QStringList{"join #TarvoBrelo4 zd7", "join " + channel(), "send Bruno Stato 2 5"}));
     EXPECT_EQ(world.turnLabel, "In attesa di Bruno… (il server non risponde più)");
+    net.log.clear();
     from("Bruno", "Stato 2 5");
     EXPECT_EQ(play.phase(), Phase::Playing);
     EXPECT_EQ(world.turnLabel, kTurnYours);
+    EXPECT_EQ(net.log, QStringList{"send " + channel() + " Stato 2 5"})
+        << "told to the spectators; he had it already";
 }
 
 // Without a match the client connects again too, and may take the second nickname; the
@@ -385,6 +390,36 @@ TEST_F(Held, ARefusedGameChannelIsTold) {
 
 // A spectator waits for a watched player whose link broke, and stops watching when one
 // leaves for good.
+// A spectator beside one player misses the other's move in a split: the state that player
+// sends on the game channel as he comes back carries it, once. A state at any other time, or
+// one whose move this board has, changes nothing.
+TEST_F(Held, ASpectatorGetsTheMoveHeMissedFromTheStateOnTheChannel) {
+    lobby.selected = QStringLiteral("Bruno");
+    play.Button13Click();
+    from("Bruno", "Giocatori Bruno Carla");
+    from("Bruno", "#TB4S55");
+    auto onGameChannel = [&](const char* who, const char* text) {
+        net.channelFrom(QString::fromUtf8(who), QStringLiteral("#TB4S55"), QString::fromUtf8(text));
+    };
+    onGameChannel("Bruno", "4");
+    onGameChannel("Carla", "Stato 2 6");
+    EXPECT_EQ(game.griglia(6, 9), vuoto) << "nobody was away";
+    quits("Carla", "a.tq4.test b.tq4.test");  // her move 6 went into the split
+    joins("Carla");
+    onGameChannel("Carla", "Stato 2 6");
+    EXPECT_EQ(game.griglia(6, 9), giallo);
+    onGameChannel("Carla", "Stato 2 6");
+    onGameChannel("Carla", "6");
+    EXPECT_EQ(game.griglia(6, 8), vuoto) << "once";
+    onGameChannel("Bruno", "3");
+    EXPECT_EQ(game.griglia(3, 9), rosso);
+
+    quits("Bruno", "a.tq4.test b.tq4.test");
+    joins("Bruno");
+    onGameChannel("Bruno", "Stato 3 3");
+    EXPECT_EQ(game.griglia(3, 8), vuoto) << "a move this board has";
+}
+
 TEST_F(Held, SpectatorsFollowTheSameRule) {
     lobby.selected = QStringLiteral("Bruno");
     play.Button13Click();

@@ -481,10 +481,10 @@ void IrcPlay::resumeMatch() {
     channelCopyDue_ = false;
     game_.resume();
     appendToLog(tr("%1 è tornato: la partita continua").arg(opponent()));
-    // The spectators beside the opponent may have missed this side's last move while he was
-    // away: the state on the game channel carries it. It goes first, so that they read it
-    // before the opponent can move again.
-    if (!match_.canalepartita.isEmpty())
+    // When the last move was this side's, the spectators beside the opponent may have
+    // missed it while he was away: the state on the game channel carries it. It goes first,
+    // so that they read it before the opponent can move again.
+    if (match_.lastMoveOwn && !match_.canalepartita.isEmpty())
         send(match_.canalepartita, match::State{match_.movesApplied, match_.lastColumn},
              Traffic::Game);
     if (stateSentFor_ != match_.movesApplied) sendState();

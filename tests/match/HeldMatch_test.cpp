@@ -127,9 +127,8 @@ TEST_P(OpponentQuits, AMatchIsHeldOnlyWhenHisLinkBroke) {
     EXPECT_EQ(play.phase(), Phase::Playing);
     EXPECT_EQ(world.turnLabel, kTurnYours);
     EXPECT_TRUE(logEndsWith(QStringLiteral("Bruno è tornato: la partita continua")));
-    EXPECT_EQ(net.log, (QStringList{"send " + channel() + " Stato 2 5", "send Bruno Stato 2 5"}))
-        << "where this side stands, to him and to the spectators";
-    EXPECT_EQ(net.traffics, std::vector<MatchNetwork::Traffic>(2, MatchNetwork::Traffic::Game));
+    EXPECT_EQ(net.log, QStringList{"send Bruno Stato 2 5"}) << "where this side stands";
+    EXPECT_EQ(net.traffics, std::vector<MatchNetwork::Traffic>{MatchNetwork::Traffic::Game});
     game.Image1MouseDown(pixel(6));
     EXPECT_EQ(game.griglia(6, 9), rosso) << "moves again";
 }
@@ -142,10 +141,9 @@ TEST_F(Held, AMessageFromTheOpponentResumesTheMatch) {
     quits("Bruno", "a.tq4.test b.tq4.test");
     from("Bruno", "Stato 2 5");
     EXPECT_EQ(play.phase(), Phase::Playing);
-    EXPECT_EQ(net.log, (QStringList{"send " + channel() + " Stato 2 5", "send Bruno Stato 2 5"}))
-        << "once, in answer";
+    EXPECT_EQ(net.log, QStringList{"send Bruno Stato 2 5"}) << "once, in answer";
     from("Bruno", "Stato 2 5");
-    EXPECT_EQ(net.log.size(), 2) << "not again: this side has told its state";
+    EXPECT_EQ(net.log.size(), 1) << "not again: this side has told its state";
 }
 
 struct StateCase {
@@ -204,7 +202,10 @@ TEST_F(Held, TheOpponentsMoveCarriedByHisStateLandsOnce) {
     aMatchUnderWay();
     game.Image1MouseDown(pixel(7));
     quits("Bruno", "a.tq4.test b.tq4.test");
+    forget();
     joins("Bruno");
+    EXPECT_EQ(net.log, (QStringList{"send " + channel() + " Stato 3 7", "send Bruno Stato 3 7"}))
+        << "the last move was this side's: the spectators beside him may lack it";
     from("Bruno", "Stato 4 8");  // he played column 8; it did not come
     EXPECT_EQ(game.griglia(8, 9), giallo);
     from("Bruno", "Stato 4 8");
@@ -318,8 +319,7 @@ TEST_F(Held, AfterALostConnectionTheClientConnectsAgainAndTheMatchResumes) {
     from("Bruno", "Stato 2 5");
     EXPECT_EQ(play.phase(), Phase::Playing);
     EXPECT_EQ(world.turnLabel, kTurnYours);
-    EXPECT_EQ(net.log, QStringList{"send " + channel() + " Stato 2 5"})
-        << "told to the spectators; he had it already";
+    EXPECT_TRUE(net.log.isEmpty()) << "he had this side's state; the last move was his";
 }
 
 // Without a match the client connects again too, and may take the second nickname; the

@@ -316,7 +316,6 @@ void IrcPlay::IdIRC1Join(const QString& nick, const QString& channel) {
     if (phase_ == Phase::Watching && watched_ && watched_->awayPlayer &&
         same(*watched_->awayPlayer, nick)) {
         watched_->awayPlayer.reset();
-        watched_->stateDueFrom = nick;
         suspendTimer_.stop();
         game_.resume();
         appendToLog(tr("%1 è tornato").arg(nick));
@@ -549,6 +548,9 @@ void IrcPlay::watchedPlayerGone(const QString& nick, const QString& reason, bool
     if (!player) return;
     if (!forGood) {
         w.awayPlayer = nick;
+        // When he was not the last to move here, his next move may be lost with him: the
+        // state he sends on his return carries it. When he was, nothing of his is missing.
+        w.stateDueFrom = !w.lastSender.isEmpty() && same(w.lastSender, nick) ? QString() : nick;
         const QString text = tr("In attesa di %1… (%2)").arg(nick, reason);
         game_.suspend(s(text));
         appendToLog(text);

@@ -87,8 +87,8 @@ public:
         bool otherPlayerKnown = false;
         QString lastSender;
         std::optional<QString> awayPlayer;  // a player away for a while (a split, a lost link)
-        // A player back after being away: his state on the game channel, the first text he
-        // sends there, carries the last move he made, which may have been lost meanwhile.
+        // A player who went away when his move was due here: his state on the game channel,
+        // the first text he sends there on his return, carries that move if he made it.
         QString stateDueFrom;
     };
 

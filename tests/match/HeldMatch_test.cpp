@@ -392,7 +392,7 @@ TEST_F(Held, ARefusedGameChannelIsTold) {
 // leaves for good.
 // A spectator beside one player misses the other's move in a split: the state that player
 // sends on the game channel as he comes back carries it, once. A state at any other time, or
-// one whose move this board has, changes nothing.
+// from a player whose move this board had when he went, changes nothing.
 TEST_F(Held, ASpectatorGetsTheMoveHeMissedFromTheStateOnTheChannel) {
     lobby.selected = QStringLiteral("Bruno");
     play.Button13Click();
@@ -414,10 +414,13 @@ TEST_F(Held, ASpectatorGetsTheMoveHeMissedFromTheStateOnTheChannel) {
     onGameChannel("Bruno", "3");
     EXPECT_EQ(game.griglia(3, 9), rosso);
 
-    quits("Bruno", "a.tq4.test b.tq4.test");
-    joins("Bruno");
-    onGameChannel("Bruno", "Stato 3 3");
-    EXPECT_EQ(game.griglia(3, 8), vuoto) << "a move this board has";
+    onGameChannel("Carla", "7");
+    quits("Carla", "a.tq4.test b.tq4.test");  // her move 7 came before she went
+    onGameChannel("Bruno", "8");               // his, sent as she went
+    joins("Carla");
+    onGameChannel("Carla", "Stato 4 7");
+    EXPECT_EQ(game.griglia(7, 8), vuoto) << "a move this board has, though another followed";
+    EXPECT_EQ(game.griglia(8, 9), rosso);
 }
 
 TEST_F(Held, SpectatorsFollowTheSameRule) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <utility>
 
 namespace tq4 {
@@ -34,7 +35,25 @@ void SettingsFile::open(std::unique_ptr<QSettings> settings) {
     settings_ = std::move(settings);
     // Without it a folder where no temporary file can be made would be written in place.
     settings_->setAtomicSyncRequired(true);
-    if (settings_->status() == QSettings::FormatError) keepUnreadable();
+    if (settings_->status() == QSettings::FormatError || !readsToTheEnd(settings_->fileName()))
+        keepUnreadable();
+}
+
+// QSettings parses a file once per process and tells a format error only to the object that
+// parsed it: once another object of the program has read the file, a new one reports none.
+// So the file's bytes are parsed afresh, from a copy that nobody else has open.
+bool SettingsFile::readsToTheEnd(const QString& file) {
+    QFile original(file);
+    if (!original.exists()) return true;
+    if (!original.open(QIODevice::ReadOnly)) return true;  // nothing to lose by reading
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) return true;
+    const QString copy = scratch.filePath(QStringLiteral("check.conf"));
+    {
+        QFile out(copy);
+        if (!out.open(QIODevice::WriteOnly) || out.write(original.readAll()) < 0) return true;
+    }
+    return QSettings(copy, QSettings::IniFormat).status() != QSettings::FormatError;
 }
 
 void SettingsFile::keepUnreadable() {

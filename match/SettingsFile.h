@@ -50,6 +50,7 @@ public:
 
 private:
     void open(std::unique_ptr<QSettings> settings);
+    static bool readsToTheEnd(const QString& file);
     void keepUnreadable();
 
     std::unique_ptr<QSettings> settings_;

@@ -247,6 +247,20 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsKeptBeforeItIsWritten) {
     EXPECT_TRUE(log.messages()[0].contains(QStringLiteral(".unreadable")));
 }
 
+// The program reads its IRC settings from the file before the settings file is opened; Qt
+// tells a format error only to the first object that parses a file, and the copy is still
+// made.
+TEST_F(SettingsFileTest, AnUnreadableFileReadBeforeIsKeptToo) {
+    const QByteArray broken = "[General]\nserver=irc.example.org\n[computer\nlevel=Medio\n";
+    putContent(filePath(), broken);
+    const QSettings first(filePath(), QSettings::IniFormat);
+    ASSERT_EQ(first.status(), QSettings::FormatError);
+    LogRecorder log("tarvoquinzo4.settings");
+    SettingsFile file(filePath());
+    EXPECT_EQ(contentOf(filePath() + QStringLiteral(".unreadable")), broken);
+    EXPECT_EQ(log.messages().size(), 1);
+}
+
 // A file that cannot be made (its folder would have to be under a plain file) fails the
 // write with a warning instead of pretending.
 TEST_F(SettingsFileTest, AWriteThatCannotBeDoneSaysSo) {

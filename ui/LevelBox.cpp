@@ -44,13 +44,14 @@ void LevelBox::setLevel(ComputerLevel level) {
         if (levels[i] == level) setCurrentIndex(i);
 }
 
-void LevelBox::remember(QSettings& settings) {
-    const QByteArray saved = settings.value(settingsKey).toString().toUtf8();
+void LevelBox::remember(SettingsFile& file) {
+    const QByteArray saved = file.read().value(settingsKey).toString().toUtf8();
     if (const auto l = levelFromName(std::string_view(saved.constData(), saved.size())))
         setLevel(*l);
-    connect(this, &QComboBox::currentIndexChanged, this, [this, &settings] {
-        settings.setValue(settingsKey, QString::fromUtf8(levelName(level())));
-        settings.sync();
+    connect(this, &QComboBox::currentIndexChanged, this, [this, &file] {
+        file.write([this](QSettings& s) {
+            s.setValue(settingsKey, QString::fromUtf8(levelName(level())));
+        });
     });
 }
 

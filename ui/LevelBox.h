@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "ComputerLevel.h"
+#include "SettingsFile.h"
 
 class QSettings;
 
@@ -19,9 +20,9 @@ public:
     ComputerLevel level() const;
     void setLevel(ComputerLevel level);
 
-    // Restores the level kept in `settings` (a missing or unknown value leaves the current
-    // one) and keeps every later choice there. settings must outlive the box.
-    void remember(QSettings& settings);
+    // Restores the level kept in the settings file (a missing or unknown value leaves the
+    // current one) and keeps every later choice there. file must outlive the box.
+    void remember(SettingsFile& file);
 
     static const QString settingsKey;  // "computer/level", the level's name as shown
 

@@ -777,10 +777,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
 }
 
-void TForm1::rememberPlace(QSettings& settings) {
-    placeSettings_ = &settings;
+void TForm1::rememberPlace(SettingsFile& file) {
+    placeSettings_ = &file;
+    const QSettings& settings = file.read();
     // This copy's number: the first one whose lock no running copy holds.
-    const QString folder = QFileInfo(settings.fileName()).absolutePath();
+    const QString folder = QFileInfo(file.path()).absolutePath();
     QDir().mkpath(folder);
     int copy = 0;
     for (; copy < 100; ++copy) {
@@ -817,15 +818,16 @@ void TForm1::rememberPlace(QSettings& settings) {
 void TForm1::savePlace() {
     if (placeSettings_ == nullptr) return;
     const bool maximized = isMaximized() || isFullScreen();
-    placeSettings_->setValue(maximizedKey, maximized);
-    if (maximized) {
-        placeSettings_->setValue(geometryKey, normalGeometry());
-        placeSettings_->remove(frameKey);
-    } else {
-        placeSettings_->setValue(geometryKey, geometry());
-        placeSettings_->setValue(frameKey, frameGeometry());
-    }
-    placeSettings_->sync();
+    placeSettings_->write([&](QSettings& s) {
+        s.setValue(maximizedKey, maximized);
+        if (maximized) {
+            s.setValue(geometryKey, normalGeometry());
+            s.remove(frameKey);
+        } else {
+            s.setValue(geometryKey, geometry());
+            s.setValue(frameKey, frameGeometry());
+        }
+    });
 }
 
 void TForm1::keepInsideScreen() {

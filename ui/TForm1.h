@@ -115,12 +115,12 @@ public:
     void showAbout();
     // The start of an IRC match on this side: a new board, the game view, "Apri Chat".
     void IniziaGioco();
-    // Opens the window where it was when it was last closed, kept in `settings` (on the
+    // Opens the window where it was when it was last closed, kept in the settings file (on the
     // first start centred), inside the screen, and away from another copy of the game that
     // is running; keeps its size and place there when it closes. Call once, before the
-    // window is shown; settings must outlive the window. Another copy is one that called
-    // this with a settings file in the same folder.
-    void rememberPlace(QSettings& settings);
+    // window is shown; file must outlive the window. Another copy is one that called this
+    // with a settings file in the same folder.
+    void rememberPlace(SettingsFile& file);
     static const QString geometryKey;   // "window/geometry": the client area, on the screen
     static const QString frameKey;      // "window/frame": the same with the frame round it
     static const QString maximizedKey;  // "window/maximized"
@@ -249,7 +249,7 @@ private:
     int focusFrame_ = 2;              // the width of the menu buttons' focus frame
     std::vector<QWidget*> controls_;  // made from the layout table, in its order
     QRect levelBoxPlace_;             // where LevelBox places itself, at a scale of 1
-    QSettings* placeSettings_ = nullptr;
+    SettingsFile* placeSettings_ = nullptr;
     std::unique_ptr<QLockFile> copyLock_;  // this copy's number among those running
     // From the show until the window manager has activated the window.
     bool opening_ = false;

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QSettings>
 
 #include "Program.h"
 #include "Startup.h"
@@ -18,13 +17,11 @@ int main(int argc, char* argv[]) {
     translations.install();
     tq4::prepareApplication(app);
 
-    // The same file as the IRC settings; the level chosen and the window's size and place
-    // are kept there between runs. It outlives the windows, which write to it.
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
-                       QStringLiteral("TarvoQuinzo4"), QStringLiteral("tarvoquinzo4"));
+    // The program's settings file (the same as the IRC settings') keeps the level chosen and
+    // the window's size and place between runs.
     tq4::Program program(options);
-    program.Form1.LevelBox->remember(settings);
-    program.Form1.rememberPlace(settings);
+    program.Form1.LevelBox->remember(program.settings);
+    program.Form1.rememberPlace(program.settings);
     tq4::closeOnSignals(program.Form1);
     program.Form1.show();
     return app.exec();

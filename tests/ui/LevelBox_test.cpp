@@ -77,41 +77,45 @@ struct Window {
 TEST(LevelBoxSettingsTest, TheChoiceIsKeptBetweenRuns) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("tarvoquinzo4.conf"));
+    const QString path = dir.filePath(QStringLiteral("tarvoquinzo4.conf"));
     {
-        QSettings settings(file, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("server"), QStringLiteral("irc.example.org"));
+        SettingsFile file(path);
+        file.write([](QSettings& s) {
+            s.setValue(QStringLiteral("server"), QStringLiteral("irc.example.org"));
+        });
         Window run;
-        run.form.LevelBox->remember(settings);
+        run.form.LevelBox->remember(file);
         EXPECT_EQ(run.form.LevelBox->level(), ComputerLevel::Easy);
-        EXPECT_FALSE(settings.contains(QStringLiteral("computer/level")));
+        EXPECT_FALSE(file.read().contains(QStringLiteral("computer/level")));
         run.form.LevelBox->setCurrentIndex(2);
-        EXPECT_EQ(settings.value(QStringLiteral("computer/level")).toString(),
+        EXPECT_EQ(file.read().value(QStringLiteral("computer/level")).toString(),
                   QStringLiteral("Difficile"));
     }
     {
-        QSettings settings(file, QSettings::IniFormat);
-        EXPECT_EQ(settings.value(QStringLiteral("server")).toString(),
+        SettingsFile file(path);
+        EXPECT_EQ(file.read().value(QStringLiteral("server")).toString(),
                   QStringLiteral("irc.example.org"))
             << "the IRC settings stay";
         Window run;
-        run.form.LevelBox->remember(settings);
+        run.form.LevelBox->remember(file);
         EXPECT_EQ(run.form.LevelBox->level(), ComputerLevel::Hard);
         run.form.LevelBox->setCurrentIndex(1);
     }
     {
-        QSettings settings(file, QSettings::IniFormat);
+        SettingsFile file(path);
         Window run;
-        run.form.LevelBox->remember(settings);
+        run.form.LevelBox->remember(file);
         EXPECT_EQ(run.form.LevelBox->currentText(), QStringLiteral("Medio"));
     }
     // Names are read without regard to case ("difficile" is Difficile); anything else is Facile.
     for (const char* bad : {"Impossibile", "", "Difficilissimo", "2"}) {
         SCOPED_TRACE(bad);
-        QSettings settings(file, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("computer/level"), QString::fromUtf8(bad));
+        SettingsFile file(path);
+        file.write([&](QSettings& s) {
+            s.setValue(QStringLiteral("computer/level"), QString::fromUtf8(bad));
+        });
         Window run;
-        run.form.LevelBox->remember(settings);
+        run.form.LevelBox->remember(file);
         EXPECT_EQ(run.form.LevelBox->level(), ComputerLevel::Easy);
     }
 }

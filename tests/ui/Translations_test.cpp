@@ -206,7 +206,7 @@ TEST_F(TranslationsTest, TheRulesAndTheAboutBoxAreWhollyTranslated) {
 TEST(TranslatedLevelBox, ShowsTheLanguagesNamesAndKeepsTheItalianOnes) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QSettings settings(dir.filePath(QStringLiteral("tarvoquinzo4.conf")), QSettings::IniFormat);
+    SettingsFile settings(dir.filePath(QStringLiteral("tarvoquinzo4.conf")));
     Translations english(Language::English);
     english.install();
     QWidget menu;
@@ -220,7 +220,7 @@ TEST(TranslatedLevelBox, ShowsTheLanguagesNamesAndKeepsTheItalianOnes) {
     EXPECT_EQ(box->itemText(2), QStringLiteral("Hard"));
     EXPECT_LE(box->sizeHint().width(), 110) << "the longest name fits the menu's box";
     box->setCurrentIndex(2);
-    EXPECT_EQ(settings.value(LevelBox::settingsKey).toString(), QStringLiteral("Difficile"));
+    EXPECT_EQ(settings.read().value(LevelBox::settingsKey).toString(), QStringLiteral("Difficile"));
     EXPECT_EQ(box->level(), ComputerLevel::Hard);
 }
 

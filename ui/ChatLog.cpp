@@ -13,24 +13,24 @@
 
 namespace tq4 {
 
-ChatLog::ChatLog(QPlainTextEdit& edit, int max_lines)
-    : edit_(&edit), max_lines_(std::max(max_lines, 1)) {
+ChatLog::ChatLog(QPlainTextEdit& edit, int maxLines)
+    : edit_(&edit), maxLines_(std::max(maxLines, 1)) {
     // Nobody undoes a read-only log; its undo history would keep every line ever removed.
     edit.setUndoRedoEnabled(false);
 }
 
 void ChatLog::append(const QString& line) {
     if (edit_.isNull()) return;
-    if (!end_scheduled_) {
-        end_scheduled_ = true;
+    if (!endScheduled_) {
+        endScheduled_ = true;
         QMetaObject::invokeMethod(
-            edit_, [this] { end_of_turn(); }, Qt::QueuedConnection);
+            edit_, [this] { endOfTurn(); }, Qt::QueuedConnection);
     }
-    if (this_turn_++ < immediate_lines && waiting_.isEmpty()) {
+    if (thisTurn_++ < kImmediateLines && waiting_.isEmpty()) {
         edit_->appendPlainText(line);
     } else {
         waiting_.append(line);
-        if (waiting_.size() > max_lines_) waiting_.removeFirst();
+        if (waiting_.size() > maxLines_) waiting_.removeFirst();
     }
 }
 
@@ -39,32 +39,32 @@ void ChatLog::clear() {
     if (!edit_.isNull()) edit_->clear();
 }
 
-void ChatLog::give_memory_back() {
+void ChatLog::giveMemoryBack() {
 #if defined(__GLIBC__)
     // What the old document held goes back to the system, not only to the C library.
     malloc_trim(0);
 #endif
 }
 
-void ChatLog::end_of_turn() {
-    end_scheduled_ = false;
-    this_turn_ = 0;
+void ChatLog::endOfTurn() {
+    endScheduled_ = false;
+    thisTurn_ = 0;
     if (edit_.isNull()) return;
     QScrollBar& scrollBar = *edit_->verticalScrollBar();
     const bool atBottom = scrollBar.value() == scrollBar.maximum();
-    if (waiting_.size() >= max_lines_) {
+    if (waiting_.size() >= maxLines_) {
         // Every line the log holds would go: the burst's newest lines replace them all.
         edit_->setPlainText(waiting_.join(u'\n'));
         waiting_.clear();
-        removed_since_rebuild_ = 0;
+        removedSinceRebuild_ = 0;
         if (atBottom) scrollBar.setValue(scrollBar.maximum());
-        give_memory_back();
+        giveMemoryBack();
         return;
     }
     // The lines that will go make room before the waiting ones come in, so that the log
-    // never holds more than max_lines: a document keeps the room its largest size needed.
+    // never holds more than maxLines: a document keeps the room its largest size needed.
     QTextDocument& doc = *edit_->document();
-    const int excess = doc.blockCount() + int(waiting_.size()) - max_lines_;
+    const int excess = doc.blockCount() + int(waiting_.size()) - maxLines_;
     if (excess > 0) {
         QTextCursor cursor(&doc);
         cursor.setPosition(0);
@@ -74,7 +74,7 @@ void ChatLog::end_of_turn() {
             cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         }
         cursor.removeSelectedText();
-        removed_since_rebuild_ += excess;
+        removedSinceRebuild_ += excess;
     }
     const bool burst = waiting_.size() >= kLinesBetweenRebuilds;
     if (!waiting_.isEmpty()) {
@@ -83,16 +83,16 @@ void ChatLog::end_of_turn() {
     }
     // The document keeps the text of removed lines in its buffer until it compacts it, which
     // it does rarely: from time to time the log is written anew with the lines it holds.
-    if (removed_since_rebuild_ >= kLinesBetweenRebuilds) {
-        removed_since_rebuild_ = 0;
+    if (removedSinceRebuild_ >= kLinesBetweenRebuilds) {
+        removedSinceRebuild_ = 0;
         const int value = scrollBar.value();
         edit_->setPlainText(doc.toPlainText());
         scrollBar.setValue(atBottom ? scrollBar.maximum() : value);
-        give_memory_back();
+        giveMemoryBack();
     } else if (burst) {
         // What the burst needed on its way in (its lines while they waited, the text they
         // were joined into) goes back too.
-        give_memory_back();
+        giveMemoryBack();
     }
     if (atBottom) scrollBar.setValue(scrollBar.maximum());
 }

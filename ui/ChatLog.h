@@ -9,40 +9,40 @@ namespace tq4 {
 
 // The lines kept in each chat log: the oldest go once there are more, as IRC clients keep a
 // scrollback, so a busy lobby does not grow the program without end.
-inline constexpr int chat_log_lines = 5000;
+inline constexpr int kChatLogLines = 5000;
 
-// Appends lines to a read-only log and keeps its last max_lines.
+// Appends lines to a read-only log and keeps its last maxLines.
 //
 // A text edit pays for every single insertion (layout, scroll bars, the removal of the
 // oldest line): a burst of hundreds of presence lines would block the window for a while.
 // So the first lines of an event-loop turn go in at once, as they come, and the rest of a
 // burst waits for the end of the turn and goes in with one insertion; the oldest lines are
-// dropped then, with one removal. Between two turns the log holds at most max_lines. A burst
-// longer than that keeps only its newest max_lines while it waits, and then replaces the
+// dropped then, with one removal. Between two turns the log holds at most maxLines. A burst
+// longer than that keeps only its newest maxLines while it waits, and then replaces the
 // whole log: lines that would go at once are never laid out, nor held twice.
 class ChatLog {
 public:
-    explicit ChatLog(QPlainTextEdit& edit, int max_lines = chat_log_lines);
+    explicit ChatLog(QPlainTextEdit& edit, int maxLines = kChatLogLines);
 
     void append(const QString& line);
     void clear();
-    // Lines waiting for the end of the turn (at most max_lines).
+    // Lines waiting for the end of the turn (at most maxLines).
     qsizetype waiting() const { return waiting_.size(); }
 
     // Lines appended at once in one turn before the others wait for its end.
-    static constexpr int immediate_lines = 16;
+    static constexpr int kImmediateLines = 16;
     // Lines let go between two rewritings of the log, which give their memory back.
     static constexpr int kLinesBetweenRebuilds = 1000;
 
 private:
-    void end_of_turn();
-    static void give_memory_back();
+    void endOfTurn();
+    static void giveMemoryBack();
 
     QPointer<QPlainTextEdit> edit_;
-    int max_lines_;
-    int removed_since_rebuild_ = 0;
-    int this_turn_ = 0;
-    bool end_scheduled_ = false;
+    int maxLines_;
+    int removedSinceRebuild_ = 0;
+    int thisTurn_ = 0;
+    bool endScheduled_ = false;
     QStringList waiting_;
 };
 

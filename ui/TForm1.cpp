@@ -117,9 +117,9 @@ TForm1::TForm1(RandomSource& random, Substitutes substitutes, QWidget* parent)
     updateKeys();
 }
 
-const QString TForm1::geometryKey = QStringLiteral("window/geometry");
-const QString TForm1::frameKey = QStringLiteral("window/frame");
-const QString TForm1::maximizedKey = QStringLiteral("window/maximized");
+const QString TForm1::kGeometryKey = QStringLiteral("window/geometry");
+const QString TForm1::kFrameKey = QStringLiteral("window/frame");
+const QString TForm1::kMaximizedKey = QStringLiteral("window/maximized");
 
 TForm1::~TForm1() {
     // A move still animating must not paint into a canvas or widgets that are going away,
@@ -794,8 +794,8 @@ void TForm1::rememberPlace(SettingsFile& file) {
             break;
         }
     }
-    const QRect saved = settings.value(geometryKey).toRect();
-    const QRect savedFrame = settings.value(frameKey).toRect();
+    const QRect saved = settings.value(kGeometryKey).toRect();
+    const QRect savedFrame = settings.value(kFrameKey).toRect();
     const QMargins frame =
         saved.isValid() && savedFrame.contains(saved)
             ? QMargins(saved.left() - savedFrame.left(), saved.top() - savedFrame.top(),
@@ -812,20 +812,20 @@ void TForm1::rememberPlace(SettingsFile& file) {
     resize(place.size());
     // The window's position is its frame's.
     move(place.topLeft() - QPoint(frame.left(), frame.top()));
-    if (settings.value(maximizedKey).toBool()) setWindowState(windowState() | Qt::WindowMaximized);
+    if (settings.value(kMaximizedKey).toBool()) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TForm1::savePlace() {
     if (placeSettings_ == nullptr) return;
     const bool maximized = isMaximized() || isFullScreen();
     placeSettings_->write([&](QSettings& s) {
-        s.setValue(maximizedKey, maximized);
+        s.setValue(kMaximizedKey, maximized);
         if (maximized) {
-            s.setValue(geometryKey, normalGeometry());
-            s.remove(frameKey);
+            s.setValue(kGeometryKey, normalGeometry());
+            s.remove(kFrameKey);
         } else {
-            s.setValue(geometryKey, geometry());
-            s.setValue(frameKey, frameGeometry());
+            s.setValue(kGeometryKey, geometry());
+            s.setValue(kFrameKey, frameGeometry());
         }
     });
 }

@@ -121,9 +121,9 @@ public:
     // window is shown; file must outlive the window. Another copy is one that called this
     // with a settings file in the same folder.
     void rememberPlace(SettingsFile& file);
-    static const QString geometryKey;   // "window/geometry": the client area, on the screen
-    static const QString frameKey;      // "window/frame": the same with the frame round it
-    static const QString maximizedKey;  // "window/maximized"
+    static const QString kGeometryKey;   // "window/geometry": the client area, on the screen
+    static const QString kFrameKey;      // "window/frame": the same with the frame round it
+    static const QString kMaximizedKey;  // "window/maximized"
     // The layout's scale in the window as it is now: 1 at 651 x 673.
     double scale() const { return scale_; }
 

@@ -38,7 +38,7 @@ namespace {
 
 using namespace tq4;
 
-double rss_mb() {
+double rssMb() {
     std::ifstream status("/proc/self/status");
     std::string word;
     while (status >> word) {
@@ -51,7 +51,7 @@ double rss_mb() {
     return 0;
 }
 
-double heap_in_use_mb() {
+double heapInUseMb() {
 #if defined(__GLIBC__)
     const struct mallinfo2 info = mallinfo2();
     return double(info.uordblks) / (1024.0 * 1024.0);
@@ -61,7 +61,7 @@ double heap_in_use_mb() {
 }
 
 template <class Cond>
-bool wait_for(Cond cond, int ms = 60000) {
+bool waitFor(Cond cond, int ms = 60000) {
     QElapsedTimer t;
     t.start();
     while (!cond()) {
@@ -72,17 +72,17 @@ bool wait_for(Cond cond, int ms = 60000) {
 }
 
 // Has the talker send lines from..to and waits until the last is in both logs.
-bool lobby_lines(QProcess& talker, Program& p, int from, int to, int burst) {
-    const int pause_ms = burst >= to - from ? 0 : 20;
+bool lobbyLines(QProcess& talker, Program& p, int from, int to, int burst) {
+    const int pauseMs = burst >= to - from ? 0 : 20;
     talker.write(
-        QStringLiteral("%1 %2 %3 %4\n").arg(from).arg(to).arg(burst).arg(pause_ms).toLatin1());
+        QStringLiteral("%1 %2 %3 %4\n").arg(from).arg(to).arg(burst).arg(pauseMs).toLatin1());
     const QString last = QStringLiteral("riga %1 ").arg(to - 1);
-    const bool shown = wait_for([&] {
+    const bool shown = waitFor([&] {
         return p.Form1.Memo2->document()->lastBlock().text().contains(last) &&
                p.Form2.Memo2->document()->lastBlock().text().contains(last);
     });
     if (!shown) return false;
-    if (!wait_for([&] { return talker.canReadLine() && talker.readLine().startsWith("sent"); }))
+    if (!waitFor([&] { return talker.canReadLine() && talker.readLine().startsWith("sent"); }))
         return false;
     QApplication::processEvents();
     return true;
@@ -107,7 +107,7 @@ void BM_ProgramMemory(benchmark::State& state) {
         p.Form2.show();
         p.Form1.Edit1->setText(QStringLiteral("Io"));
         p.irc.Button7Click();
-        if (!wait_for([&] { return p.client.channel(u"#TarvoBrelo4") != nullptr; }, 10000)) {
+        if (!waitFor([&] { return p.client.channel(u"#TarvoBrelo4") != nullptr; }, 10000)) {
             state.SkipWithError("no lobby join");
             return;
         }
@@ -115,36 +115,36 @@ void BM_ProgramMemory(benchmark::State& state) {
         talker.start(QStringLiteral("python3"),
                      {QStringLiteral(TQ4_LOBBY_TALKER), QString::number(server->port()),
                       QStringLiteral("Parlatore")});
-        if (!wait_for([&] { return talker.canReadLine() && talker.readLine().startsWith("ready"); },
-                      10000) ||
-            !wait_for([&] { return p.client.channel(u"#TarvoBrelo4")->memberCount() == 2; })) {
+        if (!waitFor([&] { return talker.canReadLine() && talker.readLine().startsWith("ready"); },
+                     10000) ||
+            !waitFor([&] { return p.client.channel(u"#TarvoBrelo4")->memberCount() == 2; })) {
             state.SkipWithError("the talker did not join");
             return;
         }
         p.irc.Timer1Timer();
         QApplication::processEvents();
-        const double start = rss_mb();
-        const double heap_start = heap_in_use_mb();
-        if (!lobby_lines(talker, p, 0, 5000, burst)) {
+        const double start = rssMb();
+        const double heapStart = heapInUseMb();
+        if (!lobbyLines(talker, p, 0, 5000, burst)) {
             state.SkipWithError("lines lost");
             return;
         }
-        const double half = rss_mb();
-        if (!lobby_lines(talker, p, 5000, 10000, burst)) {
+        const double half = rssMb();
+        if (!lobbyLines(talker, p, 5000, 10000, burst)) {
             state.SkipWithError("lines lost");
             return;
         }
-        const double end = rss_mb();
+        const double end = rssMb();
         state.counters["growth_MB"] = end - start;
         state.counters["growth_after_limit_MB"] = end - half;
-        state.counters["heap_in_use_MB"] = heap_in_use_mb() - heap_start;
+        state.counters["heap_in_use_MB"] = heapInUseMb() - heapStart;
         double peak = end;
         for (int from = 10000; from < 30000; from += 5000) {
-            if (!lobby_lines(talker, p, from, from + 5000, burst)) {
+            if (!lobbyLines(talker, p, from, from + 5000, burst)) {
                 state.SkipWithError("lines lost");
                 return;
             }
-            peak = std::max(peak, rss_mb());
+            peak = std::max(peak, rssMb());
         }
         state.counters["peak_growth_to_30k_MB"] = peak - start;
         state.counters["lines_kept"] = p.Form1.Memo2->blockCount();

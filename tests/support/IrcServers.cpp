@@ -27,15 +27,15 @@ namespace tq4::test {
 
 namespace {
 
-constexpr int startTimeoutMs = 10000;
-constexpr int linkTimeoutMs = 15000;
+constexpr int kStartTimeoutMs = 10000;
+constexpr int kLinkTimeoutMs = 15000;
 
 // ngircd drops to "nobody" when started as root, so everything it reads must be readable
 // by everyone; the folder itself is created private.
-constexpr QFile::Permissions worldReadableDir =
+constexpr QFile::Permissions kWorldReadableDir =
     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
     QFile::ReadOther | QFile::ExeOther;
-constexpr QFile::Permissions worldReadableFile =
+constexpr QFile::Permissions kWorldReadableFile =
     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
 
 bool writeFile(const QString& path, const QString& text) {
@@ -44,7 +44,7 @@ bool writeFile(const QString& path, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     if (f.write(bytes) != bytes.size()) return false;
     f.close();
-    return f.setPermissions(worldReadableFile);
+    return f.setPermissions(kWorldReadableFile);
 }
 
 QString folderPrefix() {
@@ -348,7 +348,7 @@ bool IrcServerProcess::launch(int timeoutMs) {
         return false;
     }
     const QString dir = dir_.path();
-    QFile::setPermissions(dir, worldReadableDir);
+    QFile::setPermissions(dir, kWorldReadableDir);
     const QString configPath = dir + QLatin1Char('/') + name(kind_) + QStringLiteral(".conf");
     const QString motdPath = dir + QStringLiteral("/motd.txt");
     if (!writeFile(configPath, configText()) ||
@@ -356,7 +356,7 @@ bool IrcServerProcess::launch(int timeoutMs) {
         !writeFile(dir + QStringLiteral("/owner"),
                    QString::number(QCoreApplication::applicationPid())) ||
         !QDir(dir).mkpath(QStringLiteral("conf.d")) ||
-        !QFile::setPermissions(dir + QStringLiteral("/conf.d"), worldReadableDir)) {
+        !QFile::setPermissions(dir + QStringLiteral("/conf.d"), kWorldReadableDir)) {
         qWarning("%s: cannot write the configuration in %s", qPrintable(name(kind_)),
                  qPrintable(dir));
         return false;
@@ -468,7 +468,7 @@ std::unique_ptr<IrcServerProcess> IrcServerProcess::start(Kind kind, const Optio
         const quint16 port = freeLocalPort();
         if (port == 0) continue;
         std::unique_ptr<IrcServerProcess> server(new IrcServerProcess(kind, options, port));
-        if (server->launch(startTimeoutMs)) return server;
+        if (server->launch(kStartTimeoutMs)) return server;
     }
     return nullptr;
 }
@@ -698,9 +698,9 @@ std::unique_ptr<LinkedServers> LinkedServers::start(Kind kind) {
             }
         }
         // b first, so that a's first attempt to link finds it listening.
-        if (!pair->servers_[1]->launch(startTimeoutMs)) continue;
-        if (!pair->servers_[0]->launch(startTimeoutMs)) continue;
-        if (pair->waitUntilLinked(linkTimeoutMs)) return pair;
+        if (!pair->servers_[1]->launch(kStartTimeoutMs)) continue;
+        if (!pair->servers_[0]->launch(kStartTimeoutMs)) continue;
+        if (pair->waitUntilLinked(kLinkTimeoutMs)) return pair;
         qWarning("%s servers on ports %u and %u did not link; their output:\n%s\n---\n%s",
                  qPrintable(IrcServerProcess::name(kind)), unsigned(ports[0]), unsigned(ports[1]),
                  pair->servers_[0]->log().constData(), pair->servers_[1]->log().constData());

@@ -17,10 +17,10 @@ namespace {
 
 using ChatLogTest = WindowTest;
 
-QString first_line(const QPlainTextEdit& log) {
+QString firstLine(const QPlainTextEdit& log) {
     return log.document()->firstBlock().text();
 }
-QString last_line(const QPlainTextEdit& log) {
+QString lastLine(const QPlainTextEdit& log) {
     return log.document()->lastBlock().text();
 }
 
@@ -40,25 +40,25 @@ TEST_F(ChatLogTest, BothLogsKeepOnlyTheNewestLines) {
         }
     };
 
-    typeInto(chat_log_lines + extra);
+    typeInto(kChatLogLines + extra);
     QCoreApplication::processEvents();
     for (QPlainTextEdit* log : {form.Memo2, chat.Memo2}) {
         SCOPED_TRACE(log->window()->objectName().toStdString());
-        EXPECT_EQ(log->blockCount(), chat_log_lines);
-        EXPECT_EQ(first_line(*log), QStringLiteral("riga %1").arg(extra));
-        EXPECT_EQ(last_line(*log), QStringLiteral("riga %1").arg(chat_log_lines + extra - 1));
+        EXPECT_EQ(log->blockCount(), kChatLogLines);
+        EXPECT_EQ(firstLine(*log), QStringLiteral("riga %1").arg(extra));
+        EXPECT_EQ(lastLine(*log), QStringLiteral("riga %1").arg(kChatLogLines + extra - 1));
         EXPECT_TRUE(log->isReadOnly());
         EXPECT_EQ(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
         EXPECT_GT(log->verticalScrollBar()->maximum(), 0);
     }
 
     panel.clearMainLog();
-    typeInto(chat_log_lines + 1);
+    typeInto(kChatLogLines + 1);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form.Memo2->blockCount(), chat_log_lines);
-    EXPECT_EQ(first_line(*form.Memo2), QStringLiteral("riga 1"));
-    EXPECT_EQ(chat.Memo2->blockCount(), chat_log_lines);
-    EXPECT_EQ(last_line(*chat.Memo2), QStringLiteral("riga %1").arg(chat_log_lines));
+    EXPECT_EQ(form.Memo2->blockCount(), kChatLogLines);
+    EXPECT_EQ(firstLine(*form.Memo2), QStringLiteral("riga 1"));
+    EXPECT_EQ(chat.Memo2->blockCount(), kChatLogLines);
+    EXPECT_EQ(lastLine(*chat.Memo2), QStringLiteral("riga %1").arg(kChatLogLines));
 }
 
 // Now and then a log is written anew so that the text of the lines it let go is given
@@ -85,7 +85,7 @@ TEST_F(ChatLogTest, AWrittenAnewLogKeepsItsLinesAndTheReadersPlace) {
         QCoreApplication::processEvents();
     }
     EXPECT_LT(bar.value(), bar.maximum());
-    EXPECT_EQ(last_line(*chat.Memo2),
+    EXPECT_EQ(lastLine(*chat.Memo2),
               QStringLiteral("riga %1").arg(lines + ChatLog::kLinesBetweenRebuilds - 1));
 }
 
@@ -94,15 +94,15 @@ TEST_F(ChatLogTest, AWrittenAnewLogKeepsItsLinesAndTheReadersPlace) {
 TEST_F(ChatLogTest, ABurstShowsWholeAndInOrder) {
     ChatLog log(*chat.Memo2, 10);
     QStringList waiter;
-    for (int i = 0; i < ChatLog::immediate_lines + 9; ++i) {
+    for (int i = 0; i < ChatLog::kImmediateLines + 9; ++i) {
         log.append(QStringLiteral("riga %1").arg(i));
         waiter << QStringLiteral("riga %1").arg(i);
     }
-    EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), waiter.mid(0, ChatLog::immediate_lines));
+    EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), waiter.mid(0, ChatLog::kImmediateLines));
     QCoreApplication::processEvents();
     EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), waiter.mid(waiter.size() - 10));
 
-    for (int i = 0; i < ChatLog::immediate_lines + 2; ++i) log.append(QStringLiteral("vecchia"));
+    for (int i = 0; i < ChatLog::kImmediateLines + 2; ++i) log.append(QStringLiteral("vecchia"));
     log.clear();
     log.append(QStringLiteral("nuova"));
     QCoreApplication::processEvents();
@@ -129,14 +129,14 @@ TEST_F(ChatLogTest, ABurstComesInWithinTheLimit) {
     };
     burst(30);
     EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), all);
-    burst(ChatLog::immediate_lines + 20);
+    burst(ChatLog::kImmediateLines + 20);
     EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), all.mid(all.size() - 40));
-    EXPECT_LE(most, 30 + ChatLog::immediate_lines) << "the waiting lines came in first";
+    EXPECT_LE(most, 30 + ChatLog::kImmediateLines) << "the waiting lines came in first";
 
     most = 0;
     burst(1000);
     EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), all.mid(all.size() - 40));
-    EXPECT_LE(most, 40 + ChatLog::immediate_lines);
+    EXPECT_LE(most, 40 + ChatLog::kImmediateLines);
 }
 
 }  // namespace

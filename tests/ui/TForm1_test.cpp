@@ -765,8 +765,8 @@ TEST(TForm1Place, OpensWhereItWasClosedInsideTheScreenAndAwayFromAnotherCopy) {
     const QRect left(available.topLeft() + QPoint(40, 30), QSize(520, 540));
     first->setGeometry(left);
     first->close();
-    EXPECT_EQ(settings.read().value(TForm1::geometryKey).toRect(), left);
-    EXPECT_FALSE(settings.read().value(TForm1::maximizedKey).toBool());
+    EXPECT_EQ(settings.read().value(TForm1::kGeometryKey).toRect(), left);
+    EXPECT_FALSE(settings.read().value(TForm1::kMaximizedKey).toBool());
     first.reset();
     open(first);
     EXPECT_EQ(first->geometry(), left) << "where it was closed";
@@ -775,7 +775,7 @@ TEST(TForm1Place, OpensWhereItWasClosedInsideTheScreenAndAwayFromAnotherCopy) {
 
     for (const QRect far : {QRect(available.bottomRight() + QPoint(200, 200), QSize(651, 673)),
                             QRect(-3000, -3000, 520, 540)}) {
-        settings.write([&](QSettings& s) { s.setValue(TForm1::geometryKey, far); });
+        settings.write([&](QSettings& s) { s.setValue(TForm1::kGeometryKey, far); });
         open(first);
         EXPECT_TRUE(available.contains(first->frameGeometry()))
             << "brought back from " << far.x() << "," << far.y();

@@ -2,7 +2,8 @@
 // spectator Sara on the other, 100 games of random legal moves. In every tenth game the
 // link between the servers is cut for three seconds and healed (alternately with a move in
 // flight, which is lost in the split, and with none); in another of every ten a stranger
-// floods Anna with challenges, watch requests and chatter at twelve texts a second.
+// floods Anna with challenges, watch requests and chatter at twelve texts a second, while
+// the players take a quarter of a second a move.
 //
 // Counted: games that did not end on all three boards alike (a lost move, a match that
 // ended, a board that differs), moves applied twice (a counter or a board with more moves
@@ -12,8 +13,8 @@
 #include <benchmark/benchmark.h>
 #include <QTimer>
 #include <algorithm>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -27,7 +28,9 @@ using namespace tq4;
 using namespace tq4::test;
 
 constexpr int kGames = 100;
-constexpr int kCutEvery = 2, kCutGame = 0, kFloodGame = 1;
+constexpr int kCutEvery = 10, kCutGame = 4, kFloodGame = 8;
+// In a flooded game the players take their time, so that the flood runs all along.
+constexpr int kFloodGamePauseMs = 250;
 constexpr int kCutAfterMoves = 6;
 
 int tokens(const Grid& g) {
@@ -76,11 +79,11 @@ void BM_SoakOverLinkedServers(benchmark::State& state) {
     // When each side last saw the other come back on the network after a split.
     std::optional<SteadyClock::time_point> joinSeen[2];
     auto watchJoin = [&](Player& g, int side, const QByteArray& other) {
-        QObject::connect(&g.p().client, &irc::IrcClient::lineReceived, [&, side, other](
-                                                                           const QByteArray& l) {
-            if (l.startsWith(":" + other + "!") && l.contains(" JOIN ") && !joinSeen[side])
-                joinSeen[side] = SteadyClock::now();
-        });
+        QObject::connect(
+            &g.p().client, &irc::IrcClient::lineReceived, [&, side, other](const QByteArray& l) {
+                if (l.startsWith(":" + other + "!") && l.contains(" JOIN ") && !joinSeen[side])
+                    joinSeen[side] = SteadyClock::now();
+            });
     };
     watchJoin(a, 0, "Bruno");
     watchJoin(b, 1, "Anna");
@@ -147,6 +150,7 @@ void BM_SoakOverLinkedServers(benchmark::State& state) {
                     break;
                 }
                 Player& other = mover == &a ? b : a;
+                if (floodGame) pause(kFloodGamePauseMs);
                 int column = 0;
                 do column = random.below(kColumns);
                 while (!mover->game().griglia.isColumnOpen(column));
@@ -156,8 +160,8 @@ void BM_SoakOverLinkedServers(benchmark::State& state) {
                     ++cuts;
                     if (inFlight) mover->click(column);
                     servers->cut();
-                    if (!waitUntil(
-                            [&] { return a.game().suspended() && b.game().suspended(); }, 15000)) {
+                    if (!waitUntil([&] { return a.game().suspended() && b.game().suspended(); },
+                                   15000)) {
                         lost = true;
                         break;
                     }

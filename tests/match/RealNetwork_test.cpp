@@ -321,6 +321,89 @@ TEST(FloodControl, AMoveTheServerDropsInPrivateCountsOnceFromTheGameChannel) {
         EXPECT_FALSE(g->hasMessage("La partita non può continuare: le due griglie non coincidono"));
 }
 
+// A stranger holds the game channel before the match begins (a key, invitation only, a
+// limit of one, a ban): each player is told in a box with the server's words, and the
+// match goes on by private messages. The channel's name follows the challenger's random
+// seed, so a first copy with the same seed shows the stranger which one to take.
+TEST_P(RealNetwork, AGameChannelHeldByAStrangerIsToldAndTheMatchGoesOnInPrivate) {
+    struct Hold {
+        QByteArray mode;
+        const char* reason;
+    };
+    const Hold holds[] = {{"+k segreta", "chiede un'altra chiave"},
+                          {"+i", "è solo su invito"},
+                          {"+l 1", "è piena"},
+                          {"+b *!*@127.0.0.1", "ti ha bandito"}};
+    constexpr std::uint32_t kSeed = 7;
+    QString channel;
+    {
+        Player first(server->port(), QStringLiteral("Anna"), kSeed),
+            b(server->port(), QStringLiteral("Bruno"), 2);
+        ASSERT_TRUE(connectAll({&first, &b}));
+        first.challenge(b.nick());
+        channel = QString::fromStdString(first.canalepartita());
+    }
+    ASSERT_FALSE(channel.isEmpty());
+    for (const Hold& hold : holds) {
+        SCOPED_TRACE(hold.mode.constData());
+        auto mallory = member(*server, "Mallory");
+        ASSERT_TRUE(mallory);
+        mallory->send("JOIN " + channel.toLatin1());
+        ASSERT_TRUE(mallory->waitForCommand("366"));
+        mallory->send("MODE " + channel.toLatin1() + " " + hold.mode);
+        ASSERT_TRUE(mallory->waitForCommand("MODE"));
+
+        Player a(server->port(), QStringLiteral("Anna"), kSeed),
+            b(server->port(), QStringLiteral("Bruno"), 2);
+        ASSERT_TRUE(connectAll({&a, &b}));
+        b.world.answer = true;
+        a.challenge(b.nick());
+        ASSERT_EQ(QString::fromStdString(a.canalepartita()), channel);
+        const std::string told = QStringLiteral("Non sei entrato nel canale della partita %1: %2 (")
+                                     .arg(channel, QString::fromUtf8(hold.reason))
+                                     .toStdString();
+        for (Player* g : {&a, &b}) {
+            ASSERT_TRUE(g->waitForMessageStartingWith(told)) << g->nick().toStdString();
+            EXPECT_TRUE(std::any_of(g->world.messages.begin(), g->world.messages.end(),
+                                    [](const std::string& m) {
+                                        return m.ends_with(
+                                            ") La partita continua con i messaggi privati, "
+                                            "senza spettatori.");
+                                    }));
+        }
+        ASSERT_TRUE(waitUntil([&] { return !a.game().attesa && b.game().attesa; }));
+        ASSERT_TRUE(play(a, b, 0));
+        ASSERT_TRUE(play(b, a, 1));
+        mallory->send("QUIT");
+    }
+}
+
+// A challenger who leaves IRC while the player is being asked: the box's answer goes to
+// nobody, and the player is told why the challenge no longer stands.
+TEST_P(RealNetwork, AChallengerGoneWhileAskedGetsNoAnswer) {
+    Player a(server->port(), QStringLiteral("Anna"), 1);
+    ASSERT_TRUE(connectAll({&a}));
+    auto carla = member(*server, "Carla");
+    ASSERT_TRUE(carla);
+    QList<QByteArray> sent;
+    bool quitSeen = false;
+    QObject::connect(&a.p().client, &irc::IrcClient::lineSent,
+                     [&](const QByteArray& l) { sent << l; });
+    QObject::connect(&a.p().client, &irc::IrcClient::lineReceived, [&](const QByteArray& l) {
+        quitSeen |= l.startsWith(":Carla!") && l.contains(" QUIT ");
+    });
+    a.world.holdBoxes = true;
+    carla->send("PRIVMSG Anna :Sfida");
+    ASSERT_TRUE(waitUntil([&] { return !a.world.questions.empty(); }));
+    carla->send("QUIT :a dopo");
+    ASSERT_TRUE(waitUntil([&] { return quitSeen; }));
+    ASSERT_TRUE(a.world.closeBox(true));
+    EXPECT_TRUE(a.waitForMessage(
+        "Carla se n'è andato mentre la domanda era aperta: la sfida non vale più"));
+    for (const QByteArray& l : sent) EXPECT_FALSE(l.startsWith("PRIVMSG Carla")) << l.constData();
+    EXPECT_TRUE(a.game().nomeavversario.empty());
+}
+
 // A connection that succeeded is kept in the settings file, but for what the command line
 // gave (here the server); the next start shows the nickname again.
 TEST(RememberedConnection, ASucceededConnectionIsKeptForTheNextStart) {

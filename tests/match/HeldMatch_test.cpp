@@ -267,13 +267,16 @@ TEST_F(Held, AMessageTheServerDroppedIsFollowedByTheState) {
         "to flooding): nuovo invio fra poco")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !net.log.isEmpty(); }, 2000));
     EXPECT_EQ(net.log, QStringList{"send Bruno Stato 3 7"});
-    net.listener->throttled(QStringLiteral("Bruno"), QStringLiteral("*** Message to Bruno throttled"));
+    net.listener->throttled(QStringLiteral("Bruno"),
+                            QStringLiteral("*** Message to Bruno throttled"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return net.log.size() == 2; }, 2000));
     EXPECT_EQ(net.log.last(), "send Bruno Stato 3 7") << "told again after another drop";
 
     forget();
-    net.listener->throttled(QStringLiteral("Carla"), QStringLiteral("*** Message to Carla throttled"));
-    net.listener->throttled(QStringLiteral("Bruno"), QStringLiteral("*** Message to Bruno throttled"));
+    net.listener->throttled(QStringLiteral("Carla"),
+                            QStringLiteral("*** Message to Carla throttled"));
+    net.listener->throttled(QStringLiteral("Bruno"),
+                            QStringLiteral("*** Message to Bruno throttled"));
     from("Bruno", "2");
     QTest::qWait(100);
     EXPECT_TRUE(net.log.isEmpty()) << "his move came: nothing to tell";
@@ -416,7 +419,7 @@ TEST_F(Held, ASpectatorGetsTheMoveHeMissedFromTheStateOnTheChannel) {
 
     onGameChannel("Carla", "7");
     quits("Carla", "a.tq4.test b.tq4.test");  // her move 7 came before she went
-    onGameChannel("Bruno", "8");               // his, sent as she went
+    onGameChannel("Bruno", "8");              // his, sent as she went
     joins("Carla");
     onGameChannel("Carla", "Stato 4 7");
     EXPECT_EQ(game.griglia(7, 8), vuoto) << "a move this board has, though another followed";

@@ -74,11 +74,11 @@ public:
     Listener* listener = nullptr;
     QStringList log;
     std::vector<Traffic> traffics;  // of each send, in order
-    bool answering = true;  // false: mayAnswer() refuses everyone
-    qint64 now = 0;         // the budget's clock
+    bool answering = true;          // false: mayAnswer() refuses everyone
+    qint64 now = 0;                 // the budget's clock
     irc::AnswerBudget budget{irc::AnswerBudget::kWindowMs, irc::AnswerBudget::kMaxSenders,
                              [this] { return now; }};
-    QStringList answered;           // to whom mayAnswer() said yes, in order
+    QStringList answered;  // to whom mayAnswer() said yes, in order
     QString nick = QStringLiteral("Anna");
     Status state = Status::Ready;
     int nickLen = 0;

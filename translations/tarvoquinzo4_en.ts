@@ -270,6 +270,109 @@
     </message>
 </context>
 <context>
+    <name>tq4::IrcClientNetwork</name>
+    <message>
+        <source>%1, accorciato dal server a %2, è già in uso</source>
+        <extracomment>%1 the nickname sent, %2 what the server made of it</extracomment>
+        <translation>%1, cut by the server to %2, is already in use</translation>
+    </message>
+    <message>
+        <source>%1 è già in uso</source>
+        <translation>%1 is already in use</translation>
+    </message>
+    <message>
+        <source>%1 è troppo lungo (al massimo %2 caratteri)</source>
+        <extracomment>%1 the nickname, %2 the server&apos;s longest</extracomment>
+        <translation>%1 is too long (%2 characters at most)</translation>
+    </message>
+    <message>
+        <source>%1 non è accettato, forse perché troppo lungo</source>
+        <translation>%1 is not accepted, perhaps because it is too long</translation>
+    </message>
+    <message>
+        <source>%1 non è accettato</source>
+        <translation>%1 is not accepted</translation>
+    </message>
+    <message>
+        <source>%1 è rifiutato</source>
+        <translation>%1 is refused</translation>
+    </message>
+    <message>
+        <source>il nick è già in uso, e anche il secondo</source>
+        <translation>the nickname is already in use, and so is the second one</translation>
+    </message>
+    <message>
+        <source>il server non accetta i nick provati: %1</source>
+        <extracomment>%1 what became of each nickname (&quot;Anna è già in uso&quot;), one after the other, each followed by &quot;; &quot; but the last</extracomment>
+        <translation>the server does not accept the nicknames tried: %1</translation>
+    </message>
+    <message>
+        <source>server sconosciuto</source>
+        <translation>unknown server</translation>
+    </message>
+    <message>
+        <source>connessione rifiutata</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>nessuna risposta da %1:%2 entro %3 s</source>
+        <extracomment>%1 the server, %2 its port, %3 the seconds waited</extracomment>
+        <translation>no answer from %1:%2 within %3 s</translation>
+    </message>
+    <message>
+        <source>nessuna risposta</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>rete non raggiungibile</source>
+        <translation>network unreachable</translation>
+    </message>
+    <message>
+        <source>connessione cifrata (TLS) non disponibile su questo sistema</source>
+        <translation>encrypted connections (TLS) are not available on this system</translation>
+    </message>
+    <message>
+        <source>connessione cifrata non riuscita</source>
+        <translation>the encrypted connection failed</translation>
+    </message>
+    <message>
+        <source>connessione cifrata non riuscita: il server non risponde in TLS su questa porta; per una connessione in chiaro, avvia il gioco con --no-tls</source>
+        <translation>the encrypted connection failed: the server does not answer in TLS on this port; for a plain-text connection, start the game with --no-tls</translation>
+    </message>
+    <message>
+        <source>errore di rete</source>
+        <translation>network error</translation>
+    </message>
+    <message>
+        <source>sei bandito da questo server</source>
+        <translation>you are banned from this server</translation>
+    </message>
+    <message>
+        <source>il server ha chiuso la connessione</source>
+        <translation>the server closed the connection</translation>
+    </message>
+    <message>
+        <source>il server non accetta il nick, che può avere al massimo %1 caratteri</source>
+        <translation>the server does not accept the nickname, which may be at most %1 characters long</translation>
+    </message>
+    <message>
+        <source>il server non accetta il nick</source>
+        <translation>the server does not accept the nickname</translation>
+    </message>
+    <message>
+        <source>la connessione si è interrotta</source>
+        <translation>the connection was interrupted</translation>
+    </message>
+    <message>
+        <source>il server non risponde più</source>
+        <translation>the server has stopped answering</translation>
+    </message>
+    <message>
+        <source>connessione chiusa</source>
+        <translation>connection closed</translation>
+    </message>
+</context>
+<context>
     <name>tq4::IrcPlay</name>
     <message>
         <source>Nick non valido: usa da 1 a 30 caratteri, senza spazi né , * ? ! @, e non iniziare con $ : # &amp; o con una cifra</source>

@@ -542,6 +542,88 @@
     </message>
 </context>
 <context>
+    <name>tq4::IrcSettings</name>
+    <message>
+        <source>Server IRC a cui connettersi (predefinito: irc.libera.chat).</source>
+        <translation>IRC server to connect to (default: irc.libera.chat).</translation>
+    </message>
+    <message>
+        <source>host</source>
+        <extracomment>the value&apos;s name in the help: --server &lt;host&gt;</extracomment>
+        <translation>host</translation>
+    </message>
+    <message>
+        <source>Porta del server IRC (predefinita: 6697, cifrata; 6667 con --no-tls). La porta 6667 senza --tls è in chiaro.</source>
+        <translation>Port of the IRC server (default: 6697, encrypted; 6667 with --no-tls). Port 6667 without --tls means plain text.</translation>
+    </message>
+    <message>
+        <source>porta</source>
+        <extracomment>the value&apos;s name in the help: --port &lt;porta&gt;</extracomment>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>Chiave del canale della lobby (predefinita: zd7).</source>
+        <translation>Key of the lobby channel (default: zd7).</translation>
+    </message>
+    <message>
+        <source>chiave</source>
+        <extracomment>the value&apos;s name in the help: --lobby-key &lt;chiave&gt;</extracomment>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>Connessione cifrata (TLS), con verifica del certificato del server (predefinita), anche sulla porta 6667.</source>
+        <translation>Encrypted connection (TLS), with the server’s certificate verified (the default), also on port 6667.</translation>
+    </message>
+    <message>
+        <source>Connessione in chiaro, senza TLS: nick e chat viaggiano leggibili in rete.</source>
+        <translation>Plain-text connection, without TLS: nicknames and chat travel over the network unencrypted.</translation>
+    </message>
+    <message>
+        <source>Server non valido nel file delle impostazioni: &quot;%1&quot;</source>
+        <translation>Invalid server in the settings file: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Chiave della lobby non valida nel file delle impostazioni: &quot;%1&quot;</source>
+        <translation>Invalid lobby key in the settings file: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Porta non valida nel file delle impostazioni: &quot;%1&quot;</source>
+        <translation>Invalid port in the settings file: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Server non valido: &quot;%1&quot;</source>
+        <translation>Invalid server: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Chiave della lobby non valida: &quot;%1&quot;</source>
+        <translation>Invalid lobby key: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--tls e --no-tls insieme: vale --tls</source>
+        <translation>--tls and --no-tls together: --tls applies</translation>
+    </message>
+    <message>
+        <source>Porta non valida: &quot;%1&quot;</source>
+        <translation>Invalid port: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Server non valido: &quot;%1&quot; (serve un nome o un indirizzo, senza spazi)</source>
+        <translation>Invalid server: &quot;%1&quot; (a name or an address without blanks is needed)</translation>
+    </message>
+    <message>
+        <source>Porta non valida: &quot;%1&quot; (serve un numero da 1 a 65535)</source>
+        <translation>Invalid port: &quot;%1&quot; (a number from 1 to 65535 is needed)</translation>
+    </message>
+    <message>
+        <source>Chiave della lobby non valida: &quot;%1&quot; (non vuota, senza spazi né virgole)</source>
+        <translation>Invalid lobby key: &quot;%1&quot; (not empty, without blanks or commas)</translation>
+    </message>
+    <message>
+        <source>--tls e --no-tls non vanno insieme: scegline una</source>
+        <translation>--tls and --no-tls do not go together: choose one</translation>
+    </message>
+</context>
+<context>
     <name>tq4::LevelBox</name>
     <message>
         <source>Facile</source>

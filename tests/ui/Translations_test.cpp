@@ -29,6 +29,7 @@
 #include "HelpDialog.h"
 #include "IrcClient.h"
 #include "IrcClientNetwork.h"
+#include "IrcSettings.h"
 #include "LevelBox.h"
 #include "QtPrinters.h"
 #include "Startup.h"
@@ -258,16 +259,39 @@ TEST(QtTranslations, TheStandardButtonsSpeakTheLanguage) {
     }
 }
 
-// The command line's own texts: the description and --lang in the language installed.
-TEST(TranslatedCommandLine, TheHelpSpeaksTheLanguage) {
-    Translations english(Language::English);
-    english.install();
+// The help of the program's options in the language installed, its lines joined.
+QString helpIn(Language language) {
+    Translations installed(language);
+    installed.install();
     QCommandLineParser parser;
     prepareCommandLine(parser);
-    const QString help = parser.helpText();
-    EXPECT_TRUE(help.contains(QStringLiteral("Four in a row on a 10 x 10 board")))
-        << qPrintable(help);
-    EXPECT_TRUE(help.contains(QStringLiteral("--lang <language>"))) << qPrintable(help);
+    return parser.helpText().simplified();
+}
+
+// The command line's own texts: the description, every option's and every value's name in
+// the language installed. In English each text of the translations that the Italian help
+// shows is there translated, and none stays Italian.
+TEST(TranslatedCommandLine, TheHelpSpeaksTheLanguage) {
+    const QString italian = helpIn(Language::Italian);
+    const QString english = helpIn(Language::English);
+    EXPECT_TRUE(english.contains(QStringLiteral("Four in a row on a 10 x 10 board")))
+        << qPrintable(english);
+    EXPECT_TRUE(english.contains(QStringLiteral("--lang <language>"))) << qPrintable(english);
+    int seen = 0;
+    for (const Message& m : englishMessages()) {
+        // A value's name stands in angle brackets, where it is not a word of another text.
+        const bool valueName = !m.source.contains(u' ');
+        const auto shown = [valueName](const QString& text) {
+            return valueName ? u'<' + text + u'>' : text.simplified();
+        };
+        if (m.source == m.translation || !italian.contains(shown(m.source))) continue;
+        SCOPED_TRACE(m.source.toStdString());
+        ++seen;
+        EXPECT_TRUE(english.contains(shown(m.translation))) << qPrintable(english);
+        EXPECT_FALSE(english.contains(shown(m.source))) << qPrintable(english);
+    }
+    EXPECT_GE(seen, 8) << "the descriptions of --server, --port, --lobby-key, --tls, --no-tls, "
+                          "--lang and the values' names";
 }
 
 // The reasons why connecting failed or a connection was lost, shown in the IRC panel's
@@ -350,6 +374,39 @@ TEST(TranslatedConnectionTexts, TellTheReasonInEnglish) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.text(), QString::fromUtf8(c.english));
     }
+}
+
+// The command line's values that cannot be used, which stop the program, and the settings
+// file's, which it warns about, in English.
+TEST(TranslatedCommandLine, UnusableValuesAreToldInEnglish) {
+    Translations english(Language::English);
+    english.install();
+    QCommandLineParser parser;
+    IrcSettings::addOptions(parser);
+    ASSERT_TRUE(parser.parse(
+        {"tarvoquinzo4", "--server=a b", "--port=0", "--lobby-key=a,b", "--tls", "--no-tls"}));
+    EXPECT_EQ(
+        IrcSettings::checkCommandLine(parser),
+        QStringLiteral("Invalid server: \"a b\" (a name or an address without blanks is needed)\n"
+                       "Invalid port: \"0\" (a number from 1 to 65535 is needed)\n"
+                       "Invalid lobby key: \"a,b\" (not empty, without blanks or commas)\n"
+                       "--tls and --no-tls do not go together: choose one"));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QSettings file(dir.filePath(QStringLiteral("tarvoquinzo4.conf")), QSettings::IniFormat);
+    file.setValue(QStringLiteral("server"), QStringLiteral(" "));
+    file.setValue(QStringLiteral("lobbyKey"), QStringLiteral("a b"));
+    file.setValue(QStringLiteral("port"), QStringLiteral("abc"));
+    QString error;
+    IrcSettings::resolve(parser, file, &error);
+    EXPECT_EQ(error, QStringLiteral("Invalid server in the settings file: \" \"\n"
+                                    "Invalid lobby key in the settings file: \"a b\"\n"
+                                    "Invalid port in the settings file: \"abc\"\n"
+                                    "Invalid server: \"a b\"\n"
+                                    "Invalid lobby key: \"a,b\"\n"
+                                    "--tls and --no-tls together: --tls applies\n"
+                                    "Invalid port: \"0\""));
 }
 
 // Before any application object exists, Translations still words the lines written then.

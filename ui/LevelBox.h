@@ -23,7 +23,11 @@ public:
     // one) and keeps every later choice there. settings must outlive the box.
     void remember(QSettings& settings);
 
-    static const QString settingsKey;  // "computer/level", the level's name as shown
+    // The level's name as the box shows it, in the language of the translators installed
+    // (levelName()'s is the Italian one the settings file keeps).
+    static QString shownName(ComputerLevel level);
+
+    static const QString settingsKey;  // "computer/level", the level's Italian name
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

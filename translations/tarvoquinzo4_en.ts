@@ -268,6 +268,10 @@
         <source>Questo programma è software libero: puoi ridistribuirlo e modificarlo secondo i termini della GNU General Public License pubblicata dalla Free Software Foundation, versione 3 della licenza o (a tua scelta) qualsiasi versione successiva. È distribuito nella speranza che sia utile, ma SENZA ALCUNA GARANZIA, nemmeno quella implicita di COMMERCIABILITÀ o di IDONEITÀ A UNO SCOPO PARTICOLARE. Il testo completo della licenza è su https://www.gnu.org/licenses/gpl-3.0.txt e, sui sistemi Debian, in /usr/share/common-licenses/GPL-3.</source>
         <translation>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. The full text of the licence is at https://www.gnu.org/licenses/gpl-3.0.txt and, on Debian systems, in /usr/share/common-licenses/GPL-3.</translation>
     </message>
+    <message>
+        <source>ripeti l&apos;ultima mossa annullata (contro il computer anche la sua risposta)</source>
+        <translation>redo the last move undone (against the computer, its reply too)</translation>
+    </message>
 </context>
 <context>
     <name>tq4::IrcClientNetwork</name>

@@ -3,12 +3,19 @@
 #include "IrcClient.h"
 #include "IrcPlay.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
 namespace tq4 {
 
 namespace {
+
+// The texts of a failed or lost connection, under the translations' context
+// "tq4::IrcClientNetwork".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tq4::IrcClientNetwork)
+};
 
 QString with_detail(const QString& reason, const QString& detail) {
     return detail.isEmpty() ? reason : reason + QStringLiteral(" (") + detail + QStringLiteral(")");
@@ -19,19 +26,21 @@ QString refused_nickname(const irc::NicknameRefusal& r, int nickLength) {
     const bool cut = !r.named.isEmpty() && r.named.size() < r.sent.size();
     switch (r.code) {
         case 433:
-            return cut ? QStringLiteral("%1, accorciato dal server a %2, è già in uso")
+            //: %1 the nickname sent, %2 what the server made of it
+            return cut ? Texts::tr("%1, accorciato dal server a %2, è già in uso")
                              .arg(r.sent, r.named)
-                       : QStringLiteral("%1 è già in uso").arg(r.sent);
+                       : Texts::tr("%1 è già in uso").arg(r.sent);
         case 432:
             if (nickLength > 0 && r.sent.size() > nickLength)
-                return QStringLiteral("%1 è troppo lungo (al massimo %2 caratteri)")
+                //: %1 the nickname, %2 the server's longest
+                return Texts::tr("%1 è troppo lungo (al massimo %2 caratteri)")
                     .arg(r.sent)
                     .arg(nickLength);
             if (nickLength <= 0 && r.sent.size() > irc::IrcClient::kRfc1459NickLength)
-                return QStringLiteral("%1 non è accettato, forse perché troppo lungo").arg(r.sent);
-            return QStringLiteral("%1 non è accettato").arg(r.sent);
+                return Texts::tr("%1 non è accettato, forse perché troppo lungo").arg(r.sent);
+            return Texts::tr("%1 non è accettato").arg(r.sent);
         default:
-            return QStringLiteral("%1 è rifiutato").arg(r.sent);
+            return Texts::tr("%1 è rifiutato").arg(r.sent);
     }
 }
 
@@ -41,11 +50,13 @@ QString refused_nicknames(const QList<irc::NicknameRefusal>& nicknames, int nick
         return r.code == 433 && (r.named.isEmpty() || r.named.size() >= r.sent.size());
     });
     if (allTaken && nicknames.size() > 1)
-        return QStringLiteral("il nick è già in uso, e anche il secondo");
+        return Texts::tr("il nick è già in uso, e anche il secondo");
     QStringList parts;
     for (const irc::NicknameRefusal& r : nicknames) parts << refused_nickname(r, nickLength);
-    return QStringLiteral("il server non accetta i nick provati: ") +
-           parts.join(QStringLiteral("; "));
+    //: %1 what became of each nickname ("Anna è già in uso"), one after the other, each
+    //: followed by "; " but the last
+    return Texts::tr("il server non accetta i nick provati: %1")
+        .arg(parts.join(QStringLiteral("; ")));
 }
 
 }  // namespace
@@ -57,51 +68,52 @@ QString connect_failure_text(irc::ConnectError kind, const QString& detail,
     QString reason;
     switch (kind) {
         case E::HostNotFound:
-            reason = QStringLiteral("server sconosciuto");
+            reason = Texts::tr("server sconosciuto");
             break;
         case E::Refused:
-            reason = QStringLiteral("connessione rifiutata");
+            reason = Texts::tr("connessione rifiutata");
             break;
         case E::TimedOut:
             // Without the system's words it was the client's own time limit that ran out.
             if (detail.isEmpty())
-                return QStringLiteral("nessuna risposta da %1:%2 entro %3 s")
+                //: %1 the server, %2 its port, %3 the seconds waited
+                return Texts::tr("nessuna risposta da %1:%2 entro %3 s")
                     .arg(settings.host)
                     .arg(settings.port)
                     .arg(settings.connectTimeoutMs / 1000.0);
-            reason = QStringLiteral("nessuna risposta");
+            reason = Texts::tr("nessuna risposta");
             break;
         case E::NetworkUnreachable:
-            reason = QStringLiteral("rete non raggiungibile");
+            reason = Texts::tr("rete non raggiungibile");
             break;
         case E::TlsUnavailable:
-            return QStringLiteral("connessione cifrata (TLS) non disponibile su questo sistema");
+            return Texts::tr("connessione cifrata (TLS) non disponibile su questo sistema");
         case E::Tls:
-            reason = QStringLiteral("connessione cifrata non riuscita");
+            reason = Texts::tr("connessione cifrata non riuscita");
             break;
         case E::TlsNotSpoken:
-            reason = QStringLiteral(
+            reason = Texts::tr(
                 "connessione cifrata non riuscita: il server non risponde in TLS su questa "
                 "porta; per una connessione in chiaro, avvia il gioco con --no-tls");
             break;
         case E::Network:
-            reason = QStringLiteral("errore di rete");
+            reason = Texts::tr("errore di rete");
             break;
         case E::ServerClosed:
-            reason = refusal == 465 ? QStringLiteral("sei bandito da questo server")
-                                    : QStringLiteral("il server ha chiuso la connessione");
+            reason = refusal == 465 ? Texts::tr("sei bandito da questo server")
+                                    : Texts::tr("il server ha chiuso la connessione");
             break;
         case E::NicknameRefused:
             if (!nicknames.isEmpty())
                 reason = refused_nicknames(nicknames, nickLength);
             else if (refusal == 433)
-                reason = QStringLiteral("il nick è già in uso, e anche il secondo");
+                reason = Texts::tr("il nick è già in uso, e anche il secondo");
             else if (nickLength > 0)
-                reason = QStringLiteral(
+                reason = Texts::tr(
                              "il server non accetta il nick, che può avere al massimo %1 caratteri")
                              .arg(nickLength);
             else
-                reason = QStringLiteral("il server non accetta il nick");
+                reason = Texts::tr("il server non accetta il nick");
             break;
     }
     return with_detail(reason, detail);
@@ -110,13 +122,13 @@ QString connect_failure_text(irc::ConnectError kind, const QString& detail,
 QString connection_lost_text(irc::LossReason reason, const QString& detail) {
     switch (reason) {
         case irc::LossReason::ServerClosed:
-            return with_detail(QStringLiteral("il server ha chiuso la connessione"), detail);
+            return with_detail(Texts::tr("il server ha chiuso la connessione"), detail);
         case irc::LossReason::Broken:
-            return with_detail(QStringLiteral("la connessione si è interrotta"), detail);
+            return with_detail(Texts::tr("la connessione si è interrotta"), detail);
         case irc::LossReason::NoPong:
-            return QStringLiteral("il server non risponde più");
+            return Texts::tr("il server non risponde più");
     }
-    return with_detail(QStringLiteral("connessione chiusa"), detail);
+    return with_detail(Texts::tr("connessione chiusa"), detail);
 }
 
 IrcClientNetwork::IrcClientNetwork(irc::IrcClient& client) : client_(client) {

@@ -14,17 +14,18 @@ struct ConnectionSettings;
 struct NicknameRefusal;
 }  // namespace irc
 
-// The text after "Connessione non riuscita: " when connecting failed: the reason in the
-// player's words, then the system's or the server's own in brackets. refusal is the last
-// numeric refusal of the registration (432, 433, 465, ...; 0 for none), and nickLength the
-// server's NICKLEN when known (0 otherwise). nicknames, when given, are the nicknames the
-// server refused, in order: the text then says what became of each, so that a nickname
-// refused for its length is never said to be in use.
+// The text after "Connessione non riuscita: " when connecting failed, in the language of
+// the translators installed: the reason in the player's words, then the system's or the
+// server's own in brackets. refusal is the last numeric refusal of the registration (432,
+// 433, 465, ...; 0 for none), and nickLength the server's NICKLEN when known (0 otherwise).
+// nicknames, when given, are the nicknames the server refused, in order: the text then says
+// what became of each, so that a nickname refused for its length is never said to be in use.
 QString connect_failure_text(irc::ConnectError kind, const QString& detail,
                              const irc::ConnectionSettings& settings, int refusal = 0,
                              int nickLength = 0, const QList<irc::NicknameRefusal>& nicknames = {});
 
-// The text after "Connessione persa: " when a ready connection ended.
+// The text after "Connessione persa: " when a ready connection ended, in the language of the
+// translators installed.
 QString connection_lost_text(irc::LossReason reason, const QString& detail);
 
 // The game's network over the IRC client: the game's identity on the server (user name,

@@ -2,12 +2,18 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QSettings>
 #include <optional>
 
 namespace tq4 {
 
 namespace {
+
+// The help's descriptions and the errors, under the translations' context "tq4::IrcSettings".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(tq4::IrcSettings)
+};
 
 const QString kServer = QStringLiteral("server");
 const QString kPort = QStringLiteral("port");
@@ -39,22 +45,25 @@ void note(QString* error, const QString& text) {
 
 void IrcSettings::addOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(
-        kServer, QStringLiteral("Server IRC a cui connettersi (predefinito: irc.libera.chat)."),
-        QStringLiteral("host")));
+        kServer, Texts::tr("Server IRC a cui connettersi (predefinito: irc.libera.chat)."),
+        //: the value's name in the help: --server <host>
+        Texts::tr("host")));
     parser.addOption(QCommandLineOption(
         kPort,
-        QStringLiteral("Porta del server IRC (predefinita: 6697, cifrata; 6667 con --no-tls). "
-                       "La porta 6667 senza --tls è in chiaro."),
-        QStringLiteral("porta")));
+        Texts::tr("Porta del server IRC (predefinita: 6697, cifrata; 6667 con --no-tls). "
+                  "La porta 6667 senza --tls è in chiaro."),
+        //: the value's name in the help: --port <porta>
+        Texts::tr("porta")));
     parser.addOption(QCommandLineOption(
-        kLobbyKey, QStringLiteral("Chiave del canale della lobby (predefinita: zd7)."),
-        QStringLiteral("chiave")));
+        kLobbyKey, Texts::tr("Chiave del canale della lobby (predefinita: zd7)."),
+        //: the value's name in the help: --lobby-key <chiave>
+        Texts::tr("chiave")));
     parser.addOption(QCommandLineOption(
-        kTls, QStringLiteral("Connessione cifrata (TLS), con verifica del certificato del server "
-                             "(predefinita), anche sulla porta 6667.")));
+        kTls, Texts::tr("Connessione cifrata (TLS), con verifica del certificato del server "
+                        "(predefinita), anche sulla porta 6667.")));
     parser.addOption(QCommandLineOption(
-        kNoTls, QStringLiteral("Connessione in chiaro, senza TLS: nick e chat viaggiano "
-                               "leggibili in rete.")));
+        kNoTls, Texts::tr("Connessione in chiaro, senza TLS: nick e chat viaggiano "
+                          "leggibili in rete.")));
 }
 
 IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettings& file,
@@ -67,8 +76,7 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
         if (usableHost(h)) {
             s.host = h.trimmed();
         } else {
-            note(error,
-                 QStringLiteral("Server non valido nel file delle impostazioni: \"%1\"").arg(h));
+            note(error, Texts::tr("Server non valido nel file delle impostazioni: \"%1\"").arg(h));
         }
     }
     if (file.contains(QStringLiteral("lobbyKey"))) {
@@ -77,7 +85,7 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
             s.lobbyKey = k;
         } else {
             note(error,
-                 QStringLiteral("Chiave della lobby non valida nel file delle impostazioni: \"%1\"")
+                 Texts::tr("Chiave della lobby non valida nel file delle impostazioni: \"%1\"")
                      .arg(k));
         }
     }
@@ -88,8 +96,7 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
         const QString p = file.value(QStringLiteral("port")).toString();
         port = toPort(p);
         if (!port)
-            note(error,
-                 QStringLiteral("Porta non valida nel file delle impostazioni: \"%1\"").arg(p));
+            note(error, Texts::tr("Porta non valida nel file delle impostazioni: \"%1\"").arg(p));
         // The plain-text port with nothing said about TLS, as files written for the plain
         // default of old have it.
         if (port == kPlainPort && !fileTls) s.tls = false;
@@ -101,7 +108,7 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
             s.host = h.trimmed();
             s.given.server = true;
         } else {
-            note(error, QStringLiteral("Server non valido: \"%1\"").arg(h));
+            note(error, Texts::tr("Server non valido: \"%1\"").arg(h));
         }
     }
     if (parser.isSet(kLobbyKey)) {
@@ -109,14 +116,14 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
         if (usableKey(k)) {
             s.lobbyKey = k;
         } else {
-            note(error, QStringLiteral("Chiave della lobby non valida: \"%1\"").arg(k));
+            note(error, Texts::tr("Chiave della lobby non valida: \"%1\"").arg(k));
         }
     }
     const bool tlsAsked = parser.isSet(kTls);
     const bool plainAsked = parser.isSet(kNoTls);
     s.given.tls = tlsAsked || plainAsked;
     if (tlsAsked && plainAsked) {
-        note(error, QStringLiteral("--tls e --no-tls insieme: vale --tls"));
+        note(error, Texts::tr("--tls e --no-tls insieme: vale --tls"));
         s.tls = true;
     } else if (tlsAsked) {
         s.tls = true;
@@ -134,7 +141,7 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
                 s.given.tls = true;
             }
         } else {
-            note(error, QStringLiteral("Porta non valida: \"%1\"").arg(p));
+            note(error, Texts::tr("Porta non valida: \"%1\"").arg(p));
         }
     }
     s.port = port.value_or(s.tls ? kTlsPort : kPlainPort);
@@ -144,18 +151,18 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
 QString IrcSettings::checkCommandLine(const QCommandLineParser& parser) {
     QString error;
     if (parser.isSet(kServer) && !usableHost(parser.value(kServer)))
-        note(&error, QStringLiteral("Server non valido: \"%1\" (serve un nome o un indirizzo, "
-                                    "senza spazi)")
+        note(&error, Texts::tr("Server non valido: \"%1\" (serve un nome o un indirizzo, "
+                               "senza spazi)")
                          .arg(parser.value(kServer)));
     if (parser.isSet(kPort) && !toPort(parser.value(kPort)))
-        note(&error, QStringLiteral("Porta non valida: \"%1\" (serve un numero da 1 a 65535)")
+        note(&error, Texts::tr("Porta non valida: \"%1\" (serve un numero da 1 a 65535)")
                          .arg(parser.value(kPort)));
     if (parser.isSet(kLobbyKey) && !usableKey(parser.value(kLobbyKey)))
-        note(&error, QStringLiteral("Chiave della lobby non valida: \"%1\" (non vuota, senza "
-                                    "spazi né virgole)")
+        note(&error, Texts::tr("Chiave della lobby non valida: \"%1\" (non vuota, senza "
+                               "spazi né virgole)")
                          .arg(parser.value(kLobbyKey)));
     if (parser.isSet(kTls) && parser.isSet(kNoTls))
-        note(&error, QStringLiteral("--tls e --no-tls non vanno insieme: scegline una"));
+        note(&error, Texts::tr("--tls e --no-tls non vanno insieme: scegline una"));
     return error;
 }
 

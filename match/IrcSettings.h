@@ -31,17 +31,19 @@ struct IrcSettings {
     };
     Given given;
 
-    // Adds --server, --port, --lobby-key, --tls and --no-tls to parser (shown by --help).
+    // Adds --server, --port, --lobby-key, --tls and --no-tls to parser (shown by --help), with
+    // their descriptions in the language of the translators installed.
     static void addOptions(QCommandLineParser& parser);
 
     // The settings from a parser that has processed the command line, over file, over the
     // defaults. A value that cannot be used (a port that is not 1..65535, an empty host or a
-    // key with a blank) is replaced by the next source's and described in *error.
+    // key with a blank) is replaced by the next source's and described in *error, in the
+    // language of the translators installed.
     static IrcSettings resolve(const QCommandLineParser& parser, const QSettings& file,
                                QString* error = nullptr);
-    // The command line's values that cannot be used, described in Italian, one a line; empty
-    // when every value given can be used (--tls with --no-tls cannot). The program refuses to
-    // start on any of them.
+    // The command line's values that cannot be used, described in the language of the
+    // translators installed, one a line; empty when every value given can be used (--tls
+    // with --no-tls cannot). The program refuses to start on any of them.
     static QString checkCommandLine(const QCommandLineParser& parser);
     // resolve() with the file of organisation "TarvoQuinzo4", application "tarvoquinzo4".
     static IrcSettings load(const QCommandLineParser& parser, QString* error = nullptr);

@@ -268,6 +268,113 @@
         <source>Questo programma è software libero: puoi ridistribuirlo e modificarlo secondo i termini della GNU General Public License pubblicata dalla Free Software Foundation, versione 3 della licenza o (a tua scelta) qualsiasi versione successiva. È distribuito nella speranza che sia utile, ma SENZA ALCUNA GARANZIA, nemmeno quella implicita di COMMERCIABILITÀ o di IDONEITÀ A UNO SCOPO PARTICOLARE. Il testo completo della licenza è su https://www.gnu.org/licenses/gpl-3.0.txt e, sui sistemi Debian, in /usr/share/common-licenses/GPL-3.</source>
         <translation>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. The full text of the licence is at https://www.gnu.org/licenses/gpl-3.0.txt and, on Debian systems, in /usr/share/common-licenses/GPL-3.</translation>
     </message>
+    <message>
+        <source>ripeti l&apos;ultima mossa annullata (contro il computer anche la sua risposta)</source>
+        <translation>redo the last move undone (against the computer, its reply too)</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::IrcClientNetwork</name>
+    <message>
+        <source>%1, accorciato dal server a %2, è già in uso</source>
+        <extracomment>%1 the nickname sent, %2 what the server made of it</extracomment>
+        <translation>%1, cut by the server to %2, is already in use</translation>
+    </message>
+    <message>
+        <source>%1 è già in uso</source>
+        <translation>%1 is already in use</translation>
+    </message>
+    <message>
+        <source>%1 è troppo lungo (al massimo %2 caratteri)</source>
+        <extracomment>%1 the nickname, %2 the server&apos;s longest</extracomment>
+        <translation>%1 is too long (%2 characters at most)</translation>
+    </message>
+    <message>
+        <source>%1 non è accettato, forse perché troppo lungo</source>
+        <translation>%1 is not accepted, perhaps because it is too long</translation>
+    </message>
+    <message>
+        <source>%1 non è accettato</source>
+        <translation>%1 is not accepted</translation>
+    </message>
+    <message>
+        <source>%1 è rifiutato</source>
+        <translation>%1 is refused</translation>
+    </message>
+    <message>
+        <source>il nick è già in uso, e anche il secondo</source>
+        <translation>the nickname is already in use, and so is the second one</translation>
+    </message>
+    <message>
+        <source>il server non accetta i nick provati: %1</source>
+        <extracomment>%1 what became of each nickname (&quot;Anna è già in uso&quot;), one after the other, each followed by &quot;; &quot; but the last</extracomment>
+        <translation>the server does not accept the nicknames tried: %1</translation>
+    </message>
+    <message>
+        <source>server sconosciuto</source>
+        <translation>unknown server</translation>
+    </message>
+    <message>
+        <source>connessione rifiutata</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>nessuna risposta da %1:%2 entro %3 s</source>
+        <extracomment>%1 the server, %2 its port, %3 the seconds waited</extracomment>
+        <translation>no answer from %1:%2 within %3 s</translation>
+    </message>
+    <message>
+        <source>nessuna risposta</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>rete non raggiungibile</source>
+        <translation>network unreachable</translation>
+    </message>
+    <message>
+        <source>connessione cifrata (TLS) non disponibile su questo sistema</source>
+        <translation>encrypted connections (TLS) are not available on this system</translation>
+    </message>
+    <message>
+        <source>connessione cifrata non riuscita</source>
+        <translation>the encrypted connection failed</translation>
+    </message>
+    <message>
+        <source>connessione cifrata non riuscita: il server non risponde in TLS su questa porta; per una connessione in chiaro, avvia il gioco con --no-tls</source>
+        <translation>the encrypted connection failed: the server does not answer in TLS on this port; for a plain-text connection, start the game with --no-tls</translation>
+    </message>
+    <message>
+        <source>errore di rete</source>
+        <translation>network error</translation>
+    </message>
+    <message>
+        <source>sei bandito da questo server</source>
+        <translation>you are banned from this server</translation>
+    </message>
+    <message>
+        <source>il server ha chiuso la connessione</source>
+        <translation>the server closed the connection</translation>
+    </message>
+    <message>
+        <source>il server non accetta il nick, che può avere al massimo %1 caratteri</source>
+        <translation>the server does not accept the nickname, which may be at most %1 characters long</translation>
+    </message>
+    <message>
+        <source>il server non accetta il nick</source>
+        <translation>the server does not accept the nickname</translation>
+    </message>
+    <message>
+        <source>la connessione si è interrotta</source>
+        <translation>the connection was interrupted</translation>
+    </message>
+    <message>
+        <source>il server non risponde più</source>
+        <translation>the server has stopped answering</translation>
+    </message>
+    <message>
+        <source>connessione chiusa</source>
+        <translation>connection closed</translation>
+    </message>
 </context>
 <context>
     <name>tq4::IrcPlay</name>
@@ -436,6 +543,88 @@
     <message>
         <source>(non consegnato sul canale della partita: %1)</source>
         <translation>(not delivered on the game channel: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::IrcSettings</name>
+    <message>
+        <source>Server IRC a cui connettersi (predefinito: irc.libera.chat).</source>
+        <translation>IRC server to connect to (default: irc.libera.chat).</translation>
+    </message>
+    <message>
+        <source>host</source>
+        <extracomment>the value&apos;s name in the help: --server &lt;host&gt;</extracomment>
+        <translation>host</translation>
+    </message>
+    <message>
+        <source>Porta del server IRC (predefinita: 6697, cifrata; 6667 con --no-tls). La porta 6667 senza --tls è in chiaro.</source>
+        <translation>Port of the IRC server (default: 6697, encrypted; 6667 with --no-tls). Port 6667 without --tls means plain text.</translation>
+    </message>
+    <message>
+        <source>porta</source>
+        <extracomment>the value&apos;s name in the help: --port &lt;porta&gt;</extracomment>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>Chiave del canale della lobby (predefinita: zd7).</source>
+        <translation>Key of the lobby channel (default: zd7).</translation>
+    </message>
+    <message>
+        <source>chiave</source>
+        <extracomment>the value&apos;s name in the help: --lobby-key &lt;chiave&gt;</extracomment>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>Connessione cifrata (TLS), con verifica del certificato del server (predefinita), anche sulla porta 6667.</source>
+        <translation>Encrypted connection (TLS), with the server’s certificate verified (the default), also on port 6667.</translation>
+    </message>
+    <message>
+        <source>Connessione in chiaro, senza TLS: nick e chat viaggiano leggibili in rete.</source>
+        <translation>Plain-text connection, without TLS: nicknames and chat travel over the network unencrypted.</translation>
+    </message>
+    <message>
+        <source>Server non valido nel file delle impostazioni: &quot;%1&quot;</source>
+        <translation>Invalid server in the settings file: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Chiave della lobby non valida nel file delle impostazioni: &quot;%1&quot;</source>
+        <translation>Invalid lobby key in the settings file: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Porta non valida nel file delle impostazioni: &quot;%1&quot;</source>
+        <translation>Invalid port in the settings file: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Server non valido: &quot;%1&quot;</source>
+        <translation>Invalid server: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Chiave della lobby non valida: &quot;%1&quot;</source>
+        <translation>Invalid lobby key: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--tls e --no-tls insieme: vale --tls</source>
+        <translation>--tls and --no-tls together: --tls applies</translation>
+    </message>
+    <message>
+        <source>Porta non valida: &quot;%1&quot;</source>
+        <translation>Invalid port: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Server non valido: &quot;%1&quot; (serve un nome o un indirizzo, senza spazi)</source>
+        <translation>Invalid server: &quot;%1&quot; (a name or an address without blanks is needed)</translation>
+    </message>
+    <message>
+        <source>Porta non valida: &quot;%1&quot; (serve un numero da 1 a 65535)</source>
+        <translation>Invalid port: &quot;%1&quot; (a number from 1 to 65535 is needed)</translation>
+    </message>
+    <message>
+        <source>Chiave della lobby non valida: &quot;%1&quot; (non vuota, senza spazi né virgole)</source>
+        <translation>Invalid lobby key: &quot;%1&quot; (not empty, without blanks or commas)</translation>
+    </message>
+    <message>
+        <source>--tls e --no-tls non vanno insieme: scegline una</source>
+        <translation>--tls and --no-tls do not go together: choose one</translation>
     </message>
 </context>
 <context>

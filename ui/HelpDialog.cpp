@@ -67,6 +67,8 @@ QString HelpDialog::rulesHtml() {
            key(QStringLiteral("<b>Ctrl+N</b>"), tr("nuova partita nello stesso modo")) +
            key(QStringLiteral("<b>Ctrl+Z</b>"),
                tr("annulla l'ultima mossa (contro il computer anche la sua risposta)")) +
+           key(QStringLiteral("<b>Ctrl+Shift+Z</b>, <b>Ctrl+Y</b>"),
+               tr("ripeti l'ultima mossa annullata (contro il computer anche la sua risposta)")) +
            key(QStringLiteral("<b>Ctrl+H</b>"),
                tr("suggerimento: lampeggia la casella dove giocare")) +
            key(QStringLiteral("<b>F1</b>"), tr("queste regole")) +

@@ -26,12 +26,18 @@ const QString LevelBox::settingsKey = QStringLiteral("computer/level");
 
 LevelBox::LevelBox(QWidget* cover, QWidget* parent) : QComboBox(parent), cover_(cover) {
     setObjectName(QStringLiteral("LevelBox"));
-    for (const char* name : shownNames) addItem(tr(name));
+    for (const ComputerLevel l : levels) addItem(shownName(l));
     setGeometry(385, 80, 110, 25);
     // The panel is a sibling drawn over the menu: its own show and hide decide.
     cover_->installEventFilter(this);
     stackUnder(cover_);
     setHidden(!cover_->isHidden());
+}
+
+QString LevelBox::shownName(ComputerLevel level) {
+    for (std::size_t i = 0; i < std::size(levels); ++i)
+        if (levels[i] == level) return tr(shownNames[i]);
+    return QString::fromUtf8(levelName(level));
 }
 
 ComputerLevel LevelBox::level() const {

@@ -24,7 +24,11 @@ public:
     // current one) and keeps every later choice there. file must outlive the box.
     void remember(SettingsFile& file);
 
-    static const QString settingsKey;  // "computer/level", the level's name as shown
+    // The level's name as the box shows it, in the language of the translators installed
+    // (levelName()'s is the Italian one the settings file keeps).
+    static QString shownName(ComputerLevel level);
+
+    static const QString settingsKey;  // "computer/level", the level's Italian name
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "Appearance.h"
+#include "LevelBox.h"
 #include "StatisticsStore.h"
 
 namespace tq4 {
@@ -99,7 +100,7 @@ void StatisticsBox::fill() {
     QStringList levels;
     std::vector<std::vector<int>> computer;
     for (ComputerLevel l : kLevels) {
-        levels << QString::fromUtf8(levelName(l));
+        levels << LevelBox::shownName(l);
         const Statistics::Games& g = s.computer(l);
         computer.push_back({g.won, g.lost, g.drawn});
     }

@@ -129,7 +129,9 @@ TEST(ExecutableTest, ABadValueInTheSettingsFileIsOnlyWarnedAbout) {
                               "\"abc\"\n"},
                          Case{"[General]\nlanguage=fr\n",
                               "tarvoquinzo4: Lingua non valida nel file delle impostazioni: "
-                              "\"fr\" (serve it o en)\n"}}) {
+                              "\"fr\" (serve it o en)\n"},
+                         Case{"[General]\nlanguage=en\nport=abc\n",
+                              "tarvoquinzo4: Invalid port in the settings file: \"abc\"\n"}}) {
         SCOPED_TRACE(c.contents);
         const SettingsFile file(c.contents);
         const QByteArray err = showAndClose({}, file.in(environment(true)));
@@ -191,6 +193,34 @@ TEST(ExecutableTest, TheCommandLineSpeaksTheLanguageChosen) {
          nullptr,
          "--lang <lingua>",
          "--lang <language>"},
+        {"the English options",
+         {"--lang", "en", "--help"},
+         nullptr,
+         nullptr,
+         nullptr,
+         "--port <port>",
+         "--port <porta>"},
+        {"the English options' descriptions",
+         {"--lang", "en", "--help"},
+         nullptr,
+         nullptr,
+         nullptr,
+         "IRC server to connect to",
+         "Server IRC"},
+        {"an Italian locale",
+         {"--help"},
+         nullptr,
+         "it_IT.UTF-8",
+         nullptr,
+         "Connessione in chiaro, senza TLS",
+         "Plain-text connection"},
+        {"the plain C locale",
+         {"--help"},
+         nullptr,
+         "C",
+         nullptr,
+         "--lobby-key <chiave>",
+         "--lobby-key <key>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,6 +250,12 @@ TEST(ExecutableTest, ErrorsSpeakTheLanguageChosen) {
         {{"--lang", "en", "partita"}, 2, "Unexpected argument: \"partita\"."},
         {{"--lang", "en", "--port"}, 2, "Missing value after '--port'."},
         {{"--lang", "en", "--colore"}, 2, "For the list of options: tarvoquinzo4 --help\n"},
+        {{"--lang", "en", "--port", "abc"},
+         2,
+         "tarvoquinzo4: Invalid port: \"abc\" (a number from 1 to 65535 is needed)\n"},
+        {{"--tls", "--no-tls", "--lang=en"},
+         2,
+         "tarvoquinzo4: --tls and --no-tls do not go together: choose one\n"},
         {{"--lang", "fr"}, 2, "tarvoquinzo4: Lingua non valida: \"fr\" (serve it o en)\n"},
         {{"--lang", ""}, 2, "Lingua non valida: \"\""},
         {{"--lang"}, 2, "Manca il valore dopo \"--lang\"."},

@@ -1,9 +1,12 @@
 // Playing from the keyboard, the keys of games at this PC, the menu's focus, and the turn
 // label's promise over many games.
 
+#include <QAction>
 #include <QApplication>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <set>
 
@@ -132,6 +135,22 @@ TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
     shortcut(Qt::Key_Q);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(disconnections, 1);
+}
+
+// The rules box names every key of the window's shortcuts, each of an action's keys, and
+// no shortcut that the window lacks.
+TEST_F(KeyboardTest, TheRulesListEveryShortcutOfTheWindow) {
+    const QString rules = QTextDocumentFragment::fromHtml(HelpDialog::rulesHtml()).toPlainText();
+    QSet<QString> keys;
+    for (const QAction* a : form.actions())
+        for (const QKeySequence& k : a->shortcuts()) keys.insert(k.toString());
+    EXPECT_GE(keys.size(), 8);
+    for (const QString& k : keys) EXPECT_TRUE(rules.contains(k)) << k.toStdString();
+    static const QRegularExpression shortcut(QStringLiteral(R"(Ctrl(\+\w+)+|\bF\d+\b|\bEsc\b)"));
+    for (auto named = shortcut.globalMatch(rules); named.hasNext();) {
+        const QString k = named.next().captured();
+        EXPECT_TRUE(keys.contains(k)) << k.toStdString();
+    }
 }
 
 // In an IRC match the keys of games at this PC do nothing.

@@ -11,9 +11,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "LevelBox.h"
+#include "QtPrinters.h"
 #include "SettingsFile.h"
 #include "StatisticsBox.h"
 #include "StatisticsStore.h"
+#include "Translations.h"
 
 namespace tq4::test {
 namespace {
@@ -153,6 +156,41 @@ TEST_F(StatisticsBoxTest, ResetsOnlyAfterYes) {
     EXPECT_TRUE(readTable(box->ircTable).rows.isEmpty());
     SettingsFile again(dir.filePath(QStringLiteral("tarvoquinzo4.conf")));
     EXPECT_TRUE(loadStatistics(again).isEmpty());
+}
+
+// The levels read as the level box names them, in either language: in English "Easy",
+// "Medium" and "Hard", though the file counts them under their Italian names.
+TEST(TranslatedStatisticsBox, NamesTheLevelsAsTheLevelBoxDoes) {
+    struct Case {
+        Language language;
+        QStringList levels;
+        const char* title;
+    };
+    const Case cases[] = {
+        {Language::Italian, {"Facile", "Medio", "Difficile"}, "Contro il computer"},
+        {Language::English, {"Easy", "Medium", "Hard"}, "Against the computer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levels.first().toStdString());
+        Translations installed(c.language);
+        installed.install();
+        QTemporaryDir dir;
+        SettingsFile file(dir.filePath(QStringLiteral("tarvoquinzo4.conf")));
+        StatisticsStore store(file);
+        store.addComputerGame(ComputerLevel::Medium, Result::Won);
+        QWidget parent;
+        auto* box = new StatisticsBox(store, &parent);
+        const TableRead computer = readTable(box->computerTable);
+        EXPECT_EQ(computer.name, QString::fromUtf8(c.title));
+        EXPECT_EQ(computer.rows, c.levels);
+        EXPECT_EQ(computer.cells[1], (QStringList{"1", "0", "0"}));
+
+        auto* cover = new QWidget(&parent);
+        cover->hide();
+        const LevelBox levels(cover, &parent);
+        for (int i = 0; i < levels.count(); ++i)
+            EXPECT_EQ(computer.rows.value(i), levels.itemText(i));
+    }
 }
 
 }  // namespace

@@ -27,7 +27,11 @@
 
 #include "Appearance.h"
 #include "HelpDialog.h"
+#include "IrcClient.h"
+#include "IrcClientNetwork.h"
+#include "IrcSettings.h"
 #include "LevelBox.h"
+#include "QtPrinters.h"
 #include "Startup.h"
 #include "TForm1.h"
 #include "TForm2.h"
@@ -255,16 +259,154 @@ TEST(QtTranslations, TheStandardButtonsSpeakTheLanguage) {
     }
 }
 
-// The command line's own texts: the description and --lang in the language installed.
+// The help of the program's options in the language installed, its lines joined.
+QString helpIn(Language language) {
+    Translations installed(language);
+    installed.install();
+    QCommandLineParser parser;
+    prepareCommandLine(parser);
+    return parser.helpText().simplified();
+}
+
+// The command line's own texts: the description, every option's and every value's name in
+// the language installed. In English each text of the translations that the Italian help
+// shows is there translated, and none stays Italian.
 TEST(TranslatedCommandLine, TheHelpSpeaksTheLanguage) {
+    const QString italian = helpIn(Language::Italian);
+    const QString english = helpIn(Language::English);
+    EXPECT_TRUE(english.contains(QStringLiteral("Four in a row on a 10 x 10 board")))
+        << qPrintable(english);
+    EXPECT_TRUE(english.contains(QStringLiteral("--lang <language>"))) << qPrintable(english);
+    int seen = 0;
+    for (const Message& m : englishMessages()) {
+        // A value's name stands in angle brackets, where it is not a word of another text.
+        const bool valueName = !m.source.contains(u' ');
+        const auto shown = [valueName](const QString& text) {
+            return valueName ? u'<' + text + u'>' : text.simplified();
+        };
+        if (m.source == m.translation || !italian.contains(shown(m.source))) continue;
+        SCOPED_TRACE(m.source.toStdString());
+        ++seen;
+        EXPECT_TRUE(english.contains(shown(m.translation))) << qPrintable(english);
+        EXPECT_FALSE(english.contains(shown(m.source))) << qPrintable(english);
+    }
+    EXPECT_GE(seen, 8) << "the descriptions of --server, --port, --lobby-key, --tls, --no-tls, "
+                          "--lang and the values' names";
+}
+
+// The reasons why connecting failed or a connection was lost, shown in the IRC panel's
+// log and in a box after "Could not connect: " or "Connection lost: ", in English: each
+// text of the reasons once, with the server's or the system's words after it untranslated.
+TEST(TranslatedConnectionTexts, TellTheReasonInEnglish) {
+    using E = irc::ConnectError;
+    using irc::LossReason;
+    using irc::NicknameRefusal;
+    irc::ConnectionSettings s;
+    s.host = QStringLiteral("irc.test");
+    s.port = 6697;
+    s.connectTimeoutMs = 2500;
+    const auto failure = [&s](E kind, const char* detail = "", int refusal = 0, int nickLength = 0,
+                              const QList<NicknameRefusal>& nicks = {}) {
+        return [=, &s] {
+            return connect_failure_text(kind, QString::fromUtf8(detail), s, refusal, nickLength,
+                                        nicks);
+        };
+    };
+    const auto lost = [](LossReason reason, const char* detail = "") {
+        return [=] { return connection_lost_text(reason, QString::fromUtf8(detail)); };
+    };
+    struct Case {
+        const char* name;
+        std::function<QString()> text;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"unknown host", failure(E::HostNotFound, "Host not found"),
+         "unknown server (Host not found)"},
+        {"refused", failure(E::Refused), "connection refused"},
+        {"no answer", failure(E::TimedOut, "Socket operation timed out"),
+         "no answer (Socket operation timed out)"},
+        {"the time limit", failure(E::TimedOut), "no answer from irc.test:6697 within 2.5 s"},
+        {"unreachable", failure(E::NetworkUnreachable), "network unreachable"},
+        {"no TLS here", failure(E::TlsUnavailable),
+         "encrypted connections (TLS) are not available on this system"},
+        {"TLS failed", failure(E::Tls), "the encrypted connection failed"},
+        {"no TLS there", failure(E::TlsNotSpoken),
+         "the encrypted connection failed: the server does not answer in TLS on this port; for "
+         "a plain-text connection, start the game with --no-tls"},
+        {"network", failure(E::Network), "network error"},
+        {"banned", failure(E::ServerClosed, "", 465), "you are banned from this server"},
+        {"closed in the welcome", failure(E::ServerClosed), "the server closed the connection"},
+        {"both taken, no list", failure(E::NicknameRefused, "", 433),
+         "the nickname is already in use, and so is the second one"},
+        {"too long for a known length", failure(E::NicknameRefused, "", 432, 9),
+         "the server does not accept the nickname, which may be at most 9 characters long"},
+        {"refused, no list", failure(E::NicknameRefused, "", 432),
+         "the server does not accept the nickname"},
+        {"both taken",
+         failure(E::NicknameRefused, "", 433, 0,
+                 {{433, "Anna", "Anna"}, {433, "Anna_2", "Anna_2"}}),
+         "the nickname is already in use, and so is the second one"},
+        {"each nickname's fate",
+         failure(E::NicknameRefused, "Erroneous Nickname", 432, 9,
+                 {{433, "Giocatore_lungo", "Giocator"},
+                  {433, "Anna", "Anna"},
+                  {432, "Annamaria12", "Annamaria12"},
+                  {432, "9Anna", "9Anna"},
+                  {431, "Anna_2", ""}}),
+         "the server does not accept the nicknames tried: Giocatore_lungo, cut by the server to "
+         "Giocator, is already in use; Anna is already in use; Annamaria12 is too long (9 "
+         "characters at most); 9Anna is not accepted; Anna_2 is refused (Erroneous Nickname)"},
+        {"perhaps too long",
+         failure(E::NicknameRefused, "", 432, 0,
+                 {{432, "Annamaria12", "Annamaria12"}, {432, "Annamar_2", "Annamar_2"}}),
+         "the server does not accept the nicknames tried: Annamaria12 is not accepted, perhaps "
+         "because it is too long; Annamar_2 is not accepted"},
+        {"lost: closed", lost(LossReason::ServerClosed, "Killed"),
+         "the server closed the connection (Killed)"},
+        {"lost: broken", lost(LossReason::Broken, "Connection reset"),
+         "the connection was interrupted (Connection reset)"},
+        {"lost: no pong", lost(LossReason::NoPong), "the server has stopped answering"},
+    };
+    Translations english(Language::English);
+    english.install();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.text(), QString::fromUtf8(c.english));
+    }
+}
+
+// The command line's values that cannot be used, which stop the program, and the settings
+// file's, which it warns about, in English.
+TEST(TranslatedCommandLine, UnusableValuesAreToldInEnglish) {
     Translations english(Language::English);
     english.install();
     QCommandLineParser parser;
-    prepareCommandLine(parser);
-    const QString help = parser.helpText();
-    EXPECT_TRUE(help.contains(QStringLiteral("Four in a row on a 10 x 10 board")))
-        << qPrintable(help);
-    EXPECT_TRUE(help.contains(QStringLiteral("--lang <language>"))) << qPrintable(help);
+    IrcSettings::addOptions(parser);
+    ASSERT_TRUE(parser.parse(
+        {"tarvoquinzo4", "--server=a b", "--port=0", "--lobby-key=a,b", "--tls", "--no-tls"}));
+    EXPECT_EQ(
+        IrcSettings::checkCommandLine(parser),
+        QStringLiteral("Invalid server: \"a b\" (a name or an address without blanks is needed)\n"
+                       "Invalid port: \"0\" (a number from 1 to 65535 is needed)\n"
+                       "Invalid lobby key: \"a,b\" (not empty, without blanks or commas)\n"
+                       "--tls and --no-tls do not go together: choose one"));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QSettings file(dir.filePath(QStringLiteral("tarvoquinzo4.conf")), QSettings::IniFormat);
+    file.setValue(QStringLiteral("server"), QStringLiteral(" "));
+    file.setValue(QStringLiteral("lobbyKey"), QStringLiteral("a b"));
+    file.setValue(QStringLiteral("port"), QStringLiteral("abc"));
+    QString error;
+    IrcSettings::resolve(parser, file, &error);
+    EXPECT_EQ(error, QStringLiteral("Invalid server in the settings file: \" \"\n"
+                                    "Invalid lobby key in the settings file: \"a b\"\n"
+                                    "Invalid port in the settings file: \"abc\"\n"
+                                    "Invalid server: \"a b\"\n"
+                                    "Invalid lobby key: \"a,b\"\n"
+                                    "--tls and --no-tls together: --tls applies\n"
+                                    "Invalid port: \"0\""));
 }
 
 // Before any application object exists, Translations still words the lines written then.

@@ -17,12 +17,12 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(tq4::IrcClientNetwork)
 };
 
-QString with_detail(const QString& reason, const QString& detail) {
+QString withDetail(const QString& reason, const QString& detail) {
     return detail.isEmpty() ? reason : reason + QStringLiteral(" (") + detail + QStringLiteral(")");
 }
 
 // What became of one refused nickname, in the player's words.
-QString refused_nickname(const irc::NicknameRefusal& r, int nickLength) {
+QString refusedNickname(const irc::NicknameRefusal& r, int nickLength) {
     const bool cut = !r.named.isEmpty() && r.named.size() < r.sent.size();
     switch (r.code) {
         case 433:
@@ -45,14 +45,14 @@ QString refused_nickname(const irc::NicknameRefusal& r, int nickLength) {
 }
 
 // The nicknames refused, one after the other. Every one taken, none cut: the words of old.
-QString refused_nicknames(const QList<irc::NicknameRefusal>& nicknames, int nickLength) {
+QString refusedNicknames(const QList<irc::NicknameRefusal>& nicknames, int nickLength) {
     const bool allTaken = std::all_of(nicknames.cbegin(), nicknames.cend(), [](const auto& r) {
         return r.code == 433 && (r.named.isEmpty() || r.named.size() >= r.sent.size());
     });
     if (allTaken && nicknames.size() > 1)
         return Texts::tr("il nick è già in uso, e anche il secondo");
     QStringList parts;
-    for (const irc::NicknameRefusal& r : nicknames) parts << refused_nickname(r, nickLength);
+    for (const irc::NicknameRefusal& r : nicknames) parts << refusedNickname(r, nickLength);
     //: %1 what became of each nickname ("Anna è già in uso"), one after the other, each
     //: followed by "; " but the last
     return Texts::tr("il server non accetta i nick provati: %1")
@@ -61,9 +61,9 @@ QString refused_nicknames(const QList<irc::NicknameRefusal>& nicknames, int nick
 
 }  // namespace
 
-QString connect_failure_text(irc::ConnectError kind, const QString& detail,
-                             const irc::ConnectionSettings& settings, int refusal, int nickLength,
-                             const QList<irc::NicknameRefusal>& nicknames) {
+QString connectFailureText(irc::ConnectError kind, const QString& detail,
+                           const irc::ConnectionSettings& settings, int refusal, int nickLength,
+                           const QList<irc::NicknameRefusal>& nicknames) {
     using E = irc::ConnectError;
     QString reason;
     switch (kind) {
@@ -105,7 +105,7 @@ QString connect_failure_text(irc::ConnectError kind, const QString& detail,
             break;
         case E::NicknameRefused:
             if (!nicknames.isEmpty())
-                reason = refused_nicknames(nicknames, nickLength);
+                reason = refusedNicknames(nicknames, nickLength);
             else if (refusal == 433)
                 reason = Texts::tr("il nick è già in uso, e anche il secondo");
             else if (nickLength > 0)
@@ -116,19 +116,19 @@ QString connect_failure_text(irc::ConnectError kind, const QString& detail,
                 reason = Texts::tr("il server non accetta il nick");
             break;
     }
-    return with_detail(reason, detail);
+    return withDetail(reason, detail);
 }
 
-QString connection_lost_text(irc::LossReason reason, const QString& detail) {
+QString connectionLostText(irc::LossReason reason, const QString& detail) {
     switch (reason) {
         case irc::LossReason::ServerClosed:
-            return with_detail(Texts::tr("il server ha chiuso la connessione"), detail);
+            return withDetail(Texts::tr("il server ha chiuso la connessione"), detail);
         case irc::LossReason::Broken:
-            return with_detail(Texts::tr("la connessione si è interrotta"), detail);
+            return withDetail(Texts::tr("la connessione si è interrotta"), detail);
         case irc::LossReason::NoPong:
             return Texts::tr("il server non risponde più");
     }
-    return with_detail(Texts::tr("connessione chiusa"), detail);
+    return withDetail(Texts::tr("connessione chiusa"), detail);
 }
 
 IrcClientNetwork::IrcClientNetwork(irc::IrcClient& client) : client_(client) {
@@ -159,13 +159,13 @@ IrcClientNetwork::IrcClientNetwork(irc::IrcClient& client) : client_(client) {
     connect(&client_, &C::disconnected, this, to([](Listener& l) { l.disconnected(); }));
     connect(&client_, &C::connectFailed, this,
             to([this](Listener& l, irc::ConnectError kind, const QString& detail) {
-                l.connectFailed(connect_failure_text(kind, detail, client_.settings(),
-                                                     registrationRefusal_, client_.nickLength(),
-                                                     client_.nicknameRefusals()));
+                l.connectFailed(connectFailureText(kind, detail, client_.settings(),
+                                                   registrationRefusal_, client_.nickLength(),
+                                                   client_.nicknameRefusals()));
             }));
     connect(&client_, &C::connectionLost, this,
             to([](Listener& l, irc::LossReason reason, const QString& detail) {
-                l.connectionLost(connection_lost_text(reason, detail));
+                l.connectionLost(connectionLostText(reason, detail));
             }));
     // A refusal during the registration words the failure that follows it; afterwards each
     // one is the listener's.

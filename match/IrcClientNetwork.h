@@ -20,13 +20,13 @@ struct NicknameRefusal;
 // 433, 465, ...; 0 for none), and nickLength the server's NICKLEN when known (0 otherwise).
 // nicknames, when given, are the nicknames the server refused, in order: the text then says
 // what became of each, so that a nickname refused for its length is never said to be in use.
-QString connect_failure_text(irc::ConnectError kind, const QString& detail,
-                             const irc::ConnectionSettings& settings, int refusal = 0,
-                             int nickLength = 0, const QList<irc::NicknameRefusal>& nicknames = {});
+QString connectFailureText(irc::ConnectError kind, const QString& detail,
+                           const irc::ConnectionSettings& settings, int refusal = 0,
+                           int nickLength = 0, const QList<irc::NicknameRefusal>& nicknames = {});
 
 // The text after "Connessione persa: " when a ready connection ended, in the language of the
 // translators installed.
-QString connection_lost_text(irc::LossReason reason, const QString& detail);
+QString connectionLostText(irc::LossReason reason, const QString& detail);
 
 // The game's network over the IRC client: the game's identity on the server (user name,
 // real name, CTCP answers), its second nickname, and the client's events handed on.

@@ -25,7 +25,7 @@ std::optional<Language> fromLanguageCode(const QString& code) {
 
 }  // namespace
 
-const QString LanguageChoice::settingsKey = QStringLiteral("language");
+const QString LanguageChoice::kSettingsKey = QStringLiteral("language");
 
 LanguageChoice::LanguageChoice(const QString& option, const QString& setting,
                                const QProcessEnvironment& environment) {

@@ -35,7 +35,7 @@ public:
     // "en" with any territory, code set or modifier ("en_GB.UTF-8"), Italian any other.
     static Language fromEnvironment(const QProcessEnvironment& environment);
 
-    static const QString settingsKey;  // "language"
+    static const QString kSettingsKey;  // "language"
 
 private:
     Language language_ = Language::Italian;

@@ -8,25 +8,25 @@ namespace tq4 {
 
 namespace {
 
-constexpr ComputerLevel levels[] = {ComputerLevel::Easy, ComputerLevel::Medium,
-                                    ComputerLevel::Hard};
+constexpr ComputerLevel kLevels[] = {ComputerLevel::Easy, ComputerLevel::Medium,
+                                     ComputerLevel::Hard};
 
-// The names the box shows, in the order of levels: levelName()'s, which the settings file
+// The names the box shows, in the order of kLevels: levelName()'s, which the settings file
 // keeps whatever the language, marked here for the translations.
-const char* const shownNames[] = {
+const char* const kShownNames[] = {
     QT_TRANSLATE_NOOP("tq4::LevelBox", "Facile"),
     QT_TRANSLATE_NOOP("tq4::LevelBox", "Medio"),
     QT_TRANSLATE_NOOP("tq4::LevelBox", "Difficile"),
 };
-static_assert(std::size(shownNames) == std::size(levels));
+static_assert(std::size(kShownNames) == std::size(kLevels));
 
 }  // namespace
 
-const QString LevelBox::settingsKey = QStringLiteral("computer/level");
+const QString LevelBox::kSettingsKey = QStringLiteral("computer/level");
 
 LevelBox::LevelBox(QWidget* cover, QWidget* parent) : QComboBox(parent), cover_(cover) {
     setObjectName(QStringLiteral("LevelBox"));
-    for (const ComputerLevel l : levels) addItem(shownName(l));
+    for (const ComputerLevel l : kLevels) addItem(shownName(l));
     setGeometry(385, 80, 110, 25);
     // The panel is a sibling drawn over the menu: its own show and hide decide.
     cover_->installEventFilter(this);
@@ -35,28 +35,28 @@ LevelBox::LevelBox(QWidget* cover, QWidget* parent) : QComboBox(parent), cover_(
 }
 
 QString LevelBox::shownName(ComputerLevel level) {
-    for (std::size_t i = 0; i < std::size(levels); ++i)
-        if (levels[i] == level) return tr(shownNames[i]);
+    for (std::size_t i = 0; i < std::size(kLevels); ++i)
+        if (kLevels[i] == level) return tr(kShownNames[i]);
     return QString::fromUtf8(levelName(level));
 }
 
 ComputerLevel LevelBox::level() const {
     const int i = currentIndex();
-    return i >= 0 && i < int(std::size(levels)) ? levels[i] : ComputerLevel::Easy;
+    return i >= 0 && i < int(std::size(kLevels)) ? kLevels[i] : ComputerLevel::Easy;
 }
 
 void LevelBox::setLevel(ComputerLevel level) {
-    for (int i = 0; i < int(std::size(levels)); ++i)
-        if (levels[i] == level) setCurrentIndex(i);
+    for (int i = 0; i < int(std::size(kLevels)); ++i)
+        if (kLevels[i] == level) setCurrentIndex(i);
 }
 
 void LevelBox::remember(SettingsFile& file) {
-    const QByteArray saved = file.read().value(settingsKey).toString().toUtf8();
+    const QByteArray saved = file.read().value(kSettingsKey).toString().toUtf8();
     if (const auto l = levelFromName(std::string_view(saved.constData(), saved.size())))
         setLevel(*l);
     connect(this, &QComboBox::currentIndexChanged, this, [this, &file] {
         file.write([this](QSettings& s) {
-            s.setValue(settingsKey, QString::fromUtf8(levelName(level())));
+            s.setValue(kSettingsKey, QString::fromUtf8(levelName(level())));
         });
     });
 }

@@ -28,7 +28,7 @@ public:
     // (levelName()'s is the Italian one the settings file keeps).
     static QString shownName(ComputerLevel level);
 
-    static const QString settingsKey;  // "computer/level", the level's Italian name
+    static const QString kSettingsKey;  // "computer/level", the level's Italian name
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

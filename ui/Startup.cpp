@@ -164,7 +164,7 @@ std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc, Lan
     }
     const QSettings file(QSettings::NativeFormat, QSettings::UserScope,
                          QStringLiteral("TarvoQuinzo4"), QStringLiteral("tarvoquinzo4"));
-    const QString setting = file.value(LanguageChoice::settingsKey).toString();
+    const QString setting = file.value(LanguageChoice::kSettingsKey).toString();
     const LanguageChoice choice(option, setting, QProcessEnvironment::systemEnvironment());
     *language = choice.language();
     Translations translations(choice.language());

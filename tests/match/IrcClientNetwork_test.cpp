@@ -62,9 +62,9 @@ class NicknamesText : public ::testing::TestWithParam<NicknamesCase> {};
 
 TEST_P(NicknamesText, SaysWhatBecameOfEach) {
     const NicknamesCase& c = GetParam();
-    EXPECT_EQ(connect_failure_text(irc::ConnectError::NicknameRefused, QString::fromUtf8(c.detail),
-                                   irc::ConnectionSettings(), c.refused.last().code, c.nickLength,
-                                   c.refused),
+    EXPECT_EQ(connectFailureText(irc::ConnectError::NicknameRefused, QString::fromUtf8(c.detail),
+                                 irc::ConnectionSettings(), c.refused.last().code, c.nickLength,
+                                 c.refused),
               QString::fromUtf8(c.text));
 }
 
@@ -74,12 +74,12 @@ INSTANTIATE_TEST_SUITE_P(Table, NicknamesText, ::testing::ValuesIn(nicknamesCase
 // TLS to a port that does not speak it: the player is told, and how to connect in the clear.
 TEST(TlsText, APortWithoutTlsIsToldWithTheWayOut) {
     const irc::ConnectionSettings s;
-    EXPECT_EQ(connect_failure_text(irc::ConnectError::TlsNotSpoken, QString(), s),
+    EXPECT_EQ(connectFailureText(irc::ConnectError::TlsNotSpoken, QString(), s),
               QStringLiteral("connessione cifrata non riuscita: il server non risponde in TLS su "
                              "questa porta; per una connessione in chiaro, avvia il gioco con "
                              "--no-tls"));
-    EXPECT_EQ(connect_failure_text(irc::ConnectError::TlsNotSpoken,
-                                   QStringLiteral("wrong version number"), s),
+    EXPECT_EQ(connectFailureText(irc::ConnectError::TlsNotSpoken,
+                                 QStringLiteral("wrong version number"), s),
               QStringLiteral("connessione cifrata non riuscita: il server non risponde in TLS su "
                              "questa porta; per una connessione in chiaro, avvia il gioco con "
                              "--no-tls (wrong version number)"));

@@ -812,16 +812,16 @@ TEST_P(ConnectFailureText, InThePlayersWords) {
     s.port = 6697;
     s.connectTimeoutMs = 2500;
     const FailureCase& c = GetParam();
-    EXPECT_EQ(connect_failure_text(c.kind, QString::fromUtf8(c.detail), s, c.refusal, c.nickLength),
+    EXPECT_EQ(connectFailureText(c.kind, QString::fromUtf8(c.detail), s, c.refusal, c.nickLength),
               QString::fromUtf8(c.text));
 }
 
 TEST(ConnectionLostText, InThePlayersWords) {
-    EXPECT_EQ(connection_lost_text(irc::LossReason::ServerClosed, QStringLiteral("Killed")),
+    EXPECT_EQ(connectionLostText(irc::LossReason::ServerClosed, QStringLiteral("Killed")),
               QStringLiteral("il server ha chiuso la connessione (Killed)"));
-    EXPECT_EQ(connection_lost_text(irc::LossReason::Broken, QStringLiteral("Connection reset")),
+    EXPECT_EQ(connectionLostText(irc::LossReason::Broken, QStringLiteral("Connection reset")),
               QStringLiteral("la connessione si è interrotta (Connection reset)"));
-    EXPECT_EQ(connection_lost_text(irc::LossReason::NoPong, QString()),
+    EXPECT_EQ(connectionLostText(irc::LossReason::NoPong, QString()),
               QStringLiteral("il server non risponde più"));
 }
 

@@ -101,7 +101,7 @@ struct Window {
     std::function<std::unique_ptr<QWidget>()> make;
 };
 
-const Window windows[] = {
+const Window kWindows[] = {
     {"the chat window", [] { return std::make_unique<TForm2>(); }},
     {"the level box",
      [] {
@@ -174,7 +174,7 @@ TEST_F(TranslationsTest, EveryShownTextComesFromTheTranslations) {
         installed.install();
         ASSERT_TRUE(installed.complete());
         const ShownTexts& allowed = language == Language::English ? translations : sources;
-        for (const Window& w : windows) {
+        for (const Window& w : kWindows) {
             SCOPED_TRACE(std::string(w.name) +
                          (language == Language::English ? " in English" : " in Italian"));
             const std::unique_ptr<QWidget> window = w.make();
@@ -224,7 +224,8 @@ TEST(TranslatedLevelBox, ShowsTheLanguagesNamesAndKeepsTheItalianOnes) {
     EXPECT_EQ(box->itemText(2), QStringLiteral("Hard"));
     EXPECT_LE(box->sizeHint().width(), 110) << "the longest name fits the menu's box";
     box->setCurrentIndex(2);
-    EXPECT_EQ(settings.read().value(LevelBox::settingsKey).toString(), QStringLiteral("Difficile"));
+    EXPECT_EQ(settings.read().value(LevelBox::kSettingsKey).toString(),
+              QStringLiteral("Difficile"));
     EXPECT_EQ(box->level(), ComputerLevel::Hard);
 }
 
@@ -308,12 +309,12 @@ TEST(TranslatedConnectionTexts, TellTheReasonInEnglish) {
     const auto failure = [&s](E kind, const char* detail = "", int refusal = 0, int nickLength = 0,
                               const QList<NicknameRefusal>& nicks = {}) {
         return [=, &s] {
-            return connect_failure_text(kind, QString::fromUtf8(detail), s, refusal, nickLength,
-                                        nicks);
+            return connectFailureText(kind, QString::fromUtf8(detail), s, refusal, nickLength,
+                                      nicks);
         };
     };
     const auto lost = [](LossReason reason, const char* detail = "") {
-        return [=] { return connection_lost_text(reason, QString::fromUtf8(detail)); };
+        return [=] { return connectionLostText(reason, QString::fromUtf8(detail)); };
     };
     struct Case {
         const char* name;

@@ -9,6 +9,7 @@
 // the menu and the IRC panel at both sizes.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     tq4::test::RecordingWorld world;
     tq4::RandomSource random{7};
     tq4::TForm1 form(random, tq4::TForm1::Substitutes{&world, &world});
+    // As the program shows it by default: the sounds on (the window alone plays none).
+    form.soundButton->setChecked(true);
     form.show();
     form.activateWindow();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();

@@ -15,7 +15,10 @@
 //                                     ; to watch, sent just before game-channel
 //   state        = "Stato" SP count SP last ; where this side's match stands, sent to the
 //                                     ; opponent when the match resumes after he or this side
-//                                     ; was away (a netsplit, a lost connection)
+//                                     ; was away (a netsplit, a lost connection) or after a
+//                                     ; server dropped a message to him; also on the game
+//                                     ; channel, for the spectators, when a resumed side made
+//                                     ; the last move (last is then that move)
 //   count        = 1*5DIGIT         ; moves applied in the match so far, every game counted,
 //                                     ; without leading zeros
 //   last         = DIGIT / "-"      ; the column of the last of them; "-" before the first

@@ -27,13 +27,13 @@ HelpDialog::HelpDialog(const QString& title, const QString& html, QWidget* paren
 }
 
 QString HelpDialog::rulesHtml() {
-    const auto heading = [](const QString& text) {
-        return QStringLiteral("<h3>%1</h3>").arg(text);
+    const auto heading = [](const QString& words) {
+        return QStringLiteral("<h3>%1</h3>").arg(words);
     };
-    const auto paragraph = [](const QString& text) {
-        return QStringLiteral("<p>%1</p>").arg(text);
+    const auto paragraph = [](const QString& words) {
+        return QStringLiteral("<p>%1</p>").arg(words);
     };
-    const auto item = [](const QString& text) { return QStringLiteral("<li>%1</li>").arg(text); };
+    const auto item = [](const QString& words) { return QStringLiteral("<li>%1</li>").arg(words); };
     // A key (its names in bold) and what it does.
     const auto key = [](const QString& keys, const QString& what) {
         return QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(keys, what);

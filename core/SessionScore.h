@@ -6,7 +6,8 @@
 
 namespace tq4 {
 
-// The games won by each side and the draws since the mode or the opponent last changed.
+// The games won by each side and the draws since the mode, the computer's level or the
+// opponent last changed.
 // The two sides are named as the foot strip shows them: "Rosso" and "Giallo" at one PC,
 // "Tu" and "Computer" against the computer, "Tu" and the opponent's nickname in a match.
 class SessionScore {

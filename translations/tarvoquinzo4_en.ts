@@ -157,10 +157,6 @@
         <translation>If the board fills up without a line of four, the game is a draw (“Draw”): the next one is opened by the side that did not open this one.</translation>
     </message>
     <message>
-        <source>In fondo alla finestra: di chi è il turno, contro il computer il tuo colore, e il punteggio della sessione, che riparte da zero quando cambi modo di gioco o avversario.</source>
-        <translation>At the foot of the window: whose turn it is, your colour against the computer, and the score of the session, which starts again from zero when you change the way of playing or the opponent.</translation>
-    </message>
-    <message>
         <source>I modi di gioco</source>
         <translation>The ways to play</translation>
     </message>
@@ -271,6 +267,10 @@
     <message>
         <source>ripeti l&apos;ultima mossa annullata (contro il computer anche la sua risposta)</source>
         <translation>redo the last move undone (against the computer, its reply too)</translation>
+    </message>
+    <message>
+        <source>In fondo alla finestra: di chi è il turno, contro il computer il tuo colore, e il punteggio della sessione, che riparte da zero quando cambi modo di gioco, livello o avversario.</source>
+        <translation>At the foot of the window: whose turn it is, your colour against the computer, and the score of the session, which starts again from zero when you change the way of playing, the level or the opponent.</translation>
     </message>
 </context>
 <context>

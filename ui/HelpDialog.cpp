@@ -49,7 +49,7 @@ QString HelpDialog::rulesHtml() {
                         "pari («Pareggio»): la prossima la apre chi non ha aperto questa.")) +
            paragraph(tr("In fondo alla finestra: di chi è il turno, contro il computer il tuo "
                         "colore, e il punteggio della sessione, che riparte da zero quando "
-                        "cambi modo di gioco o avversario.")) +
+                        "cambi modo di gioco, livello o avversario.")) +
            heading(tr("I modi di gioco")) + QStringLiteral("<ul>") +
            item(tr("<b>Sfida il computer</b>: tu apri la prima partita con il rosso; dopo una "
                    "vittoria apre chi ha perso, con il giallo.")) +

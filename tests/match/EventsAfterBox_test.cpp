@@ -1,5 +1,5 @@
-// What arrives while a real modal box is open is handled as soon as the box is closed, in
-// arrival order, with the program's own QtWaiter and QMessageBox over a real server.
+// What arrives while a real window-modal box is open is handled as soon as the box is closed,
+// in arrival order, with the program's own boxes and frame timer over a real server.
 
 #include <QApplication>
 #include <QMessageBox>

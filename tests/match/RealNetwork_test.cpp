@@ -300,12 +300,14 @@ TEST(FloodControl, AMoveTheServerDropsInPrivateCountsOnceFromTheGameChannel) {
     ASSERT_TRUE(flood());
     ASSERT_TRUE(play(b, a, 1));
     EXPECT_EQ(dropped, 1) << "the server dropped his move in private";
+    EXPECT_EQ(statesToAnna, 0) << "his move counted from the game channel, before any state";
     EXPECT_TRUE(b.p().Form1.Memo2->toPlainText().contains(
         QStringLiteral("Il server non ha consegnato un messaggio a Anna (")));
     ASSERT_TRUE(play(a, b, 2));
 
     ASSERT_TRUE(flood());
     ASSERT_TRUE(play(b, a, 3));
+    EXPECT_EQ(statesToAnna, 0) << "his move counted from the game channel, before any state";
     // Anna waits: Bruno's side tells her its state, again while the server still drops.
     ASSERT_TRUE(waitUntil([&] { return statesToAnna >= 1; }, 8000));
     EXPECT_EQ(a.game().griglia, swapColours(b.game().griglia));

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "Player.h"
@@ -40,27 +41,36 @@ int columnOf(int guard, bool anna) {
     return byParity[anna ? 1 : 0][static_cast<std::size_t>(guard % 5)];
 }
 
-void BM_MoveDuringAFlood(benchmark::State& state) {
-    const auto kind = static_cast<IrcServerProcess::Kind>(state.range(0));
+// The server with the limits Debian ships; none, and the benchmark skipped, where it is
+// missing or does not start.
+std::unique_ptr<IrcServerProcess> startWithDebianLimits(benchmark::State& state,
+                                                        IrcServerProcess::Kind kind) {
     if (!IrcServerProcess::available(kind)) {
         state.SkipWithError("server not installed");
-        return;
+        return nullptr;
     }
     IrcServerProcess::Options options;
     options.debianLimits = true;
     auto server = IrcServerProcess::start(kind, options);
-    if (!server) {
-        state.SkipWithError("server did not start");
-        return;
-    }
+    if (!server) state.SkipWithError("server did not start");
+    return server;
+}
+
+// A test player paces his lines as the client does by default, not as fast as the tests go.
+void withDefaultPacing(Player& player) {
+    irc::ConnectionSettings c = player.p().client.settings();
+    c.floodBurst = irc::ConnectionSettings().floodBurst;
+    c.floodIntervalMs = irc::ConnectionSettings().floodIntervalMs;
+    player.p().client.setSettings(c);
+}
+
+void BM_MoveDuringAFlood(benchmark::State& state) {
+    const auto kind = static_cast<IrcServerProcess::Kind>(state.range(0));
+    auto server = startWithDebianLimits(state, kind);
+    if (!server) return;
     Player a(server->port(), QStringLiteral("Anna"), 1),
         b(server->port(), QStringLiteral("Bruno"), 2);
-    for (Player* g : {&a, &b}) {
-        irc::ConnectionSettings c = g->p().client.settings();
-        c.floodBurst = irc::ConnectionSettings().floodBurst;
-        c.floodIntervalMs = irc::ConnectionSettings().floodIntervalMs;
-        g->p().client.setSettings(c);
-    }
+    for (Player* g : {&a, &b}) withDefaultPacing(*g);
     qint64 fakeNow = 0;
     a.p().irc.stopwatch = [&] { return fakeNow; };
 
@@ -150,25 +160,11 @@ void BM_MoveDuringACtcpFlood(benchmark::State& state) {
     const int crowdSize = int(state.range(1));
     const bool stream = crowdSize == 1;
     const bool budget = state.range(2) != 0;
-    if (!IrcServerProcess::available(kind)) {
-        state.SkipWithError("server not installed");
-        return;
-    }
-    IrcServerProcess::Options options;
-    options.debianLimits = true;
-    auto server = IrcServerProcess::start(kind, options);
-    if (!server) {
-        state.SkipWithError("server did not start");
-        return;
-    }
+    auto server = startWithDebianLimits(state, kind);
+    if (!server) return;
     Player a(server->port(), QStringLiteral("Anna"), 1),
         b(server->port(), QStringLiteral("Bruno"), 2);
-    for (Player* g : {&a, &b}) {
-        irc::ConnectionSettings c = g->p().client.settings();
-        c.floodBurst = irc::ConnectionSettings().floodBurst;
-        c.floodIntervalMs = irc::ConnectionSettings().floodIntervalMs;
-        g->p().client.setSettings(c);
-    }
+    for (Player* g : {&a, &b}) withDefaultPacing(*g);
     // With the budget: the real clock, its window stepped past before each crowd's flood.
     // Without: stepped past at every query.
     qint64 fakeNow = 0;

@@ -15,24 +15,15 @@
 #include <algorithm>
 
 #include "Program.h"
+#include "QtBench.h"
 #include "ScriptedServer.h"
 
 namespace {
 
 using namespace tq4;
+using tq4::bench::waitFor;
 
 constexpr int kLobbySize = 50000;
-
-template <class Cond>
-bool waitFor(Cond cond, int ms = 60000) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > ms) return false;
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return true;
-}
 
 void BM_BigLobbyBurst(benchmark::State& state) {
     irc::test::ScriptedServer server;

@@ -11,27 +11,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <fstream>
-#include <string>
 
 #include "Program.h"
+#include "QtBench.h"
 
 namespace {
 
 using namespace tq4;
-
-double rssMb() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word) {
-        if (word == "VmRSS:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024.0;
-        }
-    }
-    return 0;
-}
+using tq4::bench::rssMb;
 
 // Lines of the lobby chat, as the IRC side writes them; unbounded, straight into both logs
 // as the program did before it kept a scrollback.

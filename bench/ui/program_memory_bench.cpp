@@ -15,15 +15,12 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
-#include <fstream>
-#include <string>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -33,23 +30,13 @@
 
 #include "IrcServers.h"
 #include "Program.h"
+#include "QtBench.h"
 
 namespace {
 
 using namespace tq4;
-
-double rssMb() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word) {
-        if (word == "VmRSS:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024.0;
-        }
-    }
-    return 0;
-}
+using tq4::bench::rssMb;
+using tq4::bench::waitFor;
 
 double heapInUseMb() {
 #if defined(__GLIBC__)
@@ -58,17 +45,6 @@ double heapInUseMb() {
 #else
     return 0;
 #endif
-}
-
-template <class Cond>
-bool waitFor(Cond cond, int ms = 60000) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > ms) return false;
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return true;
 }
 
 // Has the talker send lines from..to and waits until the last is in both logs.

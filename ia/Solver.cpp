@@ -18,20 +18,27 @@ std::uint64_t fold(Bits128 k) {
            (static_cast<std::uint64_t>(k >> 64) * 0xC2B2AE3D27D4EB4Full);
 }
 
+// Ordering: the table's move before any count of winning cells.
+constexpr int table_move_bonus = 1000;
+
 }  // namespace
 
-// Bounds on exact scores, one byte each beside a 32-bit check. The slot of a key is its
-// low bits mixed with a hash of the high bits and the check is the high bits themselves,
-// so for keys below 2^(log2 + 32) (every 7 x 6 position) the pair names one key only and
-// the table never confuses two positions; larger keys are folded to 64 bits first.
+// Bounds on exact scores, one byte each beside a 32-bit check, in one entry so that a probe
+// costs one cache miss. The slot of a key is its low bits mixed with a hash of the high bits
+// and the check is the high bits themselves, so for keys below 2^(log2 + 32) (every 7 x 6
+// position) the pair names one key only and the table never confuses two positions; larger
+// keys are folded to 64 bits first.
 template <class Bits>
 struct Solver<Bits>::Table {
-    explicit Table(int log2)
-        : log2Entries(log2), checks(std::size_t{1} << log2), values(checks.size()) {}
+    struct Entry {  // all zero bytes: an empty entry
+        std::uint32_t check;
+        std::uint8_t value;   // 0 empty, 1..127 upper bound + 64, 128..254 lower bound + 127 + 64
+        std::uint8_t column;  // the move that proved the bound, plus one; 0 for none
+    };
+    explicit Table(int log2) : log2Entries(log2), entries(std::size_t{1} << log2) {}
 
     int log2Entries;
-    ZeroedArray<std::uint32_t> checks;
-    ZeroedArray<std::uint8_t> values;  // 0 empty, 1..127 upper bound + 64, 128..254 lower
+    ZeroedArray<Entry> entries;
 
     static constexpr int offset = 64;
     static constexpr int lower = 127;
@@ -39,22 +46,23 @@ struct Solver<Bits>::Table {
     std::size_t slot(std::uint64_t k) const {
         const std::uint64_t high = k >> log2Entries;
         const std::uint64_t mixed = k ^ ((high * 0x9E3779B97F4A7C15ull) >> (64 - log2Entries));
-        return static_cast<std::size_t>(mixed & (checks.size() - 1));
+        return static_cast<std::size_t>(mixed & (entries.size() - 1));
     }
     std::uint32_t check(std::uint64_t k) const {
         return static_cast<std::uint32_t>(k >> log2Entries);
     }
 
-    void put(std::uint64_t k, int score, bool isLower) {
+    // Stores a bound and the column that proved it (-1 for none).
+    void put(std::uint64_t k, int score, bool isLower, int column) {
         assert(score > -offset && score < offset);
-        const std::size_t i = slot(k);
-        checks[i] = check(k);
-        values[i] = static_cast<std::uint8_t>(score + offset + (isLower ? lower : 0));
+        entries[slot(k)] = {check(k),
+                            static_cast<std::uint8_t>(score + offset + (isLower ? lower : 0)),
+                            static_cast<std::uint8_t>(column + 1)};
     }
-    // 0 when absent; else the stored byte.
-    int get(std::uint64_t k) const {
-        const std::size_t i = slot(k);
-        return checks[i] == check(k) ? values[i] : 0;
+    // The entry of k, or an empty one.
+    Entry get(std::uint64_t k) const {
+        const Entry& e = entries[slot(k)];
+        return e.check == check(k) ? e : Entry{};
     }
 };
 
@@ -89,7 +97,8 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
     }
     int best = (geo_.cells - 1 - p.moves()) / 2;
     const std::uint64_t key = fold(p.key());
-    if (const int v = table_->get(key)) {
+    const typename Table::Entry entry = table_->get(key);
+    if (const int v = entry.value) {
         if (v > Table::lower) {
             const int low = v - Table::lower - Table::offset;
             if (alpha < low) {
@@ -105,10 +114,14 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
         if (alpha >= beta) return beta;
     }
 
+    // The move that proved the last bound of this position first: its proof is likely to
+    // hold again for another window. Then the winning cells a move creates.
+    const int tableColumn = entry.column - 1;
     MoveList<Bits> list;
     for (int i = geo_.width - 1; i >= 0; --i) {
-        const Bits m = next & geo_.column(geo_.order[i]);
-        if (m) list.add(m, p.threatsAfter(m));
+        const int c = geo_.order[i];
+        const Bits m = next & geo_.column(c);
+        if (m) list.add(m, p.threatsAfter(m) + (c == tableColumn ? table_move_bonus : 0));
     }
     while (const Bits m = list.next()) {
         Position<Bits> child = p;
@@ -116,38 +129,44 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
         const int score = -negamax(child, -beta, -alpha);
         if (watch_.stopped()) return 0;
         if (score >= beta) {
-            table_->put(key, score, true);
+            table_->put(key, score, true, geo_.columnOf(m));
             return score;
         }
         if (score > alpha) alpha = score;
     }
-    table_->put(key, alpha, false);
+    table_->put(key, alpha, false, tableColumn);
     return alpha;
 }
 
-// Narrows [min, max] to the score with null-window searches, each asking "is the score
-// above med?". Steps favour the middle of the window near zero and its edges away from
-// it: the draw-heavy centre is expensive to prove, so the cheap questions come first.
+// Narrows [min, max] to the score (or, with `weak`, to its sign) with null-window
+// searches. Returns 0 when stopped.
 template <class Bits>
 int Solver<Bits>::solveNullWindow(const Position<Bits>& p, bool weak) {
     int min = -(geo_.cells - p.moves()) / 2;
     int max = (geo_.cells + 1 - p.moves()) / 2;
+    // Asks "is the score above med?" and narrows [min, max] by the answer.
+    const auto ask = [&](int med) {
+        assert(min <= med && med < max);
+        const int r = negamax(p, med, med + 1);
+        if (r <= med)
+            max = r;
+        else
+            min = r;
+    };
     if (weak) {
         min = -1;
         max = 1;
     }
+    // Steps favour the middle of the window near zero and its edges away from it: the
+    // draw-heavy centre is expensive to prove, so the cheap questions come first.
     while (min < max) {
         int med = min + (max - min) / 2;
         if (med <= 0 && min / 2 < med)
             med = min / 2;
         else if (med >= 0 && max / 2 > med)
             med = max / 2;
-        const int r = negamax(p, med, med + 1);
+        ask(med);
         if (watch_.stopped()) return 0;
-        if (r <= med)
-            max = r;
-        else
-            min = r;
     }
     return min;
 }

@@ -154,8 +154,22 @@ int Solver<Bits>::solveNullWindow(const Position<Bits>& p, bool weak) {
             min = r;
     };
     if (weak) {
-        min = -1;
-        max = 1;
+        const auto signKnown = [&] { return min > 0 || max < 0 || (min == 0 && max == 0); };
+        // Two cheap questions first, a quick win and a quick loss: the bounds on the moves
+        // left cut their search short, where "is it a win at all?" follows every long line
+        // of a game won early. Then the sign itself.
+        const int quickWin = max / 2, quickLoss = min / 2;
+        for (const int med : {quickWin, quickLoss}) {
+            if (signKnown()) break;
+            if (med < min || med >= max) continue;
+            ask(med);
+            if (watch_.stopped()) return 0;
+        }
+        while (!signKnown()) {
+            ask(max > 0 ? 0 : -1);
+            if (watch_.stopped()) return 0;
+        }
+        return min > 0 ? 1 : max < 0 ? -1 : 0;
     }
     // Steps favour the middle of the window near zero and its edges away from it: the
     // draw-heavy centre is expensive to prove, so the cheap questions come first.

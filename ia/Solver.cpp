@@ -1,6 +1,7 @@
 #include "Solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 #include "MoveList.h"
@@ -23,46 +24,66 @@ constexpr int table_move_bonus = 1000;
 
 }  // namespace
 
-// Bounds on exact scores, one byte each beside a 32-bit check, in one entry so that a probe
-// costs one cache miss. The slot of a key is its low bits mixed with a hash of the high bits
-// and the check is the high bits themselves, so for keys below 2^(log2 + 32) (every 7 x 6
-// position) the pair names one key only and the table never confuses two positions; larger
-// keys are folded to 64 bits first.
+// Bounds on exact scores in buckets of two entries, each a bound beside a 32-bit check, in
+// one 16-byte bucket so that a probe costs one cache miss. The bucket of a key is its low
+// bits mixed with a hash of the high bits and the check is the high bits themselves, so for
+// keys below 2^(log2 - 1 + 32) (every 7 x 6 position) the pair names one key only and the
+// table never confuses two positions; larger keys are folded to 64 bits first.
+//
+// Replacement: the first entry of a bucket keeps the bound that cost the most nodes, the
+// second takes whatever the first does not. Without it, the bounds near the root that took
+// thousands of nodes are overwritten by bounds of the many cheap positions near the leaves.
 template <class Bits>
 struct Solver<Bits>::Table {
     struct Entry {  // all zero bytes: an empty entry
         std::uint32_t check;
         std::uint8_t value;   // 0 empty, 1..127 upper bound + 64, 128..254 lower bound + 127 + 64
         std::uint8_t column;  // the move that proved the bound, plus one; 0 for none
+        std::uint8_t work;    // the bit width of the nodes that proved it
+        std::uint8_t unused;
     };
-    explicit Table(int log2) : log2Entries(log2), entries(std::size_t{1} << log2) {}
+    struct Bucket {
+        Entry entry[2];
+    };
+    static_assert(sizeof(Bucket) == 16);
 
-    int log2Entries;
-    ZeroedArray<Entry> entries;
+    explicit Table(int log2) : log2Buckets(log2 - 1), buckets(std::size_t{1} << (log2 - 1)) {}
+
+    int log2Buckets;
+    ZeroedArray<Bucket> buckets;
 
     static constexpr int offset = 64;
     static constexpr int lower = 127;
 
     std::size_t slot(std::uint64_t k) const {
-        const std::uint64_t high = k >> log2Entries;
-        const std::uint64_t mixed = k ^ ((high * 0x9E3779B97F4A7C15ull) >> (64 - log2Entries));
-        return static_cast<std::size_t>(mixed & (entries.size() - 1));
+        const std::uint64_t high = k >> log2Buckets;
+        const std::uint64_t mixed = k ^ ((high * 0x9E3779B97F4A7C15ull) >> (64 - log2Buckets));
+        return static_cast<std::size_t>(mixed & (buckets.size() - 1));
     }
     std::uint32_t check(std::uint64_t k) const {
-        return static_cast<std::uint32_t>(k >> log2Entries);
+        return static_cast<std::uint32_t>(k >> log2Buckets);
     }
 
-    // Stores a bound and the column that proved it (-1 for none).
-    void put(std::uint64_t k, int score, bool isLower, int column) {
+    // Stores a bound, the column that proved it (-1 for none) and the nodes it took.
+    void put(std::uint64_t k, int score, bool isLower, int column, std::uint64_t nodes) {
         assert(score > -offset && score < offset);
-        entries[slot(k)] = {check(k),
-                            static_cast<std::uint8_t>(score + offset + (isLower ? lower : 0)),
-                            static_cast<std::uint8_t>(column + 1)};
+        Bucket& b = buckets[slot(k)];
+        const std::uint32_t c = check(k);
+        const Entry e{c, static_cast<std::uint8_t>(score + offset + (isLower ? lower : 0)),
+                      static_cast<std::uint8_t>(column + 1),
+                      static_cast<std::uint8_t>(std::bit_width(nodes)), 0};
+        if (b.entry[0].check == c || b.entry[0].value == 0 || e.work >= b.entry[0].work)
+            b.entry[0] = e;
+        else
+            b.entry[1] = e;
     }
     // The entry of k, or an empty one.
     Entry get(std::uint64_t k) const {
-        const Entry& e = entries[slot(k)];
-        return e.check == check(k) ? e : Entry{};
+        const Bucket& b = buckets[slot(k)];
+        const std::uint32_t c = check(k);
+        if (b.entry[0].check == c && b.entry[0].value) return b.entry[0];
+        if (b.entry[1].check == c) return b.entry[1];
+        return Entry{};
     }
 };
 
@@ -117,11 +138,13 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
     // The move that proved the last bound of this position first: its proof is likely to
     // hold again for another window. Then the winning cells a move creates.
     const int tableColumn = entry.column - 1;
+    const std::uint64_t startNodes = watch_.nodes();
     MoveList<Bits> list;
     for (int i = geo_.width - 1; i >= 0; --i) {
         const int c = geo_.order[i];
         const Bits m = next & geo_.column(c);
-        if (m) list.add(m, p.threatsAfter(m) + (c == tableColumn ? table_move_bonus : 0));
+        if (!m) continue;
+        list.add(m, p.threatsAfter(m) + (c == tableColumn ? table_move_bonus : 0));
     }
     while (const Bits m = list.next()) {
         Position<Bits> child = p;
@@ -129,12 +152,12 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
         const int score = -negamax(child, -beta, -alpha);
         if (watch_.stopped()) return 0;
         if (score >= beta) {
-            table_->put(key, score, true, geo_.columnOf(m));
+            table_->put(key, score, true, geo_.columnOf(m), watch_.nodes() - startNodes);
             return score;
         }
         if (score > alpha) alpha = score;
     }
-    table_->put(key, alpha, false, tableColumn);
+    table_->put(key, alpha, false, tableColumn, watch_.nodes() - startNodes);
     return alpha;
 }
 

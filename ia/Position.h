@@ -182,18 +182,6 @@ public:
     // the bit just above the stack, and the bits below it are those of the side to move.
     Bits key() const { return current_ + mask_ + geo_->bottom; }
 
-    // The key of the mirror image, the columns in reverse order: a position and its mirror
-    // have the same score, and the mirror of a best column is a best column of the mirror.
-    Bits mirrorKey() const {
-        const Bits k = key();
-        const int stride = geo_->height + 1;
-        const Bits column = (Bits{1} << stride) - 1;
-        Bits m = 0;
-        for (int c = 0, d = (geo_->width - 1) * stride; d >= 0; ++c, d -= stride)
-            m |= ((k >> (c * stride)) & column) << d;
-        return m;
-    }
-
     // The empty cells that would complete four for the tokens `p`.
     Bits winningSpots(Bits p) const {
         // Vertical: three tokens right under the cell.

@@ -117,14 +117,7 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
         if (alpha >= beta) return alpha;
     }
     int best = (geo_.cells - 1 - p.moves()) / 2;
-    // A position and its mirror share one entry, under the smaller of their keys; the
-    // entry's column is then the mirror's.
-    const Bits direct = p.key(), mirrored = p.mirrorKey();
-    const bool flip = mirrored < direct;
-    const std::uint64_t key = fold(flip ? mirrored : direct);
-    const auto mirror = [&](int column) {
-        return column < 0 || !flip ? column : geo_.width - 1 - column;
-    };
+    const std::uint64_t key = fold(p.key());
     const typename Table::Entry entry = table_->get(key);
     if (const int v = entry.value) {
         if (v > Table::lower) {
@@ -144,7 +137,7 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
 
     // The move that proved the last bound of this position first: its proof is likely to
     // hold again for another window. Then the winning cells a move creates.
-    const int tableColumn = mirror(entry.column - 1);
+    const int tableColumn = entry.column - 1;
     const std::uint64_t startNodes = watch_.nodes();
     MoveList<Bits> list;
     for (int i = geo_.width - 1; i >= 0; --i) {
@@ -159,12 +152,12 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
         const int score = -negamax(child, -beta, -alpha);
         if (watch_.stopped()) return 0;
         if (score >= beta) {
-            table_->put(key, score, true, mirror(geo_.columnOf(m)), watch_.nodes() - startNodes);
+            table_->put(key, score, true, geo_.columnOf(m), watch_.nodes() - startNodes);
             return score;
         }
         if (score > alpha) alpha = score;
     }
-    table_->put(key, alpha, false, mirror(tableColumn), watch_.nodes() - startNodes);
+    table_->put(key, alpha, false, tableColumn, watch_.nodes() - startNodes);
     return alpha;
 }
 

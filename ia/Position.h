@@ -182,6 +182,9 @@ public:
     // the bit just above the stack, and the bits below it are those of the side to move.
     Bits key() const { return current_ + mask_ + geo_->bottom; }
 
+    // The key of the position after playing `move` (a cell of possible()), without playing it.
+    Bits keyAfter(Bits move) const { return (current_ ^ mask_) + (mask_ | move) + geo_->bottom; }
+
     // The empty cells that would complete four for the tokens `p`.
     Bits winningSpots(Bits p) const {
         // Vertical: three tokens right under the cell.

@@ -77,6 +77,8 @@ struct Solver<Bits>::Table {
         else
             b.entry[1] = e;
     }
+    // Starts loading the bucket of k into the cache.
+    void prefetch(std::uint64_t k) const { __builtin_prefetch(&buckets[slot(k)]); }
     // The entry of k, or an empty one.
     Entry get(std::uint64_t k) const {
         const Bucket& b = buckets[slot(k)];
@@ -117,6 +119,11 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
         if (alpha >= beta) return alpha;
     }
     int best = (geo_.cells - 1 - p.moves()) / 2;
+    // The children's buckets start loading now, while this position's own bucket (asked for
+    // by the parent) arrives and the moves are ordered: a probe at random in a table far
+    // larger than the cache costs more than the rest of a node.
+    for (Bits rest = next; rest; rest &= rest - 1)
+        table_->prefetch(fold(p.keyAfter(rest & (~rest + 1))));
     const std::uint64_t key = fold(p.key());
     const typename Table::Entry entry = table_->get(key);
     if (const int v = entry.value) {

@@ -19,6 +19,9 @@ std::uint64_t fold(Bits128 k) {
            (static_cast<std::uint64_t>(k >> 64) * 0xC2B2AE3D27D4EB4Full);
 }
 
+// Enhanced transposition cutoffs are looked for with more empty cells than this.
+constexpr int etc_empty_cells = 18;
+
 // Ordering: the table's move before any count of winning cells.
 constexpr int table_move_bonus = 1000;
 
@@ -140,6 +143,19 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
     if (beta > best) {
         beta = best;
         if (alpha >= beta) return beta;
+    }
+
+    // A child whose table entry already proves the cut ends the search before any move is
+    // played (enhanced transposition cutoff). Its buckets are loading already; near the end
+    // of the game a search costs less than the look.
+    if (geo_.cells - p.moves() > etc_empty_cells) {
+        for (Bits rest = next; rest; rest &= rest - 1) {
+            const Bits m = rest & (~rest + 1);
+            const int v = table_->get(fold(p.keyAfter(m))).value;
+            if (v != 0 && v <= Table::lower && -(v - Table::offset) >= beta) {
+                return -(v - Table::offset);
+            }
+        }
     }
 
     // The move that proved the last bound of this position first: its proof is likely to

@@ -96,6 +96,9 @@ template <class Bits>
 Solver<Bits>::Solver(const Geometry<Bits>& g, int log2Entries)
     : geo_(g), table_(std::make_unique<Table>(log2Entries)) {
     assert(log2Entries >= 10 && log2Entries <= 30);
+    for (int c = 0; c < g.width; ++c)
+        for (int r = g.height % 2; r <= g.height; r += 2) moverRowsGuarded_ |= g.bottomOf(c) << r;
+    moverRows_ = moverRowsGuarded_ & g.board;
 }
 
 template <class Bits>
@@ -139,6 +142,15 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
         } else {
             best = std::min(best, v - Table::offset);
         }
+    }
+    // Claimeven: when every column has an even number of empty cells, the other side can
+    // answer each move in the same column and so take every cell off the rows of the side
+    // to move. If those rows give the side to move no four, it cannot win; if the other
+    // side's rows give it one, it loses.
+    if (best >= 0 && ((p.tokens() + geo_.bottom) & ~moverRowsGuarded_) == 0) {
+        const Bits empty = geo_.board & ~p.tokens();
+        if (!p.hasFour(p.own() | (empty & moverRows_)))
+            best = p.hasFour(p.other() | (empty & ~moverRows_)) ? -1 : 0;
     }
     if (beta > best) {
         beta = best;

@@ -97,6 +97,11 @@ private:
 
     struct Table;
     const Geometry<Bits>& geo_;
+    // The rows that the side to move gets when every column has an even number of empty
+    // cells and the other side answers each move in the same column (claimeven): those of
+    // the parity of the board's height, and the same with the guard row.
+    Bits moverRows_ = 0;
+    Bits moverRowsGuarded_ = 0;
     std::unique_ptr<Table> table_;
     // Nodes between looks at the limits: rare enough to cost nothing, often enough to stop
     // within a fraction of a millisecond.

@@ -26,9 +26,10 @@ constexpr const char* full_column_mark = ".";
 constexpr int solver_share_percent = 75;
 constexpr int search_soft_percent = 50;  // of what is left: no new iteration after it
 
-// The search and solver tables: large enough for the benchmark sets, small enough to
-// clear in a few milliseconds when the tool starts.
-constexpr int solver_table_log2 = 23;
+// The search and solver tables. The solver's 2^21 entries (16 MB) cost a few percent more
+// nodes than 2^23 on positions with 30 moves left and save the time the system takes to
+// hand out 48 MB more of fresh memory, which the shorter positions never earn back.
+constexpr int solver_table_log2 = 21;
 constexpr int search_table_log2 = 20;
 
 // The column of one character of a sequence, or -1.

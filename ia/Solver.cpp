@@ -157,19 +157,6 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
         if (alpha >= beta) return beta;
     }
 
-    // A child whose table entry already proves the cut ends the search before any move is
-    // played (enhanced transposition cutoff). Its buckets are loading already; near the end
-    // of the game a search costs less than the look.
-    if (geo_.cells - p.moves() > etc_empty_cells) {
-        for (Bits rest = next; rest; rest &= rest - 1) {
-            const Bits m = rest & (~rest + 1);
-            const int v = table_->get(fold(p.keyAfter(m))).value;
-            if (v != 0 && v <= Table::lower && -(v - Table::offset) >= beta) {
-                return -(v - Table::offset);
-            }
-        }
-    }
-
     // The move that proved the last bound of this position first: its proof is likely to
     // hold again for another window. Then the winning cells a move creates.
     const int tableColumn = entry.column - 1;
@@ -181,7 +168,26 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
         if (!m) continue;
         list.add(m, p.threatsAfter(m) + (c == tableColumn ? table_move_bonus : 0));
     }
+    Bits searched = 0;
     while (const Bits m = list.next()) {
+        // Enhanced transposition cutoff, once the first move has failed to cut: a child whose
+        // table bound proves the cut ends the search without one more move searched. Looked
+        // for before the first move, it would wait for buckets that are still loading at
+        // every node, where the first move cuts nine times in ten; near the end of the game
+        // a search costs less than the look.
+        if (searched != 0 && (searched & (searched - 1)) == 0 &&
+            geo_.cells - p.moves() > etc_empty_cells) {
+            for (Bits rest = next & ~searched; rest; rest &= rest - 1) {
+                const Bits cell = rest & (~rest + 1);
+                const int v = table_->get(fold(p.keyAfter(cell))).value;
+                if (v != 0 && v <= Table::lower && -(v - Table::offset) >= beta) {
+                    const int score = -(v - Table::offset);
+                    table_->put(key, score, true, geo_.columnOf(cell), watch_.nodes() - startNodes);
+                    return score;
+                }
+            }
+        }
+        searched |= m;
         Position<Bits> child = p;
         child.play(m);
         const int score = -negamax(child, -beta, -alpha);

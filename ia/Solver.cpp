@@ -166,9 +166,7 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
         const int c = geo_.order[i];
         const Bits m = next & geo_.column(c);
         if (!m) continue;
-        const std::uint32_t h = std::min(history_[p.moves() & 1][lowestBit(m)] >> 8, 4095u);
-        list.add(m, (p.threatsAfter(m) + (c == tableColumn ? table_move_bonus : 0)) * 4096 +
-                        static_cast<int>(h));
+        list.add(m, p.threatsAfter(m) + (c == tableColumn ? table_move_bonus : 0));
     }
     Bits searched = 0;
     while (const Bits m = list.next()) {
@@ -195,12 +193,6 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
         const int score = -negamax(child, -beta, -alpha);
         if (watch_.stopped()) return 0;
         if (score >= beta) {
-            std::uint32_t& h = history_[p.moves() & 1][lowestBit(m)];
-            const int left = geo_.cells - p.moves();
-            h += static_cast<std::uint32_t>(left * left);
-            if (h > (1u << 28))
-                for (auto& side : history_)
-                    for (auto& x : side) x /= 2;
             table_->put(key, score, true, geo_.columnOf(m), watch_.nodes() - startNodes);
             return score;
         }

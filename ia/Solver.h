@@ -102,9 +102,6 @@ private:
     // the parity of the board's height, and the same with the guard row.
     Bits moverRows_ = 0;
     Bits moverRowsGuarded_ = 0;
-    // Per side and cell, how much search the moves into that cell have cut (history
-    // heuristic): the tie-break between moves that create as many winning cells.
-    std::uint32_t history_[2][max_bits] = {};
     std::unique_ptr<Table> table_;
     // Nodes between looks at the limits: rare enough to cost nothing, often enough to stop
     // within a fraction of a millisecond.

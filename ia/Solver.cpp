@@ -1,6 +1,7 @@
 #include "Solver.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cassert>
 
@@ -45,10 +46,27 @@ struct Solver<Bits>::Table {
         std::uint8_t work;    // the bit width of the nodes that proved it
         std::uint8_t unused;
     };
+    // A bucket is two 64-bit words, each read and written whole so that solvers on several
+    // threads may share the table without one ever seeing half of another's entry.
     struct Bucket {
-        Entry entry[2];
+        std::uint64_t word[2];
     };
     static_assert(sizeof(Bucket) == 16);
+
+    static std::uint64_t pack(const Entry& e) {
+        return std::uint64_t{e.check} << 32 | std::uint64_t{e.value} << 24 |
+               std::uint64_t{e.column} << 16 | std::uint64_t{e.work} << 8;
+    }
+    static Entry unpack(std::uint64_t w) {
+        return {static_cast<std::uint32_t>(w >> 32), static_cast<std::uint8_t>(w >> 24),
+                static_cast<std::uint8_t>(w >> 16), static_cast<std::uint8_t>(w >> 8), 0};
+    }
+    static Entry load(const std::uint64_t& w) {
+        return unpack(std::atomic_ref<const std::uint64_t>(w).load(std::memory_order_relaxed));
+    }
+    static void store(std::uint64_t& w, const Entry& e) {
+        std::atomic_ref<std::uint64_t>(w).store(pack(e), std::memory_order_relaxed);
+    }
 
     explicit Table(int log2) : log2Buckets(log2 - 1), buckets(std::size_t{1} << (log2 - 1)) {}
 
@@ -75,10 +93,11 @@ struct Solver<Bits>::Table {
         const Entry e{c, static_cast<std::uint8_t>(score + offset + (isLower ? lower : 0)),
                       static_cast<std::uint8_t>(column + 1),
                       static_cast<std::uint8_t>(std::bit_width(nodes)), 0};
-        if (b.entry[0].check == c || b.entry[0].value == 0 || e.work >= b.entry[0].work)
-            b.entry[0] = e;
+        const Entry first = load(b.word[0]);
+        if (first.check == c || first.value == 0 || e.work >= first.work)
+            store(b.word[0], e);
         else
-            b.entry[1] = e;
+            store(b.word[1], e);
     }
     // Starts loading the bucket of k into the cache.
     void prefetch(std::uint64_t k) const { __builtin_prefetch(&buckets[slot(k)]); }
@@ -86,16 +105,29 @@ struct Solver<Bits>::Table {
     Entry get(std::uint64_t k) const {
         const Bucket& b = buckets[slot(k)];
         const std::uint32_t c = check(k);
-        if (b.entry[0].check == c && b.entry[0].value) return b.entry[0];
-        if (b.entry[1].check == c) return b.entry[1];
+        const Entry first = load(b.word[0]);
+        if (first.check == c && first.value) return first;
+        const Entry second = load(b.word[1]);
+        if (second.check == c) return second;
         return Entry{};
     }
 };
 
 template <class Bits>
 Solver<Bits>::Solver(const Geometry<Bits>& g, int log2Entries)
-    : geo_(g), table_(std::make_unique<Table>(log2Entries)) {
+    : geo_(g), table_(std::make_shared<Table>(log2Entries)) {
     assert(log2Entries >= 10 && log2Entries <= 30);
+    setUp();
+}
+
+template <class Bits>
+Solver<Bits>::Solver(const Solver& sharing) : geo_(sharing.geo_), table_(sharing.table_) {
+    setUp();
+}
+
+template <class Bits>
+void Solver<Bits>::setUp() {
+    const Geometry<Bits>& g = geo_;
     for (int c = 0; c < g.width; ++c)
         for (int r = g.height % 2; r <= g.height; r += 2) moverRowsGuarded_ |= g.bottomOf(c) << r;
     moverRows_ = moverRowsGuarded_ & g.board;
@@ -264,6 +296,42 @@ std::optional<int> Solver<Bits>::solve(const Position<Bits>& p, bool weak, const
     if (watch_.stopped()) return std::nullopt;
     if (weak) return (score > 0) - (score < 0);
     return score;
+}
+
+template <class Bits>
+std::optional<typename Solver<Bits>::Move> Solver<Bits>::solveMove(const Position<Bits>& p,
+                                                                   const Limits& limits) {
+    assert(!p.hasFour(p.other()));
+    assert(p.possible() != 0);
+    watch_.start(limits);
+    for (int c = 0; c < geo_.width; ++c)
+        if (p.canPlay(c) && p.isWinningColumn(c)) return Move{c, maxScore(p.moves())};
+    const int score = solveNullWindow(p, false);
+    if (watch_.stopped()) return std::nullopt;
+    // A column whose child scores at most -score: the one that proved the root's last
+    // bound first, then from the centre outwards. The table holds the proofs just made, so
+    // each question is cheap.
+    int columns[max_width];
+    int n = 0;
+    const int tableColumn = table_->get(fold(p.key())).column - 1;
+    if (tableColumn >= 0 && p.canPlay(tableColumn)) columns[n++] = tableColumn;
+    for (int i = 0; i < geo_.width; ++i)
+        if (geo_.order[i] != tableColumn && p.canPlay(geo_.order[i])) columns[n++] = geo_.order[i];
+    for (int i = 0; i < n; ++i) {
+        Position<Bits> child = p;
+        child.playColumn(columns[i]);
+        bool reaches;
+        if (child.canWinNext())
+            reaches = -maxScore(child.moves()) >= score;
+        else if (child.moves() >= geo_.cells)
+            reaches = score <= 0;
+        else
+            reaches = negamax(child, -score, -score + 1) <= -score;
+        if (watch_.stopped()) return std::nullopt;
+        if (reaches) return Move{columns[i], score};
+    }
+    assert(!"no column reaches the score");
+    return Move{columns[0], score};
 }
 
 template <class Bits>

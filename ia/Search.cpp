@@ -1,7 +1,10 @@
 #include "Search.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
+#include <cstdlib>
+#include <optional>
 
 #include "MoveList.h"
 #include "ZeroedArray.h"
@@ -36,37 +39,68 @@ enum Bound : std::uint8_t { none, lower, upper, exact };
 
 }  // namespace
 
-// Always-replace entries of depth-limited results, named by 32 bits of a 64-bit hash and
-// placed by the others: two positions are confused about once in 2^32 probes of a full
+// Always-replace entries of depth-limited results, each one 64-bit word so that searches
+// on several threads may share the table: a word is read and written whole, and no thread
+// ever sees half of another's entry. An entry is named by 31 bits of a 64-bit hash and
+// placed by the others: two positions are confused about once in 2^31 probes of a full
 // table, an error a heuristic search can afford.
+//
+// The word, from the top: check (31 bits), score (18 bits, signed), depth (7), bound (2),
+// column (6). Zero is an empty entry (bound none).
 template <class Bits>
 struct Search<Bits>::Table {
-    struct Entry {  // all zero bytes: an empty entry
+    struct Entry {
         std::uint32_t check;
-        std::int32_t score;
-        std::int8_t depth;
+        int score;
+        int depth;
         Bound bound;
-        std::int8_t column;
+        int column;
     };
-    explicit Table(int log2) : entries(std::size_t{1} << log2) {}
-    ZeroedArray<Entry> entries;
+    explicit Table(int log2) : words(std::size_t{1} << log2) {}
+    ZeroedArray<std::uint64_t> words;
 
-    Entry* find(std::uint64_t h) {
-        Entry& e = entries[h & (entries.size() - 1)];
-        return e.bound != none && e.check == static_cast<std::uint32_t>(h >> 32) ? &e : nullptr;
+    static constexpr int score_bits = 18;
+    static_assert(proven_base + max_bits < (1 << (score_bits - 1)));
+
+    static std::uint32_t check(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 33); }
+    std::atomic_ref<std::uint64_t> word(std::uint64_t h) {
+        return std::atomic_ref<std::uint64_t>(words[h & (words.size() - 1)]);
+    }
+
+    std::optional<Entry> find(std::uint64_t h) {
+        const std::uint64_t w = word(h).load(std::memory_order_relaxed);
+        const auto bound = static_cast<Bound>((w >> 6) & 3);
+        if (bound == none || (w >> 33) != check(h)) return std::nullopt;
+        const auto raw = static_cast<std::int64_t>(w << 31) >> (64 - score_bits);  // sign-extended
+        return Entry{check(h), static_cast<int>(raw), static_cast<int>((w >> 8) & 127), bound,
+                     static_cast<int>(w & 63)};
     }
     void put(std::uint64_t h, int score, int depth, Bound bound, int column) {
-        Entry& e = entries[h & (entries.size() - 1)];
-        e = {static_cast<std::uint32_t>(h >> 32), score,
-             static_cast<std::int8_t>(std::min(depth, 127)), bound,
-             static_cast<std::int8_t>(column)};
+        assert(std::abs(score) < (1 << (score_bits - 1)) && column >= 0 && column < 64);
+        const std::uint64_t w =
+            (std::uint64_t{check(h)} << 33) |
+            ((static_cast<std::uint64_t>(score) & ((std::uint64_t{1} << score_bits) - 1)) << 15) |
+            (static_cast<std::uint64_t>(std::clamp(depth, 0, 127)) << 8) |
+            (static_cast<std::uint64_t>(bound) << 6) | static_cast<std::uint64_t>(column);
+        word(h).store(w, std::memory_order_relaxed);
     }
 };
 
 template <class Bits>
 Search<Bits>::Search(const Geometry<Bits>& g, int log2Entries)
-    : geo_(g), table_(std::make_unique<Table>(log2Entries)) {
+    : geo_(g), table_(std::make_shared<Table>(log2Entries)) {
     assert(log2Entries >= 10 && log2Entries <= 28);
+    setUp();
+}
+
+template <class Bits>
+Search<Bits>::Search(const Search& sharing) : geo_(sharing.geo_), table_(sharing.table_) {
+    setUp();
+}
+
+template <class Bits>
+void Search<Bits>::setUp() {
+    const Geometry<Bits>& g = geo_;
     directions_[nDirections_++] = 1;
     for (int i = 0; i < g.nLineShifts; ++i) directions_[nDirections_++] = g.lineShifts[i];
     for (int i = 0; i < nDirections_; ++i) {
@@ -159,7 +193,7 @@ int Search<Bits>::pvs(const Position<Bits>& p, int depth, int alpha, int beta) {
 
     const std::uint64_t h = hash(p.key());
     int tableColumn = -1;
-    if (const auto* e = table_->find(h)) {
+    if (const auto e = table_->find(h)) {
         tableColumn = e->column;
         const int s = e->score;
         // Proven bounds hold at any depth; heuristic ones only at the depth they came from.
@@ -211,8 +245,8 @@ int Search<Bits>::pvs(const Position<Bits>& p, int depth, int alpha, int beta) {
 template <class Bits>
 typename Search<Bits>::Result Search<Bits>::think(const Position<Bits>& p, int maxDepth,
                                                   const Limits& limits,
-                                                  Clock::time_point softDeadline,
-                                                  bool answerForced) {
+                                                  Clock::time_point softDeadline, bool answerForced,
+                                                  Pace pace) {
     assert(!p.hasFour(p.own()) && !p.hasFour(p.other()));
     watch_.start(limits);
     Result result;
@@ -270,6 +304,14 @@ typename Search<Bits>::Result Search<Bits>::think(const Position<Bits>& p, int m
 
     for (int depth = 1; depth <= maxDepth; ++depth) {
         if (depth > 1 && Clock::now() >= softDeadline) break;
+        if (pace.depth != nullptr) {
+            // The leader tells the depth it starts; a helper keeps one ply ahead of it.
+            if (pace.ahead)
+                depth = std::max(depth, pace.depth->load(std::memory_order_relaxed) + 1);
+            else
+                pace.depth->store(depth, std::memory_order_relaxed);
+            if (depth > maxDepth) break;
+        }
         int alpha = -infinite_score;
         int bestIndex = -1;
         for (int i = 0; i < n; ++i) {

@@ -6,6 +6,7 @@
 // recognised at every node, forced moves searched without using up depth, and an
 // evaluation of threats and line potential at the horizon.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -38,6 +39,10 @@ public:
     // A table of 2^log2Entries entries, kept for the search's life: searches of later
     // positions of one game find the work of earlier ones. Requires log2Entries in 10..28.
     explicit Search(const Geometry<Bits>& g, int log2Entries = 20);
+    // A search of the same geometry that shares the table of `sharing` (which it may
+    // outlive): searches of one position on several threads, each with a search of its own,
+    // find each other's work there.
+    explicit Search(const Search& sharing);
     ~Search();
 
     struct Result {
@@ -53,8 +58,17 @@ public:
     // without search when `answerForced`. Requires a position of this geometry with no four
     // for either side (asserted). Always answers an open column when there is one, even
     // when stopped at once.
+    //
+    // With `pace`, searches of one position on several threads over one table keep out of
+    // each other's way: the leader (ahead false) publishes the depth of each iteration it
+    // starts, and a helper (ahead true) searches one ply deeper than the leader's latest,
+    // so that the leader finds the helper's deeper bounds in the table.
+    struct Pace {
+        std::atomic<int>* depth = nullptr;
+        bool ahead = false;
+    };
     Result think(const Position<Bits>& p, int maxDepth, const Limits& limits,
-                 Clock::time_point softDeadline, bool answerForced = true);
+                 Clock::time_point softDeadline, bool answerForced = true, Pace pace = {});
 
     // The search score of each open column at a fixed depth (full windows), in column
     // order; full columns get -infinite_score. Same requirements as think; a column the
@@ -73,12 +87,13 @@ public:
     std::uint64_t nodes() const { return watch_.nodes(); }
 
 private:
+    void setUp();
     int pvs(const Position<Bits>& p, int depth, int alpha, int beta);
     int childScore(const Position<Bits>& p, Bits move, int depth, int alpha, int beta);
 
     struct Table;
     const Geometry<Bits>& geo_;
-    std::unique_ptr<Table> table_;
+    std::shared_ptr<Table> table_;
     Bits oddRows_ = 0;           // rows 1, 3, 5, ... counted from the bottom: the first player's
     Bits centreWeight_[3] = {};  // columns near the centre, nearest last
     int directions_[4] = {};     // the shifts of the four directions that fit the board

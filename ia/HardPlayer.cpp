@@ -1,0 +1,112 @@
+#include "HardPlayer.h"
+
+#include <cassert>
+#include <optional>
+#include <thread>
+
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace tq4::engine {
+
+namespace {
+
+// With one processor the two cannot run side by side: the solver gets this share of the
+// budget first, the search what is left.
+constexpr int alone_solver_percent = 25;
+
+// How much nicer than the leader a helper thread runs.
+constexpr int helper_nice = 5;
+
+// A helper thread gives way to the leader when the processors are busy with other work:
+// the leader's search is the move, the helper's only speeds it up.
+void lowerPriority() {
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), helper_nice);
+}
+
+}  // namespace
+
+int availableCores() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return std::max(1, CPU_COUNT(&set));
+}
+
+template <class Bits>
+HardPlayer<Bits>::HardPlayer(const Geometry<Bits>& g, int searchLog2, int solverLog2)
+    : geo_(g), search_(g, searchLog2), helper_(search_), solver_(g, solverLog2) {}
+
+template <class Bits>
+typename HardPlayer<Bits>::Choice HardPlayer<Bits>::choose(const Position<Bits>& p,
+                                                           std::chrono::milliseconds budget,
+                                                           const std::atomic<bool>& stop) {
+    assert(budget.count() > 0);
+    const auto start = Clock::now();
+    const auto cut = start + budget * cut_percent / 100;
+    const auto soft = start + budget * soft_percent / 100;
+    Choice choice;
+    if (p.possible() == 0) return choice;
+
+    // A win at once or a forced move needs no search.
+    const auto quick = search_.think(p, 0, {cut, &stop}, soft);
+    if (quick.forced) {
+        choice.column = quick.column;
+        choice.forced = true;
+        choice.score = quick.score;
+        return choice;
+    }
+
+    std::optional<typename Solver<Bits>::Move> solved;
+    typename Search<Bits>::Result searched;
+    const int empties = geo_.cells - p.moves();
+    if (availableCores() >= 2 && empties > solver_reach_empties) {
+        // Too far from the end for the solver: the second thread helps the search.
+        std::atomic<bool> leaderDone{false};
+        std::atomic<int> depth{0};
+        typename Search<Bits>::Result helped;
+        std::thread helper([&] {
+            lowerPriority();
+            helped =
+                helper_.think(p, max_depth, {cut, &stop, &leaderDone}, cut, false, {&depth, true});
+        });
+        searched = search_.think(p, max_depth, {cut, &stop}, soft, true, {&depth, false});
+        leaderDone = true;
+        helper.join();
+        if (helped.depth > searched.depth) searched = helped;
+    } else if (availableCores() >= 2) {
+        std::atomic<bool> solverFound{false}, solverDone{false}, searchDone{false};
+        std::thread helper([&] {
+            lowerPriority();
+            solved = solver_.solveMove(p, {cut, &stop, &searchDone});
+            solverFound = solved.has_value();
+            solverDone = true;
+        });
+        searched = search_.think(p, max_depth, {cut, &stop, &solverFound}, soft);
+        // A search that ends early leaves the solver the time up to the soft deadline; one
+        // that proved a win or a loss, which may not be the quickest one, up to the cut.
+        const auto wait = isProven(searched.score) ? cut : soft;
+        while (!solverDone && !stop && Clock::now() < wait)
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        searchDone = true;
+        helper.join();
+    } else {
+        solved = solver_.solveMove(p, {start + budget * alone_solver_percent / 100, &stop});
+        if (!solved) searched = search_.think(p, max_depth, {cut, &stop}, soft);
+    }
+    if (solved) {
+        choice.column = solved->column;
+        choice.exact = true;
+        choice.score = solved->score;
+        return choice;
+    }
+    choice.column = searched.column;
+    choice.score = searched.score;
+    choice.depth = searched.depth;
+    return choice;
+}
+
+template class HardPlayer<std::uint64_t>;
+template class HardPlayer<Bits128>;
+
+}  // namespace tq4::engine

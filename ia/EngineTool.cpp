@@ -1,10 +1,13 @@
 #include "EngineTool.h"
 
 #include <atomic>
+#include <cassert>
 #include <charconv>
 #include <istream>
+#include <memory>
 #include <ostream>
 
+#include "HardPlayer.h"
 #include "Search.h"
 #include "Solver.h"
 
@@ -97,7 +100,7 @@ public:
 private:
     // The position a line names, or nullopt with the reason in `why`.
     std::optional<engine::Position<Bits>> parse(const std::string& line, std::string& why) const {
-        if (line.empty()) {
+        if (line.empty() && !options_.level) {
             why = "empty line: no moves";
             return std::nullopt;
         }
@@ -170,8 +173,22 @@ private:
                std::to_string(r.score);
     }
 
-    // The column the chosen level plays (10 x 10 only), or -1 when none is open.
+    // The column the chosen level plays, or -1 when none is open. On the game's board
+    // through the game's own entry point; elsewhere (Difficile only) the same player on
+    // this board.
     int levelColumn(const engine::Position<Bits>& p) {
+        if (geo_.width != kColumns || geo_.height != kRows) {
+            assert(*options_.level == ComputerLevel::Hard);
+            if (!hard_)
+                hard_ = std::make_unique<engine::HardPlayer<Bits>>(geo_, search_table_log2,
+                                                                   solver_table_log2);
+            const std::atomic<bool> stop{false};
+            return hard_
+                ->choose(
+                    p, options_.timeMs ? std::chrono::milliseconds(*options_.timeMs) : hard_budget,
+                    stop)
+                .column;
+        }
         Grid g;
         for (int x = 0; x < geo_.width; ++x) {
             for (int r = 0; r < geo_.height; ++r) {
@@ -199,6 +216,7 @@ private:
     engine::Solver<Bits> solver_{geo_, solver_table_log2};
     engine::Search<Bits> search_{geo_, search_table_log2};
     PlayerMemory memory_;  // the level's, kept from line to line as one game's moves would
+    std::unique_ptr<engine::HardPlayer<Bits>> hard_;  // the same off the game's board
 };
 
 }  // namespace
@@ -230,7 +248,8 @@ Options:
                   proven, though not how soon. With --analyze, a column not solved in time
                   prints "?". With --level difficile, the level's budget.
   --level L       print the column that level L (facile, medio or difficile) plays for the
-                  side to move, in the same characters as the input (10x10 only)
+                  side to move, in the same characters as the input; an empty line is the
+                  empty board. Facile and medio play on 10x10 only, difficile on any board
   --help          print this text and exit
 
 Without --time-ms a position is solved exactly, however long it takes; on 10x10 that is only
@@ -288,8 +307,8 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
         error = "--level goes with neither --weak nor --analyze";
         return std::nullopt;
     }
-    if (o.level && (o.width != kColumns || o.height != kRows)) {
-        error = "--level plays on the game's 10x10 board only";
+    if (o.level && *o.level != ComputerLevel::Hard && (o.width != kColumns || o.height != kRows)) {
+        error = "--level facile and medio play on the game's 10x10 board only";
         return std::nullopt;
     }
     return o;

@@ -21,11 +21,11 @@ using HardPlayer = engine::HardPlayer<Bits128>;
 // Medium: how far it looks, and how far below the best score a move may be and still be
 // picked. A few plies see the short tactics a casual player sets up; the margin lets it
 // drift among moves a careful player would tell apart.
-constexpr int medium_depth = 5;
-constexpr int medium_margin = 25;
+constexpr int kMediumDepth = 5;
+constexpr int kMediumMargin = 25;
 
-constexpr int search_table_log2 = 20;  // 16 MB per player that searches
-constexpr int solver_table_log2 = 21;  // 16 MB more for Hard
+constexpr int kSearchTableLog2 = 20;  // 16 MB per player that searches
+constexpr int kSolverTableLog2 = 21;  // 16 MB more for Hard
 
 const Geometry& geometry() {
     static const Geometry g(kColumns, kRows);
@@ -35,7 +35,7 @@ const Geometry& geometry() {
 }  // namespace
 
 struct PlayerMemory::Store {
-    HardPlayer hard{geometry(), search_table_log2, solver_table_log2};
+    HardPlayer hard{geometry(), kSearchTableLog2, kSolverTableLog2};
 };
 
 namespace {
@@ -84,14 +84,14 @@ int anyOpenColumn(const Grid& board) {
 int mediumMove(Search& search, const Position& p, const std::atomic<bool>& stop,
                std::uint64_t seed) {
     const Search::ColumnScores scores =
-        search.scoreColumns(p, medium_depth, {engine::Clock::time_point::max(), &stop});
-    int best = -engine::infinite_score;
+        search.scoreColumns(p, kMediumDepth, {engine::Clock::time_point::max(), &stop});
+    int best = -engine::kInfiniteScore;
     for (int c = 0; c < kColumns; ++c)
         if (scores.open[c] && scores.score[c] > best) best = scores.score[c];
     int candidates[kColumns];
     int n = 0;
     for (int c = 0; c < kColumns; ++c)
-        if (scores.open[c] && scores.score[c] >= best - medium_margin) candidates[n++] = c;
+        if (scores.open[c] && scores.score[c] >= best - kMediumMargin) candidates[n++] = c;
     assert(n > 0);
     std::mt19937_64 random(seed);
     return candidates[std::uniform_int_distribution<int>(0, n - 1)(random)];
@@ -134,12 +134,12 @@ PlayerMemory::Store& PlayerMemory::store() {
 
 int chooseComputerMove(const Grid& board, Byte colour, ComputerLevel level,
                        const std::atomic<bool>& stop, std::uint64_t seed) {
-    return searchMove(board, colour, level, hard_budget, stop, seed, threadMemory());
+    return searchMove(board, colour, level, kHardBudget, stop, seed, threadMemory());
 }
 
 int chooseComputerMove(const Grid& board, Byte colour, ComputerLevel level,
                        const std::atomic<bool>& stop, std::uint64_t seed, PlayerMemory& memory) {
-    return searchMove(board, colour, level, hard_budget, stop, seed, memory);
+    return searchMove(board, colour, level, kHardBudget, stop, seed, memory);
 }
 
 int chooseHardMove(const Grid& board, Byte colour, std::chrono::milliseconds budget,

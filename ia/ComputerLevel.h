@@ -56,7 +56,7 @@ int chooseHardMove(const Grid& board, Byte colour, std::chrono::milliseconds bud
                    const std::atomic<bool>& stop, PlayerMemory& memory);
 
 // The time budget of one Hard move.
-inline constexpr std::chrono::milliseconds hard_budget{200};
+inline constexpr std::chrono::milliseconds kHardBudget{200};
 
 // Text shown in the menu, and the reverse (for settings and the command line).
 const char* levelName(ComputerLevel level);  // "Facile", "Medio", "Difficile"

@@ -18,22 +18,22 @@ namespace {
 using engine::Clock;
 
 // Columns are written 1..9, then A (or a) for the tenth, B for the eleventh and so on.
-constexpr int max_tool_width = 9 + 26;
+constexpr int kMaxToolWidth = 9 + 26;
 
 // What a position that is not solved within its budget prints after the sequence.
-constexpr const char* unproven_mark = "?";
+constexpr const char* kUnprovenMark = "?";
 // What --analyze prints for a full column.
-constexpr const char* full_column_mark = ".";
+constexpr const char* kFullColumnMark = ".";
 
 // Parts of the budget of --time-ms: the exact solver first, then the heuristic search.
-constexpr int solver_share_percent = 75;
-constexpr int search_soft_percent = 50;  // of what is left: no new iteration after it
+constexpr int kSolverSharePercent = 75;
+constexpr int kSearchSoftPercent = 50;  // of what is left: no new iteration after it
 
 // The search and solver tables. The solver's 2^21 entries (16 MB) cost a few percent more
 // nodes than 2^23 on positions with 30 moves left and save the time the system takes to
 // hand out 48 MB more of fresh memory, which the shorter positions never earn back.
-constexpr int solver_table_log2 = 21;
-constexpr int search_table_log2 = 20;
+constexpr int kSolverTableLog2 = 21;
+constexpr int kSearchTableLog2 = 20;
 
 // The column of one character of a sequence, or -1.
 int columnOf(char ch) {
@@ -150,26 +150,26 @@ private:
             for (int c = 0; c < geo_.width; ++c) {
                 text += ' ';
                 if (!scores.open[c])
-                    text += full_column_mark;
+                    text += kFullColumnMark;
                 else if (scores.score[c])
                     text += std::to_string(*scores.score[c]);
                 else
-                    text += unproven_mark;
+                    text += kUnprovenMark;
             }
             return text;
         }
         if (const auto s =
-                solver_.solve(p, options_.weak, {deadline(start, solver_share_percent), nullptr}))
+                solver_.solve(p, options_.weak, {deadline(start, kSolverSharePercent), nullptr}))
             return scoreText(*s);
         // Not solved in time: the heuristic search in what is left of the budget.
         const auto soft = deadline(
-            start, solver_share_percent + (100 - solver_share_percent) * search_soft_percent / 100);
+            start, kSolverSharePercent + (100 - kSolverSharePercent) * kSearchSoftPercent / 100);
         const auto r = search_.think(p, 200, {deadline(start, 100), nullptr}, soft, false);
         // The search proves who wins but not always how soon (see isProven): enough for
         // --weak, not for the exact score.
         if (options_.weak && engine::isProven(r.score)) return scoreText(r.score > 0 ? 1 : -1);
         if (r.column < 0) return " 0";  // a full board: a draw
-        return std::string(" ") + unproven_mark + ' ' + columnChar(r.column) + ' ' +
+        return std::string(" ") + kUnprovenMark + ' ' + columnChar(r.column) + ' ' +
                std::to_string(r.score);
     }
 
@@ -180,12 +180,12 @@ private:
         if (geo_.width != kColumns || geo_.height != kRows) {
             assert(*options_.level == ComputerLevel::Hard);
             if (!hard_)
-                hard_ = std::make_unique<engine::HardPlayer<Bits>>(geo_, search_table_log2,
-                                                                   solver_table_log2);
+                hard_ = std::make_unique<engine::HardPlayer<Bits>>(geo_, kSearchTableLog2,
+                                                                   kSolverTableLog2);
             const std::atomic<bool> stop{false};
             return hard_
                 ->choose(
-                    p, options_.timeMs ? std::chrono::milliseconds(*options_.timeMs) : hard_budget,
+                    p, options_.timeMs ? std::chrono::milliseconds(*options_.timeMs) : kHardBudget,
                     stop)
                 .column;
         }
@@ -213,8 +213,8 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     engine::Geometry<Bits> geo_;
-    engine::Solver<Bits> solver_{geo_, solver_table_log2};
-    engine::Search<Bits> search_{geo_, search_table_log2};
+    engine::Solver<Bits> solver_{geo_, kSolverTableLog2};
+    engine::Search<Bits> search_{geo_, kSearchTableLog2};
     PlayerMemory memory_;  // the level's, kept from line to line as one game's moves would
     std::unique_ptr<engine::HardPlayer<Bits>> hard_;  // the same off the game's board
 };
@@ -274,8 +274,8 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
             const auto x = v.find_first_of("xX");
             int w = 0, h = 0;
             if (x == std::string::npos || !parseInt(v.substr(0, x), w) ||
-                !parseInt(v.substr(x + 1), h) || !engine::fits(w, h, engine::max_bits) ||
-                w > max_tool_width || w * h < 1) {
+                !parseInt(v.substr(x + 1), h) || !engine::fits(w, h, engine::kMaxBits) ||
+                w > kMaxToolWidth || w * h < 1) {
                 error = "--board wants WxH with W*(H+1) <= 128 and W <= 35, not '" + v + "'";
                 return std::nullopt;
             }

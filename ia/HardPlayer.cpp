@@ -14,15 +14,15 @@ namespace {
 
 // With one processor the two cannot run side by side: the solver gets this share of the
 // budget first, the search what is left.
-constexpr int alone_solver_percent = 25;
+constexpr int kAloneSolverPercent = 25;
 
 // How much nicer than the leader a helper thread runs.
-constexpr int helper_nice = 5;
+constexpr int kHelperNice = 5;
 
 // A helper thread gives way to the leader when the processors are busy with other work:
 // the leader's search is the move, the helper's only speeds it up.
 void lowerPriority() {
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), helper_nice);
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kHelperNice);
 }
 
 }  // namespace
@@ -43,8 +43,8 @@ typename HardPlayer<Bits>::Choice HardPlayer<Bits>::choose(const Position<Bits>&
                                                            const std::atomic<bool>& stop) {
     assert(budget.count() > 0);
     const auto start = Clock::now();
-    const auto cut = start + budget * cut_percent / 100;
-    const auto soft = start + budget * soft_percent / 100;
+    const auto cut = start + budget * kCutPercent / 100;
+    const auto soft = start + budget * kSoftPercent / 100;
     Choice choice;
     if (p.possible() == 0) return choice;
 
@@ -60,7 +60,7 @@ typename HardPlayer<Bits>::Choice HardPlayer<Bits>::choose(const Position<Bits>&
     std::optional<typename Solver<Bits>::Move> solved;
     typename Search<Bits>::Result searched;
     const int empties = geo_.cells - p.moves();
-    if (availableCores() >= 2 && empties > solver_reach_empties) {
+    if (availableCores() >= 2 && empties > kSolverReachEmpties) {
         // Too far from the end for the solver: the second thread helps the search.
         std::atomic<bool> leaderDone{false};
         std::atomic<int> depth{0};
@@ -68,9 +68,9 @@ typename HardPlayer<Bits>::Choice HardPlayer<Bits>::choose(const Position<Bits>&
         std::thread helper([&] {
             lowerPriority();
             helped =
-                helper_.think(p, max_depth, {cut, &stop, &leaderDone}, cut, false, {&depth, true});
+                helper_.think(p, kMaxDepth, {cut, &stop, &leaderDone}, cut, false, {&depth, true});
         });
-        searched = search_.think(p, max_depth, {cut, &stop}, soft, true, {&depth, false});
+        searched = search_.think(p, kMaxDepth, {cut, &stop}, soft, true, {&depth, false});
         leaderDone = true;
         helper.join();
         if (helped.depth > searched.depth) searched = helped;
@@ -82,7 +82,7 @@ typename HardPlayer<Bits>::Choice HardPlayer<Bits>::choose(const Position<Bits>&
             solverFound = solved.has_value();
             solverDone = true;
         });
-        searched = search_.think(p, max_depth, {cut, &stop, &solverFound}, soft);
+        searched = search_.think(p, kMaxDepth, {cut, &stop, &solverFound}, soft);
         // A search that ends early leaves the solver the time up to the soft deadline; one
         // that proved a win or a loss, which may not be the quickest one, up to the cut.
         const auto wait = isProven(searched.score) ? cut : soft;
@@ -91,8 +91,8 @@ typename HardPlayer<Bits>::Choice HardPlayer<Bits>::choose(const Position<Bits>&
         searchDone = true;
         helper.join();
     } else {
-        solved = solver_.solveMove(p, {start + budget * alone_solver_percent / 100, &stop});
-        if (!solved) searched = search_.think(p, max_depth, {cut, &stop}, soft);
+        solved = solver_.solveMove(p, {start + budget * kAloneSolverPercent / 100, &stop});
+        if (!solved) searched = search_.think(p, kMaxDepth, {cut, &stop}, soft);
     }
     if (solved) {
         choice.column = solved->column;

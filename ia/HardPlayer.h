@@ -25,15 +25,15 @@ public:
         int column = -1;      // -1 only when no column is open
         bool exact = false;   // the solver's: `score` is the exact score of the move
         bool forced = false;  // a win at once, or the only move that does not lose at once
-        int score = 0;        // the exact score, or the search's (see proven_base)
+        int score = 0;        // the exact score, or the search's (see kProvenBase)
         int depth = 0;        // the deepest iteration the search completed
     };
 
     // The column to play in `p` within `budget` (> 0): a win at once, the only move that does
     // not lose at once, a move of the best exact score when the solver settles
     // the game in time (the quickest win, else a draw, else the longest loss), else the search's
-    // best. No new search iteration starts after soft_percent of the budget; everything stops at
-    // cut_percent of it, or soon after `stop` becomes true (then the best found so far, or
+    // best. No new search iteration starts after kSoftPercent of the budget; everything stops at
+    // kCutPercent of it, or soon after `stop` becomes true (then the best found so far, or
     // an open column). Requires a position of this player's geometry without four in a row.
     Choice choose(const Position<Bits>& p, std::chrono::milliseconds budget,
                   const std::atomic<bool>& stop);
@@ -41,12 +41,12 @@ public:
     // The heuristic search, for the other levels that share the player's memory.
     Search<Bits>& search() { return search_; }
 
-    static constexpr int soft_percent = 40;
-    static constexpr int cut_percent = 90;
-    static constexpr int max_depth = 100;
+    static constexpr int kSoftPercent = 40;
+    static constexpr int kCutPercent = 90;
+    static constexpr int kMaxDepth = 100;
     // The second thread runs the solver with at most this many empty cells, and helps the
     // search with more.
-    static constexpr int solver_reach_empties = 50;
+    static constexpr int kSolverReachEmpties = 50;
 
 private:
     const Geometry<Bits>& geo_;

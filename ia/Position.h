@@ -36,12 +36,12 @@ inline int lowestBit(Bits128 b) {
 }
 
 // The largest board any position handles: at most 128 bits of columns and guard bits.
-inline constexpr int max_bits = 128;
-inline constexpr int max_width = 64;  // a board needs at least one row and its guard
+inline constexpr int kMaxBits = 128;
+inline constexpr int kMaxWidth = 64;  // a board needs at least one row and its guard
 
 // True when a board of this size fits a bitboard of `bits` bits and is at least one cell.
 constexpr bool fits(int width, int height, int bits) {
-    return width >= 1 && height >= 1 && width <= max_width && width * (height + 1) <= bits;
+    return width >= 1 && height >= 1 && width <= kMaxWidth && width * (height + 1) <= bits;
 }
 
 // The shape of a board and the masks derived from it, built once per board size.
@@ -52,8 +52,8 @@ struct Geometry {
     int cells = 0;
     Bits bottom = 0;            // the bottom cell of every column
     Bits board = 0;             // every playing cell
-    int order[max_width] = {};  // columns from the centre outwards, the left one first on a tie
-    std::int8_t columnOfBit[max_bits] = {};  // the column of each bit of the layout
+    int order[kMaxWidth] = {};  // columns from the centre outwards, the left one first on a tie
+    std::int8_t columnOfBit[kMaxBits] = {};  // the column of each bit of the layout
     // The shifts of the horizontal and diagonal directions; a shift whose triple does not
     // fit the bitboard is left out, as no four of that direction fits such a board.
     int lineShifts[3] = {};

@@ -15,22 +15,22 @@
 
 namespace tq4::engine {
 
-// Scores of the search. A proven result is proven_base plus its score in the benchmark
+// Scores of the search. A proven result is kProvenBase plus its score in the benchmark
 // convention (positive for a win of the side to move), negated for a loss; heuristic
-// estimates stay strictly inside (-heuristic_limit, heuristic_limit). Who wins a proven
+// estimates stay strictly inside (-kHeuristicLimit, kHeuristicLimit). Who wins a proven
 // result is certain; how soon is what the search found, and forced moves followed past the
 // nominal depth can find a win that is not the quickest: the exact solver gives that.
-inline constexpr int proven_base = 100000;
-inline constexpr int heuristic_limit = proven_base / 2;
-inline constexpr int infinite_score = 2 * proven_base;
+inline constexpr int kProvenBase = 100000;
+inline constexpr int kHeuristicLimit = kProvenBase / 2;
+inline constexpr int kInfiniteScore = 2 * kProvenBase;
 
 // True when a search score is a proven win or loss.
 constexpr bool isProven(int score) {
-    return score >= proven_base || score <= -proven_base;
+    return score >= kProvenBase || score <= -kProvenBase;
 }
 // The benchmark score of a proven search score (requires isProven).
 constexpr int provenScore(int score) {
-    return score > 0 ? score - proven_base : score + proven_base;
+    return score > 0 ? score - kProvenBase : score + kProvenBase;
 }
 
 template <class Bits>
@@ -47,7 +47,7 @@ public:
 
     struct Result {
         int column = -1;      // the best column found; -1 only when no column is open
-        int score = 0;        // search score for the side to move (see proven_base)
+        int score = 0;        // search score for the side to move (see kProvenBase)
         int depth = 0;        // the deepest iteration completed
         bool forced = false;  // the only move that does not lose at once, or a win at once
     };
@@ -71,15 +71,15 @@ public:
                  Clock::time_point softDeadline, bool answerForced = true, Pace pace = {});
 
     // The search score of each open column at a fixed depth (full windows), in column
-    // order; full columns get -infinite_score. Same requirements as think; a column the
-    // limits cut short gets -infinite_score too.
+    // order; full columns get -kInfiniteScore. Same requirements as think; a column the
+    // limits cut short gets -kInfiniteScore too.
     struct ColumnScores {
-        int score[max_width];
-        bool open[max_width];
+        int score[kMaxWidth];
+        bool open[kMaxWidth];
     };
     ColumnScores scoreColumns(const Position<Bits>& p, int depth, const Limits& limits);
 
-    // The heuristic value of `p` for the side to move, within +-heuristic_limit: threats
+    // The heuristic value of `p` for the side to move, within +-kHeuristicLimit: threats
     // counted by the parity of their rows and stacked threats, lines of four still open to
     // one side, and tokens near the centre. Requires no win at once for the side to move.
     int evaluate(const Position<Bits>& p) const;
@@ -99,8 +99,8 @@ private:
     int directions_[4] = {};     // the shifts of the four directions that fit the board
     int nDirections_ = 0;
     Bits lineStarts_[4] = {};  // per direction: the cells where four cells in a row start
-    static constexpr std::uint64_t check_every = 2048;  // nodes between looks at the limits
-    LimitWatch watch_{check_every};
+    static constexpr std::uint64_t kCheckEvery = 2048;  // nodes between looks at the limits
+    LimitWatch watch_{kCheckEvery};
 };
 
 extern template class Search<std::uint64_t>;

@@ -21,10 +21,10 @@ std::uint64_t fold(Bits128 k) {
 }
 
 // Enhanced transposition cutoffs are looked for with more empty cells than this.
-constexpr int etc_empty_cells = 18;
+constexpr int kEtcEmptyCells = 18;
 
 // Ordering: the table's move before any count of winning cells.
-constexpr int table_move_bonus = 1000;
+constexpr int kTableMoveBonus = 1000;
 
 }  // namespace
 
@@ -73,8 +73,8 @@ struct Solver<Bits>::Table {
     int log2Buckets;
     ZeroedArray<Bucket> buckets;
 
-    static constexpr int offset = 64;
-    static constexpr int lower = 127;
+    static constexpr int kOffset = 64;
+    static constexpr int kLower = 127;
 
     std::size_t slot(std::uint64_t k) const {
         const std::uint64_t high = k >> log2Buckets;
@@ -87,10 +87,10 @@ struct Solver<Bits>::Table {
 
     // Stores a bound, the column that proved it (-1 for none) and the nodes it took.
     void put(std::uint64_t k, int score, bool isLower, int column, std::uint64_t nodes) {
-        assert(score > -offset && score < offset);
+        assert(score > -kOffset && score < kOffset);
         Bucket& b = buckets[slot(k)];
         const std::uint32_t c = check(k);
-        const Entry e{c, static_cast<std::uint8_t>(score + offset + (isLower ? lower : 0)),
+        const Entry e{c, static_cast<std::uint8_t>(score + kOffset + (isLower ? kLower : 0)),
                       static_cast<std::uint8_t>(column + 1),
                       static_cast<std::uint8_t>(std::bit_width(nodes)), 0};
         const Entry first = load(b.word[0]);
@@ -165,14 +165,14 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
     const std::uint64_t key = fold(p.key());
     const typename Table::Entry entry = table_->get(key);
     if (const int v = entry.value) {
-        if (v > Table::lower) {
-            const int low = v - Table::lower - Table::offset;
+        if (v > Table::kLower) {
+            const int low = v - Table::kLower - Table::kOffset;
             if (alpha < low) {
                 alpha = low;
                 if (alpha >= beta) return alpha;
             }
         } else {
-            best = std::min(best, v - Table::offset);
+            best = std::min(best, v - Table::kOffset);
         }
     }
     // Claimeven: when every column has an even number of empty cells, the other side can
@@ -198,7 +198,7 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
         const int c = geo_.order[i];
         const Bits m = next & geo_.column(c);
         if (!m) continue;
-        list.add(m, p.threatsAfter(m) + (c == tableColumn ? table_move_bonus : 0));
+        list.add(m, p.threatsAfter(m) + (c == tableColumn ? kTableMoveBonus : 0));
     }
     Bits searched = 0;
     while (const Bits m = list.next()) {
@@ -208,12 +208,12 @@ int Solver<Bits>::negamax(const Position<Bits>& p, int alpha, int beta) {
         // every node, where the first move cuts nine times in ten; near the end of the game
         // a search costs less than the look.
         if (searched != 0 && (searched & (searched - 1)) == 0 &&
-            geo_.cells - p.moves() > etc_empty_cells) {
+            geo_.cells - p.moves() > kEtcEmptyCells) {
             for (Bits rest = next & ~searched; rest; rest &= rest - 1) {
                 const Bits cell = rest & (~rest + 1);
                 const int v = table_->get(fold(p.keyAfter(cell))).value;
-                if (v != 0 && v <= Table::lower && -(v - Table::offset) >= beta) {
-                    const int score = -(v - Table::offset);
+                if (v != 0 && v <= Table::kLower && -(v - Table::kOffset) >= beta) {
+                    const int score = -(v - Table::kOffset);
                     table_->put(key, score, true, geo_.columnOf(cell), watch_.nodes() - startNodes);
                     return score;
                 }
@@ -311,7 +311,7 @@ std::optional<typename Solver<Bits>::Move> Solver<Bits>::solveMove(const Positio
     // A column whose child scores at most -score: the one that proved the root's last
     // bound first, then from the centre outwards. The table holds the proofs just made, so
     // each question is cheap.
-    int columns[max_width];
+    int columns[kMaxWidth];
     int n = 0;
     const int tableColumn = table_->get(fold(p.key())).column - 1;
     if (tableColumn >= 0 && p.canPlay(tableColumn)) columns[n++] = tableColumn;

@@ -95,8 +95,8 @@ public:
     // the position after the move (negated), in column order; a full column gives
     // std::nullopt, as does a column the limits stopped. Same requirements as solve.
     struct ColumnScores {
-        std::optional<int> score[max_width];
-        bool open[max_width];
+        std::optional<int> score[kMaxWidth];
+        bool open[kMaxWidth];
     };
     ColumnScores analyze(const Position<Bits>& p, bool weak, const Limits& limits = {});
 
@@ -122,8 +122,8 @@ private:
     std::shared_ptr<Table> table_;
     // Nodes between looks at the limits: rare enough to cost nothing, often enough to stop
     // within a fraction of a millisecond.
-    static constexpr std::uint64_t check_every = 4096;
-    LimitWatch watch_{check_every};
+    static constexpr std::uint64_t kCheckEvery = 4096;
+    LimitWatch watch_{kCheckEvery};
 };
 
 extern template class Solver<std::uint64_t>;

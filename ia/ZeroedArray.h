@@ -26,7 +26,7 @@ public:
     explicit ZeroedArray(std::size_t size) : size_(size) {
         assert(size > 0);
         const std::size_t bytes = size * sizeof(T);
-        if (bytes < huge_page) {
+        if (bytes < kHugePage) {
             mapped_ = bytes;
             base_ = ::mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
                            -1, 0);
@@ -36,12 +36,12 @@ public:
         }
         // Over-allocate by one huge page and start at a huge-page boundary, so that every
         // huge page of the array can be backed by one.
-        mapped_ = bytes + huge_page;
+        mapped_ = bytes + kHugePage;
         base_ =
             ::mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (base_ == MAP_FAILED) throw std::bad_alloc();
         const auto address = reinterpret_cast<std::uintptr_t>(base_);
-        const std::uintptr_t aligned = (address + huge_page - 1) & ~(huge_page - 1);
+        const std::uintptr_t aligned = (address + kHugePage - 1) & ~(kHugePage - 1);
 #ifdef MADV_HUGEPAGE
         // A hint only: where huge pages are off the array works with small ones.
         ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t huge_page = std::size_t{2} << 20;
+    static constexpr std::size_t kHugePage = std::size_t{2} << 20;
     std::size_t size_;
     std::size_t mapped_ = 0;
     void* base_ = nullptr;

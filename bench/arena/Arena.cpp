@@ -39,12 +39,12 @@ using Clock = std::chrono::steady_clock;
 
 // How an opening is checked for fairness: the depth of the search, and the largest
 // heuristic advantage it may show for the side to move (two threats' worth).
-constexpr int opening_check_depth = 8;
-constexpr int opening_max_advantage = 80;
+constexpr int kOpeningCheckDepth = 8;
+constexpr int kOpeningMaxAdvantage = 80;
 
 struct Side {
     ComputerLevel level = ComputerLevel::Easy;
-    std::optional<int> budgetMs;  // Hard only; hard_budget when absent
+    std::optional<int> budgetMs;  // Hard only; kHardBudget when absent
     std::string name;
     std::string engine;  // a tq4-engine binary to play through; empty: this process
 };
@@ -304,8 +304,8 @@ std::vector<int> opening(std::mt19937_64& random, int moves) {
             seq.push_back(x);
         }
         if (!ok) continue;
-        const auto r = search.think(p, opening_check_depth, {}, Clock::time_point::max(), false);
-        if (!isProven(r.score) && std::abs(r.score) <= opening_max_advantage) return seq;
+        const auto r = search.think(p, kOpeningCheckDepth, {}, Clock::time_point::max(), false);
+        if (!isProven(r.score) && std::abs(r.score) <= kOpeningMaxAdvantage) return seq;
     }
 }
 

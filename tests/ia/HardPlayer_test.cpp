@@ -45,7 +45,7 @@ struct Known {
     const char* moves;
     int score;
 };
-const Known known7x6[] = {
+const Known known7x6Cases[] = {
     {"2252576253462244111563365343671351441", -1},
     {"52753311433677442422121", 8},
     {"5554224333234511764415115", 4},
@@ -62,7 +62,7 @@ TEST(HardPlayer, PlaysTheBestExactResultWhenItCanSolve) {
     HardPlayer<Bits64> player(g, 16, 20);
     Solver<Bits64> checker(g, 20);
     const std::atomic<bool> stop{false};
-    for (const Known& c : known7x6) {
+    for (const Known& c : known7x6Cases) {
         Position<Bits64> p(g);
         ASSERT_EQ(play(p, c.moves), int(std::string(c.moves).size())) << c.moves;
         const int exact = c.score;

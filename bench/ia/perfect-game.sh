@@ -28,7 +28,7 @@ for ((move = 0; move < 42; move++)); do
   # board is no line for --analyze, so its columns are the seven positions of one move.
   if [ -z "$seq" ]; then
     read -r -a scores < <(printf '%s\n' 1 2 3 4 5 6 7 | "$engine" --board 7x6 \
-      | awk '{ printf "%d ", -$2 }')
+      | awk '{ printf "%d ", -$2 } END { print "" }')
   else
     read -r -a scores < <(printf '%s\n' "$seq" | "$engine" --board 7x6 --analyze | cut -d' ' -f2-)
   fi

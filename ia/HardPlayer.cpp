@@ -57,7 +57,7 @@ typename HardPlayer<Bits>::Choice HardPlayer<Bits>::choose(const Position<Bits>&
         return choice;
     }
 
-    std::optional<typename Solver<Bits>::Move> solved;
+    std::optional<typename Solver<Bits>::Move> solved, kept;
     typename Search<Bits>::Result searched;
     const int empties = geo_.cells - p.moves();
     if (availableCores() >= 2 && empties > kSolverReachEmpties) {
@@ -78,15 +78,18 @@ typename HardPlayer<Bits>::Choice HardPlayer<Bits>::choose(const Position<Bits>&
         std::atomic<bool> solverFound{false}, solverDone{false}, searchDone{false};
         std::thread helper([&] {
             lowerPriority();
-            solved = solver_.solveMove(p, {cut, &stop, &searchDone});
+            // The value first (a win, a draw or a loss), which takes far fewer nodes, then
+            // the exact score, which the table of the first answer makes cheaper.
+            const Limits limits{cut, &stop, &searchDone};
+            kept = solver_.solveMove(p, limits, true);
+            if (kept) solved = solver_.solveMove(p, limits);
             solverFound = solved.has_value();
             solverDone = true;
         });
         searched = search_.think(p, kMaxDepth, {cut, &stop, &solverFound}, soft);
-        // A search that ends early leaves the solver the time up to the soft deadline; one
-        // that proved a win or a loss, which may not be the quickest one, up to the cut.
-        const auto wait = isProven(searched.score) ? cut : soft;
-        while (!solverDone && !stop && Clock::now() < wait)
+        // A search that ends early leaves the solver the time up to the cut: a move that
+        // keeps the value is worth more than the search's, and the move stays in its budget.
+        while (!solverDone && !stop && Clock::now() < cut)
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         searchDone = true;
         helper.join();
@@ -100,7 +103,9 @@ typename HardPlayer<Bits>::Choice HardPlayer<Bits>::choose(const Position<Bits>&
         choice.score = solved->score;
         return choice;
     }
-    choice.column = searched.column;
+    // A column that keeps a won or drawn value beats the search's guess; in a lost
+    // position the search's column resists longer than any.
+    choice.column = kept && kept->score >= 0 ? kept->column : searched.column;
     choice.score = searched.score;
     choice.depth = searched.depth;
     return choice;

@@ -300,18 +300,20 @@ std::optional<int> Solver<Bits>::solve(const Position<Bits>& p, bool weak, const
 
 template <class Bits>
 std::optional<typename Solver<Bits>::Move> Solver<Bits>::solveMove(const Position<Bits>& p,
-                                                                   const Limits& limits) {
+                                                                   const Limits& limits,
+                                                                   bool weak) {
     assert(!p.hasFour(p.other()));
     assert(p.possible() != 0);
     watch_.start(limits);
     for (int c = 0; c < geo_.width; ++c)
-        if (p.canPlay(c) && p.isWinningColumn(c)) return Move{c, maxScore(p.moves())};
-    const int score = solveNullWindow(p, false);
+        if (p.canPlay(c) && p.isWinningColumn(c)) return Move{c, weak ? 1 : maxScore(p.moves())};
+    // A weak score s is the exact score's sign, and a child scoring at most -s keeps it.
+    const int score = solveNullWindow(p, weak);
     if (watch_.stopped()) return std::nullopt;
     // A column whose child scores at most -score: the one that proved the root's last
     // bound first, then from the centre outwards. The table holds the proofs just made, so
     // each question is cheap.
-    int columns[kMaxWidth];
+    int columns[kMaxWidth] = {};
     int n = 0;
     const int tableColumn = table_->get(fold(p.key())).column - 1;
     if (tableColumn >= 0 && p.canPlay(tableColumn)) columns[n++] = tableColumn;
@@ -322,15 +324,16 @@ std::optional<typename Solver<Bits>::Move> Solver<Bits>::solveMove(const Positio
         child.playColumn(columns[i]);
         bool reaches;
         if (child.canWinNext())
-            reaches = -maxScore(child.moves()) >= score;
-        else if (child.moves() >= geo_.cells)
-            reaches = score <= 0;
+            reaches = !weak && -maxScore(child.moves()) >= score;
+        else if (child.moves() >= geo_.cells || (weak && score < 0))
+            reaches = score <= 0;  // a weak loss: any move that does not lose at once
         else
             reaches = negamax(child, -score, -score + 1) <= -score;
         if (watch_.stopped()) return std::nullopt;
         if (reaches) return Move{columns[i], score};
     }
-    assert(!"no column reaches the score");
+    // Only a weak loss where every move loses at once gets here.
+    assert(weak && score < 0);
     return Move{columns[0], score};
 }
 

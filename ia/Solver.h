@@ -84,12 +84,15 @@ public:
 
     // The exact score of `p` and a column that reaches it (the quickest win, else a draw,
     // else the longest loss), or std::nullopt when the limits stopped the search first.
-    // Same requirements as solve, and an open column.
+    // With `weak`, the score is 1, 0 or -1 and the column one that keeps it (a win, a draw;
+    // for a loss the first column from the centre). Same requirements as solve, and an open
+    // column.
     struct Move {
         int column;
         int score;
     };
-    std::optional<Move> solveMove(const Position<Bits>& p, const Limits& limits = {});
+    std::optional<Move> solveMove(const Position<Bits>& p, const Limits& limits = {},
+                                  bool weak = false);
 
     // The score for the side to move of playing each column, as solve would give it for
     // the position after the move (negated), in column order; a full column gives

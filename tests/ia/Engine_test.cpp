@@ -137,31 +137,40 @@ TEST(EngineSolver, MatchesTheBenchmarkScores) {
 
 // The move the solver gives reaches the exact score: the quickest win, the draw, or the
 // longest loss. Checked against the benchmark's scores and against the score of the
-// position after the move.
+// position after the move. Weak, it gives the value (1, 0 or -1) and, for a win or a draw,
+// a column that keeps it.
 TEST(EngineSolver, SolveMoveReachesTheBestScore) {
     const Geometry<Bits64> g(7, 6);
     Solver<Bits64> solver(g, 20), checker(g, 20);
     int wins = 0, draws = 0, losses = 0;
-    for (const char* set : {"Test_L3_R1", "Test_L2_R1"}) {
-        const auto lines = benchmarkLines(set, 150);
-        if (lines.empty()) GTEST_SKIP() << "benchmark positions missing in " << testdataDir();
-        for (const Line& line : lines) {
-            Position<Bits64> p(g);
-            ASSERT_EQ(play(p, line.moves), int(line.moves.size())) << line.moves;
-            const auto move = solver.solveMove(p);
-            ASSERT_TRUE(move) << line.moves;
-            EXPECT_EQ(move->score, line.score) << line.moves;
-            ASSERT_TRUE(p.canPlay(move->column)) << line.moves;
-            int reached;
-            if (p.isWinningColumn(move->column)) {
-                reached = solver.maxScore(p.moves());
-            } else {
-                Position<Bits64> child = p;
-                child.playColumn(move->column);
-                reached = -*checker.solve(child, false);
+    for (const bool weak : {false, true}) {
+        for (const char* set : {"Test_L3_R1", "Test_L2_R1"}) {
+            const auto lines = benchmarkLines(set, 150);
+            if (lines.empty()) GTEST_SKIP() << "benchmark positions missing in " << testdataDir();
+            for (const Line& line : lines) {
+                Position<Bits64> p(g);
+                ASSERT_EQ(play(p, line.moves), int(line.moves.size())) << line.moves;
+                const auto move = solver.solveMove(p, {}, weak);
+                ASSERT_TRUE(move) << line.moves;
+                const int value = (line.score > 0) - (line.score < 0);
+                EXPECT_EQ(move->score, weak ? value : line.score) << line.moves << " weak " << weak;
+                ASSERT_TRUE(p.canPlay(move->column)) << line.moves;
+                if (weak && value < 0) continue;  // every column loses
+                int reached;
+                if (p.isWinningColumn(move->column)) {
+                    reached = solver.maxScore(p.moves());
+                } else {
+                    Position<Bits64> child = p;
+                    child.playColumn(move->column);
+                    reached = -*checker.solve(child, false);
+                }
+                if (weak)
+                    EXPECT_EQ((reached > 0) - (reached < 0), value)
+                        << line.moves << " column " << move->column + 1;
+                else
+                    EXPECT_EQ(reached, line.score) << line.moves << " column " << move->column + 1;
+                (line.score > 0 ? wins : line.score < 0 ? losses : draws)++;
             }
-            EXPECT_EQ(reached, line.score) << line.moves << " column " << move->column + 1;
-            (line.score > 0 ? wins : line.score < 0 ? losses : draws)++;
         }
     }
     // The cases cover all three results.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 
+#include "HardPlayer.h"
 #include "IA.h"
 #include "Search.h"
 
@@ -15,20 +16,16 @@ using engine::Bits128;
 using Geometry = engine::Geometry<Bits128>;
 using Position = engine::Position<Bits128>;
 using Search = engine::Search<Bits128>;
+using HardPlayer = engine::HardPlayer<Bits128>;
 
 // Medium: how far it looks, and how far below the best score a move may be and still be
 // picked. A few plies see the short tactics a casual player sets up; the margin lets it
 // drift among moves a careful player would tell apart.
-constexpr int medium_depth = 5;
-constexpr int medium_margin = 25;
+constexpr int kMediumDepth = 5;
+constexpr int kMediumMargin = 25;
 
-// Hard: no new iteration starts after this share of the budget (one more would rarely end
-// in time), and the search is cut at the other share.
-constexpr int hard_soft_percent = 40;
-constexpr int hard_cut_percent = 90;
-constexpr int hard_max_depth = 100;
-
-constexpr int search_table_log2 = 20;  // 12 MB per player that searches
+constexpr int kSearchTableLog2 = 20;  // 16 MB per player that searches
+constexpr int kSolverTableLog2 = 21;  // 16 MB more for Hard
 
 const Geometry& geometry() {
     static const Geometry g(kColumns, kRows);
@@ -38,7 +35,7 @@ const Geometry& geometry() {
 }  // namespace
 
 struct PlayerMemory::Store {
-    Search search{geometry(), search_table_log2};
+    HardPlayer hard{geometry(), kSearchTableLog2, kSolverTableLog2};
 };
 
 namespace {
@@ -87,24 +84,17 @@ int anyOpenColumn(const Grid& board) {
 int mediumMove(Search& search, const Position& p, const std::atomic<bool>& stop,
                std::uint64_t seed) {
     const Search::ColumnScores scores =
-        search.scoreColumns(p, medium_depth, {engine::Clock::time_point::max(), &stop});
-    int best = -engine::infinite_score;
+        search.scoreColumns(p, kMediumDepth, {engine::Clock::time_point::max(), &stop});
+    int best = -engine::kInfiniteScore;
     for (int c = 0; c < kColumns; ++c)
         if (scores.open[c] && scores.score[c] > best) best = scores.score[c];
     int candidates[kColumns];
     int n = 0;
     for (int c = 0; c < kColumns; ++c)
-        if (scores.open[c] && scores.score[c] >= best - medium_margin) candidates[n++] = c;
+        if (scores.open[c] && scores.score[c] >= best - kMediumMargin) candidates[n++] = c;
     assert(n > 0);
     std::mt19937_64 random(seed);
     return candidates[std::uniform_int_distribution<int>(0, n - 1)(random)];
-}
-
-int hardMove(Search& search, const Position& p, std::chrono::milliseconds budget,
-             const std::atomic<bool>& stop) {
-    const auto start = engine::Clock::now();
-    const engine::Limits limits{start + budget * hard_cut_percent / 100, &stop};
-    return search.think(p, hard_max_depth, limits, start + budget * hard_soft_percent / 100).column;
 }
 
 // The search's answer, checked against the board: the one rule no level may break.
@@ -126,9 +116,9 @@ int searchMove(const Grid& board, Byte colour, ComputerLevel level,
     }
     const std::optional<Position> p = toPosition(board, colour);
     if (!p || stop.load()) return anyOpenColumn(board);
-    Search& search = memory.store().search;
-    const int column = level == ComputerLevel::Medium ? mediumMove(search, *p, stop, seed)
-                                                      : hardMove(search, *p, budget, stop);
+    HardPlayer& hard = memory.store().hard;
+    const int column = level == ComputerLevel::Medium ? mediumMove(hard.search(), *p, stop, seed)
+                                                      : hard.choose(*p, budget, stop).column;
     return checked(board, column);
 }
 
@@ -144,12 +134,12 @@ PlayerMemory::Store& PlayerMemory::store() {
 
 int chooseComputerMove(const Grid& board, Byte colour, ComputerLevel level,
                        const std::atomic<bool>& stop, std::uint64_t seed) {
-    return searchMove(board, colour, level, hard_budget, stop, seed, threadMemory());
+    return searchMove(board, colour, level, kHardBudget, stop, seed, threadMemory());
 }
 
 int chooseComputerMove(const Grid& board, Byte colour, ComputerLevel level,
                        const std::atomic<bool>& stop, std::uint64_t seed, PlayerMemory& memory) {
-    return searchMove(board, colour, level, hard_budget, stop, seed, memory);
+    return searchMove(board, colour, level, kHardBudget, stop, seed, memory);
 }
 
 int chooseHardMove(const Grid& board, Byte colour, std::chrono::milliseconds budget,

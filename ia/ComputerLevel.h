@@ -38,10 +38,13 @@ private:
 // at `level`, with the calling thread's own memory; nessuna_mossa when no column is open,
 // never a full column. Easy is mossa_computer with a RandomSource seeded from `seed`.
 // Medium searches a few moves ahead and picks at random, with chances from `seed`, among
-// the moves that score near the best; Hard searches as deep as 200 ms allow. Returns
-// promptly (the best found so far, or any open column) once `stop` becomes true. A board
-// that drops could not have made (a token over an empty cell, a line of four already), or a
-// colour that is neither (in a release build), gets an open column without a search.
+// the moves that score near the best; Hard searches as deep as 200 ms allow (on a second
+// thread too when the process may run on two processors) and plays a move of the best exact
+// result (the quickest win, else a draw, else the longest loss) when its solver settles the
+// rest of the game within the budget. Returns promptly (the best found so far, or any open
+// column) once `stop` becomes true. A board that drops could not have made (a token over an
+// empty cell, a line of four already), or a colour that is neither (in a release build),
+// gets an open column without a search.
 // Thread-safe: no shared mutable state, may run on a worker thread.
 int chooseComputerMove(const Grid& board, Byte colour, ComputerLevel level,
                        const std::atomic<bool>& stop, std::uint64_t seed);
@@ -56,7 +59,7 @@ int chooseHardMove(const Grid& board, Byte colour, std::chrono::milliseconds bud
                    const std::atomic<bool>& stop, PlayerMemory& memory);
 
 // The time budget of one Hard move.
-inline constexpr std::chrono::milliseconds hard_budget{200};
+inline constexpr std::chrono::milliseconds kHardBudget{200};
 
 // Text shown in the menu, and the reverse (for settings and the command line).
 const char* levelName(ComputerLevel level);  // "Facile", "Medio", "Difficile"

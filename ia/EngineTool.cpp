@@ -1,10 +1,13 @@
 #include "EngineTool.h"
 
 #include <atomic>
+#include <cassert>
 #include <charconv>
 #include <istream>
+#include <memory>
 #include <ostream>
 
+#include "HardPlayer.h"
 #include "Search.h"
 #include "Solver.h"
 
@@ -15,21 +18,22 @@ namespace {
 using engine::Clock;
 
 // Columns are written 1..9, then A (or a) for the tenth, B for the eleventh and so on.
-constexpr int max_tool_width = 9 + 26;
+constexpr int kMaxToolWidth = 9 + 26;
 
 // What a position that is not solved within its budget prints after the sequence.
-constexpr const char* unproven_mark = "?";
+constexpr const char* kUnprovenMark = "?";
 // What --analyze prints for a full column.
-constexpr const char* full_column_mark = ".";
+constexpr const char* kFullColumnMark = ".";
 
 // Parts of the budget of --time-ms: the exact solver first, then the heuristic search.
-constexpr int solver_share_percent = 75;
-constexpr int search_soft_percent = 50;  // of what is left: no new iteration after it
+constexpr int kSolverSharePercent = 75;
+constexpr int kSearchSoftPercent = 50;  // of what is left: no new iteration after it
 
-// The search and solver tables: large enough for the benchmark sets, small enough to
-// clear in a few milliseconds when the tool starts.
-constexpr int solver_table_log2 = 23;
-constexpr int search_table_log2 = 20;
+// The search and solver tables. The solver's 2^21 entries (16 MB) cost a few percent more
+// nodes than 2^23 on positions with 30 moves left and save the time the system takes to
+// hand out 48 MB more of fresh memory, which the shorter positions never earn back.
+constexpr int kSolverTableLog2 = 21;
+constexpr int kSearchTableLog2 = 20;
 
 // The column of one character of a sequence, or -1.
 int columnOf(char ch) {
@@ -96,7 +100,7 @@ public:
 private:
     // The position a line names, or nullopt with the reason in `why`.
     std::optional<engine::Position<Bits>> parse(const std::string& line, std::string& why) const {
-        if (line.empty()) {
+        if (line.empty() && !options_.level) {
             why = "empty line: no moves";
             return std::nullopt;
         }
@@ -146,31 +150,45 @@ private:
             for (int c = 0; c < geo_.width; ++c) {
                 text += ' ';
                 if (!scores.open[c])
-                    text += full_column_mark;
+                    text += kFullColumnMark;
                 else if (scores.score[c])
                     text += std::to_string(*scores.score[c]);
                 else
-                    text += unproven_mark;
+                    text += kUnprovenMark;
             }
             return text;
         }
         if (const auto s =
-                solver_.solve(p, options_.weak, {deadline(start, solver_share_percent), nullptr}))
+                solver_.solve(p, options_.weak, {deadline(start, kSolverSharePercent), nullptr}))
             return scoreText(*s);
         // Not solved in time: the heuristic search in what is left of the budget.
         const auto soft = deadline(
-            start, solver_share_percent + (100 - solver_share_percent) * search_soft_percent / 100);
+            start, kSolverSharePercent + (100 - kSolverSharePercent) * kSearchSoftPercent / 100);
         const auto r = search_.think(p, 200, {deadline(start, 100), nullptr}, soft, false);
         // The search proves who wins but not always how soon (see isProven): enough for
         // --weak, not for the exact score.
         if (options_.weak && engine::isProven(r.score)) return scoreText(r.score > 0 ? 1 : -1);
         if (r.column < 0) return " 0";  // a full board: a draw
-        return std::string(" ") + unproven_mark + ' ' + columnChar(r.column) + ' ' +
+        return std::string(" ") + kUnprovenMark + ' ' + columnChar(r.column) + ' ' +
                std::to_string(r.score);
     }
 
-    // The column the chosen level plays (10 x 10 only), or -1 when none is open.
+    // The column the chosen level plays, or -1 when none is open. On the game's board
+    // through the game's own entry point; elsewhere (Difficile only) the same player on
+    // this board.
     int levelColumn(const engine::Position<Bits>& p) {
+        if (geo_.width != kColumns || geo_.height != kRows) {
+            assert(*options_.level == ComputerLevel::Hard);
+            if (!hard_)
+                hard_ = std::make_unique<engine::HardPlayer<Bits>>(geo_, kSearchTableLog2,
+                                                                   kSolverTableLog2);
+            const std::atomic<bool> stop{false};
+            return hard_
+                ->choose(
+                    p, options_.timeMs ? std::chrono::milliseconds(*options_.timeMs) : kHardBudget,
+                    stop)
+                .column;
+        }
         Grid g;
         for (int x = 0; x < geo_.width; ++x) {
             for (int r = 0; r < geo_.height; ++r) {
@@ -195,9 +213,10 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     engine::Geometry<Bits> geo_;
-    engine::Solver<Bits> solver_{geo_, solver_table_log2};
-    engine::Search<Bits> search_{geo_, search_table_log2};
+    engine::Solver<Bits> solver_{geo_, kSolverTableLog2};
+    engine::Search<Bits> search_{geo_, kSearchTableLog2};
     PlayerMemory memory_;  // the level's, kept from line to line as one game's moves would
+    std::unique_ptr<engine::HardPlayer<Bits>> hard_;  // the same off the game's board
 };
 
 }  // namespace
@@ -229,7 +248,8 @@ Options:
                   proven, though not how soon. With --analyze, a column not solved in time
                   prints "?". With --level difficile, the level's budget.
   --level L       print the column that level L (facile, medio or difficile) plays for the
-                  side to move, in the same characters as the input (10x10 only)
+                  side to move, in the same characters as the input; an empty line is the
+                  empty board. Facile and medio play on 10x10 only, difficile on any board
   --help          print this text and exit
 
 Without --time-ms a position is solved exactly, however long it takes; on 10x10 that is only
@@ -254,8 +274,8 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
             const auto x = v.find_first_of("xX");
             int w = 0, h = 0;
             if (x == std::string::npos || !parseInt(v.substr(0, x), w) ||
-                !parseInt(v.substr(x + 1), h) || !engine::fits(w, h, engine::max_bits) ||
-                w > max_tool_width || w * h < 1) {
+                !parseInt(v.substr(x + 1), h) || !engine::fits(w, h, engine::kMaxBits) ||
+                w > kMaxToolWidth || w * h < 1) {
                 error = "--board wants WxH with W*(H+1) <= 128 and W <= 35, not '" + v + "'";
                 return std::nullopt;
             }
@@ -287,8 +307,8 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
         error = "--level goes with neither --weak nor --analyze";
         return std::nullopt;
     }
-    if (o.level && (o.width != kColumns || o.height != kRows)) {
-        error = "--level plays on the game's 10x10 board only";
+    if (o.level && *o.level != ComputerLevel::Hard && (o.width != kColumns || o.height != kRows)) {
+        error = "--level facile and medio play on the game's 10x10 board only";
         return std::nullopt;
     }
     return o;

@@ -11,9 +11,9 @@ namespace tq4::engine {
 template <class Bits>
 class MoveList {
 public:
-    // Requires fewer than max_width moves in the list (asserted).
+    // Requires fewer than kMaxWidth moves in the list (asserted).
     void add(Bits move, int score) {
-        assert(size_ < max_width);
+        assert(size_ < kMaxWidth);
         int i = size_++;
         for (; i > 0 && entries_[i - 1].score > score; --i) entries_[i] = entries_[i - 1];
         entries_[i] = {move, score};
@@ -29,7 +29,7 @@ private:
         Bits move;
         int score;
     };
-    Entry entries_[max_width];
+    Entry entries_[kMaxWidth];
     int size_ = 0;
 };
 

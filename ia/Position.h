@@ -24,13 +24,24 @@ inline int popcount(Bits128 b) {
            std::popcount(static_cast<std::uint64_t>(b >> 64));
 }
 
+// The index of the lowest set bit; requires b != 0 (asserted).
+inline int lowestBit(std::uint64_t b) {
+    assert(b != 0);
+    return std::countr_zero(b);
+}
+inline int lowestBit(Bits128 b) {
+    assert(b != 0);
+    const auto low = static_cast<std::uint64_t>(b);
+    return low ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<std::uint64_t>(b >> 64));
+}
+
 // The largest board any position handles: at most 128 bits of columns and guard bits.
-inline constexpr int max_bits = 128;
-inline constexpr int max_width = 64;  // a board needs at least one row and its guard
+inline constexpr int kMaxBits = 128;
+inline constexpr int kMaxWidth = 64;  // a board needs at least one row and its guard
 
 // True when a board of this size fits a bitboard of `bits` bits and is at least one cell.
 constexpr bool fits(int width, int height, int bits) {
-    return width >= 1 && height >= 1 && width <= max_width && width * (height + 1) <= bits;
+    return width >= 1 && height >= 1 && width <= kMaxWidth && width * (height + 1) <= bits;
 }
 
 // The shape of a board and the masks derived from it, built once per board size.
@@ -41,7 +52,8 @@ struct Geometry {
     int cells = 0;
     Bits bottom = 0;            // the bottom cell of every column
     Bits board = 0;             // every playing cell
-    int order[max_width] = {};  // columns from the centre outwards, the left one first on a tie
+    int order[kMaxWidth] = {};  // columns from the centre outwards, the left one first on a tie
+    std::int8_t columnOfBit[kMaxBits] = {};  // the column of each bit of the layout
     // The shifts of the horizontal and diagonal directions; a shift whose triple does not
     // fit the bitboard is left out, as no four of that direction fits such a board.
     int lineShifts[3] = {};
@@ -53,6 +65,7 @@ struct Geometry {
         for (int c = 0; c < w; ++c) {
             bottom |= Bits{1} << (c * (h + 1));
             board |= column(c);
+            for (int r = 0; r <= h; ++r) columnOfBit[c * (h + 1) + r] = static_cast<std::int8_t>(c);
         }
         for (int s : {h + 1, h, h + 2})
             if (3 * s < int(sizeof(Bits) * 8)) lineShifts[nLineShifts++] = s;
@@ -79,6 +92,11 @@ struct Geometry {
     Bits bottomOf(int c) const {
         assert(c >= 0 && c < width);
         return Bits{1} << (c * (height + 1));
+    }
+    // The column of the lowest cell of `some`; requires a cell of the board (asserted).
+    int columnOf(Bits some) const {
+        assert((some & board) != 0);
+        return columnOfBit[lowestBit(some)];
     }
 };
 
@@ -163,6 +181,9 @@ public:
     // plus every token. It identifies the position because, column by column, the sum sets
     // the bit just above the stack, and the bits below it are those of the side to move.
     Bits key() const { return current_ + mask_ + geo_->bottom; }
+
+    // The key of the position after playing `move` (a cell of possible()), without playing it.
+    Bits keyAfter(Bits move) const { return (current_ ^ mask_) + (mask_ | move) + geo_->bottom; }
 
     // The empty cells that would complete four for the tokens `p`.
     Bits winningSpots(Bits p) const {

@@ -1,7 +1,10 @@
 #include "Search.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
+#include <cstdlib>
+#include <optional>
 
 #include "MoveList.h"
 #include "ZeroedArray.h"
@@ -11,15 +14,15 @@ namespace tq4::engine {
 namespace {
 
 // Weights of the evaluation, in its own units (a won game is worth far more than any sum).
-constexpr int threat_on_own_parity = 40;  // a winning cell on a row that suits its owner
-constexpr int threat_elsewhere = 16;
-constexpr int stacked_threats = 150;  // two winning cells one above the other
-constexpr int open_line_two = 4;      // four cells in a row, two own tokens, no other
-constexpr int open_line_one = 1;
-constexpr int centre_token = 3;  // per step of nearness to the centre
+constexpr int kThreatOnOwnParity = 40;  // a winning cell on a row that suits its owner
+constexpr int kThreatElsewhere = 16;
+constexpr int kStackedThreats = 150;  // two winning cells one above the other
+constexpr int kOpenLineTwo = 4;       // four cells in a row, two own tokens, no other
+constexpr int kOpenLineOne = 1;
+constexpr int kCentreToken = 3;  // per step of nearness to the centre
 
 // Move ordering: the table's move first, then the winning cells a move creates.
-constexpr int table_move_bonus = 1000;
+constexpr int kTableMoveBonus = 1000;
 
 std::uint64_t hash(std::uint64_t k) {
     k ^= k >> 33;
@@ -32,41 +35,72 @@ std::uint64_t hash(Bits128 k) {
     return hash(static_cast<std::uint64_t>(k) ^ hash(static_cast<std::uint64_t>(k >> 64)));
 }
 
-enum Bound : std::uint8_t { none, lower, upper, exact };
+enum Bound : std::uint8_t { None, Lower, Upper, Exact };
 
 }  // namespace
 
-// Always-replace entries of depth-limited results, named by 32 bits of a 64-bit hash and
-// placed by the others: two positions are confused about once in 2^32 probes of a full
+// Always-replace entries of depth-limited results, each one 64-bit word so that searches
+// on several threads may share the table: a word is read and written whole, and no thread
+// ever sees half of another's entry. An entry is named by 31 bits of a 64-bit hash and
+// placed by the others: two positions are confused about once in 2^31 probes of a full
 // table, an error a heuristic search can afford.
+//
+// The word, from the top: check (31 bits), score (18 bits, signed), depth (7), bound (2),
+// column (6). Zero is an empty entry (bound None).
 template <class Bits>
 struct Search<Bits>::Table {
-    struct Entry {  // all zero bytes: an empty entry
+    struct Entry {
         std::uint32_t check;
-        std::int32_t score;
-        std::int8_t depth;
+        int score;
+        int depth;
         Bound bound;
-        std::int8_t column;
+        int column;
     };
-    explicit Table(int log2) : entries(std::size_t{1} << log2) {}
-    ZeroedArray<Entry> entries;
+    explicit Table(int log2) : words(std::size_t{1} << log2) {}
+    ZeroedArray<std::uint64_t> words;
 
-    Entry* find(std::uint64_t h) {
-        Entry& e = entries[h & (entries.size() - 1)];
-        return e.bound != none && e.check == static_cast<std::uint32_t>(h >> 32) ? &e : nullptr;
+    static constexpr int kScoreBits = 18;
+    static_assert(kProvenBase + kMaxBits < (1 << (kScoreBits - 1)));
+
+    static std::uint32_t check(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 33); }
+    std::atomic_ref<std::uint64_t> word(std::uint64_t h) {
+        return std::atomic_ref<std::uint64_t>(words[h & (words.size() - 1)]);
+    }
+
+    std::optional<Entry> find(std::uint64_t h) {
+        const std::uint64_t w = word(h).load(std::memory_order_relaxed);
+        const auto bound = static_cast<Bound>((w >> 6) & 3);
+        if (bound == None || (w >> 33) != check(h)) return std::nullopt;
+        const auto raw = static_cast<std::int64_t>(w << 31) >> (64 - kScoreBits);  // sign-extended
+        return Entry{check(h), static_cast<int>(raw), static_cast<int>((w >> 8) & 127), bound,
+                     static_cast<int>(w & 63)};
     }
     void put(std::uint64_t h, int score, int depth, Bound bound, int column) {
-        Entry& e = entries[h & (entries.size() - 1)];
-        e = {static_cast<std::uint32_t>(h >> 32), score,
-             static_cast<std::int8_t>(std::min(depth, 127)), bound,
-             static_cast<std::int8_t>(column)};
+        assert(std::abs(score) < (1 << (kScoreBits - 1)) && column >= 0 && column < 64);
+        const std::uint64_t w =
+            (std::uint64_t{check(h)} << 33) |
+            ((static_cast<std::uint64_t>(score) & ((std::uint64_t{1} << kScoreBits) - 1)) << 15) |
+            (static_cast<std::uint64_t>(std::clamp(depth, 0, 127)) << 8) |
+            (static_cast<std::uint64_t>(bound) << 6) | static_cast<std::uint64_t>(column);
+        word(h).store(w, std::memory_order_relaxed);
     }
 };
 
 template <class Bits>
 Search<Bits>::Search(const Geometry<Bits>& g, int log2Entries)
-    : geo_(g), table_(std::make_unique<Table>(log2Entries)) {
+    : geo_(g), table_(std::make_shared<Table>(log2Entries)) {
     assert(log2Entries >= 10 && log2Entries <= 28);
+    setUp();
+}
+
+template <class Bits>
+Search<Bits>::Search(const Search& sharing) : geo_(sharing.geo_), table_(sharing.table_) {
+    setUp();
+}
+
+template <class Bits>
+void Search<Bits>::setUp() {
+    const Geometry<Bits>& g = geo_;
     directions_[nDirections_++] = 1;
     for (int i = 0; i < g.nLineShifts; ++i) directions_[nDirections_++] = g.lineShifts[i];
     for (int i = 0; i < nDirections_; ++i) {
@@ -100,10 +134,10 @@ int Search<Bits>::evaluate(const Position<Bits>& p) const {
 
     int score = 0;
     score +=
-        threat_on_own_parity * (popcount(myThreats & myRows) - popcount(theirThreats & theirRows));
+        kThreatOnOwnParity * (popcount(myThreats & myRows) - popcount(theirThreats & theirRows));
     score +=
-        threat_elsewhere * (popcount(myThreats & ~myRows) - popcount(theirThreats & ~theirRows));
-    score += stacked_threats * (popcount(myThreats & (myThreats >> 1)) -
+        kThreatElsewhere * (popcount(myThreats & ~myRows) - popcount(theirThreats & ~theirRows));
+    score += kStackedThreats * (popcount(myThreats & (myThreats >> 1)) -
                                 popcount(theirThreats & (theirThreats >> 1)));
 
     // Lines of four cells free of the other side, by how many own tokens they hold; counted
@@ -112,8 +146,8 @@ int Search<Bits>::evaluate(const Position<Bits>& p) const {
         const Bits ab = a ^ b, cd = c ^ d;
         const Bits odd = ab ^ cd;                         // one or three tokens
         const Bits pair = (a & b) ^ (c & d) ^ (ab & cd);  // two or three tokens
-        return open_line_two * popcount(lines & pair & ~odd) +
-               open_line_one * popcount(lines & odd & ~pair);
+        return kOpenLineTwo * popcount(lines & pair & ~odd) +
+               kOpenLineOne * popcount(lines & odd & ~pair);
     };
     for (int i = 0; i < nDirections_; ++i) {
         const int s = directions_[i];
@@ -125,8 +159,8 @@ int Search<Bits>::evaluate(const Position<Bits>& p) const {
     }
 
     for (const Bits& w : centreWeight_)
-        score += centre_token * (popcount(me & w) - popcount(them & w));
-    return std::clamp(score, -heuristic_limit + 1, heuristic_limit - 1);
+        score += kCentreToken * (popcount(me & w) - popcount(them & w));
+    return std::clamp(score, -kHeuristicLimit + 1, kHeuristicLimit - 1);
 }
 
 // The score of playing `move` from p, searched to `depth` more plies in (alpha, beta).
@@ -141,14 +175,14 @@ template <class Bits>
 int Search<Bits>::pvs(const Position<Bits>& p, int depth, int alpha, int beta) {
     if (watch_.visit()) return 0;
     const int moves = p.moves();
-    if (p.canWinNext()) return proven_base + (geo_.cells + 1 - moves) / 2;
+    if (p.canWinNext()) return kProvenBase + (geo_.cells + 1 - moves) / 2;
     const Bits next = p.nonLosingMoves();
-    if (next == 0) return -(proven_base + (geo_.cells - moves) / 2);
+    if (next == 0) return -(kProvenBase + (geo_.cells - moves) / 2);
     if (moves >= geo_.cells - 2) return 0;
 
     // Nobody wins before the next token of each: bounds that prune proven lines early.
-    const int worst = -(proven_base + (geo_.cells - 2 - moves) / 2);
-    const int best = proven_base + (geo_.cells - 1 - moves) / 2;
+    const int worst = -(kProvenBase + (geo_.cells - 2 - moves) / 2);
+    const int best = kProvenBase + (geo_.cells - 1 - moves) / 2;
     alpha = std::max(alpha, worst);
     beta = std::min(beta, best);
     if (alpha >= beta) return alpha;
@@ -159,16 +193,16 @@ int Search<Bits>::pvs(const Position<Bits>& p, int depth, int alpha, int beta) {
 
     const std::uint64_t h = hash(p.key());
     int tableColumn = -1;
-    if (const auto* e = table_->find(h)) {
+    if (const auto e = table_->find(h)) {
         tableColumn = e->column;
         const int s = e->score;
         // Proven bounds hold at any depth; heuristic ones only at the depth they came from.
-        const bool usable = e->depth >= depth || (e->bound != upper && s >= proven_base) ||
-                            (e->bound != lower && s <= -proven_base);
+        const bool usable = e->depth >= depth || (e->bound != Upper && s >= kProvenBase) ||
+                            (e->bound != Lower && s <= -kProvenBase);
         if (usable) {
-            if (e->bound == exact) return s;
-            if (e->bound == lower && s >= beta) return s;
-            if (e->bound == upper && s <= alpha) return s;
+            if (e->bound == Exact) return s;
+            if (e->bound == Lower && s >= beta) return s;
+            if (e->bound == Upper && s <= alpha) return s;
         }
     }
 
@@ -176,11 +210,11 @@ int Search<Bits>::pvs(const Position<Bits>& p, int depth, int alpha, int beta) {
     for (int i = geo_.width - 1; i >= 0; --i) {
         const int c = geo_.order[i];
         const Bits m = next & geo_.column(c);
-        if (m) list.add(m, p.threatsAfter(m) + (c == tableColumn ? table_move_bonus : 0));
+        if (m) list.add(m, p.threatsAfter(m) + (c == tableColumn ? kTableMoveBonus : 0));
     }
     const int childDepth = forced ? depth : depth - 1;
     const int alphaIn = alpha;
-    int bestScore = -infinite_score;
+    int bestScore = -kInfiniteScore;
     Bits bestMove = 0;
     bool first = true;
     while (const Bits m = list.next()) {
@@ -203,7 +237,7 @@ int Search<Bits>::pvs(const Position<Bits>& p, int depth, int alpha, int beta) {
     }
     int column = 0;
     while (!(bestMove & geo_.column(column))) ++column;
-    const Bound bound = bestScore >= beta ? lower : bestScore <= alphaIn ? upper : exact;
+    const Bound bound = bestScore >= beta ? Lower : bestScore <= alphaIn ? Upper : Exact;
     table_->put(h, bestScore, depth, bound, column);
     return bestScore;
 }
@@ -211,8 +245,8 @@ int Search<Bits>::pvs(const Position<Bits>& p, int depth, int alpha, int beta) {
 template <class Bits>
 typename Search<Bits>::Result Search<Bits>::think(const Position<Bits>& p, int maxDepth,
                                                   const Limits& limits,
-                                                  Clock::time_point softDeadline,
-                                                  bool answerForced) {
+                                                  Clock::time_point softDeadline, bool answerForced,
+                                                  Pace pace) {
     assert(!p.hasFour(p.own()) && !p.hasFour(p.other()));
     watch_.start(limits);
     Result result;
@@ -227,7 +261,7 @@ typename Search<Bits>::Result Search<Bits>::think(const Position<Bits>& p, int m
 
     for (int c = 0; c < geo_.width; ++c) {
         if (p.canPlay(c) && p.isWinningColumn(c)) {
-            result = {c, proven_base + (geo_.cells + 1 - p.moves()) / 2, 0, true};
+            result = {c, kProvenBase + (geo_.cells + 1 - p.moves()) / 2, 0, true};
             return result;
         }
     }
@@ -237,11 +271,11 @@ typename Search<Bits>::Result Search<Bits>::think(const Position<Bits>& p, int m
         const Bits blocks = p.possible() & p.otherThreats();
         for (int c = 0; c < geo_.width; ++c)
             if (blocks & geo_.column(c)) result.column = c;
-        result.score = -(proven_base + (geo_.cells - p.moves()) / 2);
+        result.score = -(kProvenBase + (geo_.cells - p.moves()) / 2);
         result.forced = true;
         return result;
     }
-    int rootColumns[max_width];
+    int rootColumns[kMaxWidth];
     int n = 0;
     for (int i = 0; i < geo_.width; ++i) {
         const int c = geo_.order[i];
@@ -254,7 +288,7 @@ typename Search<Bits>::Result Search<Bits>::think(const Position<Bits>& p, int m
     }
     // Order the first iteration by the threats each move creates.
     // (An insertion sort: stable, and unlike std::stable_sort it allocates nothing.)
-    int threats[max_width];
+    int threats[kMaxWidth];
     for (int i = 0; i < n; ++i) threats[i] = p.threatsAfter(next & geo_.column(rootColumns[i]));
     for (int i = 1; i < n; ++i) {
         const int c = rootColumns[i], t = threats[i];
@@ -270,17 +304,25 @@ typename Search<Bits>::Result Search<Bits>::think(const Position<Bits>& p, int m
 
     for (int depth = 1; depth <= maxDepth; ++depth) {
         if (depth > 1 && Clock::now() >= softDeadline) break;
-        int alpha = -infinite_score;
+        if (pace.depth != nullptr) {
+            // The leader tells the depth it starts; a helper keeps one ply ahead of it.
+            if (pace.ahead)
+                depth = std::max(depth, pace.depth->load(std::memory_order_relaxed) + 1);
+            else
+                pace.depth->store(depth, std::memory_order_relaxed);
+            if (depth > maxDepth) break;
+        }
+        int alpha = -kInfiniteScore;
         int bestIndex = -1;
         for (int i = 0; i < n; ++i) {
             const Bits m = next & geo_.column(rootColumns[i]);
             int s;
             if (i == 0) {
-                s = childScore(p, m, depth - 1, alpha, infinite_score);
+                s = childScore(p, m, depth - 1, alpha, kInfiniteScore);
             } else {
                 s = childScore(p, m, depth - 1, alpha, alpha + 1);
                 if (!watch_.stopped() && s > alpha)
-                    s = childScore(p, m, depth - 1, alpha, infinite_score);
+                    s = childScore(p, m, depth - 1, alpha, kInfiniteScore);
             }
             if (watch_.stopped()) break;
             if (s > alpha) {
@@ -309,15 +351,15 @@ typename Search<Bits>::ColumnScores Search<Bits>::scoreColumns(const Position<Bi
     watch_.start(limits);
     ColumnScores out{};
     for (int c = 0; c < geo_.width; ++c) {
-        out.score[c] = -infinite_score;
+        out.score[c] = -kInfiniteScore;
         out.open[c] = p.canPlay(c);
         if (!out.open[c]) continue;
         if (p.isWinningColumn(c)) {
-            out.score[c] = proven_base + (geo_.cells + 1 - p.moves()) / 2;
+            out.score[c] = kProvenBase + (geo_.cells + 1 - p.moves()) / 2;
             continue;
         }
-        const int s = childScore(p, p.possible() & geo_.column(c), depth - 1, -infinite_score,
-                                 infinite_score);
+        const int s = childScore(p, p.possible() & geo_.column(c), depth - 1, -kInfiniteScore,
+                                 kInfiniteScore);
         if (watch_.stopped()) break;
         out.score[c] = s;
     }

@@ -16,15 +16,18 @@ namespace tq4::engine {
 
 using Clock = std::chrono::steady_clock;
 
-// When a search must give up: a deadline (Clock::time_point::max() for none) and a flag
-// another thread may set (null for none). Both are looked at every few thousand nodes.
+// When a search must give up: a deadline (Clock::time_point::max() for none) and two flags
+// other threads may set (null for none): the caller's, and one of a search running beside
+// it. All are looked at every few thousand nodes.
 struct Limits {
     Clock::time_point deadline = Clock::time_point::max();
     const std::atomic<bool>* stop = nullptr;
+    const std::atomic<bool>* alsoStop = nullptr;
 
-    // True once the flag is set or the deadline has passed.
+    // True once a flag is set or the deadline has passed.
     bool reached() const {
         return (stop != nullptr && stop->load(std::memory_order_relaxed)) ||
+               (alsoStop != nullptr && alsoStop->load(std::memory_order_relaxed)) ||
                (deadline != Clock::time_point::max() && Clock::now() >= deadline);
     }
 };
@@ -68,6 +71,10 @@ public:
     // and shared by every solve: its entries hold exact bounds, true in any context.
     // Requires log2Entries in 10..30 (asserted).
     explicit Solver(const Geometry<Bits>& g, int log2Entries = 23);
+    // A solver of the same geometry that shares the table of `sharing` (which it may
+    // outlive): solvers on several threads, each with a solver of its own, find each
+    // other's bounds there.
+    explicit Solver(const Solver& sharing);
     ~Solver();
 
     // The exact score of `p`, or std::nullopt when the limits stopped the search first.
@@ -75,12 +82,24 @@ public:
     // geometry without four in a row for either side (asserted on the side not to move).
     std::optional<int> solve(const Position<Bits>& p, bool weak, const Limits& limits = {});
 
+    // The exact score of `p` and a column that reaches it (the quickest win, else a draw,
+    // else the longest loss), or std::nullopt when the limits stopped the search first.
+    // With `weak`, the score is 1, 0 or -1 and the column one that keeps it (a win, a draw;
+    // for a loss the first column from the centre). Same requirements as solve, and an open
+    // column.
+    struct Move {
+        int column;
+        int score;
+    };
+    std::optional<Move> solveMove(const Position<Bits>& p, const Limits& limits = {},
+                                  bool weak = false);
+
     // The score for the side to move of playing each column, as solve would give it for
     // the position after the move (negated), in column order; a full column gives
     // std::nullopt, as does a column the limits stopped. Same requirements as solve.
     struct ColumnScores {
-        std::optional<int> score[max_width];
-        bool open[max_width];
+        std::optional<int> score[kMaxWidth];
+        bool open[kMaxWidth];
     };
     ColumnScores analyze(const Position<Bits>& p, bool weak, const Limits& limits = {});
 
@@ -92,16 +111,22 @@ public:
     int maxScore(int moves) const { return (geo_.cells + 1 - moves) / 2; }
 
 private:
+    void setUp();
     int negamax(const Position<Bits>& p, int alpha, int beta);
     int solveNullWindow(const Position<Bits>& p, bool weak);
 
     struct Table;
     const Geometry<Bits>& geo_;
-    std::unique_ptr<Table> table_;
+    // The rows that the side to move gets when every column has an even number of empty
+    // cells and the other side answers each move in the same column (claimeven): those of
+    // the parity of the board's height, and the same with the guard row.
+    Bits moverRows_ = 0;
+    Bits moverRowsGuarded_ = 0;
+    std::shared_ptr<Table> table_;
     // Nodes between looks at the limits: rare enough to cost nothing, often enough to stop
     // within a fraction of a millisecond.
-    static constexpr std::uint64_t check_every = 4096;
-    LimitWatch watch_{check_every};
+    static constexpr std::uint64_t kCheckEvery = 4096;
+    LimitWatch watch_{kCheckEvery};
 };
 
 extern template class Solver<std::uint64_t>;

@@ -26,7 +26,7 @@ Position<Bits> position(const Geometry<Bits>& g, const std::string& moves) {
 }
 
 // From the benchmark sets: an end-game, a middle-game and an opening position.
-const char* const solved[] = {
+const char* const kSolved[] = {
     "2252576253462244111563365343671351441",
     "52753311433677442422121",
     "32164625",
@@ -34,9 +34,9 @@ const char* const solved[] = {
 
 void BM_solve(benchmark::State& state) {
     const Geometry<std::uint64_t> g(7, 6);
-    const auto p = position(g, solved[state.range(0)]);
+    const auto p = position(g, kSolved[state.range(0)]);
     const bool weak = state.range(1) != 0;
-    state.SetLabel(std::string(solved[state.range(0)]) + (weak ? " weak" : " strong"));
+    state.SetLabel(std::string(kSolved[state.range(0)]) + (weak ? " weak" : " strong"));
     for (auto _ : state) {
         state.PauseTiming();
         auto solver = std::make_unique<Solver<std::uint64_t>>(g, 20);
@@ -47,7 +47,7 @@ void BM_solve(benchmark::State& state) {
 BENCHMARK(BM_solve)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // 10 x 10 positions from a game of Medio against itself: an opening, after 14 moves, after 24.
-const char* const game[] = {
+const char* const kGame[] = {
     "5665",
     "56652524655255",
     "566525246552556623332445",
@@ -55,9 +55,9 @@ const char* const game[] = {
 
 void BM_search_depth(benchmark::State& state) {
     const Geometry<Bits128> g(10, 10);
-    const auto p = position(g, game[state.range(0)]);
+    const auto p = position(g, kGame[state.range(0)]);
     const int depth = int(state.range(1));
-    state.SetLabel(std::string(game[state.range(0)]) + " depth " + std::to_string(depth));
+    state.SetLabel(std::string(kGame[state.range(0)]) + " depth " + std::to_string(depth));
     for (auto _ : state) {
         state.PauseTiming();
         auto search = std::make_unique<Search<Bits128>>(g, 18);
@@ -70,7 +70,7 @@ BENCHMARK(BM_search_depth)->ArgsProduct({{0, 1, 2}, {6, 8}})->Unit(benchmark::kM
 void BM_evaluate(benchmark::State& state) {
     const Geometry<Bits128> g(10, 10);
     const Search<Bits128> search(g, 10);
-    const auto p = position(g, game[state.range(0)]);
+    const auto p = position(g, kGame[state.range(0)]);
     for (auto _ : state) benchmark::DoNotOptimize(search.evaluate(p));
 }
 BENCHMARK(BM_evaluate)->DenseRange(0, 2);

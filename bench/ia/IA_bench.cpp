@@ -16,7 +16,7 @@ struct Sample {
     const char* moves;
 };
 
-constexpr Sample positions[] = {
+constexpr Sample kPositions[] = {
     {"primo_gettone", "4"},  // nothing matches: all six scans run, then the draw
     {"apertura", "826230965751"},
     {"meta_partita", "394918190067857842437654668648"},
@@ -29,25 +29,25 @@ void arguments(benchmark::internal::Benchmark* b) {
 
 Grid gridFor(const benchmark::State& state) {
     Grid g;
-    test::play(g, positions[state.range(0)].moves);
+    test::play(g, kPositions[state.range(0)].moves);
     return g;
 }
 
 void BM_mossa_computer(benchmark::State& state) {
     const Grid g = gridFor(state);
     const Byte colore = static_cast<Byte>(state.range(1));
-    state.SetLabel(positions[state.range(0)].name);
+    state.SetLabel(kPositions[state.range(0)].name);
     RandomSource random(1);
     for (auto _ : state) benchmark::DoNotOptimize(mossa_computer(g, colore, random));
 }
 BENCHMARK(BM_mossa_computer)->Apply(arguments);
 
-template <int (*scanFn)(const Grid&, Byte)>
+template <int (*ScanFn)(const Grid&, Byte)>
 void BM_Scan(benchmark::State& state) {
     const Grid g = gridFor(state);
     const Byte colore = static_cast<Byte>(state.range(1));
-    state.SetLabel(positions[state.range(0)].name);
-    for (auto _ : state) benchmark::DoNotOptimize(scanFn(g, colore));
+    state.SetLabel(kPositions[state.range(0)].name);
+    for (auto _ : state) benchmark::DoNotOptimize(ScanFn(g, colore));
 }
 BENCHMARK_TEMPLATE(BM_Scan, cerca_quattro)->Apply(arguments);
 BENCHMARK_TEMPLATE(BM_Scan, cerca_tre_aperto)->Apply(arguments);

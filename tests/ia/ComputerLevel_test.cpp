@@ -19,8 +19,8 @@ Byte fill(int x, int y) {
     return (y / 2 + x) % 2 ? rosso : giallo;
 }
 
-constexpr ComputerLevel levels[] = {ComputerLevel::Easy, ComputerLevel::Medium,
-                                    ComputerLevel::Hard};
+constexpr ComputerLevel kLevels[] = {ComputerLevel::Easy, ComputerLevel::Medium,
+                                     ComputerLevel::Hard};
 
 // Boards where a careless search would answer a full column: every column full but one,
 // at each edge and in the middle, and a board with every column full.
@@ -36,7 +36,7 @@ TEST(ComputerLevel, AnswersTheOnlyOpenColumn) {
         }
         ASSERT_TRUE(test::isStacked(g));
         ASSERT_FALSE(g.hasLine()) << "fixture has a four; column " << open;
-        for (ComputerLevel level : levels)
+        for (ComputerLevel level : kLevels)
             EXPECT_EQ(chooseComputerMove(g, rosso, level, stop, 1), open) << levelName(level);
     }
 }
@@ -47,7 +47,7 @@ TEST(ComputerLevel, AnswersNoColumnOnlyOnAFullBoard) {
     for (int x = 0; x < kColumns; ++x)
         for (int y = kRows - 1; y >= 0; --y) g.set(x, y, fill(x, y));
     ASSERT_TRUE(g.isFull());
-    for (ComputerLevel level : levels)
+    for (ComputerLevel level : kLevels)
         EXPECT_EQ(chooseComputerMove(g, giallo, level, stop, 1), nessuna_mossa) << levelName(level);
 }
 
@@ -85,7 +85,7 @@ TEST(ComputerLevel, StopAlreadySetStillAnswersAnOpenColumn) {
     const std::atomic<bool> stop{true};
     Grid g;
     ASSERT_EQ(test::play(g, "4444444444"), 10);
-    for (ComputerLevel level : levels) {
+    for (ComputerLevel level : kLevels) {
         const int x = chooseComputerMove(g, rosso, level, stop, 3);
         ASSERT_GE(x, 0) << levelName(level);
         EXPECT_TRUE(g.isColumnOpen(x)) << levelName(level);
@@ -178,7 +178,7 @@ TEST(ComputerLevel, NamesGoBothWays) {
         {"Difficil", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(levelFromName(c.text), c.level) << c.text;
-    for (ComputerLevel level : levels) EXPECT_EQ(levelFromName(levelName(level)), level);
+    for (ComputerLevel level : kLevels) EXPECT_EQ(levelFromName(levelName(level)), level);
     EXPECT_STREQ(levelName(ComputerLevel::Easy), "Facile");
     EXPECT_STREQ(levelName(ComputerLevel::Medium), "Medio");
     EXPECT_STREQ(levelName(ComputerLevel::Hard), "Difficile");

@@ -84,6 +84,11 @@ TEST(EngineTool, ModesPrintTheirFormats) {
          late + " . . . . . -1 -2\n"},
         {"a full board is a draw", {"--board", "4x1"}, "1234\n", "1234 0\n"},
         {"level plays the win", {"--level", "difficile"}, "1A1A1A\n", "1A1A1A 1\n"},
+        // Column 5 scores 8, the others 7 at most (see "analyze" above).
+        {"difficile on 7x6 plays the quickest win",
+         {"--board", "7x6", "--level", "difficile"},
+         early + "\n",
+         early + " 5\n"},
     };
     for (const Case& c : cases) {
         const ToolRun r = run(c.args, c.input);
@@ -105,6 +110,15 @@ TEST(EngineTool, UnsolvedInTimeIsMarkedAsNotProven) {
     EXPECT_TRUE((column >= '1' && column <= '9') || column == 'A') << r.out;
 }
 
+// With --level an empty line is the empty board, and on any board Difficile plays.
+TEST(EngineTool, LevelTakesTheEmptyBoard) {
+    const ToolRun empty = run({"--board", "7x6", "--level", "difficile"}, "\n");
+    EXPECT_EQ(empty.bad, 0) << empty.err;
+    ASSERT_EQ(empty.out.size(), 3u) << empty.out;
+    EXPECT_EQ(empty.out[0], ' ');
+    EXPECT_TRUE(empty.out[1] >= '1' && empty.out[1] <= '7') << empty.out;
+}
+
 TEST(EngineTool, RefusesBadOptions) {
     const std::vector<std::string> bad[] = {
         {"--board", "7"},
@@ -116,6 +130,7 @@ TEST(EngineTool, RefusesBadOptions) {
         {"--level", "hard"},
         {"--level", "medio", "--weak"},
         {"--level", "facile", "--board", "7x6"},
+        {"--level", "medio", "--board", "7x6"},
         {"--frobnicate"},
         {"--board"},
     };

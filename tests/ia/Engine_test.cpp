@@ -114,29 +114,69 @@ std::vector<Line> benchmarkLines(const std::string& set, int count) {
     return lines;
 }
 
-// Exactness on the first positions of each set; the whole sets run in
-// bench/ia/check-testdata.sh, which also measures the time.
+// Exactness on every position of each set, strong and weak; bench/ia/check-testdata.sh and
+// side-by-side measure the time.
 TEST(EngineSolver, MatchesTheBenchmarkScores) {
-    struct Set {
-        const char* name;
-        int count;
-    };
-    const Set sets[] = {{"Test_L3_R1", 400}, {"Test_L2_R1", 200}, {"Test_L1_R1", 60}};
+    const char* const sets[] = {"Test_L3_R1", "Test_L2_R1", "Test_L1_R1"};
     const Geometry<Bits64> g(7, 6);
     Solver<Bits64> solver(g, 20);
-    for (const Set& set : sets) {
-        const auto lines = benchmarkLines(set.name, set.count);
+    for (const char* set : sets) {
+        const auto lines = benchmarkLines(set, 1000);
         if (lines.empty())
-            GTEST_SKIP() << "benchmark positions missing: no " << set.name << " in "
-                         << testdataDir();
+            GTEST_SKIP() << "benchmark positions missing: no " << set << " in " << testdataDir();
+        EXPECT_EQ(lines.size(), 1000u) << set;
         for (const Line& line : lines) {
             Position<Bits64> p(g);
             ASSERT_EQ(play(p, line.moves), int(line.moves.size())) << line.moves;
-            EXPECT_EQ(solver.solve(p, false), line.score) << set.name << ' ' << line.moves;
+            EXPECT_EQ(solver.solve(p, false), line.score) << set << ' ' << line.moves;
             EXPECT_EQ(solver.solve(p, true), (line.score > 0) - (line.score < 0))
-                << set.name << ' ' << line.moves;
+                << set << ' ' << line.moves;
         }
     }
+}
+
+// The move the solver gives reaches the exact score: the quickest win, the draw, or the
+// longest loss. Checked against the benchmark's scores and against the score of the
+// position after the move. Weak, it gives the value (1, 0 or -1) and, for a win or a draw,
+// a column that keeps it.
+TEST(EngineSolver, SolveMoveReachesTheBestScore) {
+    const Geometry<Bits64> g(7, 6);
+    Solver<Bits64> solver(g, 20), checker(g, 20);
+    int wins = 0, draws = 0, losses = 0;
+    for (const bool weak : {false, true}) {
+        for (const char* set : {"Test_L3_R1", "Test_L2_R1"}) {
+            const auto lines = benchmarkLines(set, 150);
+            if (lines.empty()) GTEST_SKIP() << "benchmark positions missing in " << testdataDir();
+            for (const Line& line : lines) {
+                Position<Bits64> p(g);
+                ASSERT_EQ(play(p, line.moves), int(line.moves.size())) << line.moves;
+                const auto move = solver.solveMove(p, {}, weak);
+                ASSERT_TRUE(move) << line.moves;
+                const int value = (line.score > 0) - (line.score < 0);
+                EXPECT_EQ(move->score, weak ? value : line.score) << line.moves << " weak " << weak;
+                ASSERT_TRUE(p.canPlay(move->column)) << line.moves;
+                if (weak && value < 0) continue;  // every column loses
+                int reached;
+                if (p.isWinningColumn(move->column)) {
+                    reached = solver.maxScore(p.moves());
+                } else {
+                    Position<Bits64> child = p;
+                    child.playColumn(move->column);
+                    reached = -*checker.solve(child, false);
+                }
+                if (weak)
+                    EXPECT_EQ((reached > 0) - (reached < 0), value)
+                        << line.moves << " column " << move->column + 1;
+                else
+                    EXPECT_EQ(reached, line.score) << line.moves << " column " << move->column + 1;
+                (line.score > 0 ? wins : line.score < 0 ? losses : draws)++;
+            }
+        }
+    }
+    // The cases cover all three results.
+    EXPECT_GT(wins, 0);
+    EXPECT_GT(draws, 0);
+    EXPECT_GT(losses, 0);
 }
 
 // The same solver on the wide bitboard gives the same answers: the code is one for both.
@@ -152,14 +192,19 @@ TEST(EngineSolver, WideBitboardAgreesOnSevenBySix) {
     }
 }
 
-// A stop already asked for gives no result instead of a wrong one.
+// A stop already asked for, by either flag, gives no result instead of a wrong one.
 TEST(EngineSolver, StoppedSearchClaimsNoScore) {
     const Geometry<Bits64> g(7, 6);
     Solver<Bits64> solver(g, 16);
     Position<Bits64> p(g);
     play(p, "44");
-    const std::atomic<bool> stop{true};
-    EXPECT_EQ(solver.solve(p, false, {Clock::time_point::max(), &stop}), std::nullopt);
+    const std::atomic<bool> set{true}, clear{false};
+    const Limits limits[] = {{Clock::time_point::max(), &set, nullptr},
+                             {Clock::time_point::max(), &clear, &set}};
+    for (const Limits& l : limits) {
+        EXPECT_EQ(solver.solve(p, false, l), std::nullopt);
+        EXPECT_EQ(solver.solveMove(p, l), std::nullopt);
+    }
 }
 
 // On the game's board the search takes a win at once, blocks the other side's four, and

@@ -48,7 +48,7 @@ namespace {
 using test::fill;
 using test::put;
 
-constexpr int seed = 20240611;
+constexpr int kSeed = 20240611;
 
 // True when no step of the cascade for colour `colore` finds a move, so the move comes from
 // the draw. Checked on each fixture rather than assumed.
@@ -68,7 +68,7 @@ struct Case {
 };
 
 // Each board offers matches to more than one step; the earliest step decides.
-const Case cascade[] = {
+const Case cascadeCases[] = {
     {"completa il proprio quattro prima di bloccare (giallo)", giallo,
      [](Grid& g) {
          put(g, giallo, {{5, 9}, {6, 9}, {7, 9}});
@@ -134,13 +134,13 @@ const Case cascade[] = {
 };
 
 TEST(ComputerMove, TheFirstCascadeStepThatFindsAColumnDecides) {
-    for (const Case& testCase : cascade) {
+    for (const Case& testCase : cascadeCases) {
         SCOPED_TRACE(testCase.name);
         Grid g;
         testCase.prepare(g);
         ASSERT_TRUE(test::isStacked(g));
         const Grid before = g;
-        RandomSource myRandom(seed), twin(seed);
+        RandomSource myRandom(kSeed), twin(kSeed);
         EXPECT_EQ(mossa_computer(g, testCase.colore, myRandom), testCase.expected);
         EXPECT_EQ(g, before) << "the chooser only reads the board";
         // A scan's move leaves the random source alone: the next draw is still the first.
@@ -174,7 +174,7 @@ TEST(ComputerMove, WithoutPatternsDrawsBelowNineAndNeverPlaysColumnNine) {
         Grid g;
         testCase.prepare(g);
         ASSERT_TRUE(chanceOnlyFor(g, testCase.colore)) << "fixture offers a scan move";
-        RandomSource myRandom(seed), twin(seed);
+        RandomSource myRandom(kSeed), twin(kSeed);
         std::set<int> seenCount;
         for (int i = 0; i < 200; ++i) {
             const int m = mossa_computer(g, testCase.colore, myRandom);
@@ -226,7 +226,7 @@ TEST(ComputerMove, ADrawnFullColumnPassesToTheNextOpenOneOnTheRight) {
         Grid g;
         testCase.prepare(g);
         ASSERT_TRUE(chanceOnlyFor(g, giallo)) << "fixture offers a scan move";
-        RandomSource myRandom(seed), twin(seed);
+        RandomSource myRandom(kSeed), twin(kSeed);
         std::set<int> drawnColumns;
         for (int i = 0; i < 200; ++i) {
             const int drawn = twin.below(9);
@@ -254,7 +254,7 @@ TEST(ComputerMove, AFullBoardHasNoMove) {
                          "1234567890"),
               100);
     ASSERT_TRUE(g.isFull());
-    RandomSource random(seed);
+    RandomSource random(kSeed);
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(mossa_computer(g, giallo, random), nessuna_mossa);
         EXPECT_EQ(mossa_computer(g, rosso, random), nessuna_mossa);
@@ -265,7 +265,7 @@ TEST(ComputerMove, DoesNotAllocate) {
     Grid midGame;
     ASSERT_EQ(test::play(midGame, "45463352276812"), 14);
     const Grid emptyGrid;
-    RandomSource random(seed);
+    RandomSource random(kSeed);
     const long before = allocations.load();
     int sum = 0;
     const Grid* const grids[] = {&midGame, &emptyGrid};

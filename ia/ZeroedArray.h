@@ -42,11 +42,12 @@ public:
         if (base_ == MAP_FAILED) throw std::bad_alloc();
         const auto address = reinterpret_cast<std::uintptr_t>(base_);
         const std::uintptr_t aligned = (address + kHugePage - 1) & ~(kHugePage - 1);
+        char* const start = static_cast<char*>(base_) + (aligned - address);
 #ifdef MADV_HUGEPAGE
         // A hint only: where huge pages are off the array works with small ones.
-        ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+        ::madvise(start, bytes, MADV_HUGEPAGE);
 #endif
-        data_ = reinterpret_cast<T*>(aligned);
+        data_ = reinterpret_cast<T*>(start);
     }
     ~ZeroedArray() {
         ::munmap(base_, mapped_);

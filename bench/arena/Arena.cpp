@@ -373,8 +373,10 @@ int main(int argc, char** argv) {
                 continue;
             }
             std::vector<int> cpus;
-            for (int i = 0; i < o.sideCpus; ++i)
-                cpus.push_back(o.cpus[std::size_t((2 * slot + s) * o.sideCpus + i)]);
+            const auto first = std::size_t(2 * slot + s) * std::size_t(o.sideCpus);
+            cpus.reserve(std::size_t(o.sideCpus));
+            for (std::size_t i = 0; i < std::size_t(o.sideCpus); ++i)
+                cpus.push_back(o.cpus[first + i]);
             owned[s] = std::make_unique<EnginePlayer>(side, cpus);
         }
         Player* players[2] = {owned[0].get(), owned[1].get()};

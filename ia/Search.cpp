@@ -14,10 +14,14 @@ namespace tq4::engine {
 namespace {
 
 // Weights of the evaluation, in its own units (a won game is worth far more than any sum).
-constexpr int kThreatOnOwnParity = 40;  // a winning cell on a row that suits its owner
-constexpr int kThreatElsewhere = 16;
-constexpr int kStackedThreats = 150;  // two winning cells one above the other
-constexpr int kOpenLineTwo = 4;       // four cells in a row, two own tokens, no other
+// A threat is live while no threat of the other side lies below it in its column: the one
+// who fills the cell under the lower threat loses, so nobody plays on above it.
+constexpr int kFirstOddThreat = 60;    // a live winning cell of the first player on an odd row
+constexpr int kSecondEvenThreat = 60;  // ... of the second player on an even row
+constexpr int kThreatElsewhere = 20;   // a live winning cell on a row of the other parity
+constexpr int kDeadThreat = 3;         // a winning cell above one of the other side
+constexpr int kStackedThreats = 150;   // two winning cells one above the other
+constexpr int kOpenLineTwo = 4;        // four cells in a row, two own tokens, no other
 constexpr int kOpenLineOne = 1;
 constexpr int kCentreToken = 3;  // per step of nearness to the centre
 
@@ -107,6 +111,13 @@ void Search<Bits>::setUp() {
         const int s = directions_[i];
         lineStarts_[i] = g.board & (g.board >> s) & (g.board >> 2 * s) & (g.board >> 3 * s);
     }
+    // upRuns_[i]: the cells with 2^i cells of their own column below them, where a run of
+    // cells may be doubled upwards without crossing into the next column.
+    for (nUpRuns_ = 0; (1 << nUpRuns_) < g.height; ++nUpRuns_) {
+        Bits run = g.board;
+        for (int j = 1; j <= (1 << nUpRuns_); ++j) run &= g.board << j;
+        upRuns_[nUpRuns_] = run;
+    }
     for (int c = 0; c < g.width; ++c) {
         for (int r = 0; r < g.height; r += 2) oddRows_ |= g.bottomOf(c) << r;
         // Distance from the centre in half columns, so that even widths weigh their two
@@ -132,11 +143,21 @@ int Search<Bits>::evaluate(const Position<Bits>& p) const {
     const Bits myRows = meFirst ? oddRows_ : geo_.board & ~oddRows_;
     const Bits theirRows = geo_.board & ~myRows;
 
+    // Cells above the lowest threat of each side in its column.
+    const auto above = [&](Bits t) {
+        Bits x = (t << 1) & geo_.board;
+        for (int i = 0; i < nUpRuns_; ++i) x |= (x << (1 << i)) & upRuns_[i];
+        return x;
+    };
+    const Bits myLive = myThreats & ~above(theirThreats);
+    const Bits theirLive = theirThreats & ~above(myThreats);
+    const int myGood = meFirst ? kFirstOddThreat : kSecondEvenThreat;
+    const int theirGood = meFirst ? kSecondEvenThreat : kFirstOddThreat;
+
     int score = 0;
-    score +=
-        kThreatOnOwnParity * (popcount(myThreats & myRows) - popcount(theirThreats & theirRows));
-    score +=
-        kThreatElsewhere * (popcount(myThreats & ~myRows) - popcount(theirThreats & ~theirRows));
+    score += myGood * popcount(myLive & myRows) - theirGood * popcount(theirLive & theirRows);
+    score += kThreatElsewhere * (popcount(myLive & ~myRows) - popcount(theirLive & ~theirRows));
+    score += kDeadThreat * (popcount(myThreats & ~myLive) - popcount(theirThreats & ~theirLive));
     score += kStackedThreats * (popcount(myThreats & (myThreats >> 1)) -
                                 popcount(theirThreats & (theirThreats >> 1)));
 

@@ -80,8 +80,9 @@ public:
     ColumnScores scoreColumns(const Position<Bits>& p, int depth, const Limits& limits);
 
     // The heuristic value of `p` for the side to move, within +-kHeuristicLimit: threats
-    // counted by the parity of their rows and stacked threats, lines of four still open to
-    // one side, and tokens near the centre. Requires no win at once for the side to move.
+    // counted by the parity of their rows, a threat above one of the other side's in its
+    // column almost not at all, stacked threats, lines of four still open to one side, and
+    // tokens near the centre. Requires no win at once for the side to move.
     int evaluate(const Position<Bits>& p) const;
 
     std::uint64_t nodes() const { return watch_.nodes(); }
@@ -96,7 +97,9 @@ private:
     std::shared_ptr<Table> table_;
     Bits oddRows_ = 0;           // rows 1, 3, 5, ... counted from the bottom: the first player's
     Bits centreWeight_[3] = {};  // columns near the centre, nearest last
-    int directions_[4] = {};     // the shifts of the four directions that fit the board
+    Bits upRuns_[6] = {};        // masks of the upward fill of a column, by shifts 1, 2, 4, ...
+    int nUpRuns_ = 0;
+    int directions_[4] = {};  // the shifts of the four directions that fit the board
     int nDirections_ = 0;
     Bits lineStarts_[4] = {};  // per direction: the cells where four cells in a row start
     static constexpr std::uint64_t kCheckEvery = 2048;  // nodes between looks at the limits

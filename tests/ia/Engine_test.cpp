@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Search.h"
@@ -230,6 +231,30 @@ TEST(EngineSearch, FindsWinsAndBlocks) {
         const char answer = r.column == 9 ? 'A' : char('1' + r.column);
         EXPECT_NE(std::string(c.columns).find(answer), std::string::npos)
             << c.name << ": " << answer;
+    }
+}
+
+// The evaluation looks at columns one by one (which threat lies below which): it must not
+// run from the top of one column into the next, so a position and its mirror image are
+// worth the same, on the game's board and on 7 x 6, after random games of every length.
+TEST(EngineSearch, EvaluationIsTheSameForTheMirrorImage) {
+    for (const auto& [width, height] : {std::pair{10, 10}, std::pair{7, 6}}) {
+        const Geometry<Bits128> g(width, height);
+        const Search<Bits128> search(g, 10);
+        std::srand(7);
+        for (int game = 0; game < 40; ++game) {
+            Position<Bits128> p(g), mirror(g);
+            while (!p.canWinNext() && p.nonLosingMoves() != 0 && p.moves() < g.cells - 2) {
+                ASSERT_EQ(search.evaluate(p), search.evaluate(mirror))
+                    << width << "x" << height << " game " << game << " move " << p.moves();
+                const Bits128 next = p.nonLosingMoves();
+                int c;
+                do c = std::rand() % width;
+                while (!(next & g.column(c)));
+                p.playColumn(c);
+                mirror.playColumn(width - 1 - c);
+            }
+        }
     }
 }
 

@@ -25,8 +25,14 @@ constexpr int kOpenLineTwo = 4;        // four cells in a row, two own tokens, n
 constexpr int kOpenLineOne = 1;
 constexpr int kCentreToken = 3;  // per step of nearness to the centre
 
-// Move ordering: the table's move first, then the winning cells a move creates.
+// Move ordering: the table's move first, then the winning cells a move creates, then the
+// history of cut-offs on the move's cell (capped below one step of the keys before it).
 constexpr int kTableMoveBonus = 1000;
+constexpr std::int64_t kHistoryScale = 1 << 16;
+// Late moves: from the fourth move of a node with at least three plies left, a move is first
+// searched one ply shallower, and again at full depth only when it beats alpha there.
+constexpr int kLateMove = 3;
+constexpr int kReduceFrom = 3;
 
 std::uint64_t hash(std::uint64_t k) {
     k ^= k >> 33;
@@ -231,29 +237,41 @@ int Search<Bits>::pvs(const Position<Bits>& p, int depth, int alpha, int beta) {
     for (int i = geo_.width - 1; i >= 0; --i) {
         const int c = geo_.order[i];
         const Bits m = next & geo_.column(c);
-        if (m) list.add(m, p.threatsAfter(m) + (c == tableColumn ? kTableMoveBonus : 0));
+        if (m)
+            list.add(
+                m, static_cast<int>((p.threatsAfter(m) + (c == tableColumn ? kTableMoveBonus : 0)) *
+                                        kHistoryScale +
+                                    std::min(history_[lowestBit(m)], kHistoryScale - 1)));
     }
     const int childDepth = forced ? depth : depth - 1;
     const int alphaIn = alpha;
     int bestScore = -kInfiniteScore;
     Bits bestMove = 0;
     bool first = true;
+    int index = 0;
     while (const Bits m = list.next()) {
         int s;
         if (first) {
             s = childScore(p, m, childDepth, alpha, beta);
         } else {
-            s = childScore(p, m, childDepth, alpha, alpha + 1);
+            const bool reduce = index >= kLateMove && depth >= kReduceFrom && !forced;
+            s = childScore(p, m, reduce ? childDepth - 1 : childDepth, alpha, alpha + 1);
+            if (reduce && !watch_.stopped() && s > alpha)
+                s = childScore(p, m, childDepth, alpha, alpha + 1);
             if (!watch_.stopped() && s > alpha && s < beta)
                 s = childScore(p, m, childDepth, alpha, beta);
         }
         if (watch_.stopped()) return 0;
         first = false;
+        ++index;
         if (s > bestScore) {
             bestScore = s;
             bestMove = m;
             if (s > alpha) alpha = s;
-            if (s >= beta) break;
+            if (s >= beta) {
+                if (!forced) history_[lowestBit(m)] += depth * depth;
+                break;
+            }
         }
     }
     int column = 0;
@@ -270,6 +288,7 @@ typename Search<Bits>::Result Search<Bits>::think(const Position<Bits>& p, int m
                                                   Pace pace) {
     assert(!p.hasFour(p.own()) && !p.hasFour(p.other()));
     watch_.start(limits);
+    for (std::int64_t& h : history_) h /= 4;  // an earlier position's cut-offs count less
     Result result;
     for (int i = 0; i < geo_.width; ++i) {
         const int c = geo_.order[i];

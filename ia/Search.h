@@ -2,9 +2,10 @@
 
 // The heuristic search for boards too large to solve: iterative deepening of a negamax
 // alpha-beta with null windows after the first move (principal variation search), a
-// transposition table, threat-first move ordering, immediate wins and forced blocks
-// recognised at every node, forced moves searched without using up depth, and an
-// evaluation of threats and line potential at the horizon.
+// transposition table, threat-first move ordering with a history of cut-offs breaking ties,
+// late moves searched a ply shallower first, immediate wins and forced blocks recognised at
+// every node, forced moves searched without using up depth, and an evaluation of threats and
+// line potential at the horizon.
 
 #include <atomic>
 #include <cstdint>
@@ -99,6 +100,8 @@ private:
     Bits centreWeight_[3] = {};  // columns near the centre, nearest last
     Bits upRuns_[6] = {};        // masks of the upward fill of a column, by shifts 1, 2, 4, ...
     int nUpRuns_ = 0;
+    std::int64_t history_[kMaxBits] =
+        {};                   // per cell: the cut-offs of moves there, by depth squared
     int directions_[4] = {};  // the shifts of the four directions that fit the board
     int nDirections_ = 0;
     Bits lineStarts_[4] = {};  // per direction: the cells where four cells in a row start

@@ -64,6 +64,26 @@ void withDefaultPacing(Player& player) {
     player.p().client.setSettings(c);
 }
 
+// The strangers Estr0, Estr1, ... registered on the server; false, and the benchmark
+// skipped, when one of them could not connect or register.
+bool connectCrowd(benchmark::State& state, const IrcServerProcess& server, int size,
+                  std::vector<std::unique_ptr<RawIrcClient>>& crowd) {
+    for (int i = 0; i < size; ++i) {
+        crowd.push_back(std::make_unique<RawIrcClient>(server.host(), server.port()));
+        if (!crowd.back()->connectToServer()) {
+            state.SkipWithError("a stranger could not connect");
+            return false;
+        }
+        crowd.back()->sendRegistration("Estr" + QByteArray::number(i));
+    }
+    for (auto& m : crowd)
+        if (!m->waitUntilReady()) {
+            state.SkipWithError("a stranger could not register");
+            return false;
+        }
+    return true;
+}
+
 void BM_MoveDuringAFlood(benchmark::State& state) {
     const auto kind = static_cast<IrcServerProcess::Kind>(state.range(0));
     auto server = startWithDebianLimits(state, kind);
@@ -75,19 +95,7 @@ void BM_MoveDuringAFlood(benchmark::State& state) {
     a.p().irc.stopwatch = [&] { return fakeNow; };
 
     std::vector<std::unique_ptr<RawIrcClient>> crowd;
-    for (int i = 0; i < kStrangers; ++i) {
-        crowd.push_back(std::make_unique<RawIrcClient>(server->host(), server->port()));
-        if (!crowd.back()->connectToServer()) {
-            state.SkipWithError("a stranger could not connect");
-            return;
-        }
-        crowd.back()->sendRegistration("Estr" + QByteArray::number(i));
-    }
-    for (auto& m : crowd)
-        if (!m->waitUntilReady()) {
-            state.SkipWithError("a stranger could not register");
-            return;
-        }
+    if (!connectCrowd(state, *server, kStrangers, crowd)) return;
     if (!connectAll({&a, &b}) || !startMatch(a, b)) {
         state.SkipWithError("the match did not start");
         return;
@@ -176,19 +184,7 @@ void BM_MoveDuringACtcpFlood(benchmark::State& state) {
     });
 
     std::vector<std::unique_ptr<RawIrcClient>> crowd;
-    for (int i = 0; i < crowdSize; ++i) {
-        crowd.push_back(std::make_unique<RawIrcClient>(server->host(), server->port()));
-        if (!crowd.back()->connectToServer()) {
-            state.SkipWithError("a stranger could not connect");
-            return;
-        }
-        crowd.back()->sendRegistration("Estr" + QByteArray::number(i));
-    }
-    for (auto& m : crowd)
-        if (!m->waitUntilReady()) {
-            state.SkipWithError("a stranger could not register");
-            return;
-        }
+    if (!connectCrowd(state, *server, crowdSize, crowd)) return;
     if (!connectAll({&a, &b}) || !startMatch(a, b)) {
         state.SkipWithError("the match did not start");
         return;

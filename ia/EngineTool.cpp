@@ -3,11 +3,16 @@
 #include <atomic>
 #include <cassert>
 #include <charconv>
+#include <cstdio>
+#include <fstream>
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <thread>
+#include <type_traits>
 
 #include "HardPlayer.h"
+#include "OpeningBook.h"
 #include "Search.h"
 #include "Solver.h"
 
@@ -34,6 +39,8 @@ constexpr int kSearchSoftPercent = 50;  // of what is left: no new iteration aft
 // hand out 48 MB more of fresh memory, which the shorter positions never earn back.
 constexpr int kSolverTableLog2 = 21;
 constexpr int kSearchTableLog2 = 20;
+// The table the threads building a book share: 512 MB, which the hours of solving fill.
+constexpr int kBookTableLog2 = 26;
 
 // The column of one character of a sequence, or -1.
 int columnOf(char ch) {
@@ -71,8 +78,9 @@ std::string shown(char ch) {
 template <class Bits>
 class Runner {
 public:
-    Runner(const EngineOptions& o, std::ostream& out, std::ostream& err)
-        : options_(o), out_(out), err_(err), geo_(o.width, o.height) {}
+    Runner(const EngineOptions& o, const engine::OpeningBook* book, std::ostream& out,
+           std::ostream& err)
+        : options_(o), book_(book), out_(out), err_(err), geo_(o.width, o.height) {}
 
     int run(std::istream& in) {
         int bad = 0;
@@ -179,9 +187,11 @@ private:
     int levelColumn(const engine::Position<Bits>& p) {
         if (geo_.width != kColumns || geo_.height != kRows) {
             assert(*options_.level == ComputerLevel::Hard);
-            if (!hard_)
+            if (!hard_) {
                 hard_ = std::make_unique<engine::HardPlayer<Bits>>(geo_, kSearchTableLog2,
                                                                    kSolverTableLog2);
+                hard_->setBook(book_);
+            }
             const std::atomic<bool> stop{false};
             return hard_
                 ->choose(
@@ -210,6 +220,7 @@ private:
     }
 
     const EngineOptions& options_;
+    const engine::OpeningBook* book_;
     std::ostream& out_;
     std::ostream& err_;
     engine::Geometry<Bits> geo_;
@@ -250,6 +261,13 @@ Options:
   --level L       print the column that level L (facile, medio or difficile) plays for the
                   side to move, in the same characters as the input; an empty line is the
                   empty board. Facile and medio play on 10x10 only, difficile on any board
+  --book FILE     the opening book Difficile plays from off the 10x10 board (default:
+                  book-WxH.tq4book beside the program, when there is one)
+  --no-book       no opening book
+  --make-book FILE  instead of reading positions, build the book of the board into FILE:
+                  every position of at most --book-moves N moves (default 8) solved, by the
+                  exact solver on --threads N threads (default one a processor). On 7x6 with
+                  8 moves: 91,295 positions to solve, 2.5 hours of one processor, 1.2 MB.
   --help          print this text and exit
 
 Without --time-ms a position is solved exactly, however long it takes; on 10x10 that is only
@@ -295,11 +313,46 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
                 error = "--level wants facile, medio or difficile, not '" + args[i] + "'";
                 return std::nullopt;
             }
-        } else if (a == "--board" || a == "--time-ms" || a == "--level") {
+        } else if (a == "--book" && hasValue) {
+            o.book = args[++i];
+            o.bookNamed = true;
+        } else if (a == "--no-book") {
+            o.noBook = true;
+        } else if (a == "--make-book" && hasValue) {
+            o.makeBook = args[++i];
+        } else if ((a == "--book-moves" || a == "--threads") && hasValue) {
+            int n = 0;
+            if (!parseInt(args[++i], n) || n < (a == "--threads" ? 1 : 0)) {
+                error = a + " wants a whole number" + (a == "--threads" ? ", at least 1" : "") +
+                        ", not '" + args[i] + "'";
+                return std::nullopt;
+            }
+            (a == "--threads" ? o.threads : o.bookMoves) = n;
+        } else if (a == "--board" || a == "--time-ms" || a == "--level" || a == "--book" ||
+                   a == "--make-book" || a == "--book-moves" || a == "--threads") {
             error = a + " wants a value";
             return std::nullopt;
         } else {
             error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    if (o.bookNamed && o.noBook) {
+        error = "--book goes with no --no-book";
+        return std::nullopt;
+    }
+    if (!o.makeBook.empty()) {
+        if (o.level || o.weak || o.analyze || o.timeMs || o.bookNamed || o.noBook) {
+            error = "--make-book goes with --board, --book-moves and --threads only";
+            return std::nullopt;
+        }
+        if (!engine::fits(o.width, o.height, 64)) {
+            error = "--make-book wants a board of at most 64 bits: W*(H+1) <= 64";
+            return std::nullopt;
+        }
+        if (o.bookMoves > o.width * o.height) {
+            error = "--book-moves wants at most the board's " + std::to_string(o.width * o.height) +
+                    " cells";
             return std::nullopt;
         }
     }
@@ -314,14 +367,74 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
     return o;
 }
 
+std::string bookFileName(int width, int height) {
+    return "book-" + std::to_string(width) + "x" + std::to_string(height) + ".tq4book";
+}
+
 int runEngine(const EngineOptions& options, std::istream& in, std::ostream& out,
               std::ostream& err) {
-    if (options.width * (options.height + 1) <= 64) {
-        Runner<std::uint64_t> runner(options, out, err);
+    if (engine::fits(options.width, options.height, 64)) {
+        // Only Difficile off the game's board plays from a book.
+        std::optional<engine::OpeningBook> book;
+        const bool wanted = options.level && !options.noBook && !options.book.empty() &&
+                            (options.width != kColumns || options.height != kRows);
+        if (std::ifstream file(options.book, std::ios::binary); wanted && file) {
+            std::string error;
+            book = engine::OpeningBook::read(file, error);
+            if (!book) {
+                err << "book " << options.book << ": " << error << '\n';
+                return -1;
+            }
+            if (book->width() != options.width || book->height() != options.height) {
+                err << "book " << options.book << ": a book of " << book->width() << 'x'
+                    << book->height() << ", not of the board\n";
+                return -1;
+            }
+        } else if (wanted && options.bookNamed) {
+            err << "book " << options.book << ": cannot be opened\n";
+            return -1;
+        }
+        Runner<std::uint64_t> runner(options, book ? &*book : nullptr, out, err);
         return runner.run(in);
     }
-    Runner<engine::Bits128> runner(options, out, err);
+    Runner<engine::Bits128> runner(options, nullptr, out, err);
     return runner.run(in);
+}
+
+int makeBook(const EngineOptions& options, std::ostream& err) {
+    assert(!options.makeBook.empty());
+    const engine::Geometry<std::uint64_t> g(options.width, options.height);
+    const int threads = options.threads > 0 ? options.threads : engine::availableCores();
+    const auto start = Clock::now();
+    auto lastTold = start;
+    const auto book = engine::OpeningBook::build(
+        g, options.bookMoves, threads, kBookTableLog2, [&](std::size_t solved, std::size_t total) {
+            const auto now = Clock::now();
+            if (solved < total && now - lastTold < std::chrono::seconds(10)) return;
+            lastTold = now;
+            err << "solved " << solved << " of the " << total << " positions of "
+                << options.bookMoves << " moves, "
+                << std::chrono::duration_cast<std::chrono::seconds>(now - start).count() << " s\n";
+        });
+    const std::string temporary = options.makeBook + ".part";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        book.write(file);
+        file.close();
+        if (!file) {
+            err << options.makeBook << ": cannot be written\n";
+            std::remove(temporary.c_str());
+            return 1;
+        }
+    }
+    if (std::rename(temporary.c_str(), options.makeBook.c_str()) != 0) {
+        err << options.makeBook << ": cannot be written\n";
+        std::remove(temporary.c_str());
+        return 1;
+    }
+    err << options.makeBook << ": " << book.size() << " positions of " << options.width << 'x'
+        << options.height << " with at most " << options.bookMoves << " moves\n";
+    return 0;
 }
 
 }  // namespace tq4::tool

@@ -21,7 +21,20 @@ struct EngineOptions {
     std::optional<int> timeMs;  // budget per position, > 0
     std::optional<ComputerLevel> level;
     bool help = false;
+    // The opening book Difficile plays from off the game's board. Named by --book, a book
+    // that cannot be read is an error; the default one (see bookFileName) only when it
+    // exists and cannot be read.
+    std::string book;
+    bool bookNamed = false;
+    bool noBook = false;
+    // --make-book FILE: builds the book of the board instead of reading positions.
+    std::string makeBook;
+    int bookMoves = 8;
+    int threads = 0;  // 0: one a processor
 };
+
+// The file name of the default book of a board, looked for beside the program.
+std::string bookFileName(int width, int height);
 
 // The options of the command line (without the program name). On a bad option, a bad
 // value or a combination that makes no sense, returns nullopt and puts the reason in `error`.
@@ -33,8 +46,15 @@ const char* engineHelp();
 
 // Reads positions from `in` until its end and answers each on one line of `out`. A line
 // that is not a position gets an error on `err` naming its line number and an empty line
-// on `out`, and the next line is read. Returns the number of such lines. Never throws on
-// input; requires options as parseEngineOptions returns them.
+// on `out`, and the next line is read. Returns the number of such lines, or -1 when the
+// book cannot be read (then nothing is read or answered). Never throws on input; requires
+// options as parseEngineOptions returns them.
 int runEngine(const EngineOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
+
+// Builds the book options.makeBook names, telling its progress on `err`, and writes it
+// whole or not at all (through a temporary file beside it). Returns 0, or 1 with the
+// reason on `err` when the file cannot be written. Requires options as
+// parseEngineOptions returns them, with makeBook set.
+int makeBook(const EngineOptions& options, std::ostream& err);
 
 }  // namespace tq4::tool

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <optional>
 #include <thread>
+#include <type_traits>
 
 #include <sched.h>
 #include <sys/resource.h>
@@ -55,6 +56,18 @@ typename HardPlayer<Bits>::Choice HardPlayer<Bits>::choose(const Position<Bits>&
         choice.forced = true;
         choice.score = quick.score;
         return choice;
+    }
+    // A lost position is left to the search, which resists longer than the book's column.
+    if constexpr (std::is_same_v<Bits, std::uint64_t>) {
+        if (book_ != nullptr) {
+            if (const auto entry = book_->find(p);
+                entry && entry->value != OpeningBook::Value::Loss) {
+                choice.column = entry->column;
+                choice.booked = true;
+                choice.score = entry->value == OpeningBook::Value::Win ? 1 : 0;
+                return choice;
+            }
+        }
     }
 
     std::optional<typename Solver<Bits>::Move> solved, kept;

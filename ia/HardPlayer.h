@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 
+#include "OpeningBook.h"
 #include "Position.h"
 #include "Search.h"
 #include "Solver.h"
@@ -25,12 +26,19 @@ public:
         int column = -1;      // -1 only when no column is open
         bool exact = false;   // the solver's: `score` is the exact score of the move
         bool forced = false;  // a win at once, or the only move that does not lose at once
-        int score = 0;        // the exact score, or the search's (see kProvenBase)
+        bool booked = false;  // the book's: a move that keeps a won or drawn value
+        int score = 0;        // the exact score, the book's value (1 win, 0 draw), or the search's
+                              // (see kProvenBase)
         int depth = 0;        // the deepest iteration the search completed
     };
 
+    // Plays from `book` (null for none; it must outlive the player) where it holds the
+    // position and the position is not lost; a book of another board is never consulted.
+    // Only boards of 64 bits have books.
+    void setBook(const OpeningBook* book) { book_ = book; }
+
     // The column to play in `p` within `budget` (> 0): a win at once, the only move that does
-    // not lose at once, a move of the best exact score when the solver settles
+    // not lose at once, the book's move, a move of the best exact score when the solver settles
     // the game in time (the quickest win, else a draw, else the longest loss), else the search's
     // best. No new search iteration starts after kSoftPercent of the budget; everything stops at
     // kCutPercent of it, or soon after `stop` becomes true (then the best found so far, or
@@ -53,6 +61,7 @@ private:
     Search<Bits> search_;
     Search<Bits> helper_;  // the second thread's, over search_'s table
     Solver<Bits> solver_;
+    const OpeningBook* book_ = nullptr;
 };
 
 extern template class HardPlayer<std::uint64_t>;

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # How often Difficile keeps the exact value of a 7 x 6 position (a win stays a win, a draw a
 # draw; in a lost position every move does), on positions after random openings:
-#   bench/ia/exact-share.sh [ENGINE] [POSITIONS] [SEED] [TIME_MS]
+#   bench/ia/exact-share.sh [ENGINE] [POSITIONS] [SEED] [TIME_MS] [SHORTEST] [LONGEST]
 # ENGINE defaults to build/release/ia/tq4-engine, POSITIONS to 200, SEED to 1, TIME_MS to
-# Difficile's own 200. The openings are 4 to 8 random moves (as many of each length) that
-# leave the game open. Difficile answers all of them in one process; the exact solver of the
-# same binary (--analyze --weak) scores every column. Prints the share of kept values, over
+# Difficile's own 200. The openings are SHORTEST to LONGEST random moves (default 4 to 8, as
+# many of each length) that leave the game open. Difficile plays from the book beside
+# ENGINE when there is one; ENGINE_OPTIONS (for example --no-book) go to it. Difficile
+# answers all of them in one process; the exact solver of the same binary (--analyze
+# --weak) scores every column. Prints the share of kept values, over
 # all positions and over those that are not lost, and the positions it missed with its
 # column and the columns that keep the value. Run it under `taskset -c 0,1` for 2 cores.
 # The exact scores take a few seconds a position; with EXACT_VALUES=FILE they are read from
-# FILE when it exists (made by an earlier run with the same POSITIONS and SEED) and written
+# FILE when it exists (made by an earlier run with the same positions) and written
 # to it otherwise.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -17,12 +19,14 @@ engine="${1:-$root/build/release/ia/tq4-engine}"
 count="${2:-200}"
 seed="${3:-1}"
 ms="${4:-200}"
+shortest="${5:-4}"
+longest="${6:-8}"
 [ -x "$engine" ] || { echo "no engine at $engine: build the release preset first" >&2; exit 2; }
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
 # Random openings: moves into random open columns, kept only if nobody has four.
-awk -v n="$count" -v seed="$seed" '
+awk -v n="$count" -v seed="$seed" -v lo="$shortest" -v hi="$longest" '
 function four(c,   x, y, d, k, dx, dy, xx, yy, ok) {
   for (x = 0; x < 7; x++) for (y = 0; y < 6; y++) for (d = 0; d < 4; d++) {
     dx = (d == 0 || d == 2 || d == 3) ? 1 : 0; dy = d == 0 ? 0 : d == 1 ? 1 : d == 2 ? 1 : -1
@@ -37,7 +41,7 @@ BEGIN {
   srand(seed)
   made = 0
   while (made < n) {
-    len = 4 + made % 5
+    len = lo + made % (hi - lo + 1)
     split("", g); for (x = 0; x < 7; x++) h[x] = 0
     s = ""; over = 0
     for (i = 0; i < len && !over; i++) {
@@ -49,7 +53,9 @@ BEGIN {
   }
 }' >"$tmp/positions"
 
-"$engine" --board 7x6 --level difficile --time-ms "$ms" <"$tmp/positions" >"$tmp/moves"
+# shellcheck disable=SC2086 # ENGINE_OPTIONS is a list of words
+"$engine" --board 7x6 --level difficile --time-ms "$ms" ${ENGINE_OPTIONS:-} <"$tmp/positions" \
+  >"$tmp/moves"
 values="${EXACT_VALUES:-$tmp/values}"
 if [ ! -s "$values" ] || [ "$(cut -d' ' -f1 "$values")" != "$(cat "$tmp/positions")" ]; then
   "$engine" --board 7x6 --analyze --weak <"$tmp/positions" >"$values"

@@ -6,8 +6,9 @@
 # engine's exact solver (--analyze); TIES says which one when several have it: centre (the
 # one nearest the centre, the default), left, right, or a number that seeds a random pick.
 # Difficile plays with TIME_MS a move (default its own 200), one process for the whole
-# game. Prints every move with the exact scores of the columns before it, and the result;
-# exits 0 when Difficile wins. Run it under `taskset -c 0,1` for 2 cores. Solving the
+# game, from the book beside ENGINE when there is one (ENGINE_OPTIONS, for example
+# --no-book, go to it). Prints every move with the exact scores of the columns before it,
+# and the result; exits 0 when Difficile wins. Run it under `taskset -c 0,1` for 2 cores. Solving the
 # first positions takes minutes.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -18,7 +19,8 @@ ms="${4:-200}"
 [ -x "$engine" ] || { echo "no engine at $engine: build the release preset first" >&2; exit 2; }
 [ "$first" = difficile ] || [ "$first" = perfect ] || { echo "FIRST: difficile or perfect" >&2; exit 2; }
 
-coproc DIFFICILE { "$engine" --board 7x6 --level difficile --time-ms "$ms"; }
+# shellcheck disable=SC2086 # ENGINE_OPTIONS is a list of words
+coproc DIFFICILE { "$engine" --board 7x6 --level difficile --time-ms "$ms" ${ENGINE_OPTIONS:-}; }
 seq=""
 random=0
 case "$ties" in centre|left|right) ;; *) random=1; RANDOM=$ties ;; esac

@@ -133,6 +133,13 @@ TEST(EngineTool, RefusesBadOptions) {
         {"--level", "medio", "--board", "7x6"},
         {"--frobnicate"},
         {"--board"},
+        {"--book"},
+        {"--book", "b", "--no-book"},
+        {"--make-book", "b", "--level", "difficile"},
+        {"--make-book", "b", "--board", "10x10"},
+        {"--make-book", "b", "--board", "4x4", "--book-moves", "17"},
+        {"--book-moves", "-1"},
+        {"--threads", "0"},
     };
     for (const auto& args : bad) {
         std::string error;
@@ -171,6 +178,48 @@ TEST(EngineToolProcess, ExitStatusAndStreams) {
     EXPECT_NE(err.find("--board"), std::string::npos) << err;
     EXPECT_EQ(runProgram("--help", "", out, err), 0);
     EXPECT_NE(out.find("--time-ms"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+// A book the tool makes is the book it then plays from; one named but missing or broken
+// stops it before any position, and Difficile on 7 x 6 finds its book beside the program.
+TEST(EngineToolProcess, MakesAndReadsBooks) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tq4-engine-book-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto runProgram = [&](const std::string& args, const std::string& input, std::string& out,
+                                std::string& err) {
+        std::ofstream(dir / "in") << input;
+        const std::string command = std::string("cd '") + dir.string() + "' && '" +
+                                    TQ4_ENGINE_PATH + "' " + args + " < in > out 2> err";
+        const int status = std::system(command.c_str());
+        std::ifstream o(dir / "out"), e(dir / "err");
+        out.assign(std::istreambuf_iterator<char>(o), {});
+        err.assign(std::istreambuf_iterator<char>(e), {});
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    std::string out, err;
+    ASSERT_EQ(runProgram("--board 5x4 --make-book small.tq4book --book-moves 6 --threads 2", "",
+                         out, err),
+              0)
+        << err;
+    EXPECT_NE(err.find("small.tq4book:"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "small.tq4book.part"));
+    EXPECT_EQ(runProgram("--board 5x4 --level difficile --book small.tq4book", "\n33\n", out, err),
+              0)
+        << err;
+    EXPECT_EQ(out.size(), 8u) << out;  // " C\n33 C\n"
+    EXPECT_EQ(runProgram("--board 7x6 --level difficile --book small.tq4book", "\n", out, err), 2);
+    EXPECT_NE(err.find("not of the board"), std::string::npos) << err;
+    EXPECT_EQ(runProgram("--board 5x4 --level difficile --book missing.tq4book", "\n", out, err),
+              2);
+    EXPECT_NE(err.find("cannot be opened"), std::string::npos) << err;
+    std::ofstream(dir / "broken.tq4book") << "TQ4BOOK1 and then nonsense";
+    EXPECT_EQ(runProgram("--board 5x4 --level difficile --book broken.tq4book", "\n", out, err), 2);
+    EXPECT_EQ(out, "");
+    // After 1 3 2 5 only the fourth column keeps the draw, which the search alone misses.
+    EXPECT_EQ(runProgram("--board 7x6 --level difficile", "1325\n", out, err), 0) << err;
+    EXPECT_EQ(out, "1325 4\n");
     std::filesystem::remove_all(dir);
 }
 

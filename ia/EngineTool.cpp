@@ -378,7 +378,9 @@ int runEngine(const EngineOptions& options, std::istream& in, std::ostream& out,
         std::optional<engine::OpeningBook> book;
         const bool wanted = options.level && !options.noBook && !options.book.empty() &&
                             (options.width != kColumns || options.height != kRows);
-        if (std::ifstream file(options.book, std::ios::binary); wanted && file) {
+        std::ifstream file;
+        if (wanted) file.open(options.book, std::ios::binary);
+        if (wanted && file) {
             std::string error;
             book = engine::OpeningBook::read(file, error);
             if (!book) {

@@ -149,24 +149,43 @@ TEST(EngineTool, RefusesBadOptions) {
     }
 }
 
-// The program itself: exit status 0 when every line is good, 1 after a bad one, 2 on a bad
-// option, and the outputs as the functions give them.
-TEST(EngineToolProcess, ExitStatusAndStreams) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("tq4-engine-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const auto runProgram = [&](const std::string& args, const std::string& input, std::string& out,
-                                std::string& err) {
-        std::ofstream(dir / "in") << input;
-        const std::string command = std::string("'") + TQ4_ENGINE_PATH + "' " + args + " < '" +
-                                    (dir / "in").string() + "' > '" + (dir / "out").string() +
-                                    "' 2> '" + (dir / "err").string() + "'";
+// The program run in a scratch folder of its own (its working directory), the
+// standard input a file there; the standard outputs are kept for the checks.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const std::string& name)
+        : dir_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir_);
+    }
+    ~ProgramFolder() { std::filesystem::remove_all(dir_); }
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+    const std::filesystem::path& dir() const { return dir_; }
+
+    // The exit status of `tq4-engine ARGS` reading `input`, -1 when it did not exit.
+    int run(const std::string& args, const std::string& input, std::string& out,
+            std::string& err) const {
+        std::ofstream(dir_ / "in") << input;
+        const std::string command = "cd '" + dir_.string() + "' && '" + TQ4_ENGINE_PATH + "' " +
+                                    args + " < in > out 2> err";
         const int status = std::system(command.c_str());
-        std::ifstream o(dir / "out"), e(dir / "err");
+        std::ifstream o(dir_ / "out"), e(dir_ / "err");
         out.assign(std::istreambuf_iterator<char>(o), {});
         err.assign(std::istreambuf_iterator<char>(e), {});
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+// The program itself: exit status 0 when every line is good, 1 after a bad one, 2 on a bad
+// option, and the outputs as the functions give them.
+TEST(EngineToolProcess, ExitStatusAndStreams) {
+    const ProgramFolder folder("tq4-engine-test");
+    const auto runProgram = [&](const std::string& args, const std::string& input, std::string& out,
+                                std::string& err) { return folder.run(args, input, out, err); };
     std::string out, err;
     const std::string late = "2252576253462244111563365343671351441";
     EXPECT_EQ(runProgram("--board 7x6", late + "\n", out, err), 0);
@@ -178,33 +197,21 @@ TEST(EngineToolProcess, ExitStatusAndStreams) {
     EXPECT_NE(err.find("--board"), std::string::npos) << err;
     EXPECT_EQ(runProgram("--help", "", out, err), 0);
     EXPECT_NE(out.find("--time-ms"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 // A book the tool makes is the book it then plays from; one named but missing or broken
 // stops it before any position, and Difficile on 7 x 6 finds its book beside the program.
 TEST(EngineToolProcess, MakesAndReadsBooks) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("tq4-engine-book-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const ProgramFolder folder("tq4-engine-book");
     const auto runProgram = [&](const std::string& args, const std::string& input, std::string& out,
-                                std::string& err) {
-        std::ofstream(dir / "in") << input;
-        const std::string command = std::string("cd '") + dir.string() + "' && '" +
-                                    TQ4_ENGINE_PATH + "' " + args + " < in > out 2> err";
-        const int status = std::system(command.c_str());
-        std::ifstream o(dir / "out"), e(dir / "err");
-        out.assign(std::istreambuf_iterator<char>(o), {});
-        err.assign(std::istreambuf_iterator<char>(e), {});
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
+                                std::string& err) { return folder.run(args, input, out, err); };
     std::string out, err;
     ASSERT_EQ(runProgram("--board 5x4 --make-book small.tq4book --book-moves 6 --threads 2", "",
                          out, err),
               0)
         << err;
     EXPECT_NE(err.find("small.tq4book:"), std::string::npos) << err;
-    EXPECT_FALSE(std::filesystem::exists(dir / "small.tq4book.part"));
+    EXPECT_FALSE(std::filesystem::exists(folder.dir() / "small.tq4book.part"));
     EXPECT_EQ(runProgram("--board 5x4 --level difficile --book small.tq4book", "\n33\n", out, err),
               0)
         << err;
@@ -214,13 +221,12 @@ TEST(EngineToolProcess, MakesAndReadsBooks) {
     EXPECT_EQ(runProgram("--board 5x4 --level difficile --book missing.tq4book", "\n", out, err),
               2);
     EXPECT_NE(err.find("cannot be opened"), std::string::npos) << err;
-    std::ofstream(dir / "broken.tq4book") << "TQ4BOOK1 and then nonsense";
+    std::ofstream(folder.dir() / "broken.tq4book") << "TQ4BOOK1 and then nonsense";
     EXPECT_EQ(runProgram("--board 5x4 --level difficile --book broken.tq4book", "\n", out, err), 2);
     EXPECT_EQ(out, "");
     // After 1 3 2 5 only the fourth column keeps the draw, which the search alone misses.
     EXPECT_EQ(runProgram("--board 7x6 --level difficile", "1325\n", out, err), 0) << err;
     EXPECT_EQ(out, "1325 4\n");
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

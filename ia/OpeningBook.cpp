@@ -56,22 +56,23 @@ std::uint64_t canonical(const Geometry<Bits64>& g, Bits64 key) {
     return std::min(key, OpeningBook::mirrorKey(g, key));
 }
 
-// The entries of one number of moves, sorted by key, while the book is built.
-struct Layer {
-    std::vector<Bits64> keys;
-    std::vector<std::int8_t> values;  // -1, 0, 1
-    std::vector<std::uint8_t> columns;
-
-    int valueOf(Bits64 key) const {
-        const auto it = std::lower_bound(keys.begin(), keys.end(), key);
-        assert(it != keys.end() && *it == key);
-        return values[static_cast<std::size_t>(it - keys.begin())];
-    }
-};
-
 std::uint8_t packEntry(int value, int column) {
     return static_cast<std::uint8_t>((value + 1) << kValueShift | column);
 }
+
+// The entries of one number of moves while the book is built: keys sorted, each entry
+// packed as in the file.
+struct Layer {
+    std::vector<Bits64> keys;
+    std::vector<std::uint8_t> entries;
+
+    // -1, 0 or 1 for the side to move in the position of `key`, which the layer holds.
+    int valueOf(Bits64 key) const {
+        const auto it = std::lower_bound(keys.begin(), keys.end(), key);
+        assert(it != keys.end() && *it == key);
+        return (entries[static_cast<std::size_t>(it - keys.begin())] >> kValueShift) - 1;
+    }
+};
 
 void putLittle(std::ostream& out, std::uint64_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
@@ -131,40 +132,33 @@ OpeningBook OpeningBook::build(const Geometry<Bits64>& g, int maxMoves, int thre
         next.erase(std::unique(next.begin(), next.end()), next.end());
     }
 
-    // The last layer by the solver, each thread with a solver of its own over one table.
+    // The last layer by the solver: `threads` threads, each with a solver of its own over
+    // one table, while this thread tells the progress.
     Layer& last = layers.back();
     const std::size_t total = last.keys.size();
-    last.values.assign(total, 0);
-    last.columns.assign(total, 0);
+    last.entries.assign(total, 0);
     {
-        Solver<Bits64> first(g, log2Table);
+        const Solver<Bits64> tableOwner(g, log2Table);
         std::atomic<std::size_t> nextIndex{0}, solved{0};
-        const auto work = [&](Solver<Bits64>& solver) {
+        const auto work = [&] {
+            Solver<Bits64> solver(tableOwner);
             for (;;) {
                 const std::size_t begin = nextIndex.fetch_add(kSolveChunk);
                 if (begin >= total) return;
                 const std::size_t end = std::min(total, begin + kSolveChunk);
                 for (std::size_t i = begin; i < end; ++i) {
                     const auto move = solver.solveMove(*positionOf(g, last.keys[i]), {}, true);
-                    last.values[i] = static_cast<std::int8_t>(move->score);
-                    last.columns[i] = static_cast<std::uint8_t>(move->column);
+                    last.entries[i] = packEntry(move->score, move->column);
                 }
                 solved += end - begin;
             }
         };
         std::vector<std::thread> pool;
-        for (int t = 1; t < threads; ++t)
-            pool.emplace_back([&] {
-                Solver<Bits64> solver(first);
-                work(solver);
-            });
-        if (progress && threads > 1) {
-            while (solved.load() < total) {
-                progress(solved.load(), total);
-                std::this_thread::sleep_for(std::chrono::seconds(1));
-            }
-        } else {
-            work(first);
+        pool.reserve(static_cast<std::size_t>(threads));
+        for (int t = 0; t < threads; ++t) pool.emplace_back(work);
+        while (progress && solved.load() < total) {
+            progress(solved.load(), total);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
         }
         for (auto& t : pool) t.join();
         if (progress) progress(total, total);
@@ -193,8 +187,7 @@ OpeningBook OpeningBook::build(const Geometry<Bits64>& g, int maxMoves, int thre
                     bestColumn = c;
                 }
             }
-            layer.values.push_back(static_cast<std::int8_t>(best));
-            layer.columns.push_back(static_cast<std::uint8_t>(bestColumn));
+            layer.entries.push_back(packEntry(best, bestColumn));
         }
     }
 
@@ -202,7 +195,7 @@ OpeningBook OpeningBook::build(const Geometry<Bits64>& g, int maxMoves, int thre
     std::vector<std::pair<Bits64, std::uint8_t>> all;
     for (const Layer& layer : layers)
         for (std::size_t i = 0; i < layer.keys.size(); ++i)
-            all.emplace_back(layer.keys[i], packEntry(layer.values[i], layer.columns[i]));
+            all.emplace_back(layer.keys[i], layer.entries[i]);
     // A key names its number of moves too, so two layers never share one.
     std::sort(all.begin(), all.end());
     for (const auto& [key, entry] : all) {

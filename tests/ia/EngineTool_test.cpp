@@ -184,18 +184,16 @@ private:
 // option, and the outputs as the functions give them.
 TEST(EngineToolProcess, ExitStatusAndStreams) {
     const ProgramFolder folder("tq4-engine-test");
-    const auto runProgram = [&](const std::string& args, const std::string& input, std::string& out,
-                                std::string& err) { return folder.run(args, input, out, err); };
     std::string out, err;
     const std::string late = "2252576253462244111563365343671351441";
-    EXPECT_EQ(runProgram("--board 7x6", late + "\n", out, err), 0);
+    EXPECT_EQ(folder.run("--board 7x6", late + "\n", out, err), 0);
     EXPECT_EQ(out, late + " -1\n");
-    EXPECT_EQ(runProgram("--board 7x6 --weak", late + "\n##\n" + late + "\n", out, err), 1);
+    EXPECT_EQ(folder.run("--board 7x6 --weak", late + "\n##\n" + late + "\n", out, err), 1);
     EXPECT_EQ(out, late + " -1\n\n" + late + " -1\n");
     EXPECT_NE(err.find("line 2:"), std::string::npos) << err;
-    EXPECT_EQ(runProgram("--board 99x99", "", out, err), 2);
+    EXPECT_EQ(folder.run("--board 99x99", "", out, err), 2);
     EXPECT_NE(err.find("--board"), std::string::npos) << err;
-    EXPECT_EQ(runProgram("--help", "", out, err), 0);
+    EXPECT_EQ(folder.run("--help", "", out, err), 0);
     EXPECT_NE(out.find("--time-ms"), std::string::npos);
 }
 
@@ -203,29 +201,27 @@ TEST(EngineToolProcess, ExitStatusAndStreams) {
 // stops it before any position, and Difficile on 7 x 6 finds its book beside the program.
 TEST(EngineToolProcess, MakesAndReadsBooks) {
     const ProgramFolder folder("tq4-engine-book");
-    const auto runProgram = [&](const std::string& args, const std::string& input, std::string& out,
-                                std::string& err) { return folder.run(args, input, out, err); };
     std::string out, err;
-    ASSERT_EQ(runProgram("--board 5x4 --make-book small.tq4book --book-moves 6 --threads 2", "",
+    ASSERT_EQ(folder.run("--board 5x4 --make-book small.tq4book --book-moves 6 --threads 2", "",
                          out, err),
               0)
         << err;
     EXPECT_NE(err.find("small.tq4book:"), std::string::npos) << err;
     EXPECT_FALSE(std::filesystem::exists(folder.dir() / "small.tq4book.part"));
-    EXPECT_EQ(runProgram("--board 5x4 --level difficile --book small.tq4book", "\n33\n", out, err),
+    EXPECT_EQ(folder.run("--board 5x4 --level difficile --book small.tq4book", "\n33\n", out, err),
               0)
         << err;
     EXPECT_EQ(out.size(), 8u) << out;  // " C\n33 C\n"
-    EXPECT_EQ(runProgram("--board 7x6 --level difficile --book small.tq4book", "\n", out, err), 2);
+    EXPECT_EQ(folder.run("--board 7x6 --level difficile --book small.tq4book", "\n", out, err), 2);
     EXPECT_NE(err.find("not of the board"), std::string::npos) << err;
-    EXPECT_EQ(runProgram("--board 5x4 --level difficile --book missing.tq4book", "\n", out, err),
+    EXPECT_EQ(folder.run("--board 5x4 --level difficile --book missing.tq4book", "\n", out, err),
               2);
     EXPECT_NE(err.find("cannot be opened"), std::string::npos) << err;
     std::ofstream(folder.dir() / "broken.tq4book") << "TQ4BOOK1 and then nonsense";
-    EXPECT_EQ(runProgram("--board 5x4 --level difficile --book broken.tq4book", "\n", out, err), 2);
+    EXPECT_EQ(folder.run("--board 5x4 --level difficile --book broken.tq4book", "\n", out, err), 2);
     EXPECT_EQ(out, "");
     // After 1 3 2 5 only the fourth column keeps the draw, which the search alone misses.
-    EXPECT_EQ(runProgram("--board 7x6 --level difficile", "1325\n", out, err), 0) << err;
+    EXPECT_EQ(folder.run("--board 7x6 --level difficile", "1325\n", out, err), 0) << err;
     EXPECT_EQ(out, "1325 4\n");
 }
 

@@ -195,19 +195,21 @@ TEST(OpeningBook, RefusesAFileThatIsNotABook) {
     }
 }
 
-OpeningBook shippedBook() {
+std::optional<OpeningBook> shippedBook() {
     std::ifstream file(TQ4_BOOK_7X6, std::ios::binary);
     std::string error;
     auto book = OpeningBook::read(file, error);
     EXPECT_TRUE(book) << TQ4_BOOK_7X6 << ": " << error;
-    return book ? std::move(*book) : OpeningBook::build(Geometry<Bits64>(7, 6), 0, 1, 10);
+    return book;
 }
 
 // The shipped book covers every 7 x 6 position of up to 8 moves; a random sample of those
 // with 8 moves, which the solver settles in a fraction of a second each, agrees with it.
 TEST(ShippedBook, CoversEveryOpeningAndAgreesWithTheSolver) {
     const Geometry<Bits64> g(7, 6);
-    const OpeningBook book = shippedBook();
+    const auto shipped = shippedBook();
+    ASSERT_TRUE(shipped);
+    const OpeningBook& book = *shipped;
     ASSERT_EQ(book.maxMoves(), 8);
     std::set<Bits64> canonical;
     std::vector<Position<Bits64>> eight;
@@ -228,9 +230,10 @@ TEST(ShippedBook, CoversEveryOpeningAndAgreesWithTheSolver) {
 // fourth column keeps the draw. A lost position is still the search's.
 TEST(ShippedBook, DifficilePlaysFromIt) {
     const Geometry<Bits64> g(7, 6);
-    const OpeningBook book = shippedBook();
+    const auto book = shippedBook();
+    ASSERT_TRUE(book);
     HardPlayer<Bits64> player(g, 16, 16);
-    player.setBook(&book);
+    player.setBook(&*book);
     const std::atomic<bool> stop{false};
     Position<Bits64> p(g);
     for (const char ch : std::string("1325")) p.playColumn(ch - '1');
@@ -240,7 +243,7 @@ TEST(ShippedBook, DifficilePlaysFromIt) {
     // After 4 4 4 4 only the fourth column wins; after 3 and 5 the side to move has lost.
     Position<Bits64> lost(g);
     for (const char ch : std::string("444435")) lost.playColumn(ch - '1');
-    ASSERT_EQ(book.find(lost)->value, Value::Loss);
+    ASSERT_EQ(book->find(lost)->value, Value::Loss);
     EXPECT_FALSE(player.choose(lost, std::chrono::milliseconds(50), stop).booked);
 }
 }  // namespace

@@ -126,6 +126,7 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
     answers_.setCaseMapping(caseMapping_);
     memberPrefixes_ = QStringLiteral("@+");
     channels_.clear();
+    addresses_.clear();
     lines_.clear();
     injected_.clear();
     flood_.clear();
@@ -666,7 +667,29 @@ void IrcClient::drain() {
     if (closePending_ && !hasWaitingLines()) finishClose();
 }
 
+void IrcClient::noteAddress(const IrcMessage& msg) {
+    if (msg.nick.isEmpty() || msg.user.isEmpty() || msg.host.isEmpty()) return;
+    if (addresses_.size() >= kMaxAddresses) {
+        addresses_.removeIf([this](const auto& entry) {
+            return std::none_of(channels_.cbegin(), channels_.cend(),
+                                [&](const auto& c) { return c->contains(entry.key()); });
+        });
+    }
+    addresses_.insert(foldCase(msg.nick, caseMapping_), msg.user + u'@' + msg.host);
+}
+
+void IrcClient::forgetAddressUnlessListed(QStringView nick) {
+    const bool listed = std::any_of(channels_.cbegin(), channels_.cend(),
+                                    [&](const auto& c) { return c->contains(nick); });
+    if (!listed) addresses_.remove(foldCase(nick, caseMapping_));
+}
+
+QString IrcClient::addressOf(QStringView nick) const {
+    return addresses_.value(foldCase(nick, caseMapping_));
+}
+
 void IrcClient::dispatch(const IrcMessage& msg) {
+    noteAddress(msg);
     const int code = msg.numeric();
     if (code >= 0) {
         handleNumeric(code, msg);
@@ -750,6 +773,7 @@ void IrcClient::handlePart(const IrcMessage& msg) {
     } else {
         c->removeMember(msg.nick);
         Q_EMIT parted(msg.nick, name);
+        forgetAddressUnlessListed(msg.nick);
     }
 }
 
@@ -761,6 +785,7 @@ void IrcClient::handleQuit(const IrcMessage& msg) {
         const QString& nick;
         ~RemoveAfter() {
             for (const auto& c : self->channels_) c->removeMember(nick);
+            self->addresses_.remove(foldCase(nick, self->caseMapping_));
         }
     } removeAfter{this, msg.nick};
     Q_EMIT quit(msg.nick, msg.param(0));
@@ -778,6 +803,7 @@ void IrcClient::handleKick(const IrcMessage& msg) {
         c->removeMember(victim);
     }
     Q_EMIT kicked(victim, name, msg.nick, msg.param(2));
+    forgetAddressUnlessListed(victim);
 }
 
 void IrcClient::handleNick(const IrcMessage& msg) {
@@ -785,6 +811,9 @@ void IrcClient::handleNick(const IrcMessage& msg) {
     const QString& newNick = msg.params[0];
     if (sameName(msg.nick, currentNick()) && isConnected()) currentNick_ = newNick;
     for (const auto& c : channels_) c->renameMember(msg.nick, newNick);
+    if (const QString address = addresses_.take(foldCase(msg.nick, caseMapping_));
+        !address.isEmpty())
+        addresses_.insert(foldCase(newNick, caseMapping_), address);
     Q_EMIT nickChanged(msg.nick, newNick);
 }
 

@@ -177,6 +177,11 @@ public:
     const IrcChannel* firstChannel() const;
     // The members of the first channel record; nothing when in no channel.
     std::optional<QStringList> firstChannelMembers() const;
+    // The "user@host" of the prefix of the last line nick sent on this connection (during a
+    // signal about a line of his, that line's); empty when none of his lines came with one.
+    // Kept while nick shares a channel with the client, and for a while after a private
+    // line of a stranger; gone with his QUIT.
+    QString addressOf(QStringView nick) const;
 
     // Handles one line as if it had just been received (the test and fuzzing entry).
     void handleLine(QByteArrayView line);
@@ -285,6 +290,9 @@ private:
     void restartKeepalive();
     IrcChannel* findChannel(QStringView name);
     void removeChannel(QStringView name);
+    void noteAddress(const IrcMessage& msg);
+    // Forgets the address of nick unless a channel record still lists him.
+    void forgetAddressUnlessListed(QStringView nick);
 
     ConnectionSettings settings_;
     Status status_ = Status::Disconnected;
@@ -307,6 +315,11 @@ private:
     CaseMapping caseMapping_ = CaseMapping::Rfc1459;
     QString memberPrefixes_ = QStringLiteral("@+");
     std::vector<std::unique_ptr<IrcChannel>> channels_;
+    // "user@host" by folded nickname (see addressOf()).
+    QHash<QString, QString> addresses_;
+    // Past this many addresses, those of nicknames in no channel record are let go, so a
+    // flood of strangers under ever new names keeps none for long.
+    static constexpr qsizetype kMaxAddresses = 4096;
 
     LineBuffer lines_;                 // received, and not dispatched yet
     std::deque<QByteArray> injected_;  // lines given to handleLine(), not dispatched yet

@@ -48,6 +48,28 @@ TEST_F(Dispatch, OwnJoinCreatesAnEmptyRecordThenNamesFillItInServerOrder) {
                                                  "system 366 NAMES End of NAMES list"}));
 }
 
+// The address each member's lines come from is known while they arrive, follows a new
+// nickname, and is let go with the member: his QUIT, or his PART from the last channel
+// shared. Another member under a nickname that was somebody's is known by his own.
+TEST_F(Dispatch, EachMembersAddressIsKnownWhileHeIsAround) {
+    joinLobby();
+    QStringList seen;
+    QObject::connect(&client, &IrcClient::privateMessage,
+                     [&](const QString& nick, const QString&) { seen << client.addressOf(nick); });
+    feed({":Bob!bob@home.example PRIVMSG Anna :7", ":Dino!dino@far.example JOIN #TarvoBrelo4",
+          ":Dino!dino@far.example NICK Dino_2", ":Ugo!ugo@stranger.example PRIVMSG Anna :ciao"});
+    EXPECT_EQ(seen, (QStringList{"bob@home.example", "ugo@stranger.example"}));
+    EXPECT_EQ(client.addressOf(u"bob"), QStringLiteral("bob@home.example")) << "folded names";
+    EXPECT_EQ(client.addressOf(u"Dino_2"), QStringLiteral("dino@far.example"));
+    EXPECT_EQ(client.addressOf(u"Dino"), QString());
+    EXPECT_EQ(client.addressOf(u"Carla"), QString()) << "names only: no address yet";
+
+    feed({":Bob!bob@home.example QUIT :Ping timeout", ":Dino_2!dino@far.example PART #TarvoBrelo4",
+          ":Bob!evil@stranger.example PRIVMSG Anna :7"});
+    EXPECT_EQ(client.addressOf(u"Dino_2"), QString());
+    EXPECT_EQ(seen.last(), QStringLiteral("evil@stranger.example"));
+}
+
 // Each presence event sees the member list already updated (join, part) or still holding
 // the nickname (quit), so the program can copy the list inside its handler.
 TEST_F(Dispatch, PresenceEventsSeeTheListAtTheRightMoment) {

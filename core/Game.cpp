@@ -210,13 +210,21 @@ void Game::showMessage(const std::string& text, std::function<void()> then) {
     });
 }
 
-void Game::ask(const std::string& text, std::function<void(bool)> then) {
+int Game::ask(const std::string& text, std::function<void(bool)> then) {
     const int box = openBox();
     dialogs.ask(text, [this, box, then = std::move(then)](bool yes) {
         if (!closeBox(box)) return;
         then(yes);
         shown();
     });
+    return box;
+}
+
+void Game::withdraw(int box) {
+    if (!closeBox(box)) return;
+    // Its function finds the box closed already, and does nothing.
+    dialogs.closeQuestion();
+    shown();
 }
 
 // --- The steps of a move ----------------------------------------------------------------

@@ -251,7 +251,10 @@ public:
     }
     // A box or a question of the flow: until it is answered the game is busy.
     void showMessage(const std::string& text, std::function<void()> then = nullptr);
-    void ask(const std::string& text, std::function<void(bool yes)> then);
+    // Returns the box, for withdraw().
+    int ask(const std::string& text, std::function<void(bool yes)> then);
+    // Closes a question of ask() that is still open, unanswered: its function never runs.
+    void withdraw(int box);
 
     // True when the last game ended in a draw made by the move just shown.
     bool lastGameDrawn() const { return lastGameDrawn_; }

@@ -49,6 +49,8 @@ public:
     // A question with Yes and No; yes is true for Yes, false for No or a box closed
     // without an answer.
     virtual void ask(const std::string& text, std::function<void(bool yes)> answered) = 0;
+    // Closes the question that is open, if any, as a box closed without an answer.
+    virtual void closeQuestion() = 0;
 };
 
 // The turn label at the foot of the main window.

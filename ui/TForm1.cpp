@@ -583,11 +583,16 @@ void TForm1::message(const std::string& text, std::function<void()> closed) {
 }
 
 void TForm1::ask(const std::string& text, std::function<void(bool)> answered) {
-    openBox(new QMessageBox(QMessageBox::Information, kApplicationTitle,
-                            QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, this),
-            [answered = std::move(answered)](QMessageBox* box) {
-                answered(box->clickedButton() == box->button(QMessageBox::Yes));
-            });
+    question_ = openBox(
+        new QMessageBox(QMessageBox::Information, kApplicationTitle, QString::fromStdString(text),
+                        QMessageBox::Yes | QMessageBox::No, this),
+        [answered = std::move(answered)](QMessageBox* box) {
+            answered(box->clickedButton() == box->button(QMessageBox::Yes));
+        });
+}
+
+void TForm1::closeQuestion() {
+    if (question_) question_->reject();
 }
 
 void TForm1::showTurn(const std::string& text) {

@@ -90,6 +90,7 @@ public:
     // their function when they close.
     void message(const std::string& text, std::function<void()> closed) override;
     void ask(const std::string& text, std::function<void(bool)> answered) override;
+    void closeQuestion() override;
     // TurnLabel: Label1, sized to its text.
     void showTurn(const std::string& text) override;
 
@@ -255,6 +256,7 @@ private:
     bool opening_ = false;
     // The boxes open now: closing the window closes them without their continuations.
     QList<QPointer<QMessageBox>> boxes_;
+    QPointer<QMessageBox> question_;  // the question box open, if any
 };
 
 }  // namespace tq4

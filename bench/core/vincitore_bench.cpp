@@ -25,6 +25,7 @@ public:
         if (closed) closed();
     }
     void ask(const std::string&, std::function<void(bool)> answered) override { answered(true); }
+    void closeQuestion() override {}
     void showTurn(const std::string&) override {}
 };
 

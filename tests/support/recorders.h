@@ -94,9 +94,22 @@ public:
         if (onQuestion) onQuestion(text);
         if (holdBoxes) {
             boxes.push_back(std::move(answered));
+            questionBoxes.push_back(boxes.size() - 1);
             return;
         }
         answered(answer);
+    }
+    // The question held is closed unanswered, as the window's box would be.
+    void closeQuestion() override {
+        log.emplace_back("closeQuestion");
+        if (questionBoxes.empty()) return;
+        const std::size_t at = questionBoxes.back();
+        questionBoxes.pop_back();
+        auto answered = std::move(boxes[at]);
+        boxes.erase(boxes.begin() + std::ptrdiff_t(at));
+        for (std::size_t& q : questionBoxes)
+            if (q > at) --q;
+        answered(false);
     }
     void showTurn(const std::string& text) override {
         log.emplace_back("showTurn", 0, 0, 0, text);
@@ -129,6 +142,8 @@ public:
         if (boxes.empty()) return false;
         auto answered = std::move(boxes.front());
         boxes.erase(boxes.begin());
+        std::erase(questionBoxes, std::size_t{0});
+        for (std::size_t& q : questionBoxes) --q;
         answered(yes);
         return true;
     }
@@ -157,6 +172,7 @@ public:
     bool holdFrames = false;
     int cancels = 0;
     bool holdBoxes = false;
+    std::vector<std::size_t> questionBoxes;  // where the questions stand among boxes
     std::vector<std::function<void()>> steps;
     std::vector<std::function<void(bool)>> boxes;
 

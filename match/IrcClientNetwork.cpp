@@ -241,6 +241,11 @@ bool IrcClientNetwork::mayAnswer(const QString& nick) {
     return client_.mayAnswer(nick);
 }
 
+void IrcClientNetwork::notice(const QString& nick, const QString& text) {
+    if (nick.isEmpty() || text.isEmpty()) return;
+    client_.sendLine("NOTICE", {nick}, text, irc::Priority::Automatic);
+}
+
 void IrcClientNetwork::join(const QString& channel, const QString& key) {
     client_.join(channel, key);
 }
@@ -255,6 +260,10 @@ QString IrcClientNetwork::currentNick() const {
 
 int IrcClientNetwork::nickLength() const {
     return client_.nickLength();
+}
+
+QString IrcClientNetwork::addressOf(const QString& nick) const {
+    return client_.addressOf(nick);
 }
 
 bool IrcClientNetwork::sameName(const QString& a, const QString& b) const {

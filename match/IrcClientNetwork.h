@@ -44,10 +44,12 @@ public:
     void send(const QString& target, const QString& text, Traffic traffic) override;
     QStringList pieces(const QString& target, const QString& text) const override;
     bool mayAnswer(const QString& nick) override;
+    void notice(const QString& nick, const QString& text) override;
     void join(const QString& channel, const QString& key = {}) override;
     void part(const QString& channel) override;
     QString currentNick() const override;
     int nickLength() const override;
+    QString addressOf(const QString& nick) const override;
     bool sameName(const QString& a, const QString& b) const override;
     std::optional<QStringList> members(const QString& channel) const override;
     std::optional<QStringList> firstChannelMembers() const override;

@@ -114,32 +114,50 @@ void IrcPlay::networkReady() {
 void IrcPlay::joinedChannel(const QString& channel) {
     game_.post([this, channel] { IdIRC1Joined(channel); });
 }
+// The sender's address is read as each event arrives: by the time the game is free his
+// nickname may have gone to somebody else.
 void IrcPlay::memberJoined(const QString& nick, const QString& channel) {
-    game_.post([this, nick, channel] { IdIRC1Join(nick, channel); });
+    const QString address = network_.addressOf(nick);
+    game_.post([this, nick, channel, address] { IdIRC1Join(nick, channel, address); });
 }
 void IrcPlay::memberParted(const QString& nick, const QString& channel) {
-    // A challenger who goes while his question is open is noted at once: the box is open,
-    // and this event waits for it like every other.
-    if (question_ && same(nick, question_->from) &&
-        same(channel, QString::fromLatin1(kLobbyChannel)))
-        question_->gone = true;
-    game_.post([this, nick, channel] { IdIRC1Part(nick, channel); });
+    const QString address = network_.addressOf(nick);
+    game_.post([this, nick, channel, address] { IdIRC1Part(nick, channel, address); });
 }
 void IrcPlay::memberQuit(const QString& nick, const QString& reason) {
-    if (question_ && same(nick, question_->from)) question_->gone = true;
-    game_.post([this, nick, reason] { IdIRC1Quit(nick, reason); });
+    const QString address = network_.addressOf(nick);
+    // A challenger who quits while his question is open takes it with him, at once: the
+    // box is open, and the QUIT would wait for it like every other event.
+    if (question_ && same(nick, question_->from) && sameAddress(question_->address, address))
+        withdrawQuestion(tr("%1 è uscito da IRC: la sfida non vale più").arg(nick));
+    game_.post([this, nick, reason, address] { IdIRC1Quit(nick, reason, address); });
 }
 void IrcPlay::nickChanged(const QString& oldNick, const QString& newNick) {
+    const QString address = network_.addressOf(newNick);
     if (question_ && same(oldNick, question_->from)) question_->from = newNick;
-    game_.post([this, oldNick, newNick] { IdIRC1Nick(oldNick, newNick); });
+    game_.post([this, oldNick, newNick, address] { IdIRC1Nick(oldNick, newNick, address); });
 }
 void IrcPlay::channelMessage(const QString& nick, const QString& channel, const QString& text) {
-    game_.post([this, nick, channel, text] { IdIRC1Message(nick, channel, text); });
+    const QString address = network_.addressOf(nick);
+    game_.post(
+        [this, nick, channel, text, address] { IdIRC1Message(nick, channel, text, address); });
 }
 void IrcPlay::privateMessage(const QString& nick, const QString& text) {
+    const QString address = network_.addressOf(nick);
+    // A challenger who says "No" while his question is open has withdrawn it: the box closes
+    // now instead of waiting for an answer nobody can use.
+    if (question_ && same(nick, question_->from) && sameAddress(question_->address, address)) {
+        const std::optional<match::Message> message = match::decode(text, nick);
+        if (message && std::holds_alternative<match::Refuse>(*message)) {
+            withdrawQuestion(tr("%1 ha ritirato la sfida").arg(nick));
+            return;
+        }
+    }
     // Whether it came while a member's box was open is decided now, not when it is handled.
     const bool behindBox = memberBoxOpen_;
-    game_.post([this, nick, text, behindBox] { privateMessageReceived(nick, text, behindBox); });
+    game_.post([this, nick, text, behindBox, address] {
+        privateMessageReceived(nick, text, behindBox, address);
+    });
 }
 void IrcPlay::disconnected() {
     game_.post([this] { IdIRC1Disconnected(); });
@@ -257,6 +275,7 @@ void IrcPlay::Button7Click() {
     reconnectTimer_.stop();
     view_.setConnectEnabled(false);
     view_.setStatus(tr(kStatusConnecting));
+    requestedNick_ = nick;
     network_.connectTo(settings_.host, settings_.port, settings_.tls, nick);
     game_.endMatch();
     leaveMatchPhase();
@@ -273,12 +292,26 @@ void IrcPlay::IdIRC1ConnectFailed(const QString& reason) {
     game_.showMessage(s(tr("Connessione non riuscita: %1").arg(reason)));
 }
 
+// The status label names the nickname in use when it is not the one typed (taken, or cut
+// to the server's length).
+void IrcPlay::showNickInUse() {
+    if (network_.status() != MatchNetwork::Status::Ready) return;
+    const QString inUse = network_.currentNick();
+    view_.setStatus(requestedNick_.isEmpty() || inUse == requestedNick_
+                        ? tr(kStatusConnected)
+                        : tr("Status : Connesso come %1").arg(inUse));
+}
+
 void IrcPlay::IdIRC1System() {
     const bool reconnected = std::exchange(reconnect_, {}).active;
     // A new connection starts a clean log; one made again after a loss goes on with it.
     if (!reconnected) view_.clearMainLog();
-    view_.setStatus(tr(kStatusConnected));
+    showNickInUse();
     appendToLog(tr("connesso a IRC"));
+    if (!requestedNick_.isEmpty() && network_.currentNick() != requestedNick_)
+        //: %1 the nickname typed, %2 the one the server took instead
+        appendToLog(tr("Il nick %1 non era disponibile: sei connesso come %2")
+                        .arg(requestedNick_, network_.currentNick()));
     network_.join(QString::fromLatin1(kLobbyChannel), settings_.lobbyKey);
     if (!timer_.isActive()) timer_.start();
     if (!reconnected) return;
@@ -306,15 +339,21 @@ void IrcPlay::IdIRC1Joined(const QString& channel) {
     if (!timer_.isActive()) timer_.start();
 }
 
-void IrcPlay::IdIRC1Join(const QString& nick, const QString& channel) {
+void IrcPlay::IdIRC1Join(const QString& nick, const QString& channel, const QString& address) {
     refreshMembersSoon(channel);
     appendToLog(tr("%1 è entrato").arg(nick));
     if (!timer_.isActive()) timer_.start();
-    // The net-join after a split, or the opponent back under his name.
-    if (phase_ == Phase::Suspended && !suspension_->ownConnection && fromOpponent(nick))
+    // The net-join after a split, or the opponent back under his name; somebody else who
+    // took the name meanwhile is told that the seat is not his.
+    if (phase_ == Phase::Suspended && !suspension_->ownConnection && fromOpponent(nick)) {
+        if (!sameAddress(opponentAddress_, address)) {
+            seatTaken(nick, address);
+            return;
+        }
         resumeMatch();
+    }
     if (phase_ == Phase::Watching && watched_ && watched_->awayPlayer &&
-        same(*watched_->awayPlayer, nick)) {
+        same(*watched_->awayPlayer, nick) && isWatchedPlayer(nick, address)) {
         watched_->awayPlayer.reset();
         suspendTimer_.stop();
         game_.resume();
@@ -325,20 +364,22 @@ void IrcPlay::IdIRC1Join(const QString& nick, const QString& channel) {
 void IrcPlay::opponentGone() {
     game_.endMatch();
     leaveMatchPhase();
-    channelCopyDue_ = false;
     game_.showMessage(s(tr("L'avversario ha abbandonato la partita")),
                       [this] { view_.Action1Execute(); });
 }
 
-void IrcPlay::IdIRC1Part(const QString& nick, const QString&) {
-    if (fromOpponent(nick)) opponentGone();
-    watchedPlayerGone(nick, QString(), true);
+// The match runs in private and on its game channel: the opponent who leaves the lobby
+// still plays, and one who leaves the game channel has left the match.
+void IrcPlay::IdIRC1Part(const QString& nick, const QString& channel, const QString& address) {
+    const bool gameChannel = !match_.canalepartita.isEmpty() && same(channel, match_.canalepartita);
+    if (gameChannel && fromOpponent(nick) && sameAddress(opponentAddress_, address)) opponentGone();
+    if (gameChannel) watchedPlayerGone(nick, QString(), true, address);
     appendToLog(tr("%1 ha lasciato il canale").arg(nick));
     if (!timer_.isActive()) timer_.start();
 }
 
-void IrcPlay::IdIRC1Quit(const QString& nick, const QString& reason) {
-    if (fromOpponent(nick)) {
+void IrcPlay::IdIRC1Quit(const QString& nick, const QString& reason, const QString& address) {
+    if (fromOpponent(nick) && sameAddress(opponentAddress_, address)) {
         // A member whose link broke may come back: the match waits for him. "Esco", a plain
         // QUIT or a PART end it at once.
         const bool linkLoss = isLinkLoss(reason);
@@ -348,21 +389,24 @@ void IrcPlay::IdIRC1Quit(const QString& nick, const QString& reason) {
         else
             opponentGone();
     }
-    watchedPlayerGone(nick, reason, !isLinkLoss(reason));
+    watchedPlayerGone(nick, reason, !isLinkLoss(reason), address);
     appendToLog(tr("%1 si è disconnesso").arg(nick));
     if (!timer_.isActive()) timer_.start();
 }
 
 // A member now goes by another name: every role he had follows him, and his old name
 // becomes a stranger's.
-void IrcPlay::IdIRC1Nick(const QString& oldNick, const QString& newPlayer) {
+void IrcPlay::IdIRC1Nick(const QString& oldNick, const QString& newPlayer, const QString& address) {
     auto follow = [&](QString& name) {
         if (!name.isEmpty() && same(name, oldNick)) name = newPlayer;
     };
     auto followList = [&](QStringList& list) {
         for (QString& name : list) follow(name);
     };
-    if (fromOpponent(oldNick)) {
+    if (same(oldNick, network_.currentNick()) || same(newPlayer, network_.currentNick()))
+        showNickInUse();
+    // Somebody else who had taken the opponent's name while he was away changes nothing.
+    if (fromOpponent(oldNick) && sameAddress(opponentAddress_, address)) {
         game_.renameOpponent(s(newPlayer));
         appendToLog(tr("%1 ora si chiama %2").arg(oldNick, newPlayer));
     }
@@ -378,7 +422,7 @@ void IrcPlay::IdIRC1Nick(const QString& oldNick, const QString& newPlayer) {
     for (QString& other : players) follow(other);
     for (int i = 0; i < match_.nspettatori; ++i) follow(match_.spettatori[i]);
     // The players of a watched match.
-    if (phase_ == Phase::Watching && watched_) {
+    if (phase_ == Phase::Watching && watched_ && isWatchedPlayer(oldNick, address)) {
         WatchedMatch& w = *watched_;
         const bool first = !w.admittedBy.isEmpty() && same(w.admittedBy, oldNick);
         const bool second = !w.otherPlayer.isEmpty() && same(w.otherPlayer, oldNick);
@@ -477,7 +521,6 @@ void IrcPlay::resumeMatch() {
     phase_ = suspension_->resumeTo;
     suspension_.reset();
     suspendTimer_.stop();
-    channelCopyDue_ = false;
     game_.resume();
     appendToLog(tr("%1 è tornato: la partita continua").arg(opponent()));
     // When the last move was this side's, the spectators beside the opponent may have
@@ -493,7 +536,8 @@ void IrcPlay::startCounting() {
     match_.movesApplied = 0;
     match_.lastColumn = -1;
     match_.lastMoveOwn = false;
-    channelCopyDue_ = false;
+    deliveries_.clear();
+    seatClaims_.clear();
 }
 
 void IrcPlay::sendState() {
@@ -514,7 +558,10 @@ void IrcPlay::undeliveredToOpponent(const QString& why) {
 
 void IrcPlay::suspensionExpired() {
     if (phase_ == Phase::Watching && watched_ && watched_->awayPlayer) {
-        watchedPlayerGone(*watched_->awayPlayer, QString(), true);
+        const QString away = *watched_->awayPlayer;
+        const QString address = same(away, watched_->admittedBy) ? watched_->admittedByAddress
+                                                                 : watched_->otherPlayerAddress;
+        watchedPlayerGone(away, QString(), true, address);
         return;
     }
     if (phase_ != Phase::Suspended) return;
@@ -540,12 +587,10 @@ void IrcPlay::matchCannotGoOn() {
 
 // While watching, a player of the match who is away for a while is waited for (his moves
 // were only held up); one who left for good ends the watch.
-void IrcPlay::watchedPlayerGone(const QString& nick, const QString& reason, bool forGood) {
-    if (phase_ != Phase::Watching || !watched_) return;
+void IrcPlay::watchedPlayerGone(const QString& nick, const QString& reason, bool forGood,
+                                const QString& address) {
+    if (phase_ != Phase::Watching || !watched_ || !isWatchedPlayer(nick, address)) return;
     WatchedMatch& w = *watched_;
-    const bool player = (!w.admittedBy.isEmpty() && same(nick, w.admittedBy)) ||
-                        (!w.otherPlayer.isEmpty() && same(nick, w.otherPlayer));
-    if (!player) return;
     if (!forGood) {
         w.awayPlayer = nick;
         // When he was not the last to move here, his next move may be lost with him: the
@@ -652,7 +697,8 @@ void IrcPlay::Timer1Timer() {
     view_.setMembers(*members);
     timer_.setInterval(kRoundMs);
     // A copy that does not tell its state still shows it is back: it is in the lobby again.
-    if (phase_ == Phase::Suspended && !suspension_->ownConnection && listed(*members, opponent()))
+    if (phase_ == Phase::Suspended && !suspension_->ownConnection && listed(*members, opponent()) &&
+        sameAddress(opponentAddress_, network_.addressOf(opponent())))
         game_.post([this] {
             if (phase_ == Phase::Suspended && !suspension_->ownConnection) resumeMatch();
         });
@@ -684,8 +730,33 @@ void IrcPlay::Button8Click() {
         qCInfo(lcMatch) << "no challenge to a listed name that is no nickname:" << chosen;
         return;
     }
+    // A match (running, or held for its opponent) ends only when the player says so, and
+    // its opponent is told, as when it is abandoned.
+    if (phase_ == Phase::Playing || phase_ == Phase::AwaitingChannel ||
+        phase_ == Phase::Suspended) {
+        //: %1 the current opponent, %2 the member the player would challenge
+        game_.ask(s(tr("Stai giocando con %1: sfidare %2 chiude questa partita. Continuare?")
+                        .arg(opponent(), chosen)),
+                  [this, chosen](bool yes) {
+                      if (!yes) return;
+                      Button9Click();
+                      challenge(chosen);
+                  });
+        return;
+    }
+    challenge(chosen);
+}
+
+void IrcPlay::challenge(const QString& chosen) {
+    // A challenge still unanswered is withdrawn ("No"), and its channel left.
+    if (phase_ == Phase::ChallengeSent) {
+        send(opponent(), match::Refuse{}, Traffic::Own);
+        leaveChannel(match_.canalepartita);
+    }
     send(chosen, match::Challenge{}, Traffic::Own);
     game_.challengeSent(s(chosen));
+    // His address as the lobby saw it, if it did; else his "Si" will tell it.
+    opponentAddress_ = network_.addressOf(chosen);
     phase_ = Phase::ChallengeSent;
     watched_.reset();
     const int first = random_.below(kMaxChannelNumber);
@@ -703,7 +774,6 @@ void IrcPlay::Button9Click() {
     leaveChannel(match_.canalepartita);
     game_.endMatch();
     leaveMatchPhase();
-    channelCopyDue_ = false;
 }
 
 void IrcPlay::Button13Click() {
@@ -737,17 +807,18 @@ void IrcPlay::chiama_spettatori() {
     }
 }
 
-void IrcPlay::IdIRC1Message(const QString& nick, const QString& channel, const QString& text) {
+void IrcPlay::IdIRC1Message(const QString& nick, const QString& channel, const QString& text,
+                            const QString& address) {
     if (channel == QLatin1String(kLobbyChannel)) {
         appendToLog(QStringLiteral(" <") + nick + QStringLiteral(">") + text);
     } else if (!channel.isEmpty()) {
         if (channel != match_.canalepartita) return;
         if (game_.modospettatore)
-            moveSeen(nick, channel, text);
-        else if (fromOpponent(nick))
+            moveSeen(nick, channel, text, address);
+        else if (fromOpponent(nick) && sameAddress(opponentAddress_, address))
             opponentCopy(nick, text);
     } else {
-        privateMessageReceived(nick, text, false);
+        privateMessageReceived(nick, text, false, address);
     }
 }
 
@@ -755,16 +826,52 @@ bool IrcPlay::fromOpponent(const QString& senderNick) const {
     return !game_.nomeavversario.empty() && same(senderNick, opponent());
 }
 
+bool IrcPlay::sameAddress(const QString& known, const QString& address) {
+    return known.isEmpty() || known.compare(address, Qt::CaseInsensitive) == 0;
+}
+
+bool IrcPlay::isWatchedPlayer(const QString& nick, const QString& address) const {
+    if (!watched_) return false;
+    const WatchedMatch& w = *watched_;
+    if (!w.admittedBy.isEmpty() && same(nick, w.admittedBy))
+        return sameAddress(w.admittedByAddress, address);
+    if (!w.otherPlayer.isEmpty() && same(nick, w.otherPlayer))
+        return sameAddress(w.otherPlayerAddress, address);
+    return false;
+}
+
+// Another member goes by the opponent's nickname (the opponent is away, or the name was
+// taken from him): nothing of his counts. He is told so, once in the answers' window, in a
+// notice (which no program answers), and the player reads it once in the log.
+void IrcPlay::seatTaken(const QString& nick, const QString& address) {
+    qCInfo(lcMatch) << "not the opponent:" << nick << address;
+    if (!seatClaims_.contains(address) && seatClaims_.size() < kMaxSeatClaims) {
+        seatClaims_.append(address);
+        //: %1 a nickname, %2 the user@host his lines come from
+        appendToLog(tr("%1 (%2) non è l'avversario di questa partita: i suoi messaggi sono "
+                       "ignorati")
+                        .arg(nick, address));
+    }
+    if (mayAnswer(nick))
+        network_.notice(nick, tr("Il posto di %1 in questa partita è di un altro giocatore: i "
+                                 "tuoi messaggi non valgono")
+                                  .arg(nick));
+}
+
 bool IrcPlay::maySendChannel(const QString& senderNick) const {
     return (phase_ == Phase::AwaitingChannel && fromOpponent(senderNick)) ||
            listed(pending_.watchAskedOf, senderNick);
 }
 
-void IrcPlay::privateMessageReceived(const QString& senderNick, const QString& text,
-                                     bool behindBox) {
+void IrcPlay::privateMessageReceived(const QString& senderNick, const QString& text, bool behindBox,
+                                     const QString& address) {
     // The member list holds this program's own nickname: what it sends itself comes back.
     if (same(senderNick, network_.currentNick())) return;
     const std::optional<match::Message> message = match::decode(text, senderNick);
+    if (fromOpponent(senderNick) && !sameAddress(opponentAddress_, address)) {
+        if (message) seatTaken(senderNick, address);
+        return;
+    }
     if (!message) {
         if (fromOpponent(senderNick))
             qCInfo(lcMatch) << "move ignored from the opponent:" << text.left(40);
@@ -773,13 +880,13 @@ void IrcPlay::privateMessageReceived(const QString& senderNick, const QString& t
     // Whatever the opponent says shows that he, and the way to him, are back.
     if (phase_ == Phase::Suspended && fromOpponent(senderNick)) resumeMatch();
     std::visit(Overloaded{
-                   [&](const match::Challenge&) { onChallenge(senderNick, behindBox); },
-                   [&](const match::Accept&) { onAccept(senderNick); },
+                   [&](const match::Challenge&) { onChallenge(senderNick, behindBox, address); },
+                   [&](const match::Accept&) { onAccept(senderNick, address); },
                    [&](const match::Refuse&) { onRefuse(senderNick); },
                    [&](const match::Leave&) { onLeave(senderNick); },
                    [&](const match::WatchRequest&) { onWatchRequest(senderNick, behindBox); },
                    [&](const match::AlreadyStarted&) { onAlreadyStarted(senderNick); },
-                   [&](const match::GameChannel& g) { onGameChannel(senderNick, g.name); },
+                   [&](const match::GameChannel& g) { onGameChannel(senderNick, g.name, address); },
                    [&](const match::Move& m) { moveReceived(senderNick, m.column); },
                    [&](const match::Players& p) { onPlayers(senderNick, p); },
                    [&](const match::State& st) { onState(senderNick, st); },
@@ -790,7 +897,7 @@ void IrcPlay::privateMessageReceived(const QString& senderNick, const QString& t
 // "Sfida", from anyone: answered "No" without asking while this program has an opponent,
 // when it came behind another member's box, or from a member the player refused a moment
 // ago; else the player is asked.
-void IrcPlay::onChallenge(const QString& senderNick, bool behindBox) {
+void IrcPlay::onChallenge(const QString& senderNick, bool behindBox, const QString& address) {
     const auto refusal = refused_.constFind(senderNick.toLower());
     const bool refusedJustNow =
         refusal != refused_.cend() && stopwatch() - refusal.value() < kAnswerWindowMs;
@@ -799,47 +906,54 @@ void IrcPlay::onChallenge(const QString& senderNick, bool behindBox) {
         return;
     }
     memberBoxOpen_ = true;
-    question_ = OpenQuestion{senderNick, false};
-    game_.ask(s(tr("%1 vuole sfidarti a quattro in fila: accetti la sfida?").arg(senderNick)),
-              [this](bool accept) {
-                  memberBoxOpen_ = false;
-                  const OpenQuestion asked = *std::exchange(question_, std::nullopt);
-                  const QString& challenger = asked.from;
-                  if (asked.gone) {
-                      // Nobody is there to read the answer, nor to play.
-                      if (accept)
-                          game_.showMessage(
-                              s(tr("%1 se n'è andato mentre la domanda era aperta: la sfida "
-                                   "non vale più")
-                                    .arg(challenger)));
-                      return;
-                  }
-                  if (!accept) {
-                      // The same member is not asked about again within the answers' window.
-                      if (refused_.size() > 256) refused_.clear();
-                      refused_.insert(challenger.toLower(), stopwatch());
-                      send(challenger, match::Refuse{}, Traffic::Own);
-                      return;
-                  }
-                  game_.beginMatch(s(challenger), true);
-                  phase_ = Phase::AwaitingChannel;
-                  startCounting();
-                  watched_.reset();
-                  send(challenger, match::Accept{}, Traffic::Own);
-                  match_.partitainiziata = false;
-                  match_.nspettatori = 0;
-                  view_.IniziaGioco();
-                  game_.showTurn();
-              });
+    question_ = OpenQuestion{senderNick, address, 0};
+    const int box =
+        game_.ask(s(tr("%1 vuole sfidarti a quattro in fila: accetti la sfida?").arg(senderNick)),
+                  [this](bool accept) {
+                      memberBoxOpen_ = false;
+                      const OpenQuestion asked = *std::exchange(question_, std::nullopt);
+                      const QString& challenger = asked.from;
+                      if (!accept) {
+                          // The same member is not asked about again within the answers' window.
+                          if (refused_.size() > 256) refused_.clear();
+                          refused_.insert(challenger.toLower(), stopwatch());
+                          send(challenger, match::Refuse{}, Traffic::Own);
+                          return;
+                      }
+                      game_.beginMatch(s(challenger), true);
+                      opponentAddress_ = asked.address;
+                      phase_ = Phase::AwaitingChannel;
+                      startCounting();
+                      watched_.reset();
+                      send(challenger, match::Accept{}, Traffic::Own);
+                      match_.partitainiziata = false;
+                      match_.nspettatori = 0;
+                      view_.IniziaGioco();
+                      game_.showTurn();
+                  });
+    // A box answered at once (as a test's may be) has already cleared the question.
+    if (question_) question_->box = box;
+}
+
+// The challenger took his challenge back (his "No", or he left IRC) while the player was
+// being asked: the question closes, unanswered, and the player is told why.
+void IrcPlay::withdrawQuestion(const QString& why) {
+    const OpenQuestion asked = *std::exchange(question_, std::nullopt);
+    memberBoxOpen_ = false;
+    appendToLog(why);
+    // The notice opens first, so the events that waited for the question go on waiting.
+    game_.showMessage(s(why));
+    game_.withdraw(asked.box);
 }
 
 // "Si", from the challenged member only, while the challenge is out: the match begins with
 // this side's move.
-void IrcPlay::onAccept(const QString& senderNick) {
+void IrcPlay::onAccept(const QString& senderNick, const QString& address) {
     if (!fromOpponent(senderNick) || phase_ != Phase::ChallengeSent) {
         qCInfo(lcMatch) << "acceptance ignored from" << senderNick;
         return;
     }
+    opponentAddress_ = address;
     phase_ = Phase::Playing;
     startCounting();
     game_.showMessage(s(tr("L'avversario ha accettato la sfida")), [this, senderNick] {
@@ -947,7 +1061,7 @@ void IrcPlay::onState(const QString& senderNick, const match::State& state) {
     }
     if (state.moves == ours && state.lastColumn == match_.lastColumn) return;
     if (state.moves == ours + 1 && state.lastColumn >= 0 &&
-        applyOpponentMove(state.lastColumn, true)) {
+        applyOpponentMove(state.lastColumn, MoveDeliveries::Path::Private)) {
         qCInfo(lcMatch) << "the opponent's move" << state.lastColumn << "came with his state";
         return;
     }
@@ -957,30 +1071,32 @@ void IrcPlay::onState(const QString& senderNick, const match::State& state) {
     matchCannotGoOn();
 }
 
-// A text of the opponent on the game channel: the copy of the move he just sent in private,
-// which is passed over, or a move whose private copy did not come (a server that dropped
-// it), which counts.
+// A text of the opponent on the game channel: the copy of a move that came in private, which
+// is passed over, or a move whose private delivery did not come (a server that dropped it),
+// which counts. Any other text of his there changes nothing.
 void IrcPlay::opponentCopy(const QString& senderNick, const QString& text) {
     if (phase_ != Phase::Playing && phase_ != Phase::AwaitingChannel) return;
-    if (std::exchange(channelCopyDue_, false)) return;
     const std::optional<match::Message> message = match::decode(text, senderNick);
     const auto* move = message ? std::get_if<match::Move>(&*message) : nullptr;
     if (move == nullptr) return;
+    if (deliveries_.isRepeat(MoveDeliveries::Path::Channel, move->column)) return;
     qCInfo(lcMatch) << "the opponent's move" << move->column << "came on the game channel only";
-    applyOpponentMove(move->column, false);
+    applyOpponentMove(move->column, MoveDeliveries::Path::Channel);
 }
 
 // A game channel's name, only from a member entitled to send one: anything else could make
 // this program leave its match or join what a stranger chose.
-void IrcPlay::onGameChannel(const QString& senderNick, const QString& channel) {
+void IrcPlay::onGameChannel(const QString& senderNick, const QString& channel,
+                            const QString& address) {
     if (!maySendChannel(senderNick)) {
         qCInfo(lcMatch) << "game channel name ignored from" << senderNick << channel;
         return;
     }
-    joinGameChannel(senderNick, channel);
+    joinGameChannel(senderNick, channel, address);
 }
 
-void IrcPlay::joinGameChannel(const QString& senderNick, const QString& channel) {
+void IrcPlay::joinGameChannel(const QString& senderNick, const QString& channel,
+                              const QString& address) {
     const bool fromChallenger = phase_ == Phase::AwaitingChannel && fromOpponent(senderNick);
     const QString other = pending_.announcedPlayers.take(senderNick.toLower());
     removeFrom(pending_.watchAskedOf, senderNick);
@@ -992,7 +1108,11 @@ void IrcPlay::joinGameChannel(const QString& senderNick, const QString& channel)
     if (fromChallenger) {
         phase_ = Phase::Playing;
     } else {
-        watched_ = WatchedMatch{senderNick, other, !other.isEmpty(), {}, std::nullopt, {}};
+        watched_ = WatchedMatch{};
+        watched_->admittedBy = senderNick;
+        watched_->otherPlayer = other;
+        watched_->otherPlayerKnown = !other.isEmpty();
+        watched_->admittedByAddress = address;
         game_.watchMatch(s(senderNick), s(other));
     }
     view_.IniziaGioco();
@@ -1002,10 +1122,14 @@ void IrcPlay::joinGameChannel(const QString& senderNick, const QString& channel)
 // the opponent never moves twice.
 void IrcPlay::moveReceived(const QString& senderNick, int column) {
     if (!fromOpponent(senderNick)) return;
-    applyOpponentMove(column, true);
+    if (deliveries_.isRepeat(MoveDeliveries::Path::Private, column)) {
+        qCInfo(lcMatch) << "the opponent's move" << column << "came again in private";
+        return;
+    }
+    applyOpponentMove(column, MoveDeliveries::Path::Private);
 }
 
-bool IrcPlay::applyOpponentMove(int column, bool inPrivate) {
+bool IrcPlay::applyOpponentMove(int column, MoveDeliveries::Path path) {
     const bool inMatch = phase_ == Phase::Playing || phase_ == Phase::AwaitingChannel;
     if (!inMatch || !game_.griglia.isColumnOpen(column) || !game_.attesa) {
         qCInfo(lcMatch) << "move ignored from the opponent:" << column;
@@ -1015,7 +1139,7 @@ bool IrcPlay::applyOpponentMove(int column, bool inPrivate) {
     ++match_.movesApplied;
     match_.lastColumn = column;
     match_.lastMoveOwn = false;
-    channelCopyDue_ = inPrivate;
+    deliveries_.applied(match_.movesApplied, column, path);
     // He moved: whatever was dropped on the way to him, he has this side's moves.
     deliveryRetry_.stop();
     game_.opponentMoved(column);
@@ -1026,12 +1150,16 @@ bool IrcPlay::applyOpponentMove(int column, bool inPrivate) {
 // names the other one before the channel; from a copy that does not, the other player is
 // the first member of the game channel other than the admitting one who moves in turn, and
 // never someone outside the channel.
-void IrcPlay::moveSeen(const QString& senderNick, const QString& channel, const QString& text) {
+void IrcPlay::moveSeen(const QString& senderNick, const QString& channel, const QString& text,
+                       const QString& address) {
     if (phase_ != Phase::Watching || !watched_) return;
     WatchedMatch& w = *watched_;
-    const bool fromAdmitter = same(senderNick, w.admittedBy);
-    const bool other = !w.otherPlayer.isEmpty() && same(senderNick, w.otherPlayer);
-    const bool candidate = w.otherPlayer.isEmpty() && !w.otherPlayerKnown && !fromAdmitter &&
+    const bool fromAdmitter =
+        same(senderNick, w.admittedBy) && sameAddress(w.admittedByAddress, address);
+    const bool other = !w.otherPlayer.isEmpty() && same(senderNick, w.otherPlayer) &&
+                       sameAddress(w.otherPlayerAddress, address);
+    const bool candidate = w.otherPlayer.isEmpty() && !w.otherPlayerKnown &&
+                           !same(senderNick, w.admittedBy) &&
                            listed(membersOf(channel), senderNick);
     const std::optional<match::Message> message = match::decode(text, senderNick);
     std::optional<int> column;
@@ -1051,6 +1179,8 @@ void IrcPlay::moveSeen(const QString& senderNick, const QString& channel, const 
         return;
     }
     if (candidate) w.otherPlayer = senderNick;
+    // The second player is known by his first move.
+    if (!fromAdmitter && w.otherPlayerAddress.isEmpty()) w.otherPlayerAddress = address;
     w.lastSender = senderNick;
     const QString mover = fromAdmitter ? w.admittedBy : w.otherPlayer;
     const QString next = fromAdmitter ? w.otherPlayer : w.admittedBy;

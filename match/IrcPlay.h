@@ -15,6 +15,7 @@
 #include "LobbyView.h"
 #include "MatchMessage.h"
 #include "MatchNetwork.h"
+#include "MoveDeliveries.h"
 #include "RandomSource.h"
 #include "interfaces.h"
 
@@ -85,6 +86,11 @@ public:
         QString admittedBy;
         QString otherPlayer;
         bool otherPlayerKnown = false;
+        // Where each player's lines come from: the admitting one's from his game channel's
+        // name, the other's from his first move seen (empty until then). Another member
+        // under either nickname is not that player.
+        QString admittedByAddress;
+        QString otherPlayerAddress;
         QString lastSender;
         std::optional<QString> awayPlayer;  // a player away for a while (a split, a lost link)
         // A player who went away when his move was due here: his state on the game channel,
@@ -133,18 +139,21 @@ public:
     const std::optional<WatchedMatch>& watched() const { return watched_; }
     const PendingRequests& pending() const { return pending_; }
 
-    // The event handlers, as the network's events reach them once the game is free.
+    // The event handlers, as the network's events reach them once the game is free. address
+    // is the "user@host" the member's line came from (MatchNetwork::addressOf() when it
+    // arrived).
     void IdIRC1System();
     void IdIRC1Joined(const QString& channel);
-    void IdIRC1Join(const QString& nick, const QString& channel);
-    void IdIRC1Part(const QString& nick, const QString& channel);
-    void IdIRC1Quit(const QString& nick, const QString& reason);
+    void IdIRC1Join(const QString& nick, const QString& channel, const QString& address);
+    void IdIRC1Part(const QString& nick, const QString& channel, const QString& address);
+    void IdIRC1Quit(const QString& nick, const QString& reason, const QString& address);
     void IdIRC1Disconnected();
     void IdIRC1ConnectFailed(const QString& reason);
     // `channel` is empty for a private message.
-    void IdIRC1Message(const QString& nick, const QString& channel, const QString& text);
+    void IdIRC1Message(const QString& nick, const QString& channel, const QString& text,
+                       const QString& address);
 
-    void IdIRC1Nick(const QString& oldNick, const QString& newPlayer);
+    void IdIRC1Nick(const QString& oldNick, const QString& newPlayer, const QString& address);
     void IdIRC1ConnectionLost(const QString& reason);
     void IdIRC1Refused(int code, const QStringList& params, const QString& text);
 
@@ -192,19 +201,19 @@ private:
     // One handler per message of the protocol received in private. behindBox: the text
     // arrived while a box that a member's text opened was still open; it opens no box of
     // its own (boxes never pile up behind each other).
-    void onChallenge(const QString& senderNick, bool behindBox);
-    void onAccept(const QString& senderNick);
+    void onChallenge(const QString& senderNick, bool behindBox, const QString& address);
+    void onAccept(const QString& senderNick, const QString& address);
     void onRefuse(const QString& senderNick);
     void onLeave(const QString& senderNick);
     void onWatchRequest(const QString& senderNick, bool behindBox);
     void onAlreadyStarted(const QString& senderNick);
-    void onGameChannel(const QString& senderNick, const QString& channel);
+    void onGameChannel(const QString& senderNick, const QString& channel, const QString& address);
     void moveReceived(const QString& senderNick, int column);
     void opponentCopy(const QString& senderNick, const QString& text);
-    // Applies the opponent's move into column when this side waits for one; inPrivate: it
-    // came in private, so its copy on the game channel is still due.
+    // Applies the opponent's move into column when this side waits for one; path: the way
+    // it came, so that its other delivery is known for what it is.
     // Returns false when the move was not applied (not awaited, or not a free column).
-    bool applyOpponentMove(int column, bool inPrivate);
+    bool applyOpponentMove(int column, MoveDeliveries::Path path);
     void onPlayers(const QString& senderNick, const match::Players& players);
     void onState(const QString& senderNick, const match::State& state);
 
@@ -223,7 +232,8 @@ private:
     void scheduleReconnect();
     void reconnectNow();
     // A watched player left for a while (a split, a lost link), came back, or left for good.
-    void watchedPlayerGone(const QString& nick, const QString& reason, bool forGood);
+    void watchedPlayerGone(const QString& nick, const QString& reason, bool forGood,
+                           const QString& address);
     // A box opened by a member's text: what arrives while it is open is behind it.
     void memberBox(const std::string& text, std::function<void()> then);
     void appendToLog(const QString& text);
@@ -233,11 +243,25 @@ private:
     void opponentGone();
     // The match is over on this side (the phase goes back to the lobby unless watching).
     void leaveMatchPhase();
-    void privateMessageReceived(const QString& senderNick, const QString& text, bool behindBox);
-    void moveSeen(const QString& senderNick, const QString& channel, const QString& text);
-    void joinGameChannel(const QString& senderNick, const QString& channel);
+    void privateMessageReceived(const QString& senderNick, const QString& text, bool behindBox,
+                                const QString& address);
+    void moveSeen(const QString& senderNick, const QString& channel, const QString& text,
+                  const QString& address);
+    void joinGameChannel(const QString& senderNick, const QString& channel, const QString& address);
     bool maySendChannel(const QString& senderNick) const;
+    // The opponent's nickname; whether the sender is the opponent himself is sameAddress()'s
+    // question as well.
     bool fromOpponent(const QString& senderNick) const;
+    // True when address is the one known for a member (or none is known yet).
+    static bool sameAddress(const QString& known, const QString& address);
+    // nick is one of the two players of the watched match, from where that player's lines
+    // come.
+    bool isWatchedPlayer(const QString& nick, const QString& address) const;
+    void seatTaken(const QString& nick, const QString& address);
+    // "Sfida" to chosen, withdrawing one still unanswered.
+    void challenge(const QString& chosen);
+    void withdrawQuestion(const QString& why);
+    void showNickInUse();
     bool same(const QString& a, const QString& b) const { return network_.sameName(a, b); }
     bool listed(const QStringList& list, const QString& nick) const;
     void removeFrom(QStringList& list, const QString& nick) const;
@@ -266,8 +290,16 @@ private:
     int stateSentFor_ = -1;
     // Running while a message to the opponent was dropped: its end tells him the state.
     QTimer deliveryRetry_;
-    // The opponent's last move came in private: its copy on the game channel is due next.
-    bool channelCopyDue_ = false;
+    // The opponent's moves, each counted once however it came.
+    MoveDeliveries deliveries_;
+    // Where the opponent's lines come from ("user@host"), as first seen in this match: only
+    // lines from there are his, whoever else takes his nickname.
+    QString opponentAddress_;
+    // The addresses of others under the opponent's name, told to the player once a match.
+    QStringList seatClaims_;
+    static constexpr int kMaxSeatClaims = 16;
+    // The nickname the player asked for when connecting.
+    QString requestedNick_;
     struct Reconnection {
         bool active = false;
         int attempt = 0;
@@ -282,10 +314,11 @@ private:
     // A box opened by a member's text is open now.
     bool memberBoxOpen_ = false;
     // The challenge the player is being asked about: who sent it (his name followed if he
-    // renames), and whether he has left IRC or the lobby since.
+    // renames), from where, and the game's box that asks.
     struct OpenQuestion {
         QString from;
-        bool gone = false;
+        QString address;
+        int box = 0;
     };
     std::optional<OpenQuestion> question_;
 

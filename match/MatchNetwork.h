@@ -84,6 +84,9 @@ public:
     // answer per sender in a window, so a stranger's flood gets one answer however it mixes
     // its requests.
     virtual bool mayAnswer(const QString& nick) = 0;
+    // A NOTICE to nick, sent as an answer nobody typed (Traffic::Answer): peers never answer
+    // a notice, so it cannot start a loop between two programs.
+    virtual void notice(const QString& nick, const QString& text) = 0;
     // key empty: none.
     virtual void join(const QString& channel, const QString& key = {}) = 0;
     virtual void part(const QString& channel) = 0;
@@ -92,6 +95,10 @@ public:
     virtual QString currentNick() const = 0;
     // The longest nickname the server takes; 0 while unknown.
     virtual int nickLength() const = 0;
+    // The "user@host" that nick's last line came from; during an event about nick, that of
+    // the event's own line. Empty when not known. Tells a member from another who takes his
+    // nickname.
+    virtual QString addressOf(const QString& nick) const = 0;
     // true when a and b name the same nickname or channel on this server.
     virtual bool sameName(const QString& a, const QString& b) const = 0;
     // The members of a channel this program is in (nothing when it is not), and of the

@@ -525,10 +525,6 @@
         <translation>The match goes on by private messages, without spectators.</translation>
     </message>
     <message>
-        <source>%1 se n&apos;è andato mentre la domanda era aperta: la sfida non vale più</source>
-        <translation>%1 left while you were being asked: the challenge no longer stands</translation>
-    </message>
-    <message>
         <source>La connessione non è tornata in tempo</source>
         <translation>The connection did not come back in time</translation>
     </message>
@@ -543,6 +539,37 @@
     <message>
         <source>(non consegnato sul canale della partita: %1)</source>
         <translation>(not delivered on the game channel: %1)</translation>
+    </message>
+    <message>
+        <source>%1 è uscito da IRC: la sfida non vale più</source>
+        <translation>%1 has left IRC: the challenge no longer stands</translation>
+    </message>
+    <message>
+        <source>%1 ha ritirato la sfida</source>
+        <translation>%1 has withdrawn the challenge</translation>
+    </message>
+    <message>
+        <source>Status : Connesso come %1</source>
+        <translation>Status: connected as %1</translation>
+    </message>
+    <message>
+        <source>Il nick %1 non era disponibile: sei connesso come %2</source>
+        <extracomment>%1 the nickname typed, %2 the one the server took instead</extracomment>
+        <translation>The nick %1 was not available: you are connected as %2</translation>
+    </message>
+    <message>
+        <source>Stai giocando con %1: sfidare %2 chiude questa partita. Continuare?</source>
+        <extracomment>%1 the current opponent, %2 the member the player would challenge</extracomment>
+        <translation>You are playing with %1: challenging %2 ends this match. Go on?</translation>
+    </message>
+    <message>
+        <source>%1 (%2) non è l&apos;avversario di questa partita: i suoi messaggi sono ignorati</source>
+        <extracomment>%1 a nickname, %2 the user@host his lines come from</extracomment>
+        <translation>%1 (%2) is not the opponent of this match: his messages are ignored</translation>
+    </message>
+    <message>
+        <source>Il posto di %1 in questa partita è di un altro giocatore: i tuoi messaggi non valgono</source>
+        <translation>The seat of %1 in this match belongs to another player: your messages do not count</translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,7 @@ void lines(Program& p, int from, int to, bool bounded = true) {
                                  "quanto una frase normale")
                                  .arg(i);
         if (bounded) {
-            p.irc.IdIRC1Message(nick, lobby, text);
+            p.irc.IdIRC1Message(nick, lobby, text, QString());
         } else {
             const QString line = p.irc.ora() + QStringLiteral(" <") + nick + u'>' + text;
             p.Form1.Memo2->appendPlainText(line);
@@ -94,7 +94,8 @@ void BM_ChatLogAppend(benchmark::State& state) {
     }
     lines(p, 0, int(state.range(1)));
     int i = 0;
-    for (auto _ : state) p.irc.IdIRC1Join(QStringLiteral("N%1").arg(i++), QStringLiteral("#altro"));
+    for (auto _ : state)
+        p.irc.IdIRC1Join(QStringLiteral("N%1").arg(i++), QStringLiteral("#altro"), QString());
 }
 BENCHMARK(BM_ChatLogAppend)
     ->ArgNames({"bounded", "lines"})

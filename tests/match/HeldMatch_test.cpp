@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "CaseName.h"
 #include "IrcPlay.h"
@@ -348,19 +351,47 @@ TEST_F(Held, ReconnectingWithoutAMatchGivingUpAndAnAskedDisconnect) {
     EXPECT_TRUE(net.log.isEmpty()) << "nobody lost it: nothing is tried";
 }
 
-// A challenger who leaves while the player is being asked gets no answer, and the player is
-// told why.
-TEST_F(Held, AChallengerGoneWhileAskedGetsNoAnswer) {
-    world.holdBoxes = true;
-    from("Bruno", "Sfida");
-    ASSERT_EQ(world.questions.size(), 1u);
-    quits("Bruno", "Quit: ciao");
-    world.closeBox(true);
-    EXPECT_TRUE(net.log.isEmpty()) << "no Si to a name that is gone";
-    ASSERT_EQ(world.messages.size(), 1u);
-    EXPECT_EQ(world.messages[0],
-              "Bruno se n'è andato mentre la domanda era aperta: la sfida non vale più");
-    EXPECT_TRUE(game.nomeavversario.empty());
+// A challenger who takes his challenge back while the player is being asked (his "No", or
+// he quits IRC) closes the question at once, and the player is told why; the same from a
+// stranger, or from somebody else under the challenger's name, closes nothing.
+TEST_F(Held, AChallengeWithdrawnWhileAskedClosesTheQuestion) {
+    auto withdraw = [this](bool quit, const char* who) {
+        quit ? quits(who, "Quit: ciao") : from(who, "No");
+    };
+    struct Case {
+        bool quits;
+        const char* told;
+    };
+    const Case cases[] = {
+        {false, "Bruno ha ritirato la sfida"},
+        {true, "Bruno è uscito da IRC: la sfida non vale più"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quits ? "QUIT" : "No");
+        forget();
+        world.holdBoxes = true;
+        from("Bruno", "Sfida");
+        ASSERT_EQ(world.questions.size(), 1u);
+        withdraw(c.quits, "Carla");
+        net.addresses["bruno"] = QStringLiteral("evil@stranger.example");
+        withdraw(c.quits, "Bruno");
+        EXPECT_TRUE(world.messages.empty()) << "neither a stranger nor a name taken";
+        net.addresses.erase("bruno");
+
+        withdraw(c.quits, "Bruno");
+        EXPECT_EQ(world.messages, std::vector<std::string>{c.told});
+        EXPECT_TRUE(world.questionBoxes.empty()) << "the question is closed";
+        world.closeBox();
+        EXPECT_TRUE(net.log.filter(QStringLiteral("send Bruno")).isEmpty())
+            << "no answer to a challenge withdrawn";
+        EXPECT_TRUE(game.nomeavversario.empty());
+        EXPECT_FALSE(game.busy());
+        world.holdBoxes = false;
+        // Another challenge is asked about as usual.
+        from("Bruno", "Sfida");
+        EXPECT_EQ(game.nomeavversario, "Bruno");
+        play.Button9Click();
+    }
 }
 
 // A game channel the server will not let this program join is told with the server's words;
@@ -441,6 +472,154 @@ TEST_F(Held, SpectatorsFollowTheSameRule) {
     EXPECT_EQ(world.messages, std::vector<std::string>{"Bruno ha lasciato la partita"});
     EXPECT_FALSE(game.modospettatore);
     EXPECT_EQ(play.phase(), Phase::Lobby);
+}
+
+// --- Who the opponent is, and each of his moves once ----------------------------------------
+
+// After the opponent's split QUIT, somebody else under his nickname (another user@host)
+// takes no seat: his join resumes nothing, his move lands nowhere, the member list does not
+// bring the match back, and he is told in a notice; the player reads it once in the log.
+// The opponent himself, back from where he came, resumes the match.
+TEST_F(Held, AnotherMemberUnderTheOpponentsNameTakesNoSeat) {
+    aMatchUnderWay();
+    game.Image1MouseDown(pixel(4));
+    quits("Bruno", "irc.a.net irc.b.net");
+    ASSERT_EQ(play.phase(), Phase::Suspended);
+    const Grid before = game.griglia;
+    forget();
+
+    net.addresses["bruno"] = QStringLiteral("evil@stranger.example");
+    joins("Bruno");
+    from("Bruno", "7");
+    from("Bruno", "Stato 4 7");
+    net.channels[QString::fromLatin1(kLobbyChannel)] = QStringList{"Anna", "Bruno"};
+    play.Timer1Timer();
+    EXPECT_EQ(play.phase(), Phase::Suspended);
+    EXPECT_EQ(game.griglia, before);
+    const QStringList told = lobby.mainLog.filter(QStringLiteral("non è l'avversario"));
+    ASSERT_EQ(told.size(), 1) << "once for his address";
+    EXPECT_TRUE(told[0].endsWith(
+        QStringLiteral("Bruno (evil@stranger.example) non è l'avversario di questa partita: i "
+                       "suoi messaggi sono ignorati")));
+    EXPECT_EQ(net.log.filter(QStringLiteral("notice Bruno")),
+              QStringList{QStringLiteral("notice Bruno Il posto di Bruno in questa partita è di "
+                                         "un altro giocatore: i tuoi messaggi non valgono")})
+        << "once in the answers' window";
+    EXPECT_TRUE(net.log.filter(QStringLiteral("send Bruno")).isEmpty());
+    EXPECT_FALSE(logEndsWith(QStringLiteral("la partita continua")));
+    quits("Bruno", "Quit: ops");
+    EXPECT_EQ(play.phase(), Phase::Suspended) << "his going ends nothing either";
+
+    net.addresses.erase("bruno");
+    joins("Bruno");
+    EXPECT_EQ(play.phase(), Phase::Playing);
+    EXPECT_TRUE(logEndsWith(QStringLiteral("Bruno è tornato: la partita continua")));
+    from("Bruno", "7");
+    EXPECT_EQ(game.griglia(7, 9), giallo);
+}
+
+// A spectator knows each player by where his lines come from: the admitting one from the
+// game channel's name, the other from his first move. Another member who takes the name
+// of a player away moves nothing and brings nothing back.
+TEST_F(Held, ASpectatorKnowsThePlayersBeyondTheirNames) {
+    lobby.selected = QStringLiteral("Bruno");
+    play.Button13Click();
+    from("Bruno", "Giocatori Bruno Carla");
+    from("Bruno", "#TB4S55");
+    const QString ch = QStringLiteral("#TB4S55");
+    net.channels[ch] = QStringList{"Anna", "Bruno", "Carla"};
+    net.channelFrom(QStringLiteral("Bruno"), ch, QStringLiteral("2"));
+    net.addresses["carla"] = QStringLiteral("carla@home.example");
+    net.channelFrom(QStringLiteral("Carla"), ch, QStringLiteral("3"));
+    ASSERT_EQ(game.griglia(3, 9), giallo);
+    quits("Carla", "a.tq4.test b.tq4.test");
+    net.addresses["carla"] = QStringLiteral("evil@stranger.example");
+    joins("Carla");
+    EXPECT_EQ(world.turnLabel, "In attesa di Carla… (a.tq4.test b.tq4.test)");
+    net.channelFrom(QStringLiteral("Bruno"), ch, QStringLiteral("4"));
+    net.channelFrom(QStringLiteral("Carla"), ch, QStringLiteral("5"));
+    EXPECT_EQ(game.griglia(5, 9), vuoto) << "not the player";
+    net.addresses["carla"] = QStringLiteral("carla@home.example");
+    joins("Carla");
+    EXPECT_TRUE(logEndsWith(QStringLiteral("Carla è tornato")));
+    net.channelFrom(QStringLiteral("Carla"), ch, QStringLiteral("5"));
+    EXPECT_EQ(game.griglia(5, 9), giallo);
+}
+
+// Each of the opponent's moves counts once, by its place in the match, however its private
+// delivery, its copy on the game channel, his chat there and this side's own move come in
+// order; and his next move, into the same column, still counts.
+class EachMoveOnce : public Held, public ::testing::WithParamInterface<std::string> {};
+
+std::vector<std::string> possibleOrders() {
+    // P his private 7, C its copy on the channel, T his chat there, O the player's own 8,
+    // which is only possible once his move has landed.
+    std::string order = "COPT";
+    std::vector<std::string> orders;
+    do {
+        const auto own = order.find('O');
+        if (order.find('P') < own || order.find('C') < own) orders.push_back(order);
+    } while (std::next_permutation(order.begin(), order.end()));
+    return orders;
+}
+
+TEST_P(EachMoveOnce, WhateverTheOrder) {
+    aMatchUnderWay();
+    game.Image1MouseDown(pixel(4));
+    ASSERT_EQ(play.match().movesApplied, 3);
+    for (const char event : GetParam()) {
+        switch (event) {
+            case 'P':
+                from("Bruno", "7");
+                break;
+            case 'C':
+                onChannel("Bruno", "7");
+                break;
+            case 'T':
+                onChannel("Bruno", "ciao a tutti");
+                break;
+            default:
+                game.Image1MouseDown(pixel(8));
+        }
+    }
+    EXPECT_EQ(game.griglia(7, 9), giallo);
+    EXPECT_EQ(game.griglia(7, 8), vuoto) << "his move landed twice";
+    EXPECT_EQ(game.griglia(8, 9), rosso);
+    EXPECT_EQ(play.match().movesApplied, 5);
+    from("Bruno", "7");
+    onChannel("Bruno", "7");
+    EXPECT_EQ(game.griglia(7, 8), giallo) << "his next move into the same column";
+    EXPECT_EQ(game.griglia(7, 7), vuoto);
+    EXPECT_EQ(play.match().movesApplied, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, EachMoveOnce, ::testing::ValuesIn(possibleOrders()),
+                         [](const auto& order) { return order.param; });
+
+// "Sfida" while a match is held asks the player first, as during a running one; a
+// challenge still unanswered is withdrawn by the next one, its channel left.
+TEST_F(Held, ANewChallengeAsksDuringAMatchAndWithdrawsOneUnanswered) {
+    aMatchUnderWay();
+    quits("Bruno", "irc.a.net irc.b.net");
+    world.answer = false;
+    lobby.selected = QStringLiteral("Carla");
+    play.Button8Click();
+    EXPECT_EQ(world.questions, std::vector<std::string>{"Stai giocando con Bruno: sfidare Carla "
+                                                        "chiude questa partita. Continuare?"});
+    EXPECT_TRUE(net.log.isEmpty());
+    EXPECT_EQ(play.phase(), Phase::Suspended);
+    world.answer = true;
+    const QString held = channel();
+    play.Button8Click();
+    EXPECT_EQ(net.log, (QStringList{"send Bruno No", "part " + held, "send Carla Sfida",
+                                    "join " + channel()}));
+    forget();
+    const QString first = channel();
+    lobby.selected = QStringLiteral("Dario");
+    play.Button8Click();
+    EXPECT_EQ(net.log, (QStringList{"send Carla No", "part " + first, "send Dario Sfida",
+                                    "join " + channel()}));
+    EXPECT_EQ(game.nomeavversario, "Dario");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QPlainTextEdit>
 #include <functional>
 
 #include "Player.h"
@@ -217,8 +218,8 @@ TEST_P(IrcMatch, AbandoningTellsTheOpponentWhoseBoardStays) {
         kMaxWaitMs));
 }
 
-// However the opponent goes (closing its program, quitting IRC, leaving the lobby), the
-// player is told and gets the menu back.
+// However the opponent goes (closing its program, quitting IRC, leaving the game channel),
+// the player is told and gets the menu back.
 TEST_P(IrcMatch, TheOpponentGoingAwayEndsTheMatch) {
     struct Case {
         const char* name;
@@ -229,8 +230,6 @@ TEST_P(IrcMatch, TheOpponentGoingAwayEndsTheMatch) {
         {"closes the program", [](Player& g) { g.p().Form1.close(); }, true},
         // A program gone without "Esco" may come back: the match is held, then ends.
         {"goes without a word", [](Player& g) { g.p().client.disconnectFromServer(); }, false},
-        {"leaves the lobby",
-         [](Player& g) { g.p().client.part(QString::fromLatin1(kLobbyChannel)); }, false},
         {"leaves the game channel",
          [](Player& g) { g.p().client.part(QString::fromStdString(g.canalepartita())); }, false},
     };
@@ -253,6 +252,25 @@ TEST_P(IrcMatch, TheOpponentGoingAwayEndsTheMatch) {
         EXPECT_EQ(waitUntil([&] { return a->p().client.channel(channel) == nullptr; }, 500),
                   testCase.leaving);
     }
+}
+
+// The match runs in private and on its game channel: an opponent who leaves the lobby plays
+// on, on both sides.
+TEST_P(IrcMatch, TheOpponentLeavingTheLobbyPlaysOn) {
+    auto a = newPlayer("Anna", 1), b = newPlayer("Bruno", 2);
+    ASSERT_TRUE(connectAll({a.get(), b.get()}));
+    ASSERT_TRUE(startMatch(*a, *b));
+    ASSERT_TRUE(play(*a, *b, 4));
+    b->p().client.part(QString::fromLatin1(kLobbyChannel));
+    ASSERT_TRUE(waitUntil([&] {
+        return a->p().Form1.Memo2->toPlainText().contains(
+            QStringLiteral("Bruno ha lasciato il canale"));
+    }));
+    ASSERT_TRUE(play(*b, *a, 5));
+    ASSERT_TRUE(play(*a, *b, 6));
+    EXPECT_EQ(a->game().nomeavversario, "Bruno");
+    EXPECT_TRUE(a->world.messages.size() == 1 && b->world.messages.empty())
+        << "no box but the acceptance";
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, IrcMatch, ::testing::Values(Kind::Ngircd, Kind::Inspircd),

@@ -342,18 +342,21 @@ TEST_F(Play, EscoFromTheOpponentEndsTheMatch) {
     EXPECT_TRUE(game.nomeavversario.empty());
 }
 
-// Leaving any channel or quitting IRC ends the match too, without leaving the game channel;
-// a stranger who goes ends nothing.
+// Leaving the game channel or quitting IRC ends the match too, without leaving the game
+// channel; a stranger who goes ends nothing, and neither does the opponent leaving the lobby:
+// the match goes on in private and on its channel.
 TEST_F(Play, TheOpponentLeavingOrQuittingEndsTheMatch) {
     for (bool quits : {false, true}) {
         SCOPED_TRACE(quits);
         playingAgainstBruno();
         auto goes = [&](const QString& who) {
             quits ? net.listener->memberQuit(who, QStringLiteral("Quit: a domani"))
-                  : net.listener->memberParted(who, QString::fromLatin1(kLobbyChannel));
+                  : net.listener->memberParted(who, play.match().canalepartita);
         };
         goes(QStringLiteral("Carla"));
+        net.listener->memberParted(QStringLiteral("Bruno"), QString::fromLatin1(kLobbyChannel));
         EXPECT_TRUE(world.messages.empty());
+        EXPECT_EQ(game.nomeavversario, "Bruno");
         goes(QStringLiteral("Bruno"));
         EXPECT_EQ(world.messages,
                   std::vector<std::string>{"L'avversario ha abbandonato la partita"});

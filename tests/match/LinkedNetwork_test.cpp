@@ -110,6 +110,47 @@ TEST_P(Linked, ASplitWithNoMoveInFlightResumesAsItWas) {
     EXPECT_EQ(a.game().griglia(5, kRows - 1), giallo);
 }
 
+// While the link is cut, somebody else takes the opponent's nickname on this side of the
+// split and plays a column: he is told in a notice that the seat is not his, nothing of his
+// lands, and the match waits on; once he has gone and the servers join, the opponent's
+// return resumes it as usual.
+TEST_P(Linked, AStrangerUnderTheOpponentsNameDuringASplitTakesNoSeat) {
+    Player a(servers->port(0), QStringLiteral("Anna"), 1),
+        b(servers->port(1), QStringLiteral("Bruno"), 2);
+    ASSERT_TRUE(connectAll({&a, &b}));
+    ASSERT_TRUE(startMatch(a, b));
+    ASSERT_TRUE(play(a, b, 0));
+    ASSERT_TRUE(play(b, a, 1));
+    servers->cut();
+    ASSERT_TRUE(heldAwaiting(a, QStringLiteral("Bruno")));
+    const Grid before = a.game().griglia;
+
+    RawIrcClient stranger(servers->host(), servers->port(0));
+    ASSERT_TRUE(stranger.connectToServer());
+    ASSERT_TRUE(stranger.registerAs("Bruno"));
+    stranger.send("JOIN #TarvoBrelo4 zd7");
+    stranger.send("PRIVMSG Anna :7");
+    const auto told = stranger.waitFor(
+        [](const QByteArray& l) {
+            return RawIrcClient::commandOf(l) == "NOTICE" && l.startsWith(":Anna!") &&
+                   l.contains("Il posto di Bruno");
+        },
+        kMaxWaitMs);
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(a.game().suspended());
+    EXPECT_EQ(a.game().griglia, before);
+    EXPECT_TRUE(logHas(a, QStringLiteral("non è l'avversario di questa partita")));
+    EXPECT_FALSE(logHas(a, QStringLiteral("Bruno è tornato")));
+
+    stranger.send("QUIT :via");
+    ASSERT_TRUE(stranger.waitFor([](const QByteArray& l) { return l.startsWith("ERROR"); }));
+    ASSERT_TRUE(servers->heal());
+    ASSERT_TRUE(goingOnAlike(a, b));
+    EXPECT_EQ(a.game().griglia, before);
+    EXPECT_TRUE(logHas(a, QStringLiteral("Bruno è tornato: la partita continua")));
+    ASSERT_TRUE(play(a, b, 2));
+}
+
 INSTANTIATE_TEST_SUITE_P(Server, Linked, ::testing::Values(Kind::Ngircd, Kind::Inspircd),
                          serverName);
 

@@ -84,21 +84,61 @@ TEST_F(MatchCases, AWatcherCanBeChallengedAndASelfChallengeIsIgnored) {
     EXPECT_TRUE(c->partitainiziata());
 }
 
-// A new challenge during a match leaves the old opponent unaware; his moves are ignored.
-TEST_F(MatchCases, ANewChallengeAbandonsTheOldOpponentSilently) {
+// "Sfida" during a match asks the player first: no keeps the match as it is; yes ends it,
+// tells the old opponent as an abandoned match does, and challenges the new one.
+TEST_F(MatchCases, ANewChallengeDuringAMatchIsConfirmedAndTold) {
     auto a = newPlayer("Anna", 1), b = newPlayer("Bruno", 2), c = newPlayer("Carla", 3);
     ASSERT_TRUE(startMatch(*a, *b));
     ASSERT_TRUE(play(*a, *b, 0));
+    a->world.answer = false;
+    a->challenge(c->nick());
+    ASSERT_EQ(a->world.questions.size(), 1u);
+    EXPECT_EQ(a->world.questions[0],
+              "Stai giocando con Bruno: sfidare Carla chiude questa partita. Continuare?");
+    ASSERT_TRUE(play(*b, *a, 5)) << "the match goes on";
+    EXPECT_TRUE(c->world.questions.empty()) << "no challenge went out";
+
+    a->world.answer = true;
     ASSERT_TRUE(startMatch(*a, *c));
-    EXPECT_EQ(b->game().nomeavversario, "Anna") << "nothing tells him";
-    b->click(5);
-    // A lobby line Bruno sends after his move reaches Anna after it.
-    b->p().client.sendMessage(QString::fromLatin1(kLobbyChannel), QStringLiteral("dopo"));
-    ASSERT_TRUE(waitUntil(
-        [&] { return a->p().Form1.Memo2->toPlainText().endsWith(QStringLiteral("<Bruno>dopo")); },
-        kMaxWaitMs));
+    EXPECT_TRUE(b->waitForMessage("L'avversario ha rifiutato la sfida"));
+    EXPECT_TRUE(b->game().nomeavversario.empty());
     EXPECT_EQ(a->game().griglia, Grid{});
     ASSERT_TRUE(play(*a, *c, 7));
+}
+
+// The opponent's move in private, his chat on the game channel, the player's own move, then
+// the channel copy of his move: it lands once, and the two boards stay alike.
+TEST_F(MatchCases, AMoveAndItsChannelCopyLandOnceWhateverCameBetween) {
+    auto a = newPlayer("Anna", 1);
+    RawIrcClient bruno(server->host(), server->port());
+    ASSERT_TRUE(bruno.connectToServer());
+    ASSERT_TRUE(bruno.registerAs("Bruno"));
+    bruno.send("JOIN #TarvoBrelo4 zd7");
+    ASSERT_TRUE(bruno.waitForCommand("366"));
+    a->challenge(QStringLiteral("Bruno"));
+    ASSERT_TRUE(bruno.waitFor([](const QByteArray& l) { return l.endsWith(" :Sfida"); }));
+    bruno.send("PRIVMSG Anna :Si");
+    const auto named = bruno.waitFor([](const QByteArray& l) { return l.contains(" :#TB4S"); });
+    ASSERT_TRUE(named);
+    const QByteArray channel = named->mid(named->lastIndexOf(':') + 1);
+    bruno.send("JOIN " + channel);
+    ASSERT_TRUE(bruno.waitForCommand("366"));
+    a->click(0);
+    ASSERT_TRUE(bruno.waitFor([](const QByteArray& l) { return l.endsWith("Bruno :0"); }));
+
+    bruno.send("PRIVMSG Anna :7");
+    bruno.send("PRIVMSG " + channel + " :ciao");
+    ASSERT_TRUE(
+        waitUntil([&] { return a->game().griglia(7, kRows - 1) == giallo && !a->game().busy(); }));
+    a->click(8);
+    ASSERT_TRUE(bruno.waitFor([](const QByteArray& l) { return l.endsWith("Bruno :8"); }));
+    bruno.send("PRIVMSG " + channel + " :7");
+    bruno.send("PRIVMSG #TarvoBrelo4 :fine");
+    ASSERT_TRUE(hasRead(*a, QStringLiteral("Bruno"), QStringLiteral("fine")));
+    EXPECT_EQ(a->game().griglia(7, kRows - 1), giallo);
+    EXPECT_EQ(a->game().griglia(7, kRows - 2), vuoto) << "the copy landed as a second move";
+    EXPECT_EQ(a->game().griglia(8, kRows - 1), rosso);
+    EXPECT_EQ(a->p().irc.match().movesApplied, 3);
 }
 
 }  // namespace

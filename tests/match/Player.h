@@ -83,7 +83,8 @@ public:
         QTest::mouseClick(p().Form1.Button7, Qt::LeftButton);
         return waitUntil(
             [&] {
-                return p().Form1.Label9->text() == QLatin1String(kStatusConnected) &&
+                // "Status : Connesso", or "... come" the nickname the server took.
+                return p().Form1.Label9->text().startsWith(QLatin1String(kStatusConnected)) &&
                        p().client.channel(QString::fromLatin1(kLobbyChannel)) != nullptr;
             },
             kMaxWaitMs);

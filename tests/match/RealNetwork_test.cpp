@@ -2,7 +2,9 @@
 // channel, nickname changes, a server that goes away, and the server's refusals.
 
 #include <gtest/gtest.h>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -242,6 +244,10 @@ TEST(DebianLimits, ANicknameTooLongGetsASecondChoiceThatFits) {
         Player a(server->port(), QStringLiteral("Annamaria12"), 1);
         ASSERT_TRUE(a.goOnline());
         EXPECT_EQ(a.p().client.currentNick(), QStringLiteral("Annamar_2"));
+        // The player reads the nickname in use, in the panel and in the log.
+        EXPECT_EQ(a.p().Form1.Label9->text(), QStringLiteral("Status : Connesso come Annamar_2"));
+        EXPECT_TRUE(a.p().Form1.Memo2->toPlainText().contains(QStringLiteral(
+            "Il nick Annamaria12 non era disponibile: sei connesso come Annamar_2")));
     }
     auto taken = member(*server, "Annamar_2");
     ASSERT_TRUE(taken);
@@ -380,30 +386,47 @@ TEST_P(RealNetwork, AGameChannelHeldByAStrangerIsToldAndTheMatchGoesOnInPrivate)
     }
 }
 
-// A challenger who leaves IRC while the player is being asked: the box's answer goes to
-// nobody, and the player is told why the challenge no longer stands.
-TEST_P(RealNetwork, AChallengerGoneWhileAskedGetsNoAnswer) {
-    Player a(server->port(), QStringLiteral("Anna"), 1);
-    ASSERT_TRUE(connectAll({&a}));
-    auto carla = member(*server, "Carla");
-    ASSERT_TRUE(carla);
-    QList<QByteArray> sent;
-    bool quitSeen = false;
-    QObject::connect(&a.p().client, &irc::IrcClient::lineSent,
-                     [&](const QByteArray& l) { sent << l; });
-    QObject::connect(&a.p().client, &irc::IrcClient::lineReceived, [&](const QByteArray& l) {
-        quitSeen |= l.startsWith(":Carla!") && l.contains(" QUIT ");
-    });
-    a.world.holdBoxes = true;
-    carla->send("PRIVMSG Anna :Sfida");
-    ASSERT_TRUE(waitUntil([&] { return !a.world.questions.empty(); }));
-    carla->send("QUIT :a dopo");
-    ASSERT_TRUE(waitUntil([&] { return quitSeen; }));
-    ASSERT_TRUE(a.world.closeBox(true));
-    EXPECT_TRUE(a.waitForMessage(
-        "Carla se n'è andato mentre la domanda era aperta: la sfida non vale più"));
-    for (const QByteArray& l : sent) EXPECT_FALSE(l.startsWith("PRIVMSG Carla")) << l.constData();
-    EXPECT_TRUE(a.game().nomeavversario.empty());
+// A challenger who takes his challenge back while the program's own question box is open
+// (his "No", or he quits IRC) closes it: the player is told, and Return on what is shown
+// then sends nothing to him. A "No" from another member closes nothing.
+TEST_P(RealNetwork, AChallengeWithdrawnWhileAskedClosesTheBox) {
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits ? "QUIT" : "No");
+        Player a(server->port(), QStringLiteral("Anna"), 1, true);
+        ASSERT_TRUE(connectAll({&a}));
+        auto carla = member(*server, "Carla");
+        auto sara = member(*server, "Sara");
+        ASSERT_TRUE(carla && sara);
+        QList<QByteArray> sent;
+        QObject::connect(&a.p().client, &irc::IrcClient::lineSent,
+                         [&](const QByteArray& l) { sent << l; });
+        auto openBox = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+        carla->send("PRIVMSG Anna :Sfida");
+        ASSERT_TRUE(waitUntil([&] {
+            return openBox() != nullptr && openBox()->text().contains(QStringLiteral("Carla"));
+        }));
+        QPointer<QMessageBox> question = openBox();
+        // Sara's lines arrive (the lobby's wait for the box, as every event does).
+        bool saraSeen = false;
+        QObject::connect(&a.p().client, &irc::IrcClient::lineReceived,
+                         [&](const QByteArray& l) { saraSeen |= l.endsWith(":dopo"); });
+        sara->send("PRIVMSG Anna :No");
+        sara->send("PRIVMSG #TarvoBrelo4 :dopo");
+        ASSERT_TRUE(waitUntil([&] { return saraSeen; }));
+        QApplication::processEvents();
+        EXPECT_TRUE(question) << "a stranger's No closes nothing";
+        carla->send(quits ? "QUIT :a dopo" : "PRIVMSG Anna :No");
+        const QString told = quits ? QStringLiteral("Carla è uscito da IRC: la sfida non vale più")
+                                   : QStringLiteral("Carla ha ritirato la sfida");
+        ASSERT_TRUE(waitUntil([&] { return !question && openBox() != nullptr; }));
+        EXPECT_EQ(openBox()->text(), told);
+        QTest::keyClick(openBox(), Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return openBox() == nullptr; }));
+        QApplication::processEvents();
+        for (const QByteArray& l : sent)
+            EXPECT_FALSE(l.startsWith("PRIVMSG Carla")) << l.constData();
+        EXPECT_TRUE(a.game().nomeavversario.empty());
+    }
 }
 
 // A connection that succeeded is kept in the settings file, but for what the command line

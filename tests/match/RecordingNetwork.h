@@ -48,6 +48,15 @@ public:
                               : QStringLiteral("join %1 %2").arg(channel, key));
     }
     void part(const QString& channel) override { log << QStringLiteral("part %1").arg(channel); }
+    void notice(const QString& target, const QString& text) override {
+        log << QStringLiteral("notice %1 %2").arg(target, text);
+    }
+    // One address for every member unless the test gives one another: a test about who is
+    // who says so.
+    QString addressOf(const QString& who) const override {
+        const auto it = addresses.find(who.toLower());
+        return it != addresses.end() ? it->second : QStringLiteral("tq4@peer.test");
+    }
     QString currentNick() const override { return nick; }
     int nickLength() const override { return nickLen; }
     bool sameName(const QString& a, const QString& b) const override {
@@ -83,6 +92,7 @@ public:
     Status state = Status::Ready;
     int nickLen = 0;
     std::map<QString, QStringList> channels;
+    std::map<QString, QString> addresses;  // by lower-case nickname
 };
 
 class RecordingLobby : public LobbyView {

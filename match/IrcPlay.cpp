@@ -815,7 +815,7 @@ void IrcPlay::IdIRC1Message(const QString& nick, const QString& channel, const Q
         if (channel != match_.canalepartita) return;
         if (game_.modospettatore)
             moveSeen(nick, channel, text, address);
-        else if (fromOpponent(nick) && sameAddress(opponentAddress_, address))
+        else if (isOpponentsLine(nick, address))
             opponentCopy(nick, text);
     } else {
         privateMessageReceived(nick, text, false, address);
@@ -824,6 +824,15 @@ void IrcPlay::IdIRC1Message(const QString& nick, const QString& channel, const Q
 
 bool IrcPlay::fromOpponent(const QString& senderNick) const {
     return !game_.nomeavversario.empty() && same(senderNick, opponent());
+}
+
+bool IrcPlay::isOpponentsLine(const QString& nick, const QString& address) {
+    if (!fromOpponent(nick)) return false;
+    // A match whose opponent's address was not told by the line that made it (a server
+    // that writes bare nicknames) takes the first one his lines bring, but never while he is
+    // away: then the first to come under his name may be anybody.
+    if (opponentAddress_.isEmpty() && phase_ != Phase::Suspended) opponentAddress_ = address;
+    return sameAddress(opponentAddress_, address);
 }
 
 bool IrcPlay::sameAddress(const QString& known, const QString& address) {
@@ -868,7 +877,7 @@ void IrcPlay::privateMessageReceived(const QString& senderNick, const QString& t
     // The member list holds this program's own nickname: what it sends itself comes back.
     if (same(senderNick, network_.currentNick())) return;
     const std::optional<match::Message> message = match::decode(text, senderNick);
-    if (fromOpponent(senderNick) && !sameAddress(opponentAddress_, address)) {
+    if (fromOpponent(senderNick) && !isOpponentsLine(senderNick, address)) {
         if (message) seatTaken(senderNick, address);
         return;
     }

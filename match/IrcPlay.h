@@ -252,6 +252,8 @@ private:
     // The opponent's nickname; whether the sender is the opponent himself is sameAddress()'s
     // question as well.
     bool fromOpponent(const QString& senderNick) const;
+    // True for a line of the opponent himself (see opponentAddress_).
+    bool isOpponentsLine(const QString& nick, const QString& address);
     // True when address is the one known for a member (or none is known yet).
     static bool sameAddress(const QString& known, const QString& address);
     // nick is one of the two players of the watched match, from where that player's lines

@@ -4,9 +4,11 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMetaMethod>
+#include <QSet>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -121,7 +123,8 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
     closeDetail_.clear();
     pongTokens_.clear();
     closePending_ = false;
-    sslErrors_.clear();
+    rejected_.reset();
+    caFailure_.reset();
     caseMapping_ = CaseMapping::Rfc1459;
     answers_.setCaseMapping(caseMapping_);
     memberPrefixes_ = QStringLiteral("@+");
@@ -142,18 +145,14 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
             return;
         }
         auto* ssl = new QSslSocket(this);
-        if (!settings_.extraCaCertificates.isEmpty()) {
-            QSslConfiguration config = ssl->sslConfiguration();
-            config.addCaCertificates(settings_.extraCaCertificates);
-            ssl->setSslConfiguration(config);
-        }
+        socket_ = ssl;
+        if (!addAuthorities(*ssl)) return;
         connect(ssl, &QSslSocket::encrypted, this, &IrcClient::onEncrypted);
         connect(ssl, &QSslSocket::sslErrors, this, &IrcClient::onSslErrors);
         // A plain-text server waits for a line that never comes: without a limit of its own
         // the handshake would wait for the whole connect time limit and say nothing useful.
         connect(ssl, &QSslSocket::connected, this,
                 [this] { tlsHandshakeTimer_.start(std::max(settings_.tlsHandshakeTimeoutMs, 0)); });
-        socket_ = ssl;
     } else {
         socket_ = new QTcpSocket(this);
         connect(socket_, &QTcpSocket::connected, this, &IrcClient::onSocketConnected);
@@ -183,9 +182,58 @@ void IrcClient::onEncrypted() {
     startRegistration();
 }
 
+bool IrcClient::addAuthorities(QSslSocket& socket) {
+    QList<CaSource> sources =
+        settings_.environmentCaSources ? CaSource::fromEnvironment() : QList<CaSource>();
+    sources += settings_.caSources;
+    QList<QSslCertificate> extra = settings_.extraCaCertificates;
+    for (const CaSource& source : sources) {
+        CaSource::Loaded loaded = source.load();
+        if (loaded.problem != CaSource::Problem::None) {
+            caFailure_ = CaSourceFailure{source, loaded.problem};
+            failConnect(ConnectError::CaSource, source.path);
+            return false;
+        }
+        extra += loaded.certificates;
+    }
+    if (extra.isEmpty()) return true;
+    // Qt looks the system's authorities up on demand only while no authority has been added:
+    // the extra ones go with the system's, listed in full.
+    QSslConfiguration config = socket.sslConfiguration();
+    QList<QSslCertificate> authorities = config.caCertificates();
+    authorities += QSslConfiguration::systemCaCertificates();
+    QSet<QSslCertificate> seen(authorities.cbegin(), authorities.cend());
+    for (const QSslCertificate& c : extra) {
+        if (seen.contains(c)) continue;
+        seen.insert(c);
+        authorities.append(c);
+    }
+    config.setCaCertificates(authorities);
+    socket.setSslConfiguration(config);
+    return true;
+}
+
 void IrcClient::onSslErrors(const QList<QSslError>& errors) {
+    auto* ssl = qobject_cast<QSslSocket*>(socket_);
+    if (ssl == nullptr) return;
+    const QSslCertificate peer = ssl->peerCertificate();
+    const QByteArray digest = peer.digest(QCryptographicHash::Sha256);
+    if (!peer.isNull() && settings_.acceptedCertificates.contains(digest)) {
+        // The user trusts this very certificate: what its chain lacks is forgiven, nothing
+        // else (an error about a certificate the server did not show still fails).
+        const QList<QSslCertificate> chain = ssl->peerCertificateChain();
+        const bool ofItsChain =
+            std::all_of(errors.cbegin(), errors.cend(), [&](const QSslError& e) {
+                return chain.contains(e.certificate()) || e.certificate() == peer;
+            });
+        if (ofItsChain) {
+            qCInfo(lcIrc) << "accepted the server's certificate the user trusts despite" << errors;
+            ssl->ignoreSslErrors(errors);
+            return;
+        }
+    }
     // Not ignored: the handshake fails and the reasons go into the connect failure.
-    for (const QSslError& e : errors) sslErrors_.append(e.errorString());
+    rejected_ = RejectedCertificate{peer, digest, errors};
 }
 
 void IrcClient::onConnectTimeout() {
@@ -234,8 +282,13 @@ ConnectError kindOf(QAbstractSocket::SocketError error) {
 void IrcClient::failConnectFromSocket() {
     QString detail = socket_->errorString();
     ConnectError kind = kindOf(socket_->error());
-    if (!sslErrors_.isEmpty()) {
-        detail += QStringLiteral(": ") + sslErrors_.join(QStringLiteral("; "));
+    if (rejected_) {
+        // The socket's own text is the first of these errors again: each is said once.
+        QStringList reasons;
+        for (const QSslError& e : rejected_->errors)
+            if (!reasons.contains(e.errorString())) reasons.append(e.errorString());
+        kind = ConnectError::Tls;
+        detail = reasons.join(QStringLiteral("; "));
     } else if (kind == ConnectError::Tls &&
                socket_->error() == QAbstractSocket::SslHandshakeFailedError) {
         // No certificate was found wrong: what came back was no TLS.

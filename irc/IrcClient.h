@@ -18,12 +18,14 @@
 #include <vector>
 
 #include "AnswerBudget.h"
+#include "CaSource.h"
 #include "CaseMapping.h"
 #include "FloodQueue.h"
 #include "IrcChannel.h"
 #include "IrcMessage.h"
 #include "LineBuffer.h"
 
+class QSslSocket;
 class QTcpSocket;
 
 namespace tq4::irc {
@@ -37,7 +39,10 @@ enum class ConnectError {
     TimedOut,            // the socket timed out, or the connect time limit ran out (no detail)
     NetworkUnreachable,  // no route to the host
     TlsUnavailable,      // TLS asked for, but this system has no TLS library (no detail)
-    Tls,                 // the TLS handshake failed; the detail lists the certificate errors
+    Tls,                 // the TLS handshake failed; the detail lists the certificate errors,
+                         // each once, and rejectedCertificate() holds the certificate
+    CaSource,            // a file or folder of extra authorities gave none (the detail is its
+                         // path; caFailure() says which and why); nothing was sent
     TlsNotSpoken,        // the server did not answer the TLS handshake in TLS: nothing within
                          // tlsHandshakeTimeoutMs (no detail), or bytes that are not TLS (a
                          // plain-text port, most often)
@@ -66,7 +71,9 @@ enum class LossReason {
 struct ConnectionSettings {
     QString host;
     quint16 port = 6667;
-    bool tls = false;  // TLS with the system's certificate check; a failed check fails the connect
+    // TLS with the system's certificate check, and the authorities below; a failed check fails
+    // the connect, unless the server's certificate is one of acceptedCertificates.
+    bool tls = false;
     QString nick;
     QString altNick;                            // empty: nick followed by "_2"
     QString userName = QStringLiteral("user");  // the USER name; blanks are not allowed there
@@ -81,10 +88,27 @@ struct ConnectionSettings {
     int floodIntervalMs = 1000;         // then one line per interval
     // Extra certificate authorities to trust besides the system's (for a private server).
     QList<QSslCertificate> extraCaCertificates;
+    // Files and folders of more of them, read at each connect; one that gives no certificate
+    // fails the connect (ConnectError::CaSource).
+    QList<CaSource> caSources;
+    // SSL_CERT_FILE and SSL_CERT_DIR as well, read from the environment at each connect
+    // (CaSource::fromEnvironment()), before caSources.
+    bool environmentCaSources = true;
+    // SHA-256 digests of server certificates accepted though they fail verification (ones the
+    // user chose to trust): when the server shows one of them, the errors of its handshake
+    // that concern its own chain are ignored, and only those.
+    QList<QByteArray> acceptedCertificates;
 
     QString effectiveAltNick() const {
         return altNick.isEmpty() ? nick + QStringLiteral("_2") : altNick;
     }
+};
+
+// The server's certificate that failed verification during a connect, and why.
+struct RejectedCertificate {
+    QSslCertificate certificate;
+    QByteArray sha256;        // the digest of its DER form
+    QList<QSslError> errors;  // as the handshake reported them
 };
 
 // An IRC client on a Qt socket, on the thread that owns it (the GUI thread).
@@ -166,6 +190,10 @@ public:
     int nickLength() const;
     // The nicknames refused during the last registration, in order.
     const QList<NicknameRefusal>& nicknameRefusals() const { return nicknameRefusals_; }
+    // The server's certificate when the last connect failed its verification (ConnectError::Tls).
+    const std::optional<RejectedCertificate>& rejectedCertificate() const { return rejected_; }
+    // The source of authorities that failed the last connect (ConnectError::CaSource).
+    const std::optional<CaSourceFailure>& caFailure() const { return caFailure_; }
     // RFC 1459's longest nickname, which every server takes: the length a second choice is
     // cut to when a longer nickname was refused and the server's own limit is not known.
     static constexpr int kRfc1459NickLength = 9;
@@ -250,6 +278,9 @@ private:
     void onSocketError();
     void onSocketDisconnected();
     void onSslErrors(const QList<QSslError>& errors);
+    // Gives socket the extra authorities beside the system's; false when a source gave none,
+    // and the connect has failed.
+    bool addAuthorities(QSslSocket& socket);
     void onConnectTimeout();
     void onTlsHandshakeTimeout();
     void onIdle();
@@ -310,7 +341,8 @@ private:
     QString closeDetail_;
     QStringList pongTokens_;           // PINGs of the current read, answered once each after it
     QHash<QString, int> nickLengths_;  // NICKLEN by "host:port", kept across connections
-    QStringList sslErrors_;
+    std::optional<RejectedCertificate> rejected_;
+    std::optional<CaSourceFailure> caFailure_;
 
     CaseMapping caseMapping_ = CaseMapping::Rfc1459;
     QString memberPrefixes_ = QStringLiteral("@+");

@@ -2,8 +2,11 @@
 
 #include "IrcClient.h"
 #include "IrcPlay.h"
+#include "TrustedCertificates.h"
+#include "interfaces.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -59,7 +62,78 @@ QString refusedNicknames(const QList<irc::NicknameRefusal>& nicknames, int nickL
         .arg(parts.join(QStringLiteral("; ")));
 }
 
+// "host:port", with an IPv6 address in brackets.
+QString serverText(const irc::ConnectionSettings& settings) {
+    const QString host = settings.host.contains(u':') ? u'[' + settings.host + u']' : settings.host;
+    return host + u':' + QString::number(settings.port);
+}
+
+// The certificate's errors in the system's words, each once.
+QString reasonsText(const irc::RejectedCertificate& rejected) {
+    QStringList reasons;
+    for (const QSslError& e : rejected.errors)
+        if (!reasons.contains(e.errorString())) reasons.append(e.errorString());
+    return reasons.join(QStringLiteral("; "));
+}
+
 }  // namespace
+
+QString certificateFailureText(const irc::ConnectionSettings& settings,
+                               const irc::RejectedCertificate& rejected) {
+    //: %1 the server and its port, %2 why its certificate failed (the system's words), %3 the
+    //: certificate's SHA-256 fingerprint
+    return Texts::tr(
+               "connessione cifrata non riuscita: il certificato di %1 non è verificato "
+               "(%2); impronta SHA-256 %3")
+        .arg(serverText(settings), reasonsText(rejected),
+             TrustedCertificates::fingerprint(rejected.sha256));
+}
+
+QString caSourceFailureText(const irc::CaSourceFailure& failure) {
+    const bool folder = failure.source.kind == irc::CaSource::Kind::Folder;
+    const bool unreadable = failure.problem == irc::CaSource::Problem::Unreadable;
+    QString text;
+    if (folder)
+        //: %1 a folder, %2 where it was named (SSL_CERT_DIR)
+        text = unreadable ? Texts::tr("la cartella dei certificati %1 (%2) non si può leggere")
+                          : Texts::tr(
+                                "la cartella dei certificati %1 (%2) non contiene nessun "
+                                "certificato");
+    else
+        //: %1 a file, %2 where it was named (SSL_CERT_FILE, or caFile in the settings file)
+        text = unreadable ? Texts::tr("il file dei certificati %1 (%2) non si può leggere")
+                          : Texts::tr(
+                                "il file dei certificati %1 (%2) non contiene nessun "
+                                "certificato");
+    return text.arg(failure.source.path, failure.source.origin);
+}
+
+QString certificateQuestionText(const irc::ConnectionSettings& settings,
+                                const irc::RejectedCertificate& rejected,
+                                const std::optional<QByteArray>& previous) {
+    const QString server = serverText(settings);
+    const QString fingerprint = TrustedCertificates::fingerprint(rejected.sha256);
+    if (previous)
+        //: A box. %1 the server and its port, %2 why its certificate failed (the system's
+        //: words), %3 the new certificate's SHA-256 fingerprint, %4 the one trusted before
+        return Texts::tr(
+                   "Attenzione: il certificato del server %1 è cambiato da quando ti sei "
+                   "fidato di quello di prima, e non è verificato: %2.\n\n"
+                   "Impronta SHA-256 del nuovo certificato:\n%3\n"
+                   "(quella di prima: %4)\n\n"
+                   "Ti fidi del nuovo certificato? Rispondi sì solo se sai perché è "
+                   "cambiato: il gioco lo accetterà per %1 al posto di quello di prima.")
+            .arg(server, reasonsText(rejected), fingerprint,
+                 TrustedCertificates::fingerprint(*previous));
+    //: A box. %1 the server and its port, %2 why its certificate failed (the system's words),
+    //: %3 the certificate's SHA-256 fingerprint
+    return Texts::tr(
+               "Il certificato del server %1 non è verificato: %2.\n\n"
+               "Impronta SHA-256:\n%3\n\n"
+               "Ti fidi di questo certificato? Se rispondi sì, il gioco lo accetterà da ora "
+               "in poi per %1, e solo per questo server.")
+        .arg(server, reasonsText(rejected), fingerprint);
+}
 
 QString connectFailureText(irc::ConnectError kind, const QString& detail,
                            const irc::ConnectionSettings& settings, int refusal, int nickLength,
@@ -90,6 +164,9 @@ QString connectFailureText(irc::ConnectError kind, const QString& detail,
             return Texts::tr("connessione cifrata (TLS) non disponibile su questo sistema");
         case E::Tls:
             reason = Texts::tr("connessione cifrata non riuscita");
+            break;
+        case E::CaSource:
+            reason = Texts::tr("i certificati delle autorità non si possono leggere");
             break;
         case E::TlsNotSpoken:
             reason = Texts::tr(
@@ -157,12 +234,7 @@ IrcClientNetwork::IrcClientNetwork(irc::IrcClient& client) : client_(client) {
     connect(&client_, &C::privateMessage, this,
             to([](Listener& l, const QString& n, const QString& t) { l.privateMessage(n, t); }));
     connect(&client_, &C::disconnected, this, to([](Listener& l) { l.disconnected(); }));
-    connect(&client_, &C::connectFailed, this,
-            to([this](Listener& l, irc::ConnectError kind, const QString& detail) {
-                l.connectFailed(connectFailureText(kind, detail, client_.settings(),
-                                                   registrationRefusal_, client_.nickLength(),
-                                                   client_.nicknameRefusals()));
-            }));
+    connect(&client_, &C::connectFailed, this, &IrcClientNetwork::connectFailed);
     connect(&client_, &C::connectionLost, this,
             to([](Listener& l, irc::LossReason reason, const QString& detail) {
                 l.connectionLost(connectionLostText(reason, detail));
@@ -200,15 +272,74 @@ void IrcClientNetwork::connectTo(const QString& host, quint16 port, bool tls, co
     // cut at its end, to the first one. One the player set is his. A held match falls back
     // to none: its player must be found again under the same name.
     cfg.altNick = onlyThisNick ? nick : secondNick_ == nick ? QString() : secondNick_;
+    cfg.caSources.clear();
+    if (!caFile_.isEmpty())
+        cfg.caSources.append({irc::CaSource::Kind::File, caFile_, QStringLiteral("caFile")});
+    cfg.acceptedCertificates.clear();
+    if (trusted_ != nullptr && tls) {
+        if (const std::optional<QByteArray> digest = trusted_->trustedFor(host, port))
+            cfg.acceptedCertificates.append(*digest);
+    }
     cfg.userName = QStringLiteral("tq4");
     cfg.realName = QStringLiteral("Tarvo Quinzo 4 player");
     cfg.versionReply = QStringLiteral("1");
     cfg.clientInfoReply = QStringLiteral("Tarvo Quinzo 4 player - four in a row over IRC");
     registrationRefusal_ = 0;
+    openQuestion_ = 0;  // a new attempt: the answer to an open question changes nothing
     client_.connectToServer(cfg);
 }
 
+void IrcClientNetwork::connectFailed(irc::ConnectError kind, const QString& detail) {
+    if (kind == irc::ConnectError::Tls && client_.rejectedCertificate() && askAboutCertificate())
+        return;
+    if (listener_ == nullptr) return;
+    QString text;
+    if (kind == irc::ConnectError::Tls && client_.rejectedCertificate())
+        text = certificateFailureText(client_.settings(), *client_.rejectedCertificate());
+    else if (kind == irc::ConnectError::CaSource && client_.caFailure())
+        text = caSourceFailureText(*client_.caFailure());
+    else
+        text = connectFailureText(kind, detail, client_.settings(), registrationRefusal_,
+                                  client_.nickLength(), client_.nicknameRefusals());
+    listener_->connectFailed(text);
+}
+
+bool IrcClientNetwork::askAboutCertificate() {
+    if (trusted_ == nullptr || dialogs_ == nullptr) return false;
+    const irc::ConnectionSettings attempt = client_.settings();
+    const irc::RejectedCertificate rejected = *client_.rejectedCertificate();
+    const std::optional<QByteArray> previous = trusted_->trustedFor(attempt.host, attempt.port);
+    // Trusted already and refused all the same (an error outside its chain): asking again
+    // would go round in a circle.
+    if (previous == rejected.sha256) return false;
+    const quint64 question = ++questions_;
+    openQuestion_ = question;
+    const QPointer<IrcClientNetwork> self(this);
+    dialogs_->ask(certificateQuestionText(attempt, rejected, previous).toStdString(),
+                  [self, question, attempt, rejected](bool yes) {
+                      if (self.isNull() || self->openQuestion_ != question) return;
+                      self->openQuestion_ = 0;
+                      if (!yes) {
+                          if (self->listener_ != nullptr)
+                              //: %1 the server and its port
+                              self->listener_->connectFailed(
+                                  Texts::tr("certificato del server %1 non accettato")
+                                      .arg(serverText(attempt)));
+                          return;
+                      }
+                      self->trusted_->trust(attempt.host, attempt.port, rejected.sha256);
+                      // The same attempt again, with that certificate and no other accepted.
+                      irc::ConnectionSettings again = attempt;
+                      again.acceptedCertificates = {rejected.sha256};
+                      self->registrationRefusal_ = 0;
+                      self->client_.connectToServer(again);
+                  });
+    return true;
+}
+
 MatchNetwork::Status IrcClientNetwork::status() const {
+    // The attempt goes on while the player is asked about the server's certificate.
+    if (openQuestion_ != 0) return Status::Connecting;
     switch (client_.status()) {
         case irc::IrcClient::Status::Disconnected:
             return Status::Disconnected;

@@ -3,6 +3,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <optional>
 
@@ -33,6 +35,13 @@ bool usableHost(const QString& h) {
 }
 bool usableKey(const QString& k) {
     return !k.isEmpty() && !k.contains(u' ') && !k.contains(u',');
+}
+
+// A path given in the settings file: from the home folder for "~/", from the file's folder
+// when relative.
+QString caFilePath(const QString& given, const QString& settingsFile) {
+    if (given.startsWith(QStringLiteral("~/"))) return QDir::home().filePath(given.mid(2));
+    return QDir::cleanPath(QFileInfo(settingsFile).dir().filePath(given));
 }
 
 void note(QString* error, const QString& text) {
@@ -87,6 +96,15 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
             note(error,
                  Texts::tr("Chiave della lobby non valida nel file delle impostazioni: \"%1\"")
                      .arg(k));
+        }
+    }
+    if (file.contains(QStringLiteral("caFile"))) {
+        const QString f = file.value(QStringLiteral("caFile")).toString().trimmed();
+        if (f.isEmpty()) {
+            note(error, Texts::tr("File dei certificati vuoto nel file delle impostazioni "
+                                  "(caFile)"));
+        } else {
+            s.caFile = caFilePath(f, file.fileName());
         }
     }
     const bool fileTls = file.contains(QStringLiteral("tls"));

@@ -8,7 +8,8 @@ class QSettings;
 namespace tq4 {
 
 // Where to find the IRC network: the command line, over the settings file in the user's
-// configuration folder (only read; keys server, port, lobbyKey, tls), over the defaults.
+// configuration folder (only read; keys server, port, lobbyKey, tls, caFile), over the
+// defaults.
 //
 // TLS, with the server's certificate verified, unless the player asks for plain text:
 // tls=false in the file, --no-tls, or the plain-text port 6667 given without --tls (on the
@@ -22,6 +23,10 @@ struct IrcSettings {
     quint16 port = kTlsPort;
     QString lobbyKey = QStringLiteral("zd7");
     bool tls = true;
+    // A PEM file of certificate authorities to trust besides the system's (the file's
+    // caFile; a relative path is taken from the settings file's folder, "~/" from the home
+    // folder); empty: none. Read at each connect, which fails when it gives no certificate.
+    QString caFile;
 
     // Which of the values above the command line gave: they are for this run only.
     struct Given {

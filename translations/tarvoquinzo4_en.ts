@@ -375,6 +375,69 @@
         <source>connessione chiusa</source>
         <translation>connection closed</translation>
     </message>
+    <message>
+        <source>connessione cifrata non riuscita: il certificato di %1 non è verificato (%2); impronta SHA-256 %3</source>
+        <extracomment>%1 the server and its port, %2 why its certificate failed (the system&apos;s words), %3 the certificate&apos;s SHA-256 fingerprint</extracomment>
+        <translation>the encrypted connection failed: the certificate of %1 is not verified (%2); SHA-256 fingerprint %3</translation>
+    </message>
+    <message>
+        <source>la cartella dei certificati %1 (%2) non si può leggere</source>
+        <extracomment>%1 a folder, %2 where it was named (SSL_CERT_DIR)</extracomment>
+        <translation>the certificate folder %1 (%2) cannot be read</translation>
+    </message>
+    <message>
+        <source>la cartella dei certificati %1 (%2) non contiene nessun certificato</source>
+        <translation>the certificate folder %1 (%2) holds no certificate</translation>
+    </message>
+    <message>
+        <source>il file dei certificati %1 (%2) non si può leggere</source>
+        <extracomment>%1 a file, %2 where it was named (SSL_CERT_FILE, or caFile in the settings file)</extracomment>
+        <translation>the certificate file %1 (%2) cannot be read</translation>
+    </message>
+    <message>
+        <source>il file dei certificati %1 (%2) non contiene nessun certificato</source>
+        <translation>the certificate file %1 (%2) holds no certificate</translation>
+    </message>
+    <message>
+        <source>Attenzione: il certificato del server %1 è cambiato da quando ti sei fidato di quello di prima, e non è verificato: %2.
+
+Impronta SHA-256 del nuovo certificato:
+%3
+(quella di prima: %4)
+
+Ti fidi del nuovo certificato? Rispondi sì solo se sai perché è cambiato: il gioco lo accetterà per %1 al posto di quello di prima.</source>
+        <extracomment>A box. %1 the server and its port, %2 why its certificate failed (the system&apos;s words), %3 the new certificate&apos;s SHA-256 fingerprint, %4 the one trusted before</extracomment>
+        <translation>Warning: the certificate of the server %1 has changed since you trusted the previous one, and it is not verified: %2.
+
+SHA-256 fingerprint of the new certificate:
+%3
+(the previous one: %4)
+
+Do you trust the new certificate? Answer yes only if you know why it changed: the game will accept it for %1 in place of the previous one.</translation>
+    </message>
+    <message>
+        <source>Il certificato del server %1 non è verificato: %2.
+
+Impronta SHA-256:
+%3
+
+Ti fidi di questo certificato? Se rispondi sì, il gioco lo accetterà da ora in poi per %1, e solo per questo server.</source>
+        <extracomment>A box. %1 the server and its port, %2 why its certificate failed (the system&apos;s words), %3 the certificate&apos;s SHA-256 fingerprint</extracomment>
+        <translation>The certificate of the server %1 is not verified: %2.
+
+SHA-256 fingerprint:
+%3
+
+Do you trust this certificate? If you answer yes, the game will accept it from now on for %1, and for this server only.</translation>
+    </message>
+    <message>
+        <source>i certificati delle autorità non si possono leggere</source>
+        <translation>the certificate authorities cannot be read</translation>
+    </message>
+    <message>
+        <source>certificato del server %1 non accettato</source>
+        <translation>certificate of the server %1 not accepted</translation>
+    </message>
 </context>
 <context>
     <name>tq4::IrcPlay</name>
@@ -652,6 +715,10 @@
     <message>
         <source>--tls e --no-tls non vanno insieme: scegline una</source>
         <translation>--tls and --no-tls do not go together: choose one</translation>
+    </message>
+    <message>
+        <source>File dei certificati vuoto nel file delle impostazioni (caFile)</source>
+        <translation>Empty certificate file in the settings file (caFile)</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,11 @@ Program::Program(Options options)
     const RememberedConnection::Connection kept = RememberedConnection(settings).load();
     if (!kept.nick.isEmpty()) Form1.Edit1->setText(kept.nick);
     network.setSecondNick(kept.altNick);
+    network.setCaFile(options.irc.caFile);
+    // The question about a server's certificate opens as the game's other boxes do.
+    network.setCertificateTrust(&trustedCertificates, options.substitutes.dialogs != nullptr
+                                                          ? options.substitutes.dialogs
+                                                          : static_cast<Dialogs*>(&Form1));
     QObject::connect(&client, &irc::IrcClient::ready, &irc, [this] { rememberConnection(); });
     Form1.game.onGameOver = [this](const GameOutcome& outcome) { count(outcome); };
     Form1.game.onCue = [this](Cue cue) {

@@ -15,6 +15,7 @@
 #include "StatisticsStore.h"
 #include "TForm1.h"
 #include "TForm2.h"
+#include "TrustedCertificates.h"
 
 namespace tq4 {
 
@@ -38,6 +39,7 @@ public:
     SettingsFile settings;
     StatisticsStore statistics{settings};
     SoundPlayer sounds{settings};
+    TrustedCertificates trustedCertificates{settings};
     irc::IrcClient client;
     IrcClientNetwork network{client};
     RandomSource random;

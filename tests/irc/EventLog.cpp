@@ -18,6 +18,8 @@ QString kindName(ConnectError kind) {
             return QStringLiteral("TlsUnavailable");
         case ConnectError::Tls:
             return QStringLiteral("Tls");
+        case ConnectError::CaSource:
+            return QStringLiteral("CaSource");
         case ConnectError::TlsNotSpoken:
             return QStringLiteral("TlsNotSpoken");
         case ConnectError::Network:

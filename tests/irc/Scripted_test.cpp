@@ -765,6 +765,34 @@ TEST_F(Scripted, TlsCertificateThatFailsVerificationIsAnError) {
         log.only({"connectFailed"}).first().startsWith(QStringLiteral("connectFailed Tls ")))
         << qPrintable(log.only({"connectFailed"}).first());
     EXPECT_TRUE(tlsServer.received.isEmpty());
+    // Each reason once: the socket's own text repeats the first of them.
+    ASSERT_TRUE(client.rejectedCertificate());
+    const QList<QSslError>& errors = client.rejectedCertificate()->errors;
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_EQ(log.only({"connectFailed"}).first().count(errors.first().errorString()), 1)
+        << qPrintable(log.only({"connectFailed"}).first());
+    EXPECT_EQ(client.rejectedCertificate()->sha256,
+              cert.certificate.digest(QCryptographicHash::Sha256));
+}
+
+// A certificate the user trusts (its digest in acceptedCertificates) is let in despite its
+// errors; another certificate's digest lets nothing in.
+TEST_F(Scripted, TlsAcceptsOnlyTheCertificateWhoseDigestItIsGiven) {
+    const TestCertificate cert = TestCertificate::make();
+    const TestCertificate other = TestCertificate::make();
+    if (cert.certificate.isNull() || other.certificate.isNull())
+        GTEST_SKIP() << "openssl tool missing";
+    ScriptedServer tlsServer(cert.certificate, cert.key);
+    ConnectionSettings s = settingsFor(tlsServer.port());
+    s.tls = true;
+    s.acceptedCertificates = {other.certificate.digest(QCryptographicHash::Sha256)};
+    client.connectToServer(s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.only({"connectFailed"}).isEmpty(); }, 10000));
+    EXPECT_TRUE(tlsServer.received.isEmpty());
+
+    s.acceptedCertificates = {cert.certificate.digest(QCryptographicHash::Sha256)};
+    ASSERT_TRUE(connectAndWaitReady(s)) << qPrintable(log.events.join(u'\n'));
+    EXPECT_FALSE(client.rejectedCertificate());
 }
 
 TEST_F(Scripted, TlsWithATrustedCertificateRegisters) {

@@ -3,6 +3,7 @@
 #include "CaseName.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -199,6 +200,32 @@ TEST(Settings, WhatTheCommandLineGaveIsMarked) {
         EXPECT_EQ(given.server, c.server) << args;
         EXPECT_EQ(given.port, c.port) << args;
         EXPECT_EQ(given.tls, c.tls) << args;
+    }
+}
+
+// The file's caFile names a file of authorities: as given when absolute, from the file's
+// folder when relative, from the home folder after "~/"; an empty one is noted and names none.
+TEST(Settings, CaFileIsTakenFromTheSettingsFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tarvoquinzo4.conf"));
+    const struct {
+        QString given, path;
+        bool error;
+    } cases[] = {
+        {QStringLiteral("/etc/private/ca.pem"), QStringLiteral("/etc/private/ca.pem"), false},
+        {QStringLiteral("certs/ca.pem"), dir.filePath(QStringLiteral("certs/ca.pem")), false},
+        {QStringLiteral("~/ca.pem"), QDir::home().filePath(QStringLiteral("ca.pem")), false},
+        {QStringLiteral("  "), QString(), true},
+    };
+    for (const auto& c : cases) {
+        QSettings file(path, QSettings::IniFormat);
+        file.setValue(QStringLiteral("caFile"), c.given);
+        QCommandLineParser parser;
+        IrcSettings::addOptions(parser);
+        ASSERT_TRUE(parser.parse({"tarvoquinzo4"}));
+        QString error;
+        EXPECT_EQ(IrcSettings::resolve(parser, file, &error).caFile, c.path) << qPrintable(c.given);
+        EXPECT_EQ(!error.isEmpty(), c.error) << qPrintable(error);
     }
 }
 

@@ -21,6 +21,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
+#include <utility>
 #include <vector>
 
 namespace tq4::test {
@@ -245,6 +246,13 @@ QString IrcServerProcess::configText() const {
                     "\tIncludeDir = %1/conf.d\n")
                     .arg(dir);
         text += linkText_;
+        if (tlsPort_ != 0)
+            text += QStringLiteral(
+                        "[SSL]\n"
+                        "\tCertFile = %1/tls-certificate.pem\n"
+                        "\tKeyFile = %1/tls-key.pem\n"
+                        "\tPorts = %2\n")
+                        .arg(dir, QString::number(tlsPort_));
     } else if (kind_ == Kind::Inspircd) {
         // Flood control is off ("fakelag" and a threshold no test reaches) and a single
         // address may hold any number of connections.
@@ -362,6 +370,20 @@ bool IrcServerProcess::launch(int timeoutMs) {
         return false;
     }
 
+    // Copies that ngircd can still read once it runs as "nobody".
+    if (tlsPort_ != 0) {
+        for (const auto& [from, to] :
+             {std::pair{options_.tlsCertificateFile, QStringLiteral("tls-certificate.pem")},
+              std::pair{options_.tlsKeyFile, QStringLiteral("tls-key.pem")}}) {
+            QFile in(from);
+            if (!in.open(QIODevice::ReadOnly) ||
+                !writeFile(dir + QLatin1Char('/') + to, QString::fromLatin1(in.readAll()))) {
+                qWarning("%s: cannot copy %s", qPrintable(name(kind_)), qPrintable(from));
+                return false;
+            }
+        }
+    }
+
     QString program = binary(kind_);
     QStringList args;
     switch (kind_) {
@@ -462,12 +484,19 @@ std::unique_ptr<IrcServerProcess> IrcServerProcess::start(Kind kind, const Optio
         qWarning("%s is not installed", qPrintable(binary(kind)));
         return nullptr;
     }
+    const bool tls = !options.tlsCertificateFile.isEmpty() && !options.tlsKeyFile.isEmpty();
+    if (tls && kind != Kind::Ngircd) {
+        qWarning("%s: TLS only with ngircd", qPrintable(name(kind)));
+        return nullptr;
+    }
     stopOrphanedServers();
     // A port found free may be taken by someone else before the server binds it: try again.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const quint16 port = freeLocalPort();
-        if (port == 0) continue;
+        const quint16 tlsPort = !tls ? 0 : options.tlsPort != 0 ? options.tlsPort : freeLocalPort();
+        if (port == 0 || (tls && (tlsPort == 0 || tlsPort == port))) continue;
         std::unique_ptr<IrcServerProcess> server(new IrcServerProcess(kind, options, port));
+        server->tlsPort_ = tlsPort;
         if (server->launch(kStartTimeoutMs)) return server;
     }
     return nullptr;

@@ -41,6 +41,12 @@ public:
         // always runs with Debian's limits: nicknames of 15, at most 10 messages a second to
         // one client, and its pace on each client's own lines.
         bool debianLimits = false;
+        // ngircd only: with both set, the server also speaks TLS, with this certificate
+        // (its chain, PEM) and key, on tlsPort() (its [SSL] section); the server is known
+        // to be up by a client on the plain port, as always.
+        QString tlsCertificateFile;
+        QString tlsKeyFile;
+        quint16 tlsPort = 0;  // the TLS port to take; 0: a free one
     };
 
     static bool available(Kind kind);
@@ -61,6 +67,7 @@ public:
     IrcServerProcess& operator=(const IrcServerProcess&) = delete;
 
     quint16 port() const { return port_; }
+    quint16 tlsPort() const { return tlsPort_; }  // 0 without TLS
     QString host() const { return QStringLiteral("127.0.0.1"); }
     Kind kind() const { return kind_; }
     QString serverName() const { return serverName_; }
@@ -80,6 +87,7 @@ private:
     Kind kind_;
     Options options_;
     quint16 port_;
+    quint16 tlsPort_ = 0;
     QString serverName_;
     QString token_;     // in the ADMIN reply, to tell this server from another on the port
     QString serverId_;  // InspIRCd's SID, set by LinkedServers (empty: its own choice)

@@ -5,7 +5,9 @@
 #include <sys/socket.h>
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
 #include <QMetaMethod>
 #include <QSet>
@@ -182,13 +184,34 @@ void IrcClient::onEncrypted() {
     startRegistration();
 }
 
+// Reading a folder such as /etc/ssl/certs takes a noticeable fraction of a second on the
+// GUI thread: a source is read again only when it changed on the disc.
+const CaSource::Loaded& IrcClient::loadCached(const CaSource& source) {
+    const QFileInfo info(source.path);
+    const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
+    const QString key = QString::number(int(source.kind)) + u':' + source.path;
+    auto it = caCache_.find(key);
+    if (it == caCache_.end() || it->modified != modified || !modified.isValid())
+        it = caCache_.insert(key, CachedCaSource{modified, source.load()});
+    return it->loaded;
+}
+
 bool IrcClient::addAuthorities(QSslSocket& socket) {
-    QList<CaSource> sources =
-        settings_.environmentCaSources ? CaSource::fromEnvironment() : QList<CaSource>();
-    sources += settings_.caSources;
     QList<QSslCertificate> extra = settings_.extraCaCertificates;
-    for (const CaSource& source : sources) {
-        CaSource::Loaded loaded = source.load();
+    // What the environment names is passed over when it gives nothing, as OpenSSL and every
+    // other program on the system do: a stale SSL_CERT_DIR entry must not keep the game off
+    // every server. The sources of the settings are the player's own, and fail the connect.
+    if (settings_.environmentCaSources) {
+        for (const CaSource& source : CaSource::fromEnvironment()) {
+            const CaSource::Loaded& loaded = loadCached(source);
+            if (loaded.problem != CaSource::Problem::None)
+                qCWarning(lcIrc) << "passed over" << source.origin << source.path
+                                 << "which gives no certificate";
+            extra += loaded.certificates;
+        }
+    }
+    for (const CaSource& source : settings_.caSources) {
+        const CaSource::Loaded& loaded = loadCached(source);
         if (loaded.problem != CaSource::Problem::None) {
             caFailure_ = CaSourceFailure{source, loaded.problem};
             failConnect(ConnectError::CaSource, source.path);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QLoggingCategory>
@@ -92,7 +93,8 @@ struct ConnectionSettings {
     // fails the connect (ConnectError::CaSource).
     QList<CaSource> caSources;
     // SSL_CERT_FILE and SSL_CERT_DIR as well, read from the environment at each connect
-    // (CaSource::fromEnvironment()), before caSources.
+    // (CaSource::fromEnvironment()), before caSources; one of them that gives no certificate
+    // is passed over (and logged), as OpenSSL does.
     bool environmentCaSources = true;
     // SHA-256 digests of server certificates accepted though they fail verification (ones the
     // user chose to trust): when the server shows one of them, the errors of its handshake
@@ -281,6 +283,7 @@ private:
     // Gives socket the extra authorities beside the system's; false when a source gave none,
     // and the connect has failed.
     bool addAuthorities(QSslSocket& socket);
+    const CaSource::Loaded& loadCached(const CaSource& source);
     void onConnectTimeout();
     void onTlsHandshakeTimeout();
     void onIdle();
@@ -343,6 +346,11 @@ private:
     QHash<QString, int> nickLengths_;  // NICKLEN by "host:port", kept across connections
     std::optional<RejectedCertificate> rejected_;
     std::optional<CaSourceFailure> caFailure_;
+    struct CachedCaSource {
+        QDateTime modified;
+        CaSource::Loaded loaded;
+    };
+    QHash<QString, CachedCaSource> caCache_;  // by kind and path
 
     CaseMapping caseMapping_ = CaseMapping::Rfc1459;
     QString memberPrefixes_ = QStringLiteral("@+");

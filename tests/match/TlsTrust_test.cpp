@@ -195,9 +195,11 @@ const AuthorityCase kAuthorityCases[] = {
 INSTANTIATE_TEST_SUITE_P(EachPlace, TrustedAuthority, ::testing::ValuesIn(kAuthorityCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
-// A file or folder of authorities that gives none fails the connect with its path, where it
-// was named and why, before anything goes to the server; it is never passed over.
-TEST_F(TlsTrust, AnUnusableSourceOfAuthoritiesIsToldAndNotPassedOver) {
+// The caFile of the settings that gives no certificate fails the connect with its path,
+// where it was named and why, before anything goes to the server. What the environment
+// names is passed over when it gives none, as OpenSSL does: the connect goes ahead (here to
+// a port where nothing listens).
+TEST_F(TlsTrust, AnUnusableSourceOfAuthoritiesIsToldOrPassedOver) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString missing = folder.filePath(QStringLiteral("missing.pem"));
@@ -233,7 +235,13 @@ TEST_F(TlsTrust, AnUnusableSourceOfAuthoritiesIsToldAndNotPassedOver) {
         // Nothing listens there: a connect that went ahead would be refused instead.
         TlsGame game(freeLocalPort(), settingsPath, c.variable == nullptr ? c.path : QString());
         EXPECT_FALSE(game.connect());
-        EXPECT_EQ(game.message(), QStringLiteral("Connessione non riuscita: ") + c.told);
+        if (c.variable == nullptr) {
+            EXPECT_EQ(game.message(), QStringLiteral("Connessione non riuscita: ") + c.told);
+        } else {
+            EXPECT_TRUE(game.message().startsWith(QStringLiteral("Connessione non riuscita: ")));
+            EXPECT_FALSE(game.message().contains(QStringLiteral("certificati")))
+                << qPrintable(game.message());
+        }
     }
 }
 

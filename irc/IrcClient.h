@@ -117,8 +117,8 @@ struct RejectedCertificate {
 //
 // Received lines are dispatched one at a time in arrival order, from the event loop after
 // the socket's read has returned: a line that arrives while a handler of an earlier line is
-// still running (a modal box, say) is read at once and waits until that handler has
-// returned. Server PINGs are answered as soon as they arrive, even then. A handler that
+// still running (one that spins a nested event loop) is read at once and waits until that
+// handler has returned. Server PINGs are answered as soon as they arrive, even then. A handler that
 // throws is logged and reading goes on.
 //
 // Every outgoing line goes through sendLine(), which refuses CR, LF and NUL in parameters

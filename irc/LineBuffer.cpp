@@ -22,6 +22,10 @@ void LineBuffer::append(QByteArrayView bytes) {
     const qsizetype tail = lastLf < pos_ ? pos_ : lastLf + 1;
     if (buf_.size() - tail > maxLineLength_ + 1) {
         buf_.truncate(tail);
+        // The read that brought the line in may have been far larger than anything kept:
+        // truncating keeps the room, and a line that starts the buffer leaves no line to take
+        // that would give it back later.
+        if (buf_.capacity() > kKeptCapacity) buf_.squeeze();
         discarding_ = true;
         ++dropped_;
     }

@@ -7,9 +7,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+#include "Heap.h"
 
 namespace tq4 {
 
@@ -17,6 +15,13 @@ ChatLog::ChatLog(QPlainTextEdit& edit, int maxLines)
     : edit_(&edit), maxLines_(std::max(maxLines, 1)) {
     // Nobody undoes a read-only log; its undo history would keep every line ever removed.
     edit.setUndoRedoEnabled(false);
+    // A rewriting of the log or a long burst gives the heap back at once. Lines that come a
+    // few at a time leave small blocks freed all over the heap too (their text as it came,
+    // the parsed messages), which glibc keeps: that goes back a little after they came,
+    // once for many lines rather than for each.
+    giveBack_.setSingleShot(true);
+    giveBack_.setInterval(kGiveBackDelayMs);
+    QObject::connect(&giveBack_, &QTimer::timeout, &edit, [] { heap::giveBack(); });
 }
 
 void ChatLog::append(const QString& line) {
@@ -39,17 +44,11 @@ void ChatLog::clear() {
     if (!edit_.isNull()) edit_->clear();
 }
 
-void ChatLog::giveMemoryBack() {
-#if defined(__GLIBC__)
-    // What the old document held goes back to the system, not only to the C library.
-    malloc_trim(0);
-#endif
-}
-
 void ChatLog::endOfTurn() {
     endScheduled_ = false;
     thisTurn_ = 0;
     if (edit_.isNull()) return;
+    if (!giveBack_.isActive()) giveBack_.start();
     QScrollBar& scrollBar = *edit_->verticalScrollBar();
     const bool atBottom = scrollBar.value() == scrollBar.maximum();
     if (waiting_.size() >= maxLines_) {
@@ -58,7 +57,7 @@ void ChatLog::endOfTurn() {
         waiting_.clear();
         removedSinceRebuild_ = 0;
         if (atBottom) scrollBar.setValue(scrollBar.maximum());
-        giveMemoryBack();
+        heap::giveBack();
         return;
     }
     // The lines that will go make room before the waiting ones come in, so that the log
@@ -88,11 +87,11 @@ void ChatLog::endOfTurn() {
         const int value = scrollBar.value();
         edit_->setPlainText(doc.toPlainText());
         scrollBar.setValue(atBottom ? scrollBar.maximum() : value);
-        giveMemoryBack();
+        heap::giveBack();
     } else if (burst) {
         // What the burst needed on its way in (its lines while they waited, the text they
-        // were joined into) goes back too.
-        giveMemoryBack();
+        // were joined into) goes back at once too.
+        heap::giveBack();
     }
     if (atBottom) scrollBar.setValue(scrollBar.maximum());
 }

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 class QPlainTextEdit;
 
@@ -33,10 +34,12 @@ public:
     static constexpr int kImmediateLines = 16;
     // Lines let go between two rewritings of the log, which give their memory back.
     static constexpr int kLinesBetweenRebuilds = 1000;
+    // How long after lines came in or went the heap is given back to the system: once a
+    // second at most while the lobby is busy.
+    static constexpr int kGiveBackDelayMs = 1000;
 
 private:
     void endOfTurn();
-    static void giveMemoryBack();
 
     QPointer<QPlainTextEdit> edit_;
     int maxLines_;
@@ -44,6 +47,7 @@ private:
     int thisTurn_ = 0;
     bool endScheduled_ = false;
     QStringList waiting_;
+    QTimer giveBack_;
 };
 
 }  // namespace tq4

@@ -1,10 +1,12 @@
 #include <QApplication>
 
+#include "Heap.h"
 #include "Program.h"
 #include "Startup.h"
 #include "Translations.h"
 
 int main(int argc, char* argv[]) {
+    tq4::heap::mapLargeBlocksApart();
     tq4::Program::Options options;
     tq4::Language language = tq4::Language::Italian;
     if (const std::optional<int> status = tq4::readCommandLine(argc, argv, &options.irc, &language))

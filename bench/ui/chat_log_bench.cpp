@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "Heap.h"
 #include "Program.h"
 #include "QtBench.h"
 
@@ -43,6 +44,7 @@ void lines(Program& p, int from, int to, bool bounded = true) {
 }
 
 void BM_ChatLogMemory(benchmark::State& state) {
+    heap::mapLargeBlocksApart();  // as the program's main() does
     const bool bounded = state.range(0) != 0;
     for (auto _ : state) {
         Program::Options o;

@@ -7,11 +7,11 @@
 // long stall, as fast as the server passes them on).
 //
 // Counters: the growth over the 10,000 lines (growth_MB, the goal is 6 MB), over the second
-// 5,000 alone, the highest growth seen up to 30,000 lines, and the heap the C library holds
-// in use at the end against before (heap_in_use_MB), which tells the program's own memory
-// from what the allocator keeps. Run each case in a process of its own
-// (--benchmark_filter='ProgramMemory/burst:100/'), as memory freed by one case is reused by
-// the next.
+// 5,000 alone, the highest growth seen up to 30,000 lines, and the blocks the C library has
+// in use (on its heap and mapped apart) at the end against before (heap_in_use_MB), which
+// tells the program's own memory from what the allocator keeps. Run each case in a process
+// of its own (--benchmark_filter='ProgramMemory/burst:100/'), as memory freed by one case is
+// reused by the next. bench/ui/game_memory.py measures the game itself, as it runs.
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -28,6 +28,7 @@
 
 #include <QProcess>
 
+#include "Heap.h"
 #include "IrcServers.h"
 #include "Program.h"
 #include "QtBench.h"
@@ -41,7 +42,8 @@ using tq4::bench::waitFor;
 double heapInUseMb() {
 #if defined(__GLIBC__)
     const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks) / (1024.0 * 1024.0);
+    // The blocks the program has in use, on the heap and mapped apart (heap::kLargeBlock).
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 #else
     return 0;
 #endif
@@ -65,6 +67,7 @@ bool lobbyLines(QProcess& talker, Program& p, int from, int to, int burst) {
 }
 
 void BM_ProgramMemory(benchmark::State& state) {
+    heap::mapLargeBlocksApart();  // as the program's main() does
     const int burst = int(state.range(0));
     for (auto _ : state) {
         auto server = test::IrcServerProcess::start(test::IrcServerProcess::Kind::Ngircd);

@@ -116,6 +116,32 @@ TEST(LineBuffer, ABurstsMemoryGoesBackOnceItsLinesAreTaken) {
     }
 }
 
+// A line far over the limit arrives in reads as large as the socket gives (a server that
+// passes on a 10 MB line): once the reads are handled the buffer holds no more than it keeps,
+// whether the line starts a read or follows a whole line, and the next line still arrives.
+TEST(LineBuffer, AnOverlongLinesMemoryGoesBack) {
+    const qsizetype read = 4 * LineBuffer::kKeptCapacity;
+    for (const QByteArray& before : {QByteArray(), QByteArray("PING :before\r\n")}) {
+        SCOPED_TRACE(before.constData());
+        LineBuffer b;
+        QList<QByteArray> got;
+        b.append(before + QByteArray(read, 'x'));
+        got += takeAll(b);
+        EXPECT_LE(b.capacity(), LineBuffer::kKeptCapacity);
+        for (int i = 0; i < 3; ++i) {
+            b.append(QByteArray(read, 'x'));
+            got += takeAll(b);
+            EXPECT_LE(b.capacity(), LineBuffer::kKeptCapacity) << "read " << i;
+        }
+        b.append(QByteArray(read, 'x') + "\r\nPING :after\r\n");
+        got += takeAll(b);
+        EXPECT_LE(b.capacity(), LineBuffer::kKeptCapacity);
+        const QList<QByteArray> lines{"PING :before", "PING :after"};
+        EXPECT_EQ(got, before.isEmpty() ? lines.sliced(1) : lines);
+        EXPECT_EQ(b.droppedLines(), 1);
+    }
+}
+
 // A reader looks at lines as they come (to answer a PING at once) and takes them later: each
 // whole line is shown exactly once, whatever was taken in between, an over-long one never,
 // and taking still gives every line in order.

@@ -3,8 +3,9 @@
 #     of a dialog or a box (nor the static boxes that run one), no blocking waitFor...() of
 #     a socket; the application's own loop in ui/main.cpp is the one exception;
 #   - every piece of the game's state has one writer: the fields of Game are assigned only
-#     in core/Game.*, the match record of IrcPlay only in match/IrcPlay.*, in the program,
-#     its tests and its benchmarks alike.
+#     in core/Game.*, the match's record only in match/NetworkMatch.*, the spectators'
+#     waiting list only in match/SpectatorDesk.*, in the program, its tests and its
+#     benchmarks alike.
 #   cmake -DROOT=<source dir> -P cmake/CheckFlow.cmake
 cmake_policy(VERSION 3.25)
 if(NOT ROOT)
@@ -57,8 +58,10 @@ endfunction()
 
 check_owner("griglia;turno;occupato;attesa;controcomputer;modospettatore;nomeavversario;humanColour;watchedPlayer;watchedOpponent"
             "core/Game.h;core/Game.cpp")
-check_owner("canalepartita;partitainiziata;spettatori;nspettatori"
-            "match/IrcPlay.h;match/IrcPlay.cpp")
+check_owner("canalepartita;partitainiziata"
+            "match/NetworkMatch.h;match/NetworkMatch.cpp")
+check_owner("spettatori;nspettatori"
+            "match/SpectatorDesk.h;match/SpectatorDesk.cpp")
 
 if(loops GREATER 0 OR writes GREATER 0)
   message(FATAL_ERROR "${loops} nested event loop(s), ${writes} write(s) outside the owner")

@@ -1,0 +1,308 @@
+#include "SpectatorDesk.h"
+
+#include <variant>
+
+#include "NetworkMatch.h"
+
+namespace tq4 {
+
+using Traffic = MatchNetwork::Traffic;
+
+SpectatorDesk::SpectatorDesk(SessionServices& services)
+    : services_(services), game_(services.game) {
+    awayTimer_.setSingleShot(true);
+    connect(&awayTimer_, &QTimer::timeout, this, [this] { game_.post([this] { awayTooLong(); }); });
+}
+
+QString SpectatorDesk::gameChannel() const {
+    return match_->record().canalepartita;
+}
+
+// --- This side's spectators -----------------------------------------------------------------
+
+bool SpectatorDesk::spettatore_presente(const QString& nick) const {
+    for (int i = 0; i < waiting_.nspettatori; ++i)
+        if (services_.same(waiting_.spettatori[i], nick)) return true;
+    return false;
+}
+
+void SpectatorDesk::callWaitingList() {
+    const match::GameChannel channel{gameChannel()};
+    for (int i = 0; i < waiting_.nspettatori; ++i) {
+        const QString& spectator = waiting_.spettatori[i];
+        sendPlayers(spectator, Traffic::Own);
+        services_.send(spectator, channel, Traffic::Own);
+    }
+}
+
+void SpectatorDesk::sendPlayers(const QString& spectator, Traffic traffic) {
+    services_.send(spectator, match::Players{services_.network.currentNick(), match_->opponent()},
+                   traffic);
+}
+
+// "Spettatore", from anyone but the opponent: admitted now before the first move (told the
+// two players, then the channel), else told "Iniziata" and put on the waiting list (once,
+// while there is room). One answer per sender in the answers' window; the admission's box
+// opens once per sender and game channel, and never behind another member's box.
+void SpectatorDesk::onWatchRequest(const QString& nick, bool behindBox) {
+    if (match_->fromOpponent(nick)) return;
+    if (match_->record().partitainiziata) {
+        if (services_.mayAnswer(nick))
+            services_.send(nick, match::AlreadyStarted{}, Traffic::Answer);
+        if (!spettatore_presente(nick) && waiting_.nspettatori < kMaxSpectators)
+            waiting_.spettatori[waiting_.nspettatori++] = nick;
+        return;
+    }
+    if (!services_.mayAnswer(nick)) return;
+    // The last game channel played or watched; nothing goes out while there is none.
+    auto admit = [this, nick] {
+        const QString channel = gameChannel();
+        if (channel.isEmpty()) return;
+        if (!game_.nomeavversario.empty()) sendPlayers(nick, Traffic::Answer);
+        services_.send(nick, match::GameChannel{channel}, Traffic::Answer);
+    };
+    if (services_.listed(announced_, nick)) {
+        admit();
+        return;
+    }
+    announced_.append(nick);
+    const QString notice = tr("%1 partecipa alla partita come spettatore").arg(nick);
+    if (behindBox) {
+        services_.appendToLog(notice);
+        admit();
+        return;
+    }
+    services_.memberBox(SessionServices::s(notice), admit);
+}
+
+// --- The match this program watches -----------------------------------------------------------
+
+void SpectatorDesk::requestWatch(const QString& chosen) {
+    services_.send(chosen, match::WatchRequest{}, Traffic::Own);
+    if (!services_.listed(pending_.watchAskedOf, chosen)) pending_.watchAskedOf.append(chosen);
+    if (!services_.listed(pending_.startedNoticeFrom, chosen))
+        pending_.startedNoticeFrom.append(chosen);
+    game_.watchRequested();
+    match_->leavePhase();
+    watching_ = true;
+}
+
+// "Iniziata", only from a member this program asked to watch, once per request.
+void SpectatorDesk::onAlreadyStarted(const QString& nick) {
+    if (!services_.listed(pending_.startedNoticeFrom, nick)) {
+        qCInfo(lcMatch) << "\"Iniziata\" ignored from" << nick;
+        return;
+    }
+    services_.removeFrom(pending_.startedNoticeFrom, nick);
+    game_.showMessage(SessionServices::s(
+        tr("La partita è già iniziata, verrai chiamato all'inizio della prossima")));
+}
+
+// The two players of the match a member asked to watch is about to name: kept for his
+// game channel. Only from a member asked, and only naming himself among the two.
+void SpectatorDesk::onPlayers(const QString& nick, const match::Players& players) {
+    const bool first = services_.same(players.first, nick);
+    const bool second = services_.same(players.second, nick);
+    if (!asked(nick) || first == second) {
+        qCInfo(lcMatch) << "players ignored from" << nick;
+        return;
+    }
+    pending_.announcedPlayers.insert(nick.toLower(), first ? players.second : players.first);
+}
+
+void SpectatorDesk::forgetRequestsOf(const QString& nick) {
+    services_.removeFrom(pending_.watchAskedOf, nick);
+    services_.removeFrom(pending_.startedNoticeFrom, nick);
+}
+
+void SpectatorDesk::watchChannel(const QString& nick, const QString& channel,
+                                 const QString& address) {
+    const QString other = pending_.announcedPlayers.take(nick.toLower());
+    forgetRequestsOf(nick);
+    match_->moveToGameChannel(channel);
+    watching_ = true;
+    watched_ = WatchedMatch{};
+    watched_->admittedBy = nick;
+    watched_->otherPlayer = other;
+    watched_->otherPlayerKnown = !other.isEmpty();
+    watched_->admittedByAddress = address;
+    game_.watchMatch(SessionServices::s(nick), SessionServices::s(other));
+    services_.view.IniziaGioco();
+}
+
+bool SpectatorDesk::isWatchedPlayer(const QString& nick, const QString& address) const {
+    if (!watched_) return false;
+    auto sameAddress = [](const QString& known, const QString& a) {
+        return known.isEmpty() || known.compare(a, Qt::CaseInsensitive) == 0;
+    };
+    const WatchedMatch& w = *watched_;
+    if (!w.admittedBy.isEmpty() && services_.same(nick, w.admittedBy))
+        return sameAddress(w.admittedByAddress, address);
+    if (!w.otherPlayer.isEmpty() && services_.same(nick, w.otherPlayer))
+        return sameAddress(w.otherPlayerAddress, address);
+    return false;
+}
+
+// While watching, only the two players move, and they alternate. The admitting player
+// names the other one before the channel; from a copy that does not, the other player is
+// the first member of the game channel other than the admitting one who moves in turn, and
+// never someone outside the channel.
+void SpectatorDesk::moveSeen(const QString& nick, const QString& channel, const QString& text,
+                             const QString& address) {
+    if (!watching_ || !watched_) return;
+    WatchedMatch& w = *watched_;
+    const bool fromAdmitter = isWatchedPlayer(nick, address) && services_.same(nick, w.admittedBy);
+    const bool other = !w.otherPlayer.isEmpty() && services_.same(nick, w.otherPlayer) &&
+                       isWatchedPlayer(nick, address);
+    const bool candidate = w.otherPlayer.isEmpty() && !w.otherPlayerKnown &&
+                           !services_.same(nick, w.admittedBy) &&
+                           services_.listed(services_.membersOf(channel), nick);
+    const std::optional<match::Message> message = match::decode(text, nick);
+    std::optional<int> column;
+    if (const auto* move = message ? std::get_if<match::Move>(&*message) : nullptr)
+        column = move->column;
+    // A player back after being away tells his state first: its last column is his last
+    // move, which this board may lack (it does when he was not the last to move here).
+    const bool stateDue = !w.stateDueFrom.isEmpty() && services_.same(nick, w.stateDueFrom);
+    if (stateDue) w.stateDueFrom.clear();
+    if (const auto* state = message ? std::get_if<match::State>(&*message) : nullptr;
+        state != nullptr && stateDue && state->lastColumn >= 0)
+        column = state->lastColumn;
+    if (!(fromAdmitter || other || candidate) ||
+        (!w.lastSender.isEmpty() && services_.same(nick, w.lastSender)) || !column ||
+        !game_.griglia.isColumnOpen(*column)) {
+        qCInfo(lcMatch) << "game channel text ignored from" << nick << text.left(40);
+        return;
+    }
+    if (candidate) w.otherPlayer = nick;
+    // The second player is known by his first move.
+    if (!fromAdmitter && w.otherPlayerAddress.isEmpty()) w.otherPlayerAddress = address;
+    w.lastSender = nick;
+    const QString mover = fromAdmitter ? w.admittedBy : w.otherPlayer;
+    const QString next = fromAdmitter ? w.otherPlayer : w.admittedBy;
+    // After a draw the player who made the last move also makes the next one.
+    if (game_.watchedMove(*column, SessionServices::s(mover)) == Game::Outcome::Draw && watched_)
+        watched_->lastSender = next;
+}
+
+void SpectatorDesk::stopWatching() {
+    watching_ = false;
+    watched_.reset();
+}
+
+void SpectatorDesk::forgetAll() {
+    stopWatching();
+    pending_ = {};
+}
+
+void SpectatorDesk::channelRefused(const QString& why) {
+    stopWatching();
+    awayTimer_.stop();
+    game_.dropIrc();
+    game_.showMessage(SessionServices::s(why), [this] { services_.view.Action1Execute(); });
+}
+
+// While watching, a player of the match who is away for a while is waited for (his moves
+// were only held up); one who left for good ends the watch.
+void SpectatorDesk::watchedPlayerGone(const QString& nick, const QString& reason, bool forGood,
+                                      const QString& address) {
+    if (!watching_ || !watched_ || !isWatchedPlayer(nick, address)) return;
+    WatchedMatch& w = *watched_;
+    if (!forGood) {
+        w.awayPlayer = nick;
+        // When he was not the last to move here, his next move may be lost with him: the
+        // state he sends on his return carries it. When he was, nothing of his is missing.
+        w.stateDueFrom =
+            !w.lastSender.isEmpty() && services_.same(w.lastSender, nick) ? QString() : nick;
+        const QString text = tr("In attesa di %1… (%2)").arg(nick, reason);
+        game_.suspend(SessionServices::s(text));
+        services_.appendToLog(text);
+        awayTimer_.start(services_.suspendLimitMs);
+        return;
+    }
+    awayTimer_.stop();
+    stopWatching();
+    game_.dropIrc();
+    services_.leaveChannel(gameChannel());
+    game_.showMessage(SessionServices::s(tr("%1 ha lasciato la partita").arg(nick)),
+                      [this] { services_.view.Action1Execute(); });
+}
+
+void SpectatorDesk::awayTooLong() {
+    if (!watching_ || !watched_ || !watched_->awayPlayer) return;
+    const QString away = *watched_->awayPlayer;
+    const QString address = services_.same(away, watched_->admittedBy)
+                                ? watched_->admittedByAddress
+                                : watched_->otherPlayerAddress;
+    watchedPlayerGone(away, QString(), true, address);
+}
+
+// --- The network --------------------------------------------------------------------------
+
+void SpectatorDesk::memberJoined(const QString& nick, const QString& address) {
+    if (!watching_ || !watched_ || !watched_->awayPlayer ||
+        !services_.same(*watched_->awayPlayer, nick) || !isWatchedPlayer(nick, address))
+        return;
+    watched_->awayPlayer.reset();
+    awayTimer_.stop();
+    game_.resume();
+    services_.appendToLog(tr("%1 è tornato").arg(nick));
+}
+
+void SpectatorDesk::memberParted(const QString& nick, const QString& channel,
+                                 const QString& address) {
+    const QString ours = gameChannel();
+    if (!ours.isEmpty() && services_.same(channel, ours))
+        watchedPlayerGone(nick, QString(), true, address);
+}
+
+void SpectatorDesk::memberQuit(const QString& nick, const QString& reason, const QString& address) {
+    watchedPlayerGone(nick, reason, !isLinkLoss(reason), address);
+}
+
+void SpectatorDesk::nickChanged(const QString& oldNick, const QString& newNick,
+                                const QString& address) {
+    auto follow = [&](QString& name) {
+        if (!name.isEmpty() && services_.same(name, oldNick)) name = newNick;
+    };
+    auto followList = [&](QStringList& list) {
+        for (QString& name : list) follow(name);
+    };
+    followList(pending_.watchAskedOf);
+    followList(pending_.startedNoticeFrom);
+    followList(announced_);
+    QHash<QString, QString>& players = pending_.announcedPlayers;
+    if (const auto it = players.find(oldNick.toLower()); it != players.end()) {
+        const QString other = it.value();
+        players.erase(it);
+        players.insert(newNick.toLower(), other);
+    }
+    for (QString& other : players) follow(other);
+    for (int i = 0; i < waiting_.nspettatori; ++i) follow(waiting_.spettatori[i]);
+    // The players of a watched match.
+    if (watching_ && watched_ && isWatchedPlayer(oldNick, address)) {
+        WatchedMatch& w = *watched_;
+        const bool first = !w.admittedBy.isEmpty() && services_.same(w.admittedBy, oldNick);
+        const bool second = !w.otherPlayer.isEmpty() && services_.same(w.otherPlayer, oldNick);
+        if (first || second) {
+            game_.renameWatched(SessionServices::s(first ? w.admittedBy : w.otherPlayer),
+                                SessionServices::s(newNick));
+            services_.appendToLog(tr("%1 ora si chiama %2").arg(oldNick, newNick));
+        }
+        follow(w.admittedBy);
+        follow(w.otherPlayer);
+        follow(w.lastSender);
+    }
+}
+
+void SpectatorDesk::connectionLost() {
+    pending_ = {};
+    clearWaitingList();
+}
+
+void SpectatorDesk::reconnected() {
+    const QString channel = gameChannel();
+    if (watching_ && watched_ && !channel.isEmpty()) services_.network.join(channel);
+}
+
+}  // namespace tq4

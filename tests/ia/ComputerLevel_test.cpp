@@ -10,6 +10,7 @@
 
 #include "ComputerLevel.h"
 #include "GridHelpers.h"
+#include "IA.h"
 #include "recorders.h"
 
 namespace tq4 {
@@ -30,9 +31,9 @@ TEST(ComputerLevel, AnswersTheOnlyOpenColumn) {
         Grid g;
         // Pairs of one colour up each column, the colours alternating from column to
         // column: no four in any direction.
-        for (int x = 0; x < kColumns; ++x) {
+        for (int x = 0; x < kWindowBoard.width; ++x) {
             if (x == open) continue;
-            for (int y = kRows - 1; y >= 0; --y) g.set(x, y, fill(x, y));
+            for (int y = kWindowBoard.height - 1; y >= 0; --y) g.set(x, y, fill(x, y));
         }
         ASSERT_TRUE(test::isStacked(g));
         ASSERT_FALSE(g.hasLine()) << "fixture has a four; column " << open;
@@ -44,8 +45,8 @@ TEST(ComputerLevel, AnswersTheOnlyOpenColumn) {
 TEST(ComputerLevel, AnswersNoColumnOnlyOnAFullBoard) {
     const std::atomic<bool> stop{false};
     Grid g;
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = kRows - 1; y >= 0; --y) g.set(x, y, fill(x, y));
+    for (int x = 0; x < kWindowBoard.width; ++x)
+        for (int y = kWindowBoard.height - 1; y >= 0; --y) g.set(x, y, fill(x, y));
     ASSERT_TRUE(g.isFull());
     for (ComputerLevel level : kLevels)
         EXPECT_EQ(chooseComputerMove(g, giallo, level, stop, 1), nessuna_mossa) << levelName(level);
@@ -64,13 +65,14 @@ TEST(ComputerLevel, PlaysWholeGamesIntoOpenColumnsOnly) {
     for (const auto& [red, yellow] : matches) {
         Grid g;
         Byte c = rosso;
-        for (int move = 0; move < kColumns * kRows && !g.hasLine(); ++move) {
+        for (int move = 0; move < kWindowBoard.width * kWindowBoard.height && !g.hasLine();
+             ++move) {
             const int x = chooseComputerMove(g, c, c == rosso ? red : yellow, stop, seed++);
             ASSERT_GE(x, 0) << "move " << move;
-            ASSERT_LT(x, kColumns);
+            ASSERT_LT(x, kWindowBoard.width);
             ASSERT_TRUE(g.isColumnOpen(x))
                 << levelName(c == rosso ? red : yellow) << " move " << move;
-            int y = kRows - 1;
+            int y = kWindowBoard.height - 1;
             while (g(x, y) != vuoto) --y;
             g.set(x, y, c);
             c = c == rosso ? giallo : rosso;
@@ -145,7 +147,7 @@ TEST(ComputerLevel, PlayersDoNotShareTheirMemory) {
             EXPECT_EQ(chooseComputerMove(g, c, ComputerLevel::Medium, stop, seed, fresh), expected)
                 << "move " << move;
         }
-        int y = kRows - 1;
+        int y = kWindowBoard.height - 1;
         while (g(expected, y) != vuoto) --y;
         g.set(expected, y, c);
         c = c == rosso ? giallo : rosso;

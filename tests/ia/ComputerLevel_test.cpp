@@ -166,6 +166,45 @@ TEST(ComputerLevel, EasyIsTheCascade) {
     }
 }
 
+// Difficile plays every board a Grid supports; the pattern levels refuse any board but the
+// one they were written for, with a result no column has, and read none of its cells.
+TEST(ComputerLevel, OnlyDifficilePlaysBoardsOfOtherSizes) {
+    const std::atomic<bool> stop{false};
+    for (BoardSize board :
+         {BoardSize{7, 6}, BoardSize{9, 13}, BoardSize{4, 31}, BoardSize{25, 4}}) {
+        SCOPED_TRACE(test::boardName(board));
+        Grid g(board);
+        ASSERT_EQ(test::play(g, "01010"), 5);
+        EXPECT_EQ(chooseComputerMove(g, giallo, ComputerLevel::Easy, stop, 1), kUnsupportedBoard);
+        EXPECT_EQ(chooseComputerMove(g, giallo, ComputerLevel::Medium, stop, 1), kUnsupportedBoard);
+        RandomSource random(1);
+        EXPECT_EQ(mossa_computer(g, giallo, random), kUnsupportedBoard);
+        for (auto scan : {cerca_quattro, cerca_tre_aperto, cerca_tre, cerca_due})
+            EXPECT_EQ(scan(g, giallo), kUnsupportedBoard);
+        // Three red in column 0 with yellow to move: yellow blocks on top of them.
+        PlayerMemory memory;
+        EXPECT_EQ(chooseHardMove(g, giallo, std::chrono::milliseconds(50), stop, memory), 0);
+        // The last column only is open: its board's last column, past the 10 of the window.
+        Grid last(board);
+        for (int x = 0; x + 1 < board.width; ++x)
+            for (int y = 0; y < board.height; ++y) last.set(x, y, (x / 2 + y) % 2 ? rosso : giallo);
+        EXPECT_EQ(chooseComputerMove(last, giallo, ComputerLevel::Hard, stop, 1, memory),
+                  board.width - 1);
+    }
+}
+
+// One player's memory follows the board from one size to another and back.
+TEST(ComputerLevel, OneMemoryServesBoardsOfSeveralSizes) {
+    const std::atomic<bool> stop{false};
+    PlayerMemory memory;
+    for (BoardSize board : {kWindowBoard, BoardSize{7, 6}, kWindowBoard}) {
+        SCOPED_TRACE(test::boardName(board));
+        Grid g(board);
+        ASSERT_EQ(test::play(g, "01010"), 5);  // three red in column 0
+        EXPECT_EQ(chooseComputerMove(g, giallo, ComputerLevel::Hard, stop, 1, memory), 0);
+    }
+}
+
 TEST(ComputerLevel, NamesGoBothWays) {
     struct Case {
         const char* text;

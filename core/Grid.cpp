@@ -1,6 +1,7 @@
 #include "Grid.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace tq4 {
 
@@ -37,18 +38,50 @@ void Grid::reset() {
     tokens_ = {};
 }
 
-bool Grid::hasFour(Byte c) const {
-    assert(c == giallo || c == rosso);
-    const Bits b = tokens_[c];
-    // Shifts: 1 along a column, height + 1 along a row, height and height + 2 along the two
-    // diagonals. The guard bit below the bottom row of every column is never set, so no run
-    // wraps round an edge; twice the longest shift stays inside the 128 bits.
-    const int column = height_ + 1;
-    for (int step : {1, column, column - 1, column + 1}) {
+namespace {
+
+__extension__ using Bits = unsigned __int128;
+
+// Shifts: 1 along a column, height + 1 along a row, height and height + 2 along the two
+// diagonals. The guard bit below the bottom row of every column is never set, so no run
+// wraps round an edge; twice the longest shift stays inside the 128 bits.
+template <int Height>
+bool hasFourOfHeight(Bits b) {
+    constexpr int kColumn = Height + 1;
+    for (int step : {1, kColumn, kColumn - 1, kColumn + 1}) {
         const Bits pairs = b & (b >> step);
         if (pairs & (pairs >> (2 * step))) return true;
     }
     return false;
+}
+
+template <int Height>
+bool anyFourOfHeight(const std::array<Bits, 2>& tokens, int colours) {
+    return ((colours & 1) && hasFourOfHeight<Height>(tokens[0])) ||
+           ((colours & 2) && hasFourOfHeight<Height>(tokens[1]));
+}
+
+using Scan = bool (*)(const std::array<Bits, 2>&, int);
+
+// The scan with its shifts known to the compiler, one for every height a board may have
+// (4 .. 31), picked by the board's height: it runs after nearly every move, and shifting 128
+// bits by a variable costs more than by a constant.
+template <int... Heights>
+constexpr std::array<Scan, sizeof...(Heights)> scans(std::integer_sequence<int, Heights...>) {
+    return {&anyFourOfHeight<Heights + Grid::kMinSide>...};
+}
+constexpr auto kScans =
+    scans(std::make_integer_sequence<int, Grid::kBits / Grid::kMinSide - Grid::kMinSide>{});
+
+}  // namespace
+
+bool Grid::hasFour(Byte c) const {
+    assert(c == giallo || c == rosso);
+    return kScans[static_cast<std::size_t>(height_ - kMinSide)](tokens_, c == giallo ? 1 : 2);
+}
+
+bool Grid::hasLine() const {
+    return kScans[static_cast<std::size_t>(height_ - kMinSide)](tokens_, 3);
 }
 
 bool Grid::isFull() const {

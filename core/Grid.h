@@ -82,7 +82,7 @@ public:
 
     // True when some four cells in a row hold tokens of colour c (c is giallo or rosso).
     bool hasFour(Byte c) const;
-    bool hasLine() const { return hasFour(giallo) || hasFour(rosso); }
+    bool hasLine() const;  // of either colour
 
     // True when no column takes a token.
     bool isFull() const;

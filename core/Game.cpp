@@ -287,14 +287,14 @@ Byte Game::vincitore(std::function<void(Byte)> flashed) {
     std::vector<Line> lines;
     for (int x = griglia_.width() - 1; x >= 0; --x) {
         for (int y = 0; y < griglia_.height(); ++y) {
-            for (Byte c : {giallo, rosso}) {
-                for (Byte d : kScanOrder) {
-                    const auto [dx, dy] = kDirections[d];
-                    if (griglia_(x, y) == c && griglia_(x + dx, y + dy) == c &&
-                        griglia_(x + 2 * dx, y + 2 * dy) == c &&
-                        griglia_(x + 3 * dx, y + 3 * dy) == c)
-                        lines.push_back({x, y, d, c});
-                }
+            // Only a token's own colour can make a line from its cell.
+            const Byte c = griglia_(x, y);
+            if (c != giallo && c != rosso) continue;
+            for (Byte d : kScanOrder) {
+                const auto [dx, dy] = kDirections[d];
+                if (griglia_(x + dx, y + dy) == c && griglia_(x + 2 * dx, y + 2 * dy) == c &&
+                    griglia_(x + 3 * dx, y + 3 * dy) == c)
+                    lines.push_back({x, y, d, c});
             }
         }
     }

@@ -111,7 +111,8 @@ private:
 
     std::size_t index(int x, int y) const {
         assert(x >= -kWall && x < width_ + kWall && y >= -kWall && y < height_ + kWall);
-        return static_cast<std::size_t>(origin_ + x * stride_ + y);
+        const int i = origin_ + x * stride_ + y;  // never negative inside the walls
+        return static_cast<std::size_t>(i);
     }
     // Column x owns bits x * (height + 1) .. x * (height + 1) + height - 1, row 0 first; the
     // last bit of every column stays 0 as a guard.

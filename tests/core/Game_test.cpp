@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "recorders.h"
 
 namespace tq4 {
@@ -145,8 +147,8 @@ TEST_P(GameOnBoard, FallShowsTheTokenInOneCellPerFrame) {
     };
     world.forget();
     p.cadi(2, 0, rosso, nullptr);
-    std::vector<int> everyRowAbove;
-    for (int y = 0; y < bottom(); ++y) everyRowAbove.push_back(y);
+    std::vector<int> everyRowAbove(static_cast<std::size_t>(bottom()));
+    std::iota(everyRowAbove.begin(), everyRowAbove.end(), 0);
     EXPECT_EQ(rowsSeen, everyRowAbove);
     EXPECT_EQ(world.shown[2][bottom()], rosso);
     // The last frame is painted but neither refreshed nor waited on.

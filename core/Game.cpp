@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include <array>
+#include <cassert>
 #include <utility>
 #include <vector>
 
@@ -21,14 +22,14 @@ constexpr std::array<Byte, 4> kScanOrder{0, 3, 2, 1};
 // The row where a token dropped into open column x comes to rest.
 int landingRow(const Grid& g, int x) {
     int y = 0;
-    while (y < kRows - 1 && g(x, y + 1) == vuoto) ++y;
+    while (y < g.height() - 1 && g(x, y + 1) == vuoto) ++y;
     return y;
 }
 
 }  // namespace
 
-Game::Game(BoardView& v, FrameTimer& f, Dialogs& d, TurnLabel& t)
-    : view(v), frames(f), dialogs(d), turnLabel(t) {}
+Game::Game(BoardView& v, FrameTimer& f, Dialogs& d, TurnLabel& t, BoardSize board)
+    : griglia_(board), view(v), frames(f), dialogs(d), turnLabel(t) {}
 
 Mode Game::mode() const {
     if (modospettatore_) return Mode::Watching;
@@ -107,6 +108,7 @@ void Game::watchMatch(const std::string& player, const std::string& other) {
 }
 
 void Game::setPosition(const Grid& position, Byte toMove) {
+    assert(position.size() == griglia_.size());
     griglia_ = position;
     history_.clear();
     turno_ = toMove;
@@ -240,7 +242,7 @@ void Game::inizializza() {
 }
 
 bool Game::cadi(int x, int y, Byte c, std::function<void()> landed) {
-    if (x < 0 || x >= kColumns || y < 0 || y >= kRows || griglia_(x, y) != vuoto) return false;
+    if (!isOnBoard(x) || y < 0 || y >= griglia_.height() || griglia_(x, y) != vuoto) return false;
     const int rest = landingRow(griglia_, x);
     griglia_.set(x, rest, c);
     history_.push(x, rest, c);
@@ -283,16 +285,16 @@ Byte Game::vincitore(std::function<void(Byte)> flashed) {
         return kNoWinner;
     }
     std::vector<Line> lines;
-    for (int x = kColumns - 1; x >= 0; --x) {
-        for (int y = 0; y < kRows; ++y) {
-            for (Byte c : {giallo, rosso}) {
-                for (Byte d : kScanOrder) {
-                    const auto [dx, dy] = kDirections[d];
-                    if (griglia_(x, y) == c && griglia_(x + dx, y + dy) == c &&
-                        griglia_(x + 2 * dx, y + 2 * dy) == c &&
-                        griglia_(x + 3 * dx, y + 3 * dy) == c)
-                        lines.push_back({x, y, d, c});
-                }
+    for (int x = griglia_.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < griglia_.height(); ++y) {
+            // Only a token's own colour can make a line from its cell.
+            const Byte c = griglia_(x, y);
+            if (c != giallo && c != rosso) continue;
+            for (Byte d : kScanOrder) {
+                const auto [dx, dy] = kDirections[d];
+                if (griglia_(x + dx, y + dy) == c && griglia_(x + 2 * dx, y + 2 * dy) == c &&
+                    griglia_(x + 3 * dx, y + 3 * dy) == c)
+                    lines.push_back({x, y, d, c});
             }
         }
     }
@@ -369,7 +371,7 @@ void Game::cambioturno(std::function<void()> then) {
             showMessage(toPlayer(kDrawText), [this, moved, then] {
                 score_.draw();
                 inizializza();
-                // The side that made the 100th move did not open this game: it opens the
+                // The side that made the last move did not open this game: it opens the
                 // next one.
                 turno_ = moved;
                 lastGameDrawn_ = true;
@@ -392,13 +394,11 @@ bool Game::turnIsFree() const {
            !replyDue_;
 }
 
-void Game::Image1MouseDown(int x) {
-    if (x < 0) return;
-    const int column = x / kCellSide;
-    if (column >= kColumns || !turnIsFree()) return;
+void Game::columnChosen(int column) {
+    if (!isOnBoard(column) || !turnIsFree()) return;
     if (busy()) {
         // The move before is still being shown: this one is played once it has been.
-        queue_.push(EventQueue::Kind::Input, [this, x] { Image1MouseDown(x); });
+        queue_.push(EventQueue::Kind::Input, [this, column] { columnChosen(column); });
         return;
     }
     if (!griglia_.isColumnOpen(column)) return;
@@ -470,7 +470,7 @@ void Game::playComputerAnswer(unsigned request, int column) {
     showTurn();
     // Checked here too: the turn stays with the computer's colour, as when the cascade
     // finds no move, rather than writing over a token.
-    if (column < 0 || column >= kColumns || !griglia_.isColumnOpen(column)) return;
+    if (!isOnBoard(column) || !griglia_.isColumnOpen(column)) return;
     cadi(column, 0, turno_, [this] {
         cambioturno([this] {
             // A draw made by the reply gives the computer the opening of the next game.
@@ -498,7 +498,7 @@ void Game::finishIrcMove(Byte winner, bool ownMove) {
                         score_.secondWins();
                     inizializza();
                     // After a line the loser opens; after a draw the side that made the
-                    // 100th move, which is the one that did not open this game.
+                    // last move, which is the one that did not open this game.
                     if (full) attesa_ = !ownMove;
                     showTurn();
                     summaryChanged();
@@ -506,7 +506,7 @@ void Game::finishIrcMove(Byte winner, bool ownMove) {
 }
 
 void Game::opponentMoved(int column) {
-    if (column < 0 || column >= kColumns || !griglia_.isColumnOpen(column)) return;
+    if (!isOnBoard(column) || !griglia_.isColumnOpen(column)) return;
     attesa_ = false;
     cadi(column, 0, giallo, [this] {
         turnLabel.showTurn(toPlayer(kTurnYours));
@@ -515,7 +515,7 @@ void Game::opponentMoved(int column) {
 }
 
 Game::Outcome Game::watchedMove(int column, const std::string& mover) {
-    if (column < 0 || column >= kColumns || !griglia_.isColumnOpen(column)) return Outcome::None;
+    if (!isOnBoard(column) || !griglia_.isColumnOpen(column)) return Outcome::None;
     // What the move does is known before it is shown (and its game possibly reset).
     Grid after = griglia_;
     after.set(column, landingRow(griglia_, column), turno_);
@@ -662,8 +662,8 @@ void Game::repaintFromBoard() {
     // The picture shows the sum of its paints; after tokens are taken away or put back it
     // is painted anew.
     view.paintEmptyGrid();
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y)
+    for (int x = 0; x < griglia_.width(); ++x)
+        for (int y = 0; y < griglia_.height(); ++y)
             if (griglia_(x, y) != vuoto) view.disegna_gettoni(x, y, griglia_(x, y));
     view.refresh();
 }
@@ -696,7 +696,7 @@ void Game::showHint(unsigned request, const Grid& askedOn, int column) {
 }
 
 bool Game::flashHint(int x) {
-    if (x < 0 || x >= kColumns || !griglia_.isColumnOpen(x)) return false;
+    if (!isOnBoard(x) || !griglia_.isColumnOpen(x)) return false;
     if (onHintShown) onHintShown(x);
     const int y = landingRow(griglia_, x);
     animating_ = true;

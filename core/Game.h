@@ -26,9 +26,6 @@ inline constexpr const char* kTurnComputerThinking =
 // The box of a game that ends with a full board and no line.
 inline constexpr const char* kDrawText = QT_TRANSLATE_NOOP("tq4::Game", "Pareggio");
 
-inline constexpr int kCellSide = 65;  // pixels of a cell of the board picture
-inline constexpr int kBoardSide =
-    kColumns * kCellSide + 1;             // the picture, the last grid line included
 inline constexpr int kRowMs = 100;        // pause between two rows of a fall
 inline constexpr int kHalfFlashMs = 150;  // each half of a flash cycle
 inline constexpr int kFlashCycles = 6;
@@ -55,7 +52,9 @@ struct GameOutcome {
 enum class Cue { Landed, Line, Draw };
 
 // The state of one player's game and the flow of a move. Several can live in one process
-// (two opponents and a spectator in a test), each with its own outside world.
+// (two opponents and a spectator in a test), each with its own outside world. The board has
+// the size the game is made with, for its whole life; every rule below holds for any size a
+// Grid supports.
 //
 // The fields keep the names of the game's description and are written by this class only,
 // through the transitions below; everyone else reads them through the constant references.
@@ -68,7 +67,9 @@ enum class Cue { Landed, Line, Draw };
 // one's turn is refused at once.
 class Game {
 public:
-    Game(BoardView& view, FrameTimer& frames, Dialogs& dialogs, TurnLabel& turnLabel);
+    // Requires Grid::isSupported(board.width, board.height) (see Grid's constructor).
+    Game(BoardView& view, FrameTimer& frames, Dialogs& dialogs, TurnLabel& turnLabel,
+         BoardSize board = kWindowBoard);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -174,7 +175,8 @@ public:
     // player (empty when not named).
     void watchMatch(const std::string& player, const std::string& other);
     // The current game goes on from position with toMove to move, its history forgotten
-    // (a test sets its board this way). Requires a free game.
+    // (a test sets its board this way). Requires a free game and a position of the game's
+    // size (asserted).
     void setPosition(const Grid& position, Byte toMove);
 
     // There is no opponent any more (the board and the other flags stay).
@@ -192,8 +194,11 @@ public:
 
     // --- Moves ------------------------------------------------------------------------
 
-    // A press on the board picture at pixel column x (any mouse button).
-    void Image1MouseDown(int x);
+    // The player at this PC chose column (by a press on the board or from the keyboard).
+    // Refused at once for a column off the board (any negative value or one from the
+    // board's width up) and when it is nobody's turn at this PC; while a move is being
+    // shown it waits for it, and is refused then for a full column.
+    void columnChosen(int column);
 
     // The IRC opponent's move into an open column (the caller checked who sent it, and
     // that this side waits for it).
@@ -278,7 +283,7 @@ public:
 
     // Drops a token of colour c into column x from row y (callers pass 0) and stores it
     // where it comes to rest at once; landed runs once the fall has been painted. Returns
-    // false, with nothing stored or painted and landed never run, for a column outside 0..9
+    // false, with nothing stored or painted and landed never run, for a column off the board
     // or a full one.
     bool cadi(int x, int y, Byte c, std::function<void()> landed);
 
@@ -301,6 +306,7 @@ public:
     TurnLabel& turnLabel;
 
 private:
+    bool isOnBoard(int column) const { return column >= 0 && column < griglia_.width(); }
     // A click in an open column that may be played now.
     void playClick(int column);
     // A click now would be a move of the side whose turn it is (the board and the moment

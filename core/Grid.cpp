@@ -1,13 +1,28 @@
 #include "Grid.h"
 
-#include <cassert>
+#include <stdexcept>
+#include <utility>
 
 namespace tq4 {
 
+std::optional<Grid> Grid::ofSize(int width, int height) {
+    if (!isSupported(width, height)) return std::nullopt;
+    return Grid(width, height);
+}
+
+Grid::Grid(int width, int height) : width_(width), height_(height) {
+    static_assert(kMaxCells == mostCellsWithWalls());
+    assert(isSupported(width, height));
+    if (!isSupported(width, height)) throw std::invalid_argument("unsupported board size");
+    stride_ = height + 2 * kWall;
+    origin_ = kWall * stride_ + kWall;
+    reset();
+}
+
 void Grid::set(int x, int y, Byte value) {
-    assert(x >= 0 && x < kColumns && y >= 0 && y < kRows);
+    assert(x >= 0 && x < width_ && y >= 0 && y < height_);
     assert(value == giallo || value == rosso || value == vuoto);
-    cells_[x - kMinIndex][y - kMinIndex] = value;
+    cells_[index(x, y)] = value;
     const Bits b = bit(x, y);
     tokens_[giallo] &= ~b;
     tokens_[rosso] &= ~b;
@@ -15,30 +30,62 @@ void Grid::set(int x, int y, Byte value) {
 }
 
 void Grid::reset() {
-    for (auto& column : cells_) column.fill(vuoto);
-    for (int x = kMinIndex; x <= kMaxIndex; ++x) {
-        for (int y = kMinIndex; y <= kMaxIndex; ++y) {
-            const bool inPlay = x >= 0 && x < kColumns && y >= 0 && y < kRows;
-            if (!inPlay) cells_[x - kMinIndex][y - kMinIndex] = muro;
-        }
-    }
+    // Beyond the board's own cells the array holds muro too, so that two boards of one size
+    // compare by their cells alone.
+    cells_.fill(muro);
+    for (int x = 0; x < width_; ++x)
+        for (int y = 0; y < height_; ++y) cells_[index(x, y)] = vuoto;
     tokens_ = {};
 }
 
-bool Grid::hasFour(Byte c) const {
-    assert(c == giallo || c == rosso);
-    const Bits b = tokens_[c];
-    // Shifts: 1 along a column, 11 along a row, 10 and 12 along the two diagonals. The
-    // guard bit at row 10 of every column is never set, so no run wraps round an edge.
-    for (int step : {1, kColumnBits, kColumnBits - 1, kColumnBits + 1}) {
+namespace {
+
+__extension__ using Bits = unsigned __int128;
+
+// Shifts: 1 along a column, height + 1 along a row, height and height + 2 along the two
+// diagonals. The guard bit below the bottom row of every column is never set, so no run
+// wraps round an edge; twice the longest shift stays inside the 128 bits.
+template <int Height>
+bool hasFourOfHeight(Bits b) {
+    constexpr int kColumn = Height + 1;
+    for (int step : {1, kColumn, kColumn - 1, kColumn + 1}) {
         const Bits pairs = b & (b >> step);
         if (pairs & (pairs >> (2 * step))) return true;
     }
     return false;
 }
 
+template <int Height>
+bool anyFourOfHeight(const std::array<Bits, 2>& tokens, int colours) {
+    return ((colours & 1) && hasFourOfHeight<Height>(tokens[0])) ||
+           ((colours & 2) && hasFourOfHeight<Height>(tokens[1]));
+}
+
+using Scan = bool (*)(const std::array<Bits, 2>&, int);
+
+// The scan with its shifts known to the compiler, one for every height a board may have
+// (4 .. 31), picked by the board's height: it runs after nearly every move, and shifting 128
+// bits by a variable costs more than by a constant.
+template <int... Heights>
+constexpr std::array<Scan, sizeof...(Heights)> scans(std::integer_sequence<int, Heights...>) {
+    return {&anyFourOfHeight<Heights + Grid::kMinSide>...};
+}
+constexpr auto kScans =
+    scans(std::make_integer_sequence<int, Grid::kBits / Grid::kMinSide - Grid::kMinSide>{});
+
+}  // namespace
+
+bool Grid::hasFour(Byte c) const {
+    assert(c == giallo || c == rosso);
+    return kScans[static_cast<std::size_t>(height_ - kMinSide)](tokens_, c == giallo ? 1 : 2);
+}
+
+bool Grid::hasLine() const {
+    return kScans[static_cast<std::size_t>(height_ - kMinSide)](tokens_, 3);
+}
+
 bool Grid::isFull() const {
-    for (int x = 0; x < kColumns; ++x) {
+    for (int x = 0; x < width_; ++x) {
         if (isColumnOpen(x)) return false;
     }
     return true;

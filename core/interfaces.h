@@ -64,7 +64,7 @@ public:
 class MatchPort {
 public:
     virtual ~MatchPort() = default;
-    // This player moves in column (0..9), before the token falls.
+    // This player moves in column (0 .. the board's width - 1), before the token falls.
     virtual void ownMove(int column) = 0;
     // A game of the match has ended, by a line or a full board, before its box opens.
     virtual void gameEnded() = 0;

@@ -27,15 +27,14 @@ constexpr int kMediumMargin = 25;
 constexpr int kSearchTableLog2 = 20;  // 16 MB per player that searches
 constexpr int kSolverTableLog2 = 21;  // 16 MB more for Hard
 
-const Geometry& geometry() {
-    static const Geometry g(kColumns, kRows);
-    return g;
-}
-
 }  // namespace
 
+// The engine's tables are made for one board size: a board of another size makes them anew.
 struct PlayerMemory::Store {
-    HardPlayer hard{geometry(), kSearchTableLog2, kSolverTableLog2};
+    explicit Store(BoardSize board)
+        : geometry(board.width, board.height), hard(geometry, kSearchTableLog2, kSolverTableLog2) {}
+    Geometry geometry;  // before hard, which keeps a reference to it
+    HardPlayer hard;
 };
 
 namespace {
@@ -45,39 +44,46 @@ PlayerMemory& threadMemory() {
     return memory;
 }
 
-// Column x, row y of the board (row 0 at the top) as a bit of the engine's layout.
-Bits128 cellBit(int x, int y) {
-    return Bits128{1} << (x * (kRows + 1) + (kRows - 1 - y));
+// Column x, row y of a board of `height` rows (row 0 at the top) as a bit of the engine's
+// layout.
+Bits128 cellBit(int x, int y, int height) {
+    return Bits128{1} << (x * (height + 1) + (height - 1 - y));
 }
 
 // The board as the engine's position for `colour` to move, or nullopt when drops could
-// not have left it so (a token over an empty cell, a line of four).
-std::optional<Position> toPosition(const Grid& board, Byte colour) {
+// not have left it so (a token over an empty cell, a line of four). Requires a geometry of
+// the board's size.
+std::optional<Position> toPosition(const Grid& board, Byte colour, const Geometry& geometry) {
+    assert(geometry.width == board.width() && geometry.height == board.height());
     Bits128 tokens[2] = {0, 0};
     int moves = 0;
-    for (int x = 0; x < kColumns; ++x) {
+    for (int x = 0; x < board.width(); ++x) {
         bool emptyBelow = false;
-        for (int y = kRows - 1; y >= 0; --y) {
+        for (int y = board.height() - 1; y >= 0; --y) {
             const Byte cell = board(x, y);
             if (cell == vuoto) {
                 emptyBelow = true;
             } else {
                 if (emptyBelow) return std::nullopt;
-                tokens[cell] |= cellBit(x, y);
+                tokens[cell] |= cellBit(x, y, board.height());
                 ++moves;
             }
         }
     }
-    const Position p(geometry(), tokens[colour], tokens[1 - colour], moves);
+    const Position p(geometry, tokens[colour], tokens[1 - colour], moves);
     if (p.hasFour(p.own()) || p.hasFour(p.other())) return std::nullopt;
     return p;
 }
 
-// The open column nearest the centre, or nessuna_mossa.
+// The open column nearest the centre (in the engine's order: the left one first on a tie),
+// or nessuna_mossa.
 int anyOpenColumn(const Grid& board) {
-    const Geometry& g = geometry();
-    for (int i = 0; i < g.width; ++i)
-        if (board.isColumnOpen(g.order[i])) return g.order[i];
+    const int w = board.width();
+    for (int d = 0; d < w; ++d) {
+        const int left = (w - 1) / 2 - d, right = w / 2 + d;
+        if (left >= 0 && board.isColumnOpen(left)) return left;
+        if (right != left && right < w && board.isColumnOpen(right)) return right;
+    }
     return nessuna_mossa;
 }
 
@@ -85,12 +91,13 @@ int mediumMove(Search& search, const Position& p, const std::atomic<bool>& stop,
                std::uint64_t seed) {
     const Search::ColumnScores scores =
         search.scoreColumns(p, kMediumDepth, {engine::Clock::time_point::max(), &stop});
+    const int width = p.geometry().width;
     int best = -engine::kInfiniteScore;
-    for (int c = 0; c < kColumns; ++c)
+    for (int c = 0; c < width; ++c)
         if (scores.open[c] && scores.score[c] > best) best = scores.score[c];
-    int candidates[kColumns];
+    int candidates[engine::kMaxWidth];
     int n = 0;
-    for (int c = 0; c < kColumns; ++c)
+    for (int c = 0; c < width; ++c)
         if (scores.open[c] && scores.score[c] >= best - kMediumMargin) candidates[n++] = c;
     assert(n > 0);
     std::mt19937_64 random(seed);
@@ -99,7 +106,7 @@ int mediumMove(Search& search, const Position& p, const std::atomic<bool>& stop,
 
 // The search's answer, checked against the board: the one rule no level may break.
 int checked(const Grid& board, int column) {
-    if (column >= 0 && column < kColumns && board.isColumnOpen(column)) return column;
+    if (column >= 0 && column < board.width() && board.isColumnOpen(column)) return column;
     assert(!"the search answered a full column");
     return anyOpenColumn(board);
 }
@@ -108,15 +115,17 @@ int searchMove(const Grid& board, Byte colour, ComputerLevel level,
                std::chrono::milliseconds budget, const std::atomic<bool>& stop, std::uint64_t seed,
                PlayerMemory& memory) {
     assert(colour == giallo || colour == rosso);
+    if (level != ComputerLevel::Hard && board.size() != kScanBoard) return kUnsupportedBoard;
     if (anyOpenColumn(board) == nessuna_mossa) return nessuna_mossa;
     if (colour != giallo && colour != rosso) return anyOpenColumn(board);  // release builds
     if (level == ComputerLevel::Easy) {
         RandomSource random(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
         return checked(board, mossa_computer(board, colour, random));
     }
-    const std::optional<Position> p = toPosition(board, colour);
+    PlayerMemory::Store& store = memory.store(board.size());
+    const std::optional<Position> p = toPosition(board, colour, store.geometry);
     if (!p || stop.load()) return anyOpenColumn(board);
-    HardPlayer& hard = memory.store().hard;
+    HardPlayer& hard = store.hard;
     const int column = level == ComputerLevel::Medium ? mediumMove(hard.search(), *p, stop, seed)
                                                       : hard.choose(*p, budget, stop).column;
     return checked(board, column);
@@ -127,8 +136,11 @@ int searchMove(const Grid& board, Byte colour, ComputerLevel level,
 PlayerMemory::PlayerMemory() = default;
 PlayerMemory::~PlayerMemory() = default;
 
-PlayerMemory::Store& PlayerMemory::store() {
-    if (!store_) store_ = std::make_unique<Store>();
+PlayerMemory::Store& PlayerMemory::store(BoardSize board) {
+    if (store_ && BoardSize{store_->geometry.width, store_->geometry.height} == board)
+        return *store_;
+    store_.reset();  // the old tables go before the new ones are made
+    store_ = std::make_unique<Store>(board);
     return *store_;
 }
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "Grid.h"
-#include "IA.h"  // nessuna_mossa
+#include "IA.h"  // nessuna_mossa, kScanBoard, kUnsupportedBoard
 
 namespace tq4 {
 
@@ -27,16 +27,19 @@ public:
     PlayerMemory(const PlayerMemory&) = delete;
     PlayerMemory& operator=(const PlayerMemory&) = delete;
 
-    struct Store;    // what the searches keep, known where they run
-    Store& store();  // made at the first call
+    struct Store;  // what the searches keep, known where they run
+    // Made at the first call, and made anew (the old one dropped) for a board of another size.
+    Store& store(BoardSize board);
 
 private:
     std::unique_ptr<Store> store_;
 };
 
-// The column (0..9) the computer plays for `colour` (giallo or rosso, asserted) on `board`
-// at `level`, with the calling thread's own memory; nessuna_mossa when no column is open,
-// never a full column. Easy is mossa_computer with a RandomSource seeded from `seed`.
+// The column the computer plays for `colour` (giallo or rosso, asserted) on `board` at
+// `level`, with the calling thread's own memory; nessuna_mossa when no column is open,
+// never a full column. Hard plays on a board of any size a Grid supports; Easy and Medium
+// on kScanBoard only, and answer kUnsupportedBoard on any other board without a search.
+// Easy is mossa_computer with a RandomSource seeded from `seed`.
 // Medium searches a few moves ahead and picks at random, with chances from `seed`, among
 // the moves that score near the best; Hard searches as deep as 200 ms allow (on a second
 // thread too when the process may run on two processors) and plays a move of the best exact

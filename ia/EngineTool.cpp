@@ -185,7 +185,7 @@ private:
     // through the game's own entry point; elsewhere (Difficile only) the same player on
     // this board.
     int levelColumn(const engine::Position<Bits>& p) {
-        if (geo_.width != kColumns || geo_.height != kRows) {
+        if (BoardSize{geo_.width, geo_.height} != kWindowBoard) {
             assert(*options_.level == ComputerLevel::Hard);
             if (!hard_) {
                 hard_ = std::make_unique<engine::HardPlayer<Bits>>(geo_, kSearchTableLog2,
@@ -199,7 +199,7 @@ private:
                     stop)
                 .column;
         }
-        Grid g;
+        Grid g(geo_.width, geo_.height);
         for (int x = 0; x < geo_.width; ++x) {
             for (int r = 0; r < geo_.height; ++r) {
                 const Bits b = geo_.bottomOf(x) << r;
@@ -207,7 +207,7 @@ private:
                 const bool ownToken = (p.own() & b) != 0;
                 // The side to move is red after an even number of moves.
                 const bool red = ownToken == (p.moves() % 2 == 0);
-                g.set(x, kRows - 1 - r, red ? rosso : giallo);
+                g.set(x, g.height() - 1 - r, red ? rosso : giallo);
             }
         }
         const Byte colour = p.moves() % 2 == 0 ? rosso : giallo;
@@ -360,7 +360,7 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
         error = "--level goes with neither --weak nor --analyze";
         return std::nullopt;
     }
-    if (o.level && *o.level != ComputerLevel::Hard && (o.width != kColumns || o.height != kRows)) {
+    if (o.level && *o.level != ComputerLevel::Hard && BoardSize{o.width, o.height} != kScanBoard) {
         error = "--level facile and medio play on the game's 10x10 board only";
         return std::nullopt;
     }
@@ -377,7 +377,7 @@ int runEngine(const EngineOptions& options, std::istream& in, std::ostream& out,
         // Only Difficile off the game's board plays from a book.
         std::optional<engine::OpeningBook> book;
         const bool wanted = options.level && !options.noBook && !options.book.empty() &&
-                            (options.width != kColumns || options.height != kRows);
+                            BoardSize{options.width, options.height} != kWindowBoard;
         std::ifstream file;
         if (wanted) file.open(options.book, std::ios::binary);
         if (wanted && file) {

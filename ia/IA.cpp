@@ -118,7 +118,7 @@ constexpr int kResetColumn = 1, kResetRow = 8;
 // The scans keep the match that comes last in this order.
 constexpr int kRankPerAnchor = 32;  // more than windows x patterns (6 x 4)
 constexpr int order(int c, int r, int rank) {
-    return (c * kRows + r) * kRankPerAnchor + rank;
+    return (c * kScanBoard.height + r) * kRankPerAnchor + rank;
 }
 
 // One pattern of one window, seen from its target cell: the anchor is the target minus
@@ -181,15 +181,15 @@ struct Targets {
     struct Cell {
         int x, y;
     };
-    std::array<Cell, std::size_t{5} * kColumns> cells;
+    std::array<Cell, std::size_t{5} * kScanBoard.width> cells;
     int n = 0;
 };
 
 Targets targetsOf(const Grid& g) {
     Targets b;
-    for (int x = 0; x < kColumns; ++x) {
-        Byte below = g(x, kRows);
-        for (int y = kRows - 1; y >= 0; --y) {
+    for (int x = 0; x < kScanBoard.width; ++x) {
+        Byte below = g(x, kScanBoard.height);
+        for (int y = kScanBoard.height - 1; y >= 0; --y) {
             const Byte cell = g(x, y);
             if (cell == vuoto && below != vuoto) b.cells[b.n++] = {x, y};
             below = cell;
@@ -234,30 +234,39 @@ constexpr bool isValidColour(Byte c) {
     return c == giallo || c == rosso;
 }
 
+bool isScanBoard(const Grid& g) {
+    return g.size() == kScanBoard;
+}
+
 }  // namespace
 
 int cerca_quattro(const Grid& griglia, Byte colore) {
     assert(isValidColour(colore));
+    if (!isScanBoard(griglia)) return kUnsupportedBoard;
     return scan(griglia, colore, kRulesFour, true, targetsOf(griglia));
 }
 
 int cerca_tre_aperto(const Grid& griglia, Byte colore) {
     assert(isValidColour(colore));
+    if (!isScanBoard(griglia)) return kUnsupportedBoard;
     return scan(griglia, colore, kRulesOpenThree, false, targetsOf(griglia));
 }
 
 int cerca_tre(const Grid& griglia, Byte colore) {
     assert(isValidColour(colore));
+    if (!isScanBoard(griglia)) return kUnsupportedBoard;
     return scan(griglia, colore, kRulesThree, true, targetsOf(griglia));
 }
 
 int cerca_due(const Grid& griglia, Byte colore) {
     assert(isValidColour(colore));
+    if (!isScanBoard(griglia)) return kUnsupportedBoard;
     return scan(griglia, colore, kRulesTwo, true, targetsOf(griglia));
 }
 
 int mossa_computer(const Grid& griglia, Byte colore, RandomSource& random) {
     assert(isValidColour(colore));
+    if (!isScanBoard(griglia)) return kUnsupportedBoard;
     const Byte other = colore == giallo ? rosso : giallo;
 
     // The supported cells are the same for all six scans: found once.
@@ -278,8 +287,8 @@ int mossa_computer(const Grid& griglia, Byte colore, RandomSource& random) {
     // board and may name a full column; the computer must not write over a token, so it
     // moves on to the next open column to the right, wrapping round from 9 to 0.
     const int drawn = random.below(9);
-    for (int step = 0; step < kColumns; ++step) {
-        const int x = (drawn + step) % kColumns;
+    for (int step = 0; step < kScanBoard.width; ++step) {
+        const int x = (drawn + step) % kScanBoard.width;
         if (griglia.isColumnOpen(x)) return x;
     }
     return nessuna_mossa;

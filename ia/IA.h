@@ -8,6 +8,13 @@ namespace tq4 {
 // Result of a scan that finds nothing, and of mossa_computer on a board with no open column.
 inline constexpr int nessuna_mossa = -2;
 
+// The pattern scans below, and the levels made of them, are written for the board of the
+// window: their windows' anchor ranges, the reset at (1, 8) and the draw below 9 are its
+// cells. On a board of any other size every function here refuses with kUnsupportedBoard,
+// without reading a cell.
+inline constexpr BoardSize kScanBoard{10, 10};
+inline constexpr int kUnsupportedBoard = -3;
+
 // The computer's column for colour `colore` (giallo or rosso, asserted) on this board: the
 // first of the pattern scans that finds a supported target (own four, the other's four,
 // own open three, the other's open three, own three, own two), else a draw below 9 from

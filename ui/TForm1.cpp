@@ -460,8 +460,7 @@ void TForm1::bindControls(const QHash<QString, QWidget*>& made) {
 
 void TForm1::connectControls() {
     connect(Image1, &tq4::Image1::pressed, this, &TForm1::Image1MouseDown);
-    connect(Image1, &tq4::Image1::columnChosen, this,
-            [this](int column) { Image1MouseDown(column * kCellSide + kCellSide / 2); });
+    connect(Image1, &tq4::Image1::columnChosen, this, &TForm1::chooseColumn);
     connect(Button12, &QPushButton::clicked, this, &TForm1::Button11Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -755,9 +754,13 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Image1MouseDown(int x) {
+    chooseColumn(canvas.columnAt(x));
+}
+
+void TForm1::chooseColumn(int column) {
     // The strip of board around the menu takes no clicks.
     if (!GroupBox2->isHidden()) return;
-    game.Image1MouseDown(x);
+    game.columnChosen(column);
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {

@@ -105,7 +105,11 @@ public:
     void Button10Click();   // "Torna alla partita"
     void Button11Click();   // "Finestra di chat" and "Apri Chat"
     void Action1Execute();  // Escape
+    // A press at the board picture's canvas pixel column x.
     void Image1MouseDown(int x);
+    // A column of the board chosen by a press or from the keyboard; -1 (a press off the
+    // columns) and any other column off the board are refused.
+    void chooseColumn(int column);
     // The keys: a new game in the mode being played (at this PC only), undo, hint, the
     // rules (F1 and "Regole") and "Informazioni".
     void newGameSameMode();

@@ -26,7 +26,7 @@ public:
     BoardAccessible* boardInterface() const {
         return static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board_));
     }
-    int index() const { return y_ * kColumns + x_; }
+    int index() const { return board_ ? y_ * board_->columns() + x_ : -1; }
 
     // QAccessibleInterface
     bool isValid() const override { return !board_.isNull(); }
@@ -102,7 +102,10 @@ BoardAccessible* interfaceOf(Image1* board) {
 
 }  // namespace
 
-BoardAccessible::BoardAccessible(Image1* board) : QAccessibleWidget(board, QAccessible::Table) {}
+BoardAccessible::BoardAccessible(Image1* board)
+    : QAccessibleWidget(board, QAccessible::Table),
+      cells_(static_cast<std::size_t>(board->columns()) * static_cast<std::size_t>(board->rows())) {
+}
 
 BoardAccessible::~BoardAccessible() {
     for (const QAccessible::Id id : cells_)
@@ -118,7 +121,7 @@ QString BoardAccessible::cellName(int x, int y, Byte c) {
 }
 
 int BoardAccessible::landingRow(const Grid& griglia, int x) {
-    for (int y = kRows - 1; y >= 0; --y)
+    for (int y = griglia.height() - 1; y >= 0; --y)
         if (griglia(x, y) == vuoto) return y;
     return 0;
 }
@@ -136,7 +139,7 @@ void BoardAccessible::attach(Image1* board, BoardAnnouncer* announcer) {
     board->setAnnouncer(announcer);
     if (announcer == nullptr) return;
     QObject::connect(announcer, &BoardAnnouncer::cellChanged, board, [board](int x, int y) {
-        send(board, QAccessible::NameChanged, y * kColumns + x);
+        send(board, QAccessible::NameChanged, y * board->columns() + x);
     });
     QObject::connect(announcer, &BoardAnnouncer::announced, board,
                      [board] { interfaceOf(board)->onAnnounced(); });
@@ -192,24 +195,33 @@ QString BoardAccessible::text(QAccessible::Text t) const {
     return QAccessibleWidget::text(t);
 }
 
+int BoardAccessible::columnCount() const {
+    return board()->columns();
+}
+
+int BoardAccessible::rowCount() const {
+    return board()->rows();
+}
+
 int BoardAccessible::childCount() const {
-    return kColumns * kRows;
+    return static_cast<int>(cells_.size());
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
-    if (index < 0 || index >= kColumns * kRows) return nullptr;
-    QAccessible::Id& id = cells_[index];
+    if (index < 0 || index >= childCount()) return nullptr;
+    QAccessible::Id& id = cells_[static_cast<std::size_t>(index)];
+    const int columns = columnCount();
     if (id == 0)
         id = QAccessible::registerAccessibleInterface(
-            new BoardCellAccessible(board(), index % kColumns, index / kColumns));
+            new BoardCellAccessible(board(), index % columns, index / columns));
     return QAccessible::accessibleInterface(id);
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
     if (child == nullptr) return -1;
     const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
-    for (int i = 0; i < kColumns * kRows; ++i)
-        if (cells_[i] == id) return i;
+    for (int i = 0; i < childCount(); ++i)
+        if (cells_[static_cast<std::size_t>(i)] == id) return i;
     return -1;
 }
 
@@ -218,7 +230,7 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
     if (p.x() < 0 || p.y() < 0) return nullptr;
     const QPoint c = board()->toCanvas(p);
     const int column = c.x() / kCellSide, row = c.y() / kCellSide;
-    if (column >= kColumns || row >= kRows) return nullptr;
+    if (column >= columnCount() || row >= rowCount()) return nullptr;
     return cellAt(row, column);
 }
 
@@ -228,8 +240,8 @@ QAccessibleInterface* BoardAccessible::focusChild() const {
 }
 
 QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
-    if (row < 0 || row >= kRows || column < 0 || column >= kColumns) return nullptr;
-    return child(row * kColumns + column);
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
+    return child(row * columnCount() + column);
 }
 
 QString BoardAccessible::columnDescription(int column) const {
@@ -245,7 +257,7 @@ int BoardAccessible::focusedIndex() const {
     const Grid* g = boardOf(b);
     const int x = b->cursorColumn();
     if (g == nullptr || x < 0 || !b->hasFocus()) return -1;
-    return landingRow(*g, x) * kColumns + x;
+    return landingRow(*g, x) * b->columns() + x;
 }
 
 }  // namespace tq4

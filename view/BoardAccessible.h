@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <array>
+#include <vector>
 
 #include "Grid.h"
 
@@ -10,7 +10,8 @@ namespace tq4 {
 class BoardAnnouncer;
 class Image1;
 
-// The board widget as assistive technology sees it: a table of 10 x 10 cells, counted from
+// The board widget as assistive technology sees it: a table of its board's cells (10 x 10 on
+// the window's board), counted from
 // 1 with row 1 at the top, each named after its column, row and content ("Colonna 4, row
 // 10: rosso", "emptyImage", "giallo"). While the board has the keyboard focus and the column
 // cursor is shown, the focused cell is the cursor column's landing cell (its top cell when
@@ -57,8 +58,8 @@ public:
     QString rowDescription(int row) const override;
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return kColumns; }
-    int rowCount() const override { return kRows; }
+    int columnCount() const override;
+    int rowCount() const override;
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -70,7 +71,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
     Image1* board() const;
-    // The cell index (row * 10 + column) of the focused cell, or -1 when there is none.
+    // The cell index (row * columns + column) of the focused cell, or -1 when there is none.
     int focusedIndex() const;
     // The cell whose description is the latest announcement, or -1.
     int describedIndex() const { return describedIndex_; }
@@ -84,7 +85,7 @@ private:
     int lastFocused_ = -1;  // the focused cell last told
     // The cells are made when first asked for and registered with Qt, which hands out
     // their ids; they go with the board's interface.
-    mutable std::array<QAccessible::Id, std::size_t{kColumns} * kRows> cells_{};
+    mutable std::vector<QAccessible::Id> cells_;  // 0: not made yet
 };
 
 }  // namespace tq4

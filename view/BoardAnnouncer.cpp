@@ -2,16 +2,21 @@
 
 namespace tq4 {
 
-BoardAnnouncer::BoardAnnouncer(BoardView& view, QObject* parent) : QObject(parent), view_(view) {
-    seen_.fill(vuoto);
-}
+BoardAnnouncer::BoardAnnouncer(BoardView& view, QObject* parent) : QObject(parent), view_(view) {}
 
 void BoardAnnouncer::watch(const Grid* board) {
     board_ = board;
-    seen_.fill(vuoto);
+    seen_.clear();
     if (board_ == nullptr) return;
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y) seen_[y * kColumns + x] = (*board_)(x, y);
+    const Grid& g = *board_;
+    seen_.assign(static_cast<std::size_t>(g.width()) * static_cast<std::size_t>(g.height()), vuoto);
+    for (int x = 0; x < g.width(); ++x)
+        for (int y = 0; y < g.height(); ++y) seen_[cell(x, y)] = g(x, y);
+}
+
+std::size_t BoardAnnouncer::cell(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(board_->width()) +
+           static_cast<std::size_t>(x);
 }
 
 void BoardAnnouncer::paintEmptyGrid() {
@@ -38,9 +43,9 @@ void BoardAnnouncer::compare(bool reset) {
     const Grid& g = *board_;
     int added = 0, removed = 0, column = 0;
     Byte token = vuoto;
-    for (int x = 0; x < kColumns; ++x) {
-        for (int y = 0; y < kRows; ++y) {
-            Byte& before = seen_[y * kColumns + x];
+    for (int x = 0; x < g.width(); ++x) {
+        for (int y = 0; y < g.height(); ++y) {
+            Byte& before = seen_[cell(x, y)];
             const Byte now = g(x, y);
             if (now == before) continue;
             if (now == vuoto) {

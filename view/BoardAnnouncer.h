@@ -2,7 +2,7 @@
 
 #include <QObject>
 #include <QString>
-#include <array>
+#include <vector>
 
 #include "interfaces.h"
 
@@ -47,10 +47,11 @@ Q_SIGNALS:
 
 private:
     void compare(bool reset);
+    std::size_t cell(int x, int y) const;
 
     BoardView& view_;
     const Grid* board_ = nullptr;
-    std::array<Byte, std::size_t{kColumns} * kRows> seen_{};
+    std::vector<Byte> seen_;  // the watched board's cells, row by row
     QString last_;
 };
 

@@ -4,20 +4,29 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Game.h"
-
 namespace tq4 {
 
-BoardCanvas::Geometry::Geometry(int side) : side_(std::max(side, kColumns + 1)) {
-    // One pixel at the canvas's own size; as many as the picture is times larger.
-    line_ = std::max(1, static_cast<int>(std::lround(side_ / double(kSide))));
-    for (int k = 0; k <= kColumns; ++k)
-        lines_[static_cast<std::size_t>(k)] =
-            static_cast<int>(std::lround(k * (side_ - line_) / double(kColumns)));
+BoardCanvas::Geometry::Geometry(int columns, int rows, QSize size)
+    : columns_(columns),
+      rows_(rows),
+      width_(std::max(size.width(), columns + 1)),
+      height_(std::max(size.height(), rows + 1)) {
+    // One pixel at the canvas's own size; as many as the picture is times wider.
+    line_ = std::max(1, static_cast<int>(std::lround(width_ / double(sideFor(columns_)))));
+    auto spread = [this](std::vector<int>& lines, int cells, int side) {
+        lines.resize(static_cast<std::size_t>(cells) + 1);
+        for (int k = 0; k <= cells; ++k)
+            lines[static_cast<std::size_t>(k)] =
+                static_cast<int>(std::lround(k * (side - line_) / double(cells)));
+    };
+    spread(columnLines_, columns_, width_);
+    spread(rowLines_, rows_, height_);
     // The narrowest cell decides, so that every disc is the same size: 64 pixels between
-    // the lines at 651, less one on the right and below, as on the canvas.
-    int inside = side_;
-    for (int k = 0; k < kColumns; ++k) inside = std::min(inside, lineAt(k + 1) - lineAt(k) - line_);
+    // the lines on the canvas, less one on the right and below.
+    int inside = std::max(width_, height_);
+    for (int k = 0; k < columns_; ++k)
+        inside = std::min(inside, columnLine(k + 1) - columnLine(k) - line_);
+    for (int k = 0; k < rows_; ++k) inside = std::min(inside, rowLine(k + 1) - rowLine(k) - line_);
     diameter_ = std::max(1, inside - line_);
 
     const int d = diameter_;
@@ -41,27 +50,29 @@ BoardCanvas::Geometry::Geometry(int side) : side_(std::max(side, kColumns + 1)) 
 }
 
 QRect BoardCanvas::Geometry::discBox(int x, int y) const {
-    return {lineAt(x) + line_, lineAt(y) + line_, diameter_, diameter_};
+    return {columnLine(x) + line_, rowLine(y) + line_, diameter_, diameter_};
 }
 
-int BoardCanvas::Geometry::toCanvas(int p) const {
+int BoardCanvas::Geometry::toCanvas(const std::vector<int>& lines, int p) const {
     if (p < 0) return 0;
-    for (int k = 0; k < kColumns; ++k) {
-        const int from = lineAt(k), to = lineAt(k + 1);
+    const int cells = static_cast<int>(lines.size()) - 1;
+    for (int k = 0; k < cells; ++k) {
+        const int from = lines[static_cast<std::size_t>(k)];
+        const int to = lines[static_cast<std::size_t>(k) + 1];
         if (p >= to) continue;
         // The line's pixels show the canvas's line, the cell's show its 64 pixels.
         if (p < from + line_) return kCellSide * k;
         return kCellSide * k + 1 + (p - from - line_) * (kCellSide - 1) / (to - from - line_);
     }
-    return kSide - 1;
+    return sideFor(cells) - 1;
 }
 
-const BoardCanvas::Geometry& BoardCanvas::own() {
-    static const Geometry g(kSide);
-    return g;
-}
-
-BoardCanvas::BoardCanvas() : image_(kSide, kSide, QImage::Format_RGB32) {
+BoardCanvas::BoardCanvas(BoardSize board)
+    : columns_(board.width),
+      rows_(board.height),
+      own_(columns_, rows_, {sideFor(columns_), sideFor(rows_)}),
+      cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), Paint::None),
+      image_(sideFor(columns_), sideFor(rows_), QImage::Format_RGB32) {
     image_.fill(Qt::black);
 }
 
@@ -71,8 +82,8 @@ QColor BoardCanvas::elaboracolore(Byte c) {
 
 void BoardCanvas::paintEmptyGrid() {
     grid_ = true;
-    cells_.fill(Paint::None);
-    drawBackground(image_, own());
+    std::fill(cells_.begin(), cells_.end(), Paint::None);
+    drawBackground(image_, own_);
     changed(image_.rect());
 }
 
@@ -90,17 +101,17 @@ void BoardCanvas::refresh() {
 
 void BoardCanvas::paintCell(int x, int y, Paint paint) {
     // Only the cells of the board reach the picture; the others lie wholly off it.
-    if (x < 0 || x >= kColumns || y < 0 || y >= kRows) return;
+    if (x < 0 || x >= columns_ || y < 0 || y >= rows_) return;
     cells_[cell(x, y)] = paint;
-    drawDisc(image_, own(), x, y, true);
-    changed(own().discBox(x, y));
+    drawDisc(image_, own_, x, y, true);
+    changed(own_.discBox(x, y));
 }
 
 QImage BoardCanvas::render(const Geometry& g) const {
-    QImage picture(g.side(), g.side(), QImage::Format_RGB32);
+    QImage picture(g.size(), QImage::Format_RGB32);
     drawBackground(picture, g);
-    for (int y = 0; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x) drawDisc(picture, g, x, y, false);
+    for (int y = 0; y < rows_; ++y)
+        for (int x = 0; x < columns_; ++x) drawDisc(picture, g, x, y, false);
     return picture;
 }
 
@@ -109,9 +120,9 @@ void BoardCanvas::renderArea(QImage& picture, const Geometry& g, const QRect& ar
         picture = render(g);
         return;
     }
-    for (int y = 0; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x)
-            if (own().discBox(x, y).intersects(area)) drawDisc(picture, g, x, y, true);
+    for (int y = 0; y < rows_; ++y)
+        for (int x = 0; x < columns_; ++x)
+            if (own_.discBox(x, y).intersects(area)) drawDisc(picture, g, x, y, true);
 }
 
 void BoardCanvas::drawBackground(QImage& picture, const Geometry& g) const {
@@ -121,14 +132,18 @@ void BoardCanvas::drawBackground(QImage& picture, const Geometry& g) const {
     }
     picture.fill(kBlue);
     const QRgb grey = kGrey.rgb();
-    const int side = g.side();
-    for (int k = 0; k <= kColumns; ++k) {
-        const int from = g.lineAt(k);
+    for (int k = 0; k <= g.rows(); ++k) {
+        const int from = g.rowLine(k);
         for (int p = from; p < from + g.line(); ++p) {
             auto* row = reinterpret_cast<QRgb*>(picture.scanLine(p));
-            std::fill(row, row + side, grey);
-            for (int i = 0; i < side; ++i) reinterpret_cast<QRgb*>(picture.scanLine(i))[p] = grey;
+            std::fill(row, row + g.width(), grey);
         }
+    }
+    for (int k = 0; k <= g.columns(); ++k) {
+        const int from = g.columnLine(k);
+        for (int p = from; p < from + g.line(); ++p)
+            for (int i = 0; i < g.height(); ++i)
+                reinterpret_cast<QRgb*>(picture.scanLine(i))[p] = grey;
     }
 }
 

@@ -8,51 +8,64 @@
 #include <functional>
 #include <vector>
 
-#include "Game.h"
 #include "interfaces.h"
 
 namespace tq4 {
 
-// The 651 x 651 picture of the board, painted piece by piece and never rebuilt from the
-// board data: it shows the sum of the paints since the last empty board.
+// Pixels of a cell of the canvas, its left and top grid line included.
+inline constexpr int kCellSide = 65;
+
+// The picture of the board, 65 pixels a cell and one for the closing lines (651 x 651 for
+// the window's 10 x 10 board), painted piece by piece and never rebuilt from the board
+// data: it shows the sum of the paints since the last empty board.
 //
 // Pixels are set directly rather than through QPainter so that every disc, outline and
 // grid line lands on exactly the same pixels on every platform and style: grid lines on
-// every 65th pixel 0..650, discs 63 pixels across inside the box (65x+1, 65y+1) ..
-// (65x+63, 65y+63), a 1-pixel black rim, no antialiasing, anything off the picture clipped.
+// every 65th pixel (0..650 on the window's board), discs 63 pixels across inside the box
+// (65x+1, 65y+1) .. (65x+63, 65y+63), a 1-pixel black rim, no antialiasing, anything off the
+// picture clipped.
 //
 // The same paints can be drawn again at any size (render), for the screen: a paint covers
 // exactly the pixels of its cell's disc, so the last paint of each cell since the empty
 // board is all that the picture is made of, and the canvas keeps that.
 class BoardCanvas : public BoardView {
 public:
-    static constexpr int kSide = kBoardSide;
     static constexpr int kDiameter = 63;
+    // The canvas's pixels across `cells` cells, the closing line included.
+    static constexpr int sideFor(int cells) { return cells * kCellSide + 1; }
 
     static inline const QColor kBlue{0, 0, 255};
     static inline const QColor kGrey{128, 128, 128};
     static inline const QColor kBlack{0, 0, 0};
 
-    // Where the lines and discs of the board fall on a picture `side` pixels across: the
-    // canvas's own at 651, the same shapes with every length scaled, on whole pixels,
-    // at other sizes. The grid's lines are `line` pixels wide, as is a token's rim; the
-    // left or top line of column or row k starts at lines[k], the closing line at
-    // lines[10] = side - line.
+    // Where the lines and discs of a board of columns x rows cells fall on a picture of
+    // `size` pixels: the canvas's own at the canvas's size, the same shapes with every
+    // length scaled, on whole pixels, at other sizes. The grid's lines are `line` pixels
+    // wide (the width's share of the canvas's, rounded), as is a token's rim; the left line
+    // of column k starts at columnLine(k), the top line of row k at rowLine(k), the closing
+    // lines at columnLine(columns) = width - line and rowLine(rows) = height - line.
     class Geometry {
     public:
-        // side >= 11, so that every line has a pixel of its own.
-        explicit Geometry(int side);
+        // A size below columns + 1 x rows + 1 is taken as that, so that every line has a
+        // pixel of its own. Requires columns, rows >= 1.
+        Geometry(int columns, int rows, QSize size);
 
-        int side() const { return side_; }
+        int columns() const { return columns_; }
+        int rows() const { return rows_; }
+        int width() const { return width_; }
+        int height() const { return height_; }
+        QSize size() const { return {width_, height_}; }
         int line() const { return line_; }
-        int lineAt(int k) const { return lines_[static_cast<std::size_t>(k)]; }
+        int columnLine(int k) const { return columnLines_[static_cast<std::size_t>(k)]; }
+        int rowLine(int k) const { return rowLines_[static_cast<std::size_t>(k)]; }
         int diameter() const { return diameter_; }
-        // The box of the disc of cell (x, y), 0..9 each.
+        // The box of the disc of cell (x, y), 0..columns-1 and 0..rows-1.
         QRect discBox(int x, int y) const;
-        // The canvas pixel (0..650) that the picture's pixel p (on either axis) shows: in the
-        // same column or row, a line's pixels mapping to the canvas's line (the closing
-        // line's to 650).
-        int toCanvas(int p) const;
+        // The canvas pixel that the picture's pixel p across (toCanvasX) or down (toCanvasY)
+        // shows: in the same column or row, a line's pixels mapping to the canvas's line
+        // (the closing line's to the canvas's last pixel).
+        int toCanvasX(int p) const { return toCanvas(columnLines_, p); }
+        int toCanvasY(int p) const { return toCanvas(rowLines_, p); }
 
         enum class Mask : std::uint8_t { Out, Disc, Rim };
         // What pixel (c, r) of a disc box is: the disc holds the pixels whose centre lies
@@ -64,16 +77,31 @@ public:
         }
 
     private:
-        int side_;
+        int toCanvas(const std::vector<int>& lines, int p) const;
+
+        int columns_, rows_;
+        int width_, height_;
         int line_;
-        std::array<int, kColumns + 1> lines_{};
+        std::vector<int> columnLines_, rowLines_;
         int diameter_;
         std::vector<Mask> mask_;
     };
 
-    // The picture starts blank (black) until the first paint of the empty board, which
-    // the main window's creation makes.
-    BoardCanvas();
+    // A canvas of board.width x board.height cells. The picture starts blank (black) until
+    // the first paint of the empty board, which the main window's creation makes. Requires
+    // a board of at least one cell each way.
+    explicit BoardCanvas(BoardSize board = kWindowBoard);
+
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    // The column whose cells, with their left line, hold the canvas's pixel column x; -1 for
+    // a pixel left of the board or on its closing line and beyond.
+    int columnAt(int x) const {
+        const int column = x < 0 ? -1 : x / kCellSide;
+        return column < columns_ ? column : -1;
+    }
+    // The geometry of a picture of `size` pixels of this canvas's board.
+    Geometry geometry(QSize size) const { return Geometry(columns_, rows_, size); }
 
     void paintEmptyGrid() override;
     void disegna_gettoni(int x, int y, Byte c) override;
@@ -86,7 +114,8 @@ public:
 
     const QImage& image() const { return image_; }
 
-    // The same picture drawn on a picture of g.side() pixels: image() itself at 651.
+    // The same picture drawn on a picture of g.size() pixels: image() itself at the canvas's
+    // size. Requires a geometry of this canvas's board.
     QImage render(const Geometry& g) const;
     // Draws again, on a picture that render(g) made, the part that shows `area` of the
     // canvas (an area reported through onChange).
@@ -101,8 +130,9 @@ private:
     // The last paint of a cell since the empty board.
     enum class Paint : std::uint8_t { None, Empty, Giallo, Rosso };
     void paintCell(int x, int y, Paint paint);
-    static std::size_t cell(int x, int y) {
-        return static_cast<std::size_t>(y) * kColumns + static_cast<std::size_t>(x);
+    std::size_t cell(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(x);
     }
     // Draws cell (x, y)'s disc as `paint` leaves it, on picture of geometry g; with
     // clear, the disc's box first takes the colour under it.
@@ -110,10 +140,10 @@ private:
     void drawBackground(QImage& picture, const Geometry& g) const;
     void changed(const QRect& area);
 
-    static const Geometry& own();
-
+    int columns_, rows_;
+    Geometry own_;       // of the canvas's own picture
     bool grid_ = false;  // the empty board has been painted: blue and grey, not black
-    std::array<Paint, static_cast<std::size_t>(kColumns) * kRows> cells_{};
+    std::vector<Paint> cells_;
     QImage image_;
 };
 

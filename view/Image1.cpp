@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Game.h"
-
 namespace tq4 {
 
 namespace {
@@ -21,7 +19,7 @@ Image1::Image1(BoardCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(
     // The picture covers the whole control, so Qt need not clear it before each paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.onChange = [this](const QRect& area) {
-        if (picture_.width() == boardGeometry().side())
+        if (picture_.size() == boardGeometry().size())
             canvas_.renderArea(picture_, boardGeometry(), area);
         else
             picture_ = QImage();
@@ -40,19 +38,33 @@ QSize Image1::sizeHint() const {
 }
 
 const BoardCanvas::Geometry& Image1::boardGeometry() const {
-    const int side =
-        static_cast<int>(std::lround(std::min(width(), height()) * devicePixelRatioF()));
-    if (!geometry_ || geometry_->side() != std::max(side, kColumns + 1)) geometry_.emplace(side);
+    const qreal ratio = devicePixelRatioF();
+    const int width = static_cast<int>(std::lround(this->width() * ratio));
+    const int height = static_cast<int>(std::lround(this->height() * ratio));
+    // The largest picture of the canvas's proportions: the width decides when the control
+    // is relatively taller than the canvas, else the height.
+    const int canvasWidth = canvas_.image().width(), canvasHeight = canvas_.image().height();
+    QSize size;
+    if (qint64(width) * canvasHeight <= qint64(height) * canvasWidth)
+        size = {width, int((qint64(width) * canvasHeight + canvasWidth / 2) / canvasWidth)};
+    else
+        size = {int((qint64(height) * canvasWidth + canvasHeight / 2) / canvasHeight), height};
+    size = size.expandedTo({canvas_.columns() + 1, canvas_.rows() + 1});
+    if (!geometry_ || geometry_->size() != size) geometry_.emplace(canvas_.geometry(size));
     return *geometry_;
+}
+
+bool Image1::atCanvasSize() const {
+    return boardGeometry().size() == canvas_.image().size();
 }
 
 const QImage& Image1::picture() {
     const BoardCanvas::Geometry& g = boardGeometry();
-    if (g.side() == BoardCanvas::kSide) {
+    if (atCanvasSize()) {
         picture_ = QImage();
         return canvas_.image();
     }
-    if (picture_.width() != g.side()) picture_ = canvas_.render(g);
+    if (picture_.size() != g.size()) picture_ = canvas_.render(g);
     picture_.setDevicePixelRatio(devicePixelRatioF());
     return picture_;
 }
@@ -65,26 +77,28 @@ QRectF Image1::toWidget(const QRectF& r) const {
 QPoint Image1::toCanvas(const QPointF& p) const {
     const qreal ratio = devicePixelRatioF();
     const BoardCanvas::Geometry& g = boardGeometry();
-    return {g.toCanvas(static_cast<int>(std::floor(p.x() * ratio))),
-            g.toCanvas(static_cast<int>(std::floor(p.y() * ratio)))};
+    return {g.toCanvasX(static_cast<int>(std::floor(p.x() * ratio))),
+            g.toCanvasY(static_cast<int>(std::floor(p.y() * ratio)))};
 }
 
 QRect Image1::cellRect(int x, int y) const {
     const BoardCanvas::Geometry& g = boardGeometry();
-    const int l = g.lineAt(x), t = g.lineAt(y);
-    return toWidget(QRectF(l, t, g.lineAt(x + 1) - l, g.lineAt(y + 1) - t)).toAlignedRect();
+    const int l = g.columnLine(x), t = g.rowLine(y);
+    return toWidget(QRectF(l, t, g.columnLine(x + 1) - l, g.rowLine(y + 1) - t)).toAlignedRect();
 }
 
 QRect Image1::shownArea(const QRect& canvasArea) const {
     const BoardCanvas::Geometry& g = boardGeometry();
-    if (g.side() == BoardCanvas::kSide) return canvasArea;
-    auto span = [&g](int from, int to) {
-        const int first = std::clamp(from / kCellSide, 0, kColumns - 1);
-        const int last = std::clamp(to / kCellSide, 0, kColumns - 1);
-        return std::pair(g.lineAt(first), g.lineAt(last + 1) + g.line());
+    if (atCanvasSize()) return canvasArea;
+    auto span = [&g](int from, int to, int cells, int (BoardCanvas::Geometry::*lineAt)(int) const) {
+        const int first = std::clamp(from / kCellSide, 0, cells - 1);
+        const int last = std::clamp(to / kCellSide, 0, cells - 1);
+        return std::pair((g.*lineAt)(first), (g.*lineAt)(last + 1) + g.line());
     };
-    const auto [left, right] = span(canvasArea.left(), canvasArea.right());
-    const auto [top, bottom] = span(canvasArea.top(), canvasArea.bottom());
+    const auto [left, right] = span(canvasArea.left(), canvasArea.right(), g.columns(),
+                                    &BoardCanvas::Geometry::columnLine);
+    const auto [top, bottom] =
+        span(canvasArea.top(), canvasArea.bottom(), g.rows(), &BoardCanvas::Geometry::rowLine);
     return toWidget(QRectF(left, top, right - left, bottom - top)).toAlignedRect();
 }
 
@@ -93,7 +107,7 @@ void Image1::refresh() {
 }
 
 void Image1::setCursorColumn(int column) {
-    if (column != -1) column = std::clamp(column, 0, kColumns - 1);
+    if (column != -1) column = std::clamp(column, 0, canvas_.columns() - 1);
     if (column == cursor_) return;
     if (cursor_ >= 0) update(cursorArea(cursor_));
     cursor_ = column;
@@ -103,8 +117,8 @@ void Image1::setCursorColumn(int column) {
 
 QRect Image1::cursorArea(int column) const {
     const BoardCanvas::Geometry& g = boardGeometry();
-    const int left = g.lineAt(column);
-    return toWidget(QRectF(left, 0, g.lineAt(column + 1) + g.line() - left, g.side()))
+    const int left = g.columnLine(column);
+    return toWidget(QRectF(left, 0, g.columnLine(column + 1) + g.line() - left, g.height()))
         .toAlignedRect();
 }
 
@@ -133,11 +147,11 @@ void Image1::paintEvent(QPaintEvent* event) {
     // the blue and on the yellow tokens, black on the red ones. Drawn in the screen's
     // pixels, with the lines as many times wider as the picture is larger than the canvas.
     const BoardCanvas::Geometry& g = boardGeometry();
-    const double scale = g.side() / double(BoardCanvas::kSide);
+    const double scale = g.width() / double(canvas_.image().width());
     const int outer = std::max(1, static_cast<int>(std::lround(kCursorWidth * scale)));
     const int inner = std::max(1, static_cast<int>(std::lround(2 * scale)));
-    const int left = g.lineAt(cursor_);
-    const QRect frame(left, 0, g.lineAt(cursor_ + 1) + g.line() - left - 1, g.side() - 1);
+    const int left = g.columnLine(cursor_);
+    const QRect frame(left, 0, g.columnLine(cursor_ + 1) + g.line() - left - 1, g.height() - 1);
     const qreal ratio = devicePixelRatioF();
     painter.scale(1 / ratio, 1 / ratio);
     painter.setPen(QPen(Qt::white, outer, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -159,15 +173,17 @@ void Image1::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const int key = event->key();
-    const int start = cursor_ >= 0 ? cursor_ : kColumns / 2 - 1;
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        const int column = key == Qt::Key_0 ? kColumns - 1 : key - Qt::Key_1;
-        setCursorColumn(column);
-        Q_EMIT columnChosen(column);
+    const int columns = canvas_.columns();
+    const int start = cursor_ >= 0 ? cursor_ : columns / 2 - 1;
+    // 0 names the tenth column, which a narrower board lacks.
+    const int digitColumn = key == Qt::Key_0 ? 9 : key - Qt::Key_1;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9 && digitColumn < columns) {
+        setCursorColumn(digitColumn);
+        Q_EMIT columnChosen(digitColumn);
     } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
         // The first press only shows the cursor, near the middle.
         const int step = cursor_ < 0 ? 0 : key == Qt::Key_Left ? -1 : 1;
-        setCursorColumn(std::clamp(start + step, 0, kColumns - 1));
+        setCursorColumn(std::clamp(start + step, 0, columns - 1));
     } else if (key == Qt::Key_Down || key == Qt::Key_Space || key == Qt::Key_Return ||
                key == Qt::Key_Enter) {
         // Dropping needs a cursor that the player has seen.

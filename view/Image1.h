@@ -9,15 +9,17 @@
 
 namespace tq4 {
 
-// The board image control: shows the canvas picture at the control's size, drawn for the
-// screen's pixels (the canvas's own pixels at 651 x 651 on a screen of scale 1), repaints
-// from it whenever the window needs it, and reports every mouse press by the canvas pixel
-// column under the pointer.
+// The board image control: shows the canvas picture as large as it fits the control, drawn
+// for the screen's pixels (the canvas's own pixels, 651 x 651 for the window's board, on a
+// screen of scale 1), repaints from it whenever the window needs it, and reports every mouse
+// press by the canvas pixel column under the pointer (BoardCanvas::columnAt names its
+// column).
 //
-// Keyboard: 1..9 and 0 choose columns 1..10, Left and Right move a column cursor, Down,
-// Space and Return choose the cursor's column (the first of them only shows it). The cursor appears
-// with the first key and disappears with the next mouse press; it is drawn over the picture on the
-// screen only, so the canvas keeps exactly the pixels that were painted into it.
+// Keyboard: 1..9 and 0 choose columns 1..10 (those the board has), Left and Right move a
+// column cursor, Down, Space and Return choose the cursor's column (the first of them only
+// shows it). The cursor appears with the first key and disappears with the next mouse press;
+// it is drawn over the picture on the screen only, so the canvas keeps exactly the pixels
+// that were painted into it.
 class Image1 : public QWidget {
     Q_OBJECT
 public:
@@ -29,17 +31,17 @@ public:
     QSize sizeHint() const override;
 
     // The canvas pixel that the control's point p shows; the picture fills the largest
-    // square from the top left corner.
+    // rectangle of the canvas's proportions from the top left corner.
     QPoint toCanvas(const QPointF& p) const;
-    // The area of the control that shows cell (x, y), 0..9 each, with its left and top
-    // lines: the points that toCanvas maps into the cell (65 x 65 at the canvas's size).
+    // The area of the control that shows cell (x, y) with its left and top lines: the points
+    // that toCanvas maps into the cell (65 x 65 at the canvas's size).
     QRect cellRect(int x, int y) const;
 
     // Puts the current picture on the screen now instead of at the next repaint.
     void refresh();
 
-    // The column cursor: 0..9 shows it on that column, -1 hides it; other values are
-    // clamped to 0..9. Emits cursorMoved when the column changes.
+    // The column cursor: a column of the board shows it on that column, -1 hides it; other
+    // values are clamped to the board's columns. Emits cursorMoved when the column changes.
     void setCursorColumn(int column);
     int cursorColumn() const { return cursor_; }
 
@@ -47,10 +49,14 @@ public:
     void setAnnouncer(BoardAnnouncer* announcer) { announcer_ = announcer; }
     BoardAnnouncer* announcer() const { return announcer_; }
 
+    // The board's cells across and down, as the canvas has them.
+    int columns() const { return canvas_.columns(); }
+    int rows() const { return canvas_.rows(); }
+
 Q_SIGNALS:
     // Any mouse button; x in pixels from the left edge of the picture.
     void pressed(int x);
-    // A column 0..9 chosen from the keyboard.
+    // A column of the board chosen from the keyboard.
     void columnChosen(int column);
     // The cursor's new column, -1 when hidden.
     void cursorMoved(int column);
@@ -64,6 +70,8 @@ protected:
 private:
     // The geometry of the picture on the screen: the control's side in the screen's pixels.
     const BoardCanvas::Geometry& boardGeometry() const;
+    // The picture on the screen has the canvas's own pixels.
+    bool atCanvasSize() const;
     // The picture to show, drawn again when the control's size or the screen's scale has
     // changed: the canvas's own at the canvas's size.
     const QImage& picture();

@@ -174,7 +174,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 }
 
 void drop(Grid& g, int x, Byte c) {
-    int y = kRows - 1;
+    int y = kWindowBoard.height - 1;
     while (g(x, y) != vuoto) --y;
     g.set(x, y, c);
 }
@@ -291,14 +291,14 @@ private:
 // each side of the pair wins the game where it has that colour, whatever its strength.
 std::vector<int> opening(std::mt19937_64& random, int moves) {
     using namespace tq4::engine;
-    static const Geometry<Bits128> geometry(kColumns, kRows);
+    static const Geometry<Bits128> geometry(kWindowBoard.width, kWindowBoard.height);
     Search<Bits128> search(geometry, 16);
     for (;;) {
         Position<Bits128> p(geometry);
         std::vector<int> seq;
         bool ok = true;
         for (int i = 0; i < moves && ok; ++i) {
-            const int x = std::uniform_int_distribution<int>(0, kColumns - 1)(random);
+            const int x = std::uniform_int_distribution<int>(0, kWindowBoard.width - 1)(random);
             ok = !p.isWinningColumn(x);
             p.playColumn(x);
             seq.push_back(x);
@@ -328,7 +328,7 @@ int play(const Options& o, const std::vector<int>& start, int redSide, std::uint
         const auto t0 = Clock::now();
         const int x = players[side]->choose(g, c, moves, seed * 1000 + move);
         times[side].push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-        if (x < 0 || x >= kColumns || !g.isColumnOpen(x)) {
+        if (x < 0 || x >= kWindowBoard.width || !g.isColumnOpen(x)) {
             std::fprintf(stderr, "tq4-arena: %s answered column %d, not an open column\n",
                          o.sides[side].name.c_str(), x);
             std::exit(3);

@@ -36,11 +36,11 @@ public:
 // The order of the 100 drops of a board without a line, as (column, whose) pairs: the
 // player with colour 1 in the pattern moves first in every row.
 std::vector<std::pair<int, int>> orderWithoutLines() {
-    constexpr int baseRow[kColumns] = {1, 1, 0, 0, 1, 0, 0, 1, 1, 0};
+    constexpr int baseRow[kWindowBoard.width] = {1, 1, 0, 0, 1, 0, 0, 1, 1, 0};
     std::vector<std::pair<int, int>> r;
-    for (int y = kRows - 1; y >= 0; --y) {
+    for (int y = kWindowBoard.height - 1; y >= 0; --y) {
         std::vector<int> byParity[2];
-        for (int x = 0; x < kColumns; ++x) byParity[baseRow[x] ^ (y % 2)].push_back(x);
+        for (int x = 0; x < kWindowBoard.width; ++x) byParity[baseRow[x] ^ (y % 2)].push_back(x);
         for (int i = 0; i < 5; ++i) {
             r.emplace_back(byParity[1][static_cast<std::size_t>(i)], 0);
             r.emplace_back(byParity[0][static_cast<std::size_t>(i)], 1);

@@ -34,10 +34,10 @@ constexpr int kTextsEach = 5;
 
 // Anna's columns, each answered by Bruno in the next one: five rows without a line.
 int columnOf(int guard, bool anna) {
-    constexpr int baseRow[kColumns] = {1, 1, 0, 0, 1, 0, 0, 1, 1, 0};
+    constexpr int baseRow[kWindowBoard.width] = {1, 1, 0, 0, 1, 0, 0, 1, 1, 0};
     const int row = guard / 5;
     std::vector<int> byParity[2];
-    for (int x = 0; x < kColumns; ++x) byParity[baseRow[x] ^ (row % 2)].push_back(x);
+    for (int x = 0; x < kWindowBoard.width; ++x) byParity[baseRow[x] ^ (row % 2)].push_back(x);
     return byParity[anna ? 1 : 0][static_cast<std::size_t>(guard % 5)];
 }
 

@@ -35,8 +35,8 @@ constexpr int kCutAfterMoves = 6;
 
 int tokens(const Grid& g) {
     int n = 0;
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y) n += g(x, y) != vuoto ? 1 : 0;
+    for (int x = 0; x < kWindowBoard.width; ++x)
+        for (int y = 0; y < kWindowBoard.height; ++y) n += g(x, y) != vuoto ? 1 : 0;
     return n;
 }
 
@@ -152,7 +152,7 @@ void BM_SoakOverLinkedServers(benchmark::State& state) {
                 Player& other = mover == &a ? b : a;
                 if (floodGame) pause(kFloodGamePauseMs);
                 int column = 0;
-                do column = random.below(kColumns);
+                do column = random.below(kWindowBoard.width);
                 while (!mover->game().griglia.isColumnOpen(column));
 
                 if (cutGame && made == kCutAfterMoves) {

@@ -120,8 +120,9 @@ void BM_RepaintGapDuringWorkerSearch(benchmark::State& state) {
             w, paints, clock, [&] { w.form.Image1MouseDown(30); },
             [&] { return !w.form.game.computerThinking(); });
         int placed = 0;
-        for (int x = 0; x < kColumns; ++x)
-            for (int y = 0; y < kRows; ++y) placed += w.form.game.griglia(x, y) != vuoto;
+        for (int x = 0; x < kWindowBoard.width; ++x)
+            for (int y = 0; y < kWindowBoard.height; ++y)
+                placed += w.form.game.griglia(x, y) != vuoto;
         if (placed != 2) state.SkipWithError("the click and its reply did not both land");
         return gap;
     });

@@ -10,14 +10,11 @@
 namespace tq4 {
 namespace {
 
-constexpr int pixel(int column) {
-    return column * kCellSide + 30;
-}
-
 int tokens(const Grid& g, Byte colour = vuoto) {
     int n = 0;
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y) n += colour == vuoto ? g(x, y) != vuoto : g(x, y) == colour;
+    for (int x = 0; x < g.width(); ++x)
+        for (int y = 0; y < g.height(); ++y)
+            n += colour == vuoto ? g(x, y) != vuoto : g(x, y) == colour;
     return n;
 }
 
@@ -30,7 +27,7 @@ protected:
         p.startLocalGame(true);
     }
 
-    void click(int column) { p.Image1MouseDown(pixel(column)); }
+    void click(int column) { p.columnChosen(column); }
     // The computer's tokens on the board.
     int replies() const { return tokens(p.griglia, giallo); }
 
@@ -135,7 +132,7 @@ TEST_F(ComputerOpponentTest, AnAnswerNamingNoOpenColumnIsRefused) {
         SCOPED_TRACE(column);
         p.startLocalGame(true);
         Grid g;
-        for (int y = 0; y < kRows; ++y) g.set(0, y, y % 2 == 0 ? giallo : rosso);
+        for (int y = 0; y < g.height(); ++y) g.set(0, y, y % 2 == 0 ? giallo : rosso);
         p.setPosition(g, rosso);
         click(4);
         ASSERT_TRUE(p.computerThinking());
@@ -153,8 +150,8 @@ TEST_F(ComputerOpponentTest, AnAnswerNamingNoOpenColumnIsRefused) {
 TEST_F(ComputerOpponentTest, NoReplyWhenThePlayersDropFillsTheBoard) {
     // Pairs of columns in alternating stripes: no four anywhere.
     Grid g;
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y)
+    for (int x = 0; x < g.width(); ++x)
+        for (int y = 0; y < g.height(); ++y)
             if (x != 9 || y != 0) g.set(x, y, (y + x / 2) % 2 == 0 ? rosso : giallo);
     p.setPosition(g, rosso);
     ASSERT_FALSE(p.griglia.hasLine());

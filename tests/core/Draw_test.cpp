@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Game.h"
 #include "recorders.h"
 
@@ -11,42 +13,68 @@ namespace {
 
 constexpr const char* kDrawGame = test::kDrawnGame;
 
-constexpr int pixel(int column) {
-    return column * kCellSide + 30;
-}
-
 class DrawTest : public ::testing::Test {
 protected:
     DrawTest() { p.inizializza(); }
-    void click(char c) { p.Image1MouseDown(pixel(c - '0')); }
+    void click(char c) { p.columnChosen(c - '0'); }
 
     test::RecordingWorld world;
     Game p{world, world, world, world};
 };
 
-TEST_F(DrawTest, TheFixtureFillsTheBoardWithoutALine) {
-    Grid g;
-    EXPECT_EQ(test::play(g, kDrawGame), 100);
+// A drawn game of each board size the two-player rules are checked on: the moves, red
+// first, that fill it with the cell colours (x / 2 + row from the bottom) % 2.
+struct DrawnGame {
+    BoardSize board;
+    const char* moves;
+};
+const DrawnGame kDrawnGames[] = {
+    {{7, 6}, "200000011111122222333333644444455555566666"},
+    {kWindowBoard, test::kDrawnGame},
+};
+
+class DrawOnBoard : public ::testing::TestWithParam<DrawnGame> {
+protected:
+    DrawOnBoard() {
+        world.board = GetParam().board;
+        p.inizializza();
+    }
+    void click(char c) { p.columnChosen(c - '0'); }
+
+    test::RecordingWorld world;
+    Game p{world, world, world, world, GetParam().board};
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DrawOnBoard, ::testing::ValuesIn(kDrawnGames),
+                         [](const ::testing::TestParamInfo<DrawnGame>& tested) {
+                             return test::boardName(tested.param.board);
+                         });
+
+TEST_P(DrawOnBoard, TheFixtureFillsTheBoardWithoutALine) {
+    Grid g(GetParam().board);
+    const int cells = g.width() * g.height();
+    EXPECT_EQ(test::play(g, GetParam().moves), cells);
+    EXPECT_EQ(std::string(GetParam().moves).size(), static_cast<std::size_t>(cells));
     EXPECT_TRUE(g.isFull());
     EXPECT_FALSE(g.hasLine());
 }
 
-// Before, the 100th token left a full board on which no click did anything.
-TEST_F(DrawTest, TwoPlayersDrawThenTheOtherSideOpens) {
+// Before, the last token left a full board on which no click did anything.
+TEST_P(DrawOnBoard, TwoPlayersDrawThenTheOtherSideOpens) {
     p.startLocalGame(false);
-    const std::string game = kDrawGame;
+    const std::string game = GetParam().moves;
     for (char c : game) click(c);
     EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
-    EXPECT_EQ(p.griglia, Grid{});
+    EXPECT_EQ(p.griglia, Grid(GetParam().board));
     EXPECT_EQ(p.score.text(), "Rosso 0 \u00b7 Giallo 0 \u00b7 Pari 1");
-    // Red opened, yellow made the 100th move: yellow opens the next game.
+    // Red opened, yellow made the last move: yellow opens the next game.
     EXPECT_EQ(world.turnLabel, kTurnYellow);
     EXPECT_FALSE(p.occupato);
     for (char c : game) click(c);
     EXPECT_EQ(world.messages.size(), 2u);
     EXPECT_EQ(world.turnLabel, kTurnRed) << "and red the one after";
     click('5');
-    EXPECT_EQ(p.griglia(5, 9), rosso);
+    EXPECT_EQ(p.griglia(5, GetParam().board.height - 1), rosso);
 }
 
 class DrawAgainstTheComputer : public DrawTest {

@@ -20,7 +20,7 @@ protected:
         game.startLocalGame(false);
         world.holdFrames = true;
     }
-    void clickColumn(int column) { game.Image1MouseDown(column * kCellSide + 30); }
+    void clickColumn(int column) { game.columnChosen(column); }
 
     test::RecordingWorld world;
     Game game{world, world, world, world};

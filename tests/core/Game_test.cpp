@@ -2,41 +2,79 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "recorders.h"
 
 namespace tq4 {
 namespace {
 
-constexpr int pixel(int column) {
-    return column * kCellSide + 30;
-}
-
+// The game at this PC on a board of the window's size; the tests of rules that hold for any
+// size run on GameOnBoard below.
 class GameTest : public ::testing::Test {
 protected:
     GameTest() { p.inizializza(); }
 
-    int topRow(int x) const {
-        for (int y = 0; y < kRows; ++y)
-            if (p.griglia(x, y) != vuoto) return y;
-        return kRows;
-    }
     void click(const std::string& columns) {
-        for (char c : columns) p.Image1MouseDown(pixel(c - '0'));
+        for (char c : columns) p.columnChosen(c - '0');
     }
 
     test::RecordingWorld world;
     Game p{world, world, world, world};
 };
 
-TEST_F(GameTest, ResetClearsTheBoardAndPaintsItWhateverItHeld) {
+// The same on boards of other sizes: 7 x 6 and the window's 10 x 10.
+class GameOnBoard : public ::testing::TestWithParam<BoardSize> {
+protected:
+    GameOnBoard() {
+        world.board = size();
+        p.inizializza();
+    }
+
+    BoardSize size() const { return GetParam(); }
+    int width() const { return size().width; }
+    int height() const { return size().height; }
+    int bottom() const { return height() - 1; }
+    int topRow(int x) const {
+        for (int y = 0; y < height(); ++y)
+            if (p.griglia(x, y) != vuoto) return y;
+        return height();
+    }
+    // Fills column x with alternating tokens, red first.
+    void fillColumn(int x) {
+        test::play(p, std::string(static_cast<std::size_t>(height()), static_cast<char>('0' + x)));
+    }
+    // A full board without a line: cell colours (x / 2 + y) % 2, rows RRYYRRY... each the
+    // inverse of the one above.
+    Grid fullWithoutALine() const {
+        Grid full(size());
+        for (int x = 0; x < width(); ++x)
+            for (int y = 0; y < height(); ++y) full.set(x, y, static_cast<Byte>((x / 2 + y) % 2));
+        return full;
+    }
+
+    test::RecordingWorld world;
+    Game p{world, world, world, world, GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GameOnBoard, ::testing::Values(BoardSize{7, 6}, kWindowBoard),
+                         test::BoardNamer());
+
+TEST_P(GameOnBoard, ResetClearsTheBoardAndPaintsItWhateverItHeld) {
     test::play(p, "0011223");
     p.setPosition(p.griglia, giallo);
     world.forget();
     p.inizializza();
-    EXPECT_EQ(p.griglia, Grid{});
+    EXPECT_EQ(p.griglia, Grid(size()));
+    EXPECT_EQ(p.griglia.size(), size());
     EXPECT_EQ(p.turno, rosso);
     EXPECT_FALSE(p.occupato);
     EXPECT_EQ(world.log, std::vector<test::Call>{test::Call("paintEmptyGrid")});
+}
+
+TEST_F(GameTest, TheWindowsBoardIsTheGamesWhenItIsGivenNone) {
+    EXPECT_EQ(p.griglia.size(), kWindowBoard);
+    EXPECT_EQ(p.griglia, Grid{});
 }
 
 TEST_F(GameTest, StartUpLocksTheBoardForTheMenu) {
@@ -48,12 +86,12 @@ TEST_F(GameTest, StartUpLocksTheBoardForTheMenu) {
 
 // Where a token comes to rest: the cell is written at once, the fall shown afterwards,
 // and landed runs when the picture has the token at rest.
-TEST_F(GameTest, TokenRestsOnTheStackStoredAtOnceAndShownFalling) {
+TEST_P(GameOnBoard, TokenRestsOnTheStackStoredAtOnceAndShownFalling) {
     struct Case {
         int already;  // tokens already in column 4
-        int row, waiter;
+        int row;      // where the new one rests, and the frames it waits for
     };
-    const Case cases[] = {{0, 9, 9}, {3, 6, 6}, {9, 0, 0}};
+    const Case cases[] = {{0, bottom()}, {3, bottom() - 3}, {bottom(), 0}};
     world.holdFrames = true;
     for (const auto& testCase : cases) {
         p.inizializza();
@@ -61,27 +99,31 @@ TEST_F(GameTest, TokenRestsOnTheStackStoredAtOnceAndShownFalling) {
         bool landed = false;
         EXPECT_TRUE(p.cadi(4, 0, rosso, [&] { landed = true; }));
         EXPECT_EQ(p.griglia(4, testCase.row), rosso) << testCase.already << ": stored at once";
-        EXPECT_EQ(world.finishFrames(), testCase.waiter) << testCase.already;
+        EXPECT_EQ(world.finishFrames(), testCase.row) << testCase.already;
         EXPECT_TRUE(landed) << testCase.already;
         EXPECT_EQ(world.shown[4][testCase.row], rosso) << testCase.already;
     }
     EXPECT_FALSE(p.griglia.isColumnOpen(4));
 }
 
-TEST_F(GameTest, TenDropsFillAColumnBottomUp) {
-    for (int i = 0; i < 10; ++i) {
-        ASSERT_TRUE(p.cadi(7, 0, i % 2 == 0 ? rosso : giallo, nullptr));
-        EXPECT_EQ(topRow(7), 9 - i);
+TEST_P(GameOnBoard, DropsFillAColumnBottomUp) {
+    for (int x : {0, width() - 1}) {
+        for (int i = 0; i < height(); ++i) {
+            ASSERT_TRUE(p.cadi(x, 0, i % 2 == 0 ? rosso : giallo, nullptr));
+            EXPECT_EQ(topRow(x), bottom() - i);
+        }
+        EXPECT_FALSE(p.griglia.isColumnOpen(x));
+        EXPECT_FALSE(p.cadi(x, 0, rosso, nullptr)) << x << ": full";
     }
-    EXPECT_FALSE(p.griglia.isColumnOpen(7));
+    EXPECT_FALSE(p.griglia.isFull());
 }
 
 // A drop given a full column or a column off the board changes nothing and paints nothing.
-TEST_F(GameTest, DropRefusesFullAndOutsideColumns) {
-    test::play(p, "3333333333");
+TEST_P(GameOnBoard, DropRefusesFullAndOutsideColumns) {
+    fillColumn(3);
     const Grid before = p.griglia;
     world.forget();
-    for (int x : {3, -1, 10, 15, -5, 100}) {
+    for (int x : {3, -1, width(), width() + 5, -5, 100}) {
         bool landed = false;
         EXPECT_FALSE(p.cadi(x, 0, rosso, [&] { landed = true; })) << x;
         EXPECT_FALSE(landed) << x;
@@ -92,11 +134,11 @@ TEST_F(GameTest, DropRefusesFullAndOutsideColumns) {
 }
 
 // Each refreshed frame of a fall shows the token in exactly one cell of its column.
-TEST_F(GameTest, FallShowsTheTokenInOneCellPerFrame) {
+TEST_P(GameOnBoard, FallShowsTheTokenInOneCellPerFrame) {
     std::vector<int> rowsSeen;
     world.onRefresh = [&] {
         int seenCount = 0;
-        for (int y = 0; y < kRows; ++y)
+        for (int y = 0; y < height(); ++y)
             if (world.shown[2][y] == rosso) {
                 ++seenCount;
                 rowsSeen.push_back(y);
@@ -105,42 +147,45 @@ TEST_F(GameTest, FallShowsTheTokenInOneCellPerFrame) {
     };
     world.forget();
     p.cadi(2, 0, rosso, nullptr);
-    EXPECT_EQ(rowsSeen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(world.shown[2][9], rosso);
+    std::vector<int> everyRowAbove(static_cast<std::size_t>(bottom()));
+    std::iota(everyRowAbove.begin(), everyRowAbove.end(), 0);
+    EXPECT_EQ(rowsSeen, everyRowAbove);
+    EXPECT_EQ(world.shown[2][bottom()], rosso);
     // The last frame is painted but neither refreshed nor waited on.
     ASSERT_GE(world.log.size(), 2u);
-    EXPECT_EQ(world.log.back(), test::Call("disegna_gettoni", 2, 9, rosso));
-    EXPECT_EQ(world.log[world.log.size() - 2], test::Call("cancella_gettone", 2, 8));
+    EXPECT_EQ(world.log.back(), test::Call("disegna_gettoni", 2, bottom(), rosso));
+    EXPECT_EQ(world.log[world.log.size() - 2], test::Call("cancella_gettone", 2, bottom() - 1));
     EXPECT_EQ(world.log.front(), test::Call("cancella_gettone", 2, -1));
     for (const auto& w : world.callsTo("wait")) EXPECT_EQ(w.value, 100);
 }
 
-TEST_F(GameTest, DropIntoAnAlmostFullColumnStoresAtTheTopWithoutWaiting) {
-    test::play(p, "555555555");
+TEST_P(GameOnBoard, DropIntoAnAlmostFullColumnStoresAtTheTopWithoutWaiting) {
+    test::play(p, std::string(static_cast<std::size_t>(height() - 1), '5'));
     world.forget();
     p.cadi(5, 0, giallo, nullptr);
     EXPECT_EQ(world.log, (std::vector<test::Call>{{"cancella_gettone", 5, -1},
                                                   {"disegna_gettoni", 5, 0, giallo}}));
 }
 
-TEST_F(GameTest, ClicksAreRefusedByFlagsFullColumnsAndTheWallColumn) {
+TEST_P(GameOnBoard, ClicksAreRefusedByFlagsFullColumnsAndColumnsOffTheBoard) {
     enum class Lock { None, Watching, Waiting, Menu };
     struct Case {
         const char* name;
         Lock lock;
-        int x;
+        int column;
     };
     const Case cases[] = {
-        {"watching", Lock::Watching, pixel(0)},
-        {"waiting for the opponent", Lock::Waiting, pixel(0)},
-        {"menu", Lock::Menu, pixel(0)},
-        {"full column", Lock::None, pixel(1)},
-        {"right edge pixel 650", Lock::None, 650},
+        {"watching", Lock::Watching, 0},
+        {"waiting for the opponent", Lock::Waiting, 0},
+        {"menu", Lock::Menu, 0},
+        {"full column", Lock::None, 1},
+        {"right of the board", Lock::None, width()},
+        {"far right of the board", Lock::None, width() + 5},
         {"left of the board", Lock::None, -1},
     };
     for (const auto& testCase : cases) {
         p.startLocalGame(false);
-        test::play(p, "1111111111");
+        fillColumn(1);
         const Grid before = p.griglia;
         switch (testCase.lock) {
             case Lock::None:
@@ -156,20 +201,19 @@ TEST_F(GameTest, ClicksAreRefusedByFlagsFullColumnsAndTheWallColumn) {
                 break;
         }
         world.forget();
-        p.Image1MouseDown(testCase.x);
+        p.columnChosen(testCase.column);
         EXPECT_EQ(p.griglia, before) << testCase.name;
         EXPECT_TRUE(world.log.empty()) << testCase.name;
     }
 }
 
-TEST_F(GameTest, PixelsMapToColumnsByWholeCells) {
-    struct Case {
-        int x, column;
-    };
-    for (auto [x, column] : {Case{0, 0}, Case{64, 0}, Case{65, 1}, Case{649, 9}}) {
+// The first and the last column of the board take a click; the next one is off it.
+TEST_P(GameOnBoard, EveryColumnOfTheBoardTakesAClick) {
+    for (int column = 0; column < width(); ++column) {
         p.inizializza();
-        p.Image1MouseDown(x);
-        EXPECT_EQ(p.griglia(column, 9), rosso) << x;
+        p.columnChosen(column);
+        EXPECT_EQ(p.griglia(column, bottom()), rosso) << column;
+        EXPECT_EQ(p.turno, giallo) << column;
     }
 }
 
@@ -193,14 +237,13 @@ TEST_F(GameTest, AWinIsAnnouncedTheBoardResetAndYellowOpensTheNextGame) {
     EXPECT_EQ(p.griglia(5, 9), giallo);
 }
 
-TEST_F(GameTest, WhenTheBoardIsFullNoColumnTakesAClick) {
-    Grid full;
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y) full.set(x, y, static_cast<Byte>((x / 2 + y) % 2));
+TEST_P(GameOnBoard, WhenTheBoardIsFullNoColumnTakesAClick) {
+    const Grid full = fullWithoutALine();
+    ASSERT_TRUE(full.isFull());
+    ASSERT_FALSE(full.hasLine());
     p.setPosition(full, rosso);
-    const Grid before = p.griglia;
-    for (int x = 0; x < kColumns; ++x) p.Image1MouseDown(pixel(x));
-    EXPECT_EQ(p.griglia, before);
+    for (int x = 0; x < width(); ++x) p.columnChosen(x);
+    EXPECT_EQ(p.griglia, full);
 }
 
 // The computer side of the table of who opens each game.
@@ -422,7 +465,7 @@ TEST(GameTexts, EveryShownTextGoesThroughTheTranslator) {
     p.startLocalGame(true);
     EXPECT_EQ(world.turnLabel, "[Turno : Rosso]");
     EXPECT_EQ(p.coloursLine(), "[Tu: [Rosso] · Computer: [Giallo]]");
-    for (char c : std::string("0000")) p.Image1MouseDown((c - '0') * kCellSide + 30);
+    for (char c : std::string("0000")) p.columnChosen(c - '0');
     EXPECT_EQ(world.messages, std::vector<std::string>{"[Ha vinto il rosso]"});
     EXPECT_EQ(p.scoreText(), "[[Tu] 1 · [Computer] 0 · Pari 0]");
     for (const test::Call& c : world.callsTo("showTurn"))
@@ -444,19 +487,19 @@ TEST(GameCues, EachTokenAtRestThenItsLineOrTheFullBoard) {
     p.onCue = [&](Cue c) { cues.push_back(c); };
     p.startLocalGame(false);
     world.holdFrames = true;
-    p.Image1MouseDown(30);
+    p.columnChosen(0);
     EXPECT_TRUE(cues.empty()) << "the token is still falling";
     world.finishFrames();
     EXPECT_EQ(cues, std::vector<Cue>{Cue::Landed});
     world.holdFrames = false;
-    for (char c : std::string("101010")) p.Image1MouseDown((c - '0') * kCellSide + 30);
+    for (char c : std::string("101010")) p.columnChosen(c - '0');
     EXPECT_EQ(cues.size(), 8u);
     EXPECT_EQ(cues.back(), Cue::Line);
     EXPECT_EQ(std::count(cues.begin(), cues.end(), Cue::Landed), 7);
 
     cues.clear();
     p.startLocalGame(false);
-    for (char c : std::string(test::kDrawnGame)) p.Image1MouseDown((c - '0') * kCellSide + 30);
+    for (char c : std::string(test::kDrawnGame)) p.columnChosen(c - '0');
     EXPECT_EQ(std::count(cues.begin(), cues.end(), Cue::Landed), 100);
     EXPECT_EQ(cues.back(), Cue::Draw);
     EXPECT_EQ(std::count(cues.begin(), cues.end(), Cue::Line), 0);

@@ -33,7 +33,7 @@ class ScoreInGames : public ::testing::Test {
 protected:
     ScoreInGames() { p.inizializza(); }
     void click(const std::string& cols) {
-        for (char c : cols) p.Image1MouseDown((c - '0') * kCellSide + 30);
+        for (char c : cols) p.columnChosen(c - '0');
     }
     test::RecordingWorld world;
     Game p{world, world, world, world};

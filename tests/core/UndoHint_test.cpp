@@ -12,12 +12,12 @@ class UndoHintTest : public ::testing::Test {
 protected:
     UndoHintTest() { p.startLocalGame(false); }
     void click(const std::string& cols) {
-        for (char c : cols) p.Image1MouseDown((c - '0') * kCellSide + 30);
+        for (char c : cols) p.columnChosen(c - '0');
     }
     // The picture shows exactly the tokens of the board.
     void expectPictureMatchesBoard() {
-        for (int x = 0; x < kColumns; ++x)
-            for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < p.griglia.width(); ++x)
+            for (int y = 0; y < p.griglia.height(); ++y) {
                 const int c = p.griglia(x, y);
                 EXPECT_EQ(world.shown[x][y], c == vuoto ? test::RecordingWorld::kNoToken : c)
                     << x << "," << y;

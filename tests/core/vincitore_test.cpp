@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Game.h"
 #include "recorders.h"
 
@@ -9,12 +13,27 @@ namespace {
 struct Line {
     int x, y, d, c;
     bool operator==(const Line&) const = default;
+    friend void PrintTo(const Line& l, std::ostream* os) {
+        *os << "(" << l.x << "," << l.y << " d" << l.d << " c" << l.c << ")";
+    }
 };
 
-class WinnerScan : public ::testing::Test {
+// Cells are written from the nearest edges, so that one table holds on every board: a
+// negative column counts from the right (-1 the last column), a negative row from the
+// bottom (-1 the bottom row).
+using Cells = std::vector<std::pair<int, int>>;
+
+// The scan on boards of 7 x 6 and of the window's 10 x 10.
+class WinnerScan : public ::testing::TestWithParam<BoardSize> {
 protected:
-    test::RecordingWorld world;
-    Game p{world, world, world, world};
+    WinnerScan() { world.board = GetParam(); }
+
+    int column(int x) const { return x < 0 ? GetParam().width + x : x; }
+    int row(int y) const { return y < 0 ? GetParam().height + y : y; }
+    Line at(const Line& l) const { return {column(l.x), row(l.y), l.d, l.c}; }
+    void put(Grid& g, Byte c, const Cells& cells) const {
+        for (auto [x, y] : cells) g.set(column(x), row(y), c);
+    }
 
     // The lines flashed by the scan, read back from the flash frames: each flash starts by
     // clearing its four cells, anchor first, so the first cleared cell of every run of 24
@@ -30,55 +49,102 @@ protected:
         }
         return r;
     }
+
+    test::RecordingWorld world;
+    Game p{world, world, world, world, GetParam()};
 };
 
-// Every line found is flashed, in scan order; the colour of the last one is returned.
-TEST_F(WinnerScan, FindsAndFlashesEveryLineInScanOrder) {
+INSTANTIATE_TEST_SUITE_P(Sizes, WinnerScan, ::testing::Values(BoardSize{7, 6}, kWindowBoard),
+                         test::BoardNamer());
+
+// Every line found is flashed, in scan order; the colour of the last one is returned. The
+// lines lie along the edges and in the corners, where a run of bits could wrap round.
+TEST_P(WinnerScan, FindsAndFlashesEveryLineInScanOrder) {
     struct Case {
         const char* name;
-        std::initializer_list<std::pair<int, int>> reds, yellows;
+        Cells reds, yellows;
         int expected;
         std::vector<Line> lines;
     };
     const Case cases[] = {
-        {"board without a line", {{0, 9}, {1, 9}, {2, 9}}, {{3, 9}}, 2, {}},
-        {"red bottom row 0..3", {{0, 9}, {1, 9}, {2, 9}, {3, 9}}, {}, rosso, {{0, 9, 0, rosso}}},
-        {"yellow column 9 rows 6..9",
+        {"board without a line", {{0, -1}, {1, -1}, {2, -1}}, {{3, -1}}, 2, {}},
+        {"red bottom row 0..3",
+         {{0, -1}, {1, -1}, {2, -1}, {3, -1}},
          {},
-         {{9, 9}, {9, 8}, {9, 7}, {9, 6}},
+         rosso,
+         {{0, -1, 0, rosso}}},
+        {"yellow last column, bottom four",
+         {},
+         {{-1, -1}, {-1, -2}, {-1, -3}, {-1, -4}},
          giallo,
-         {{9, 9, 1, giallo}}},
+         {{-1, -1, 1, giallo}}},
+        {"yellow last column, top four",
+         {},
+         {{-1, 0}, {-1, 1}, {-1, 2}, {-1, 3}},
+         giallo,
+         {{-1, 3, 1, giallo}}},
+        {"red last row, right four",
+         {{-1, -1}, {-2, -1}, {-3, -1}, {-4, -1}},
+         {},
+         rosso,
+         {{-4, -1, 0, rosso}}},
+        {"red top row, right four",
+         {{-1, 0}, {-2, 0}, {-3, 0}, {-4, 0}},
+         {},
+         rosso,
+         {{-4, 0, 0, rosso}}},
         {"diagonal rising to the right",
-         {{0, 9}, {1, 8}, {2, 7}, {3, 6}},
+         {{0, -1}, {1, -2}, {2, -3}, {3, -4}},
          {},
          rosso,
-         {{0, 9, 3, rosso}}},
+         {{0, -1, 3, rosso}}},
+        {"diagonal rising to the right into the top right corner",
+         {{-4, 3}, {-3, 2}, {-2, 1}, {-1, 0}},
+         {},
+         rosso,
+         {{-4, 3, 3, rosso}}},
         {"diagonal rising to the left",
-         {{3, 9}, {2, 8}, {1, 7}, {0, 6}},
+         {{3, -1}, {2, -2}, {1, -3}, {0, -4}},
          {},
          rosso,
-         {{3, 9, 2, rosso}}},
-        {"three against the edge", {{7, 9}, {8, 9}, {9, 9}}, {}, 2, {}},
+         {{3, -1, 2, rosso}}},
+        {"diagonal rising to the left from the bottom right corner",
+         {{-1, -1}, {-2, -2}, {-3, -3}, {-4, -4}},
+         {},
+         rosso,
+         {{-1, -1, 2, rosso}}},
+        {"diagonal rising to the left into the top left corner",
+         {{3, 3}, {2, 2}, {1, 1}, {0, 0}},
+         {},
+         rosso,
+         {{3, 3, 2, rosso}}},
+        {"three against the edge", {{-3, -1}, {-2, -1}, {-1, -1}}, {}, 2, {}},
+        {"a column broken between the bottom and the next top",
+         {{0, -2}, {0, -1}, {1, 0}, {1, 1}},
+         {},
+         2,
+         {}},
+        {"a diagonal broken at the edge", {{-2, 1}, {-1, 0}, {0, -1}, {1, -2}}, {}, 2, {}},
         {"five in a row flash twice, right anchor first",
-         {{2, 9}, {3, 9}, {4, 9}, {5, 9}, {6, 9}},
+         {{2, -1}, {3, -1}, {4, -1}, {5, -1}, {6, -1}},
          {},
          rosso,
-         {{3, 9, 0, rosso}, {2, 9, 0, rosso}}},
+         {{3, -1, 0, rosso}, {2, -1, 0, rosso}}},
         {"six in a row flash three times",
-         {{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}},
+         {{0, -5}, {1, -5}, {2, -5}, {3, -5}, {4, -5}, {5, -5}},
          {},
          rosso,
-         {{2, 5, 0, rosso}, {1, 5, 0, rosso}, {0, 5, 0, rosso}}},
+         {{2, -5, 0, rosso}, {1, -5, 0, rosso}, {0, -5, 0, rosso}}},
         {"lines of both colours: the last found wins",
-         {{0, 9}, {0, 8}, {0, 7}, {0, 6}},
-         {{5, 9}, {6, 9}, {7, 9}, {8, 9}},
+         {{0, -1}, {0, -2}, {0, -3}, {0, -4}},
+         {{-5, -1}, {-4, -1}, {-3, -1}, {-2, -1}},
          rosso,
-         {{5, 9, 0, giallo}, {0, 9, 1, rosso}}},
+         {{-5, -1, 0, giallo}, {0, -1, 1, rosso}}},
         {"horizontal and diagonal through one token, same anchor: horizontal first",
-         {{0, 9}, {1, 9}, {2, 9}, {3, 9}, {1, 8}, {2, 7}, {3, 6}},
+         {{0, -1}, {1, -1}, {2, -1}, {3, -1}, {1, -2}, {2, -3}, {3, -4}},
          {},
          rosso,
-         {{0, 9, 0, rosso}, {0, 9, 3, rosso}}},
+         {{0, -1, 0, rosso}, {0, -1, 3, rosso}}},
         {"vertical in the top rows",
          {{4, 0}, {4, 1}, {4, 2}, {4, 3}},
          {},
@@ -86,25 +152,27 @@ TEST_F(WinnerScan, FindsAndFlashesEveryLineInScanOrder) {
          {{4, 3, 1, rosso}}},
     };
     for (const auto& testCase : cases) {
-        p.setPosition(Grid{}, rosso);
-        test::put(p, rosso, testCase.reds);
-        test::put(p, giallo, testCase.yellows);
+        Grid g(GetParam());
+        put(g, rosso, testCase.reds);
+        put(g, giallo, testCase.yellows);
+        p.setPosition(g, rosso);
         world.forget();
-        const Grid before = p.griglia;
+        std::vector<Line> lines;
+        for (const Line& l : testCase.lines) lines.push_back(at(l));
         int flashedWith = -1;
         EXPECT_EQ(p.vincitore([&](Byte r) { flashedWith = r; }), testCase.expected)
             << testCase.name;
         EXPECT_EQ(flashedWith, testCase.expected) << testCase.name << ": once all is flashed";
-        EXPECT_EQ(flashes(), testCase.lines) << testCase.name;
-        EXPECT_EQ(p.griglia, before) << testCase.name << ": the scan writes nothing";
+        EXPECT_EQ(flashes(), lines) << testCase.name;
+        EXPECT_EQ(p.griglia, g) << testCase.name << ": the scan writes nothing";
     }
 }
 
-TEST_F(WinnerScan, FullBoardWithoutALineReturnsTwo) {
-    // Rows read RRYYRRYYRR, each row the inverse of the one above: no four anywhere.
-    Grid full;
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y) full.set(x, y, static_cast<Byte>((x / 2 + y) % 2));
+TEST_P(WinnerScan, FullBoardWithoutALineReturnsTwo) {
+    // Rows read RRYYRRY..., each row the inverse of the one above: no four anywhere.
+    Grid full(GetParam());
+    for (int x = 0; x < full.width(); ++x)
+        for (int y = 0; y < full.height(); ++y) full.set(x, y, static_cast<Byte>((x / 2 + y) % 2));
     p.setPosition(full, rosso);
     ASSERT_TRUE(p.griglia.isFull());
     bool flashed = false;
@@ -114,43 +182,44 @@ TEST_F(WinnerScan, FullBoardWithoutALineReturnsTwo) {
 }
 
 // The flash sequence: clear four, refresh, wait 150, draw four, refresh, wait 150; six times.
-TEST_F(WinnerScan, FlashClearsAndRedrawsTheFourCellsSixTimes) {
+TEST_P(WinnerScan, FlashClearsAndRedrawsTheFourCellsSixTimes) {
     struct Case {
         int x, y, d;
-        std::vector<std::pair<int, int>> cells;
+        Cells cells;
     };
     const Case cases[] = {
-        {2, 9, 0, {{2, 9}, {3, 9}, {4, 9}, {5, 9}}},
-        {5, 9, 1, {{5, 9}, {5, 8}, {5, 7}, {5, 6}}},
-        {3, 9, 2, {{3, 9}, {2, 8}, {1, 7}, {0, 6}}},
-        {0, 9, 3, {{0, 9}, {1, 8}, {2, 7}, {3, 6}}},
+        {2, -1, 0, {{2, -1}, {3, -1}, {4, -1}, {5, -1}}},
+        {5, -1, 1, {{5, -1}, {5, -2}, {5, -3}, {5, -4}}},
+        {3, -1, 2, {{3, -1}, {2, -2}, {1, -3}, {0, -4}}},
+        {0, -1, 3, {{0, -1}, {1, -2}, {2, -3}, {3, -4}}},
     };
     for (const auto& testCase : cases) {
         world.forget();
         bool done = false;
-        p.lampeggia(testCase.x, testCase.y, static_cast<Byte>(testCase.d), giallo,
+        p.lampeggia(column(testCase.x), row(testCase.y), static_cast<Byte>(testCase.d), giallo,
                     [&] { done = true; });
         EXPECT_TRUE(done);
         std::vector<test::Call> expected;
         for (int cycle = 0; cycle < 6; ++cycle) {
-            for (auto [x, y] : testCase.cells) expected.emplace_back("cancella_gettone", x, y);
+            for (auto [x, y] : testCase.cells)
+                expected.emplace_back("cancella_gettone", column(x), row(y));
             expected.emplace_back("refresh");
             expected.emplace_back("wait", 0, 0, 150);
             for (auto [x, y] : testCase.cells)
-                expected.emplace_back("disegna_gettoni", x, y, giallo);
+                expected.emplace_back("disegna_gettoni", column(x), row(y), giallo);
             expected.emplace_back("refresh");
             expected.emplace_back("wait", 0, 0, 150);
         }
         EXPECT_EQ(world.log, expected) << "direction " << testCase.d;
-        for (auto [x, y] : testCase.cells) EXPECT_EQ(world.shown[x][y], giallo);
+        for (auto [x, y] : testCase.cells) EXPECT_EQ(world.shown[column(x)][row(y)], giallo);
     }
 }
 
-TEST_F(WinnerScan, FlashWithAnUnknownDirectionPaintsNothing) {
+TEST_P(WinnerScan, FlashWithAnUnknownDirectionPaintsNothing) {
     for (int d : {4, 7, 255}) {
         world.forget();
         bool done = false;
-        p.lampeggia(2, 9, static_cast<Byte>(d), rosso, [&] { done = true; });
+        p.lampeggia(2, row(-1), static_cast<Byte>(d), rosso, [&] { done = true; });
         EXPECT_TRUE(world.log.empty()) << d;
         EXPECT_TRUE(done) << d << ": at once";
     }

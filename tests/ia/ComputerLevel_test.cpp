@@ -10,6 +10,7 @@
 
 #include "ComputerLevel.h"
 #include "GridHelpers.h"
+#include "IA.h"
 #include "recorders.h"
 
 namespace tq4 {
@@ -30,9 +31,9 @@ TEST(ComputerLevel, AnswersTheOnlyOpenColumn) {
         Grid g;
         // Pairs of one colour up each column, the colours alternating from column to
         // column: no four in any direction.
-        for (int x = 0; x < kColumns; ++x) {
+        for (int x = 0; x < kWindowBoard.width; ++x) {
             if (x == open) continue;
-            for (int y = kRows - 1; y >= 0; --y) g.set(x, y, fill(x, y));
+            for (int y = kWindowBoard.height - 1; y >= 0; --y) g.set(x, y, fill(x, y));
         }
         ASSERT_TRUE(test::isStacked(g));
         ASSERT_FALSE(g.hasLine()) << "fixture has a four; column " << open;
@@ -44,8 +45,8 @@ TEST(ComputerLevel, AnswersTheOnlyOpenColumn) {
 TEST(ComputerLevel, AnswersNoColumnOnlyOnAFullBoard) {
     const std::atomic<bool> stop{false};
     Grid g;
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = kRows - 1; y >= 0; --y) g.set(x, y, fill(x, y));
+    for (int x = 0; x < kWindowBoard.width; ++x)
+        for (int y = kWindowBoard.height - 1; y >= 0; --y) g.set(x, y, fill(x, y));
     ASSERT_TRUE(g.isFull());
     for (ComputerLevel level : kLevels)
         EXPECT_EQ(chooseComputerMove(g, giallo, level, stop, 1), nessuna_mossa) << levelName(level);
@@ -64,13 +65,14 @@ TEST(ComputerLevel, PlaysWholeGamesIntoOpenColumnsOnly) {
     for (const auto& [red, yellow] : matches) {
         Grid g;
         Byte c = rosso;
-        for (int move = 0; move < kColumns * kRows && !g.hasLine(); ++move) {
+        for (int move = 0; move < kWindowBoard.width * kWindowBoard.height && !g.hasLine();
+             ++move) {
             const int x = chooseComputerMove(g, c, c == rosso ? red : yellow, stop, seed++);
             ASSERT_GE(x, 0) << "move " << move;
-            ASSERT_LT(x, kColumns);
+            ASSERT_LT(x, kWindowBoard.width);
             ASSERT_TRUE(g.isColumnOpen(x))
                 << levelName(c == rosso ? red : yellow) << " move " << move;
-            int y = kRows - 1;
+            int y = kWindowBoard.height - 1;
             while (g(x, y) != vuoto) --y;
             g.set(x, y, c);
             c = c == rosso ? giallo : rosso;
@@ -145,7 +147,7 @@ TEST(ComputerLevel, PlayersDoNotShareTheirMemory) {
             EXPECT_EQ(chooseComputerMove(g, c, ComputerLevel::Medium, stop, seed, fresh), expected)
                 << "move " << move;
         }
-        int y = kRows - 1;
+        int y = kWindowBoard.height - 1;
         while (g(expected, y) != vuoto) --y;
         g.set(expected, y, c);
         c = c == rosso ? giallo : rosso;
@@ -161,6 +163,45 @@ TEST(ComputerLevel, EasyIsTheCascade) {
         RandomSource source(static_cast<std::uint32_t>(seed));
         EXPECT_EQ(chooseComputerMove(g, giallo, ComputerLevel::Easy, stop, seed),
                   mossa_computer(g, giallo, source));
+    }
+}
+
+// Difficile plays every board a Grid supports; the pattern levels refuse any board but the
+// one they were written for, with a result no column has, and read none of its cells.
+TEST(ComputerLevel, OnlyDifficilePlaysBoardsOfOtherSizes) {
+    const std::atomic<bool> stop{false};
+    for (BoardSize board :
+         {BoardSize{7, 6}, BoardSize{9, 13}, BoardSize{4, 31}, BoardSize{25, 4}}) {
+        SCOPED_TRACE(test::boardName(board));
+        Grid g(board);
+        ASSERT_EQ(test::play(g, "01010"), 5);
+        EXPECT_EQ(chooseComputerMove(g, giallo, ComputerLevel::Easy, stop, 1), kUnsupportedBoard);
+        EXPECT_EQ(chooseComputerMove(g, giallo, ComputerLevel::Medium, stop, 1), kUnsupportedBoard);
+        RandomSource random(1);
+        EXPECT_EQ(mossa_computer(g, giallo, random), kUnsupportedBoard);
+        for (auto scan : {cerca_quattro, cerca_tre_aperto, cerca_tre, cerca_due})
+            EXPECT_EQ(scan(g, giallo), kUnsupportedBoard);
+        // Three red in column 0 with yellow to move: yellow blocks on top of them.
+        PlayerMemory memory;
+        EXPECT_EQ(chooseHardMove(g, giallo, std::chrono::milliseconds(50), stop, memory), 0);
+        // The last column only is open: its board's last column, past the 10 of the window.
+        Grid last(board);
+        for (int x = 0; x + 1 < board.width; ++x)
+            for (int y = 0; y < board.height; ++y) last.set(x, y, (x / 2 + y) % 2 ? rosso : giallo);
+        EXPECT_EQ(chooseComputerMove(last, giallo, ComputerLevel::Hard, stop, 1, memory),
+                  board.width - 1);
+    }
+}
+
+// One player's memory follows the board from one size to another and back.
+TEST(ComputerLevel, OneMemoryServesBoardsOfSeveralSizes) {
+    const std::atomic<bool> stop{false};
+    PlayerMemory memory;
+    for (BoardSize board : {kWindowBoard, BoardSize{7, 6}, kWindowBoard}) {
+        SCOPED_TRACE(test::boardName(board));
+        Grid g(board);
+        ASSERT_EQ(test::play(g, "01010"), 5);  // three red in column 0
+        EXPECT_EQ(chooseComputerMove(g, giallo, ComputerLevel::Hard, stop, 1, memory), 0);
     }
 }
 

@@ -11,14 +11,10 @@
 namespace tq4 {
 namespace {
 
-int pixel(int column) {
-    return column * kCellSide + 10;
-}
-
 // The column of the first token of colour c, or -1 when there is none.
 int columnOfToken(const Grid& g, Byte c) {
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y)
+    for (int x = 0; x < kWindowBoard.width; ++x)
+        for (int y = 0; y < kWindowBoard.height; ++y)
             if (g(x, y) == c) return x;
     return -1;
 }
@@ -43,7 +39,7 @@ TEST(GameAgainstComputer, AfterEachWinTheTableDecidesWhoOpens) {
         const int tokensBefore = test::tokens(p.griglia);
         world.messages.clear();
 
-        p.Image1MouseDown(pixel(column));
+        p.columnChosen(column);
         EXPECT_FALSE(p.occupato);
 
         if (world.messages.empty()) {
@@ -64,7 +60,7 @@ TEST(GameAgainstComputer, AfterEachWinTheTableDecidesWhoOpens) {
             EXPECT_EQ(test::tokens(p.griglia), 1);
             const int x = columnOfToken(p.griglia, giallo);
             ASSERT_GE(x, 0);
-            EXPECT_EQ(p.griglia(x, kRows - 1), giallo);
+            EXPECT_EQ(p.griglia(x, kWindowBoard.height - 1), giallo);
             EXPECT_EQ(p.turno, rosso);
             EXPECT_EQ(world.turnLabel, kTurnRed);
         } else {
@@ -77,10 +73,10 @@ TEST(GameAgainstComputer, AfterEachWinTheTableDecidesWhoOpens) {
             // The player opens with yellow; the computer answers with red.
             const int opening = mossa_computer(p.griglia, p.turno, playerRandom);
             world.messages.clear();
-            p.Image1MouseDown(pixel(opening));
+            p.columnChosen(opening);
             ++click;
             EXPECT_TRUE(world.messages.empty());
-            EXPECT_EQ(p.griglia(opening, kRows - 1), giallo);
+            EXPECT_EQ(p.griglia(opening, kWindowBoard.height - 1), giallo);
             EXPECT_EQ(test::tokens(p.griglia), 2);
             EXPECT_GE(columnOfToken(p.griglia, rosso), 0);
             EXPECT_EQ(p.turno, giallo);

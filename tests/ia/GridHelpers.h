@@ -9,15 +9,15 @@ namespace tq4::test {
 // Fills column x from row 9 up to row `upTo` (included) with colour c: the support under
 // the tokens a case is about.
 inline void fill(Grid& g, int x, int upTo, Byte c) {
-    for (int y = kRows - 1; y >= upTo; --y) g.set(x, y, c);
+    for (int y = kWindowBoard.height - 1; y >= upTo; --y) g.set(x, y, c);
 }
 
 // True when every column is an unbroken stack of tokens from row 9 up, as in real play. A
 // fixture that leaves a token hanging shows here rather than as a puzzling result.
 inline bool isStacked(const Grid& g) {
-    for (int x = 0; x < kColumns; ++x) {
+    for (int x = 0; x < kWindowBoard.width; ++x) {
         bool emptyAbove = false;
-        for (int y = kRows - 1; y >= 0; --y) {
+        for (int y = kWindowBoard.height - 1; y >= 0; --y) {
             if (g(x, y) == vuoto)
                 emptyAbove = true;
             else if (emptyAbove)
@@ -29,8 +29,8 @@ inline bool isStacked(const Grid& g) {
 
 inline int tokens(const Grid& g) {
     int n = 0;
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y) n += g(x, y) != vuoto;
+    for (int x = 0; x < kWindowBoard.width; ++x)
+        for (int y = 0; y < kWindowBoard.height; ++y) n += g(x, y) != vuoto;
     return n;
 }
 

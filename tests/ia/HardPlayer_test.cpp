@@ -83,7 +83,7 @@ TEST(HardPlayer, GameLevelPlaysTheExactMoveLateInAGame) {
     // A game between two Difficile players; after 75 moves its result is forced.
     const std::string game =
         "566555766585595343337779997444495543633891443399939A6666776441111A11111AAAA";
-    const Geometry<Bits128> g(kColumns, kRows);
+    const Geometry<Bits128> g(kWindowBoard.width, kWindowBoard.height);
     Position<Bits128> p(g);
     ASSERT_EQ(play(p, game), int(game.size()));
     Solver<Bits128> checker(g, 20);

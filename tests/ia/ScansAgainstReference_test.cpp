@@ -91,9 +91,9 @@ TEST(ScansAgainstReference, AgreeOnRandomGames) {
         Byte c = rosso;
         const int length = random.below(100);
         for (int moveIndex = 0; moveIndex < length; ++moveIndex) {
-            int x = random.below(kColumns);
-            while (!g.isColumnOpen(x)) x = (x + 1) % kColumns;
-            int y = kRows - 1;
+            int x = random.below(kWindowBoard.width);
+            while (!g.isColumnOpen(x)) x = (x + 1) % kWindowBoard.width;
+            int y = kWindowBoard.height - 1;
             while (g(x, y) != vuoto) --y;
             g.set(x, y, c);
             c = c == rosso ? giallo : rosso;

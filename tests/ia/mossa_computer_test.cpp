@@ -196,9 +196,9 @@ struct FullCase {
 // Full columns with every cell coloured by (x / 2 + y) % 2: no three of a colour line up
 // with the bottom cell of the one empty column, so no scan finds a move.
 void fillAllBut(Grid& g, int freeColumn) {
-    for (int x = 0; x < kColumns; ++x) {
+    for (int x = 0; x < kWindowBoard.width; ++x) {
         if (x == freeColumn) continue;
-        for (int y = 0; y < kRows; ++y) g.set(x, y, (x / 2 + y) % 2 ? rosso : giallo);
+        for (int y = 0; y < kWindowBoard.height; ++y) g.set(x, y, (x / 2 + y) % 2 ? rosso : giallo);
     }
 }
 

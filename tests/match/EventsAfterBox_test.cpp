@@ -78,11 +78,11 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
     QObject::connect(
         &anna.p().client, &irc::IrcClient::lineReceived, &anna.p().client,
         [&](const QByteArray& row) { challengeRead |= row.endsWith("PRIVMSG Anna :Sfida"); });
-    QObject::connect(&anna.p().client, &irc::IrcClient::lineSent, &anna.p().client,
-                     [&](const QByteArray& row) {
-                         if (row == "PRIVMSG Sandro :No")
-                             moveBeforeTheNo = anna.game().griglia(column, kRows - 1) == giallo;
-                     });
+    QObject::connect(
+        &anna.p().client, &irc::IrcClient::lineSent, &anna.p().client, [&](const QByteArray& row) {
+            if (row == "PRIVMSG Sandro :No")
+                moveBeforeTheNo = anna.game().griglia(column, kWindowBoard.height - 1) == giallo;
+        });
 
     BoxAnswerer answers([&](const QString& text) -> std::optional<QMessageBox::StandardButton> {
         if (text.contains(QStringLiteral("vuole sfidarti"))) return QMessageBox::Yes;
@@ -126,7 +126,7 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
     EXPECT_TRUE(moveBeforeTheNo.value_or(false))
         << "the stranger was answered before the move fell";
     EXPECT_TRUE(waitUntil([&] { return !anna.game().busy(); }));
-    EXPECT_EQ(anna.game().griglia(column, kRows - 1), giallo);
+    EXPECT_EQ(anna.game().griglia(column, kWindowBoard.height - 1), giallo);
     EXPECT_FALSE(anna.game().attesa);
     EXPECT_TRUE(
         sandro.waitFor([](const QByteArray& l) { return l.endsWith("PRIVMSG Sandro :No"); }));

@@ -22,10 +22,6 @@ namespace {
 using irc::test::caseName;
 using Phase = IrcPlay::Phase;
 
-constexpr int pixel(int column) {
-    return column * kCellSide + 30;
-}
-
 class Held : public ::testing::Test {
 protected:
     Held() {
@@ -53,7 +49,7 @@ protected:
         lobby.selected = QStringLiteral("Bruno");
         play.Button8Click();
         from("Bruno", "Si");
-        game.Image1MouseDown(pixel(4));
+        game.columnChosen(4);
         from("Bruno", "5");
         ASSERT_EQ(play.match().movesApplied, 2);
         forget();
@@ -122,7 +118,7 @@ TEST_P(OpponentQuits, AMatchIsHeldOnlyWhenHisLinkBroke) {
     EXPECT_TRUE(std::any_of(lobby.mainLog.cbegin(), lobby.mainLog.cend(),
                             [&](const QString& l) { return l.endsWith(waiting); }));
     const Grid before = game.griglia;
-    game.Image1MouseDown(pixel(6));
+    game.columnChosen(6);
     EXPECT_EQ(game.griglia, before) << "no move while held";
     EXPECT_TRUE(net.log.isEmpty());
 
@@ -132,7 +128,7 @@ TEST_P(OpponentQuits, AMatchIsHeldOnlyWhenHisLinkBroke) {
     EXPECT_TRUE(logEndsWith(QStringLiteral("Bruno è tornato: la partita continua")));
     EXPECT_EQ(net.log, QStringList{"send Bruno Stato 2 5"}) << "where this side stands";
     EXPECT_EQ(net.traffics, std::vector<MatchNetwork::Traffic>{MatchNetwork::Traffic::Game});
-    game.Image1MouseDown(pixel(6));
+    game.columnChosen(6);
     EXPECT_EQ(game.griglia(6, 9), rosso) << "moves again";
 }
 
@@ -176,7 +172,7 @@ class StatesCompared : public Held, public ::testing::WithParamInterface<StateCa
 TEST_P(StatesCompared, TheMissingMoveComesWithTheStateOrTheMatchEnds) {
     const StateCase& c = GetParam();
     aMatchUnderWay();
-    if (c.ownMoveLast) game.Image1MouseDown(pixel(7));  // three moves here, the last one own
+    if (c.ownMoveLast) game.columnChosen(7);  // three moves here, the last one own
     quits("Bruno", "a.tq4.test b.tq4.test");
     joins("Bruno");
     forget();
@@ -203,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StatesCompared, ::testing::ValuesIn(stateCases),
 // count in the state says which move it is.
 TEST_F(Held, TheOpponentsMoveCarriedByHisStateLandsOnce) {
     aMatchUnderWay();
-    game.Image1MouseDown(pixel(7));
+    game.columnChosen(7);
     quits("Bruno", "a.tq4.test b.tq4.test");
     forget();
     joins("Bruno");
@@ -239,12 +235,12 @@ TEST_F(Held, AMoveOnTheGameChannelCountsWhenItsPrivateCopyDidNotCome) {
     aMatchUnderWay();
     onChannel("Bruno", "5");  // the copy of his move in column 5, which came in private
     EXPECT_EQ(play.match().movesApplied, 2) << "passed over";
-    game.Image1MouseDown(pixel(4));
+    game.columnChosen(4);
     onChannel("Bruno", "6");  // his next move: a server dropped its private copy
     EXPECT_EQ(game.griglia(6, 9), giallo) << "the channel's copy counts";
     EXPECT_EQ(play.match().movesApplied, 4);
     onChannel("Carla", "7");
-    game.Image1MouseDown(pixel(3));
+    game.columnChosen(3);
     from("Bruno", "7");
     onChannel("Bruno", "7");
     EXPECT_EQ(game.griglia(7, 9), giallo);
@@ -261,7 +257,7 @@ TEST_F(Held, AMoveOnTheGameChannelCountsWhenItsPrivateCopyDidNotCome) {
 TEST_F(Held, AMessageTheServerDroppedIsFollowedByTheState) {
     play.deliveryRetryMs = 20;
     aMatchUnderWay();
-    game.Image1MouseDown(pixel(7));
+    game.columnChosen(7);
     forget();
     net.listener->throttled(QStringLiteral("bruno"),
                             QStringLiteral("*** Message to bruno throttled due to flooding"));
@@ -482,7 +478,7 @@ TEST_F(Held, SpectatorsFollowTheSameRule) {
 // The opponent himself, back from where he came, resumes the match.
 TEST_F(Held, AnotherMemberUnderTheOpponentsNameTakesNoSeat) {
     aMatchUnderWay();
-    game.Image1MouseDown(pixel(4));
+    game.columnChosen(4);
     quits("Bruno", "irc.a.net irc.b.net");
     ASSERT_EQ(play.phase(), Phase::Suspended);
     const Grid before = game.griglia;
@@ -565,7 +561,7 @@ std::vector<std::string> possibleOrders() {
 
 TEST_P(EachMoveOnce, WhateverTheOrder) {
     aMatchUnderWay();
-    game.Image1MouseDown(pixel(4));
+    game.columnChosen(4);
     ASSERT_EQ(play.match().movesApplied, 3);
     for (const char event : GetParam()) {
         switch (event) {
@@ -579,7 +575,7 @@ TEST_P(EachMoveOnce, WhateverTheOrder) {
                 onChannel("Bruno", "ciao a tutti");
                 break;
             default:
-                game.Image1MouseDown(pixel(8));
+                game.columnChosen(8);
         }
     }
     EXPECT_EQ(game.griglia(7, 9), giallo);

@@ -16,10 +16,6 @@ namespace {
 
 using irc::test::caseName;
 
-constexpr int pixel(int column) {
-    return column * kCellSide + 30;
-}
-
 // One player's program: Anna, connected, in the lobby.
 class Play : public ::testing::Test {
 protected:
@@ -72,7 +68,7 @@ protected:
     }
     // The match's first move, made by this side.
     void moveFirst(int column) {
-        game.Image1MouseDown(pixel(column));
+        game.columnChosen(column);
         forget();
     }
     QString gameChannel() const { return play.match().canalepartita; }
@@ -377,7 +373,7 @@ TEST_F(Play, AReceivedMoveCountsOnlyFromTheWaitedOpponent) {
     challengedByCarla();
     from("Bruno", "3");
     EXPECT_EQ(game.griglia, Grid{}) << "a stranger";
-    ASSERT_EQ(test::play(game, "5555555555"), kRows);
+    ASSERT_EQ(test::play(game, "5555555555"), kWindowBoard.height);
     const Grid isFull = game.griglia;
     from("Carla", "5");
     EXPECT_EQ(game.griglia, isFull) << "a full column";
@@ -396,7 +392,7 @@ TEST_F(Play, AReceivedMoveCountsOnlyFromTheWaitedOpponent) {
 // An own click in a match sends the column to the opponent, then to the game channel.
 TEST_F(Play, AnOwnMoveGoesToTheOpponentThenToTheGameChannel) {
     playingAgainstBruno();
-    game.Image1MouseDown(pixel(4));
+    game.columnChosen(4);
     EXPECT_EQ(net.log, (QStringList{"send Bruno 4", "send " + firstGameChannel() + " 4"}));
     EXPECT_EQ(net.traffics, (std::vector<MatchNetwork::Traffic>{MatchNetwork::Traffic::Game,
                                                                 MatchNetwork::Traffic::Game}));
@@ -558,7 +554,7 @@ TEST_F(Play, AnswersToStrangersGoOncePerSenderInTheWindowOnTheirOwnLane) {
     EXPECT_EQ(net.log.size(), 21) << "the window is per name, under the server's case mapping";
 
     forget();
-    game.Image1MouseDown(pixel(4));
+    game.columnChosen(4);
     EXPECT_EQ(net.traffics, (std::vector<MatchNetwork::Traffic>(2, MatchNetwork::Traffic::Game)))
         << "the move and its copy";
     forget();

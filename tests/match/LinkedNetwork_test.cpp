@@ -107,7 +107,7 @@ TEST_P(Linked, ASplitWithNoMoveInFlightResumesAsItWas) {
     EXPECT_EQ(a.game().griglia, before);
     EXPECT_EQ(b.turnLabel(), kTurnYours);
     ASSERT_TRUE(play(b, a, 5));
-    EXPECT_EQ(a.game().griglia(5, kRows - 1), giallo);
+    EXPECT_EQ(a.game().griglia(5, kWindowBoard.height - 1), giallo);
 }
 
 // While the link is cut, somebody else takes the opponent's nickname on this side of the

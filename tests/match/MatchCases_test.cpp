@@ -128,16 +128,18 @@ TEST_F(MatchCases, AMoveAndItsChannelCopyLandOnceWhateverCameBetween) {
 
     bruno.send("PRIVMSG Anna :7");
     bruno.send("PRIVMSG " + channel + " :ciao");
-    ASSERT_TRUE(
-        waitUntil([&] { return a->game().griglia(7, kRows - 1) == giallo && !a->game().busy(); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return a->game().griglia(7, kWindowBoard.height - 1) == giallo && !a->game().busy();
+    }));
     a->click(8);
     ASSERT_TRUE(bruno.waitFor([](const QByteArray& l) { return l.endsWith("Bruno :8"); }));
     bruno.send("PRIVMSG " + channel + " :7");
     bruno.send("PRIVMSG #TarvoBrelo4 :fine");
     ASSERT_TRUE(hasRead(*a, QStringLiteral("Bruno"), QStringLiteral("fine")));
-    EXPECT_EQ(a->game().griglia(7, kRows - 1), giallo);
-    EXPECT_EQ(a->game().griglia(7, kRows - 2), vuoto) << "the copy landed as a second move";
-    EXPECT_EQ(a->game().griglia(8, kRows - 1), rosso);
+    EXPECT_EQ(a->game().griglia(7, kWindowBoard.height - 1), giallo);
+    EXPECT_EQ(a->game().griglia(7, kWindowBoard.height - 2), vuoto)
+        << "the copy landed as a second move";
+    EXPECT_EQ(a->game().griglia(8, kWindowBoard.height - 1), rosso);
     EXPECT_EQ(a->p().irc.match().movesApplied, 3);
 }
 

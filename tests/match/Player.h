@@ -168,8 +168,8 @@ inline std::string serverName(const ::testing::TestParamInfo<IrcServerProcess::K
 // The same board seen from the other side: red and yellow swapped.
 inline Grid swapColours(const Grid& g) {
     Grid r;
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y) {
+    for (int x = 0; x < kWindowBoard.width; ++x)
+        for (int y = 0; y < kWindowBoard.height; ++y) {
             const Byte c = g(x, y);
             r.set(x, y, c == rosso ? giallo : c == giallo ? rosso : vuoto);
         }

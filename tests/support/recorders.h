@@ -33,6 +33,8 @@ struct Call {
 };
 
 // Keeps what each cell of the picture shows, so frames can be checked at every refresh.
+// The picture is of a board of `board`'s size (the window's unless the test says otherwise);
+// cells off it are clipped away, as the window's picture does.
 //
 // By default a frame step runs at once (logged as a "wait" of its time) and a box is
 // answered at once; a test that wants to look at a moment in between sets holdFrames or
@@ -167,7 +169,11 @@ public:
     std::vector<int> ownMoves;
     std::string turnLabel = "Turno : Rosso";
     bool answer = true;
-    std::array<std::array<int, kRows>, kColumns> shown{};
+    // The widest and the tallest board a Grid supports.
+    static constexpr int kMostColumns = Grid::kBits / (Grid::kMinSide + 1);
+    static constexpr int kMostRows = Grid::kBits / Grid::kMinSide - 1;
+    BoardSize board = kWindowBoard;
+    std::array<std::array<int, kMostRows>, kMostColumns> shown{};
 
     bool holdFrames = false;
     int cancels = 0;
@@ -182,7 +188,9 @@ public:
     std::function<void(const std::string&)> onQuestion;  // while the question is open
 
 private:
-    static bool inside(int x, int y) { return x >= 0 && x < kColumns && y >= 0 && y < kRows; }
+    bool inside(int x, int y) const {
+        return x >= 0 && x < board.width && y >= 0 && y < board.height;
+    }
 };
 
 // A computer opponent that answers when the test says so.
@@ -209,11 +217,23 @@ public:
     int abandoned = 0;
 };
 
-// 100 moves, alternating from the first mover, that fill the board without a line of four
-// for either colour (cell colours (x / 2 + row from the bottom) % 2): a drawn game.
+// 100 moves, alternating from the first mover, that fill the window's 10 x 10 board without
+// a line of four for either colour (cell colours (x / 2 + row from the bottom) % 2): a drawn
+// game.
 inline constexpr const char* kDrawnGame =
     "2000000000011111111112222222223333333333644444444445555555555666666666"
     "777777777888888888899999999997";
+
+// A board's size as a test's name, "7x6", for the suites run on several sizes.
+inline std::string boardName(BoardSize board) {
+    return std::to_string(board.width) + "x" + std::to_string(board.height);
+}
+struct BoardNamer {
+    template <class Param>
+    std::string operator()(const Param& tested) const {
+        return boardName(tested.param);
+    }
+};
 
 // Plays a string of column digits into a board, alternating red and yellow from `first`.
 // Returns how many tokens were placed, so a fixture that hits a full column shows.
@@ -222,8 +242,8 @@ inline int play(Grid& g, const std::string& moves, Byte first = rosso) {
     Byte c = first;
     for (char ch : moves) {
         const int x = ch - '0';
-        if (x < 0 || x >= kColumns || !g.isColumnOpen(x)) break;
-        int y = kRows - 1;
+        if (x < 0 || x >= g.width() || !g.isColumnOpen(x)) break;
+        int y = g.height() - 1;
         while (g(x, y) != vuoto) --y;
         g.set(x, y, c);
         c = c == rosso ? giallo : rosso;

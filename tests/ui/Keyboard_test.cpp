@@ -32,7 +32,7 @@ TEST_F(KeyboardTest, DigitKeysDropIntoTheirColumns) {
     press(form.Button2);
     const int keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
                         Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
-    for (int i = 0; i < kColumns; ++i) {
+    for (int i = 0; i < kWindowBoard.width; ++i) {
         key(keys[i]);
         EXPECT_NE(cell(i, 9), vuoto) << "key for column " << i + 1;
     }
@@ -257,7 +257,7 @@ TEST_F(KeyboardTest, TheTurnLabelNamesTheNextDropOverManyGames) {
             for (char c : std::string(kDrawnGame)) {
                 const Byte expected = colourOf(turnLabel());
                 const int x = c - '0';
-                int y = kRows - 1;
+                int y = kWindowBoard.height - 1;
                 while (cell(x, y) != vuoto) --y;
                 key(c == '9' ? Qt::Key_0 : Qt::Key_1 + x);
                 if (form.game.griglia != Grid{}) {
@@ -275,9 +275,9 @@ TEST_F(KeyboardTest, TheTurnLabelNamesTheNextDropOverManyGames) {
             } else if (choice == 1 && step % 7 == 0) {
                 shortcut(Qt::Key_N);
             } else {
-                const int x = int(picks.bounded(kColumns));
+                const int x = int(picks.bounded(kWindowBoard.width));
                 if (!form.game.griglia.isColumnOpen(x)) continue;
-                int y = kRows - 1;
+                int y = kWindowBoard.height - 1;
                 while (cell(x, y) != vuoto) --y;
                 const Byte expected = colourOf(turnLabel());
                 int found = -1;
@@ -323,16 +323,20 @@ TEST(KeyboardQtTest, KeysFourTenthsOfASecondApartAllLandInOrder) {
     QObject::connect(&keys, &QTimer::timeout, &form, [&] {
         pressedDuringAFall += form.game.busy();
         QTest::keyClick(form.Image1, Qt::Key_5);
-        if (++pressed == kRows) keys.stop();
+        if (++pressed == kWindowBoard.height) keys.stop();
     });
     keys.start(400);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return pressed == kRows && !form.game.busy() && form.game.events().empty(); },
+        [&] {
+            return pressed == kWindowBoard.height && !form.game.busy() &&
+                   form.game.events().empty();
+        },
         15000));
     EXPECT_GE(pressedDuringAFall, 5) << "the keys came while tokens fell";
-    ASSERT_EQ(form.game.history.size(), kRows);
-    for (int y = 0; y < kRows; ++y)
-        EXPECT_EQ(form.game.griglia(4, kRows - 1 - y), y % 2 == 0 ? rosso : giallo) << y;
+    ASSERT_EQ(form.game.history.size(), kWindowBoard.height);
+    for (int y = 0; y < kWindowBoard.height; ++y)
+        EXPECT_EQ(form.game.griglia(4, kWindowBoard.height - 1 - y), y % 2 == 0 ? rosso : giallo)
+            << y;
 }
 
 }  // namespace

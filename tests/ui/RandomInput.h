@@ -80,8 +80,8 @@ private:
         if (!fault_.empty()) return;
         std::ostringstream s;
         s << why << "\nboard (top row first):\n";
-        for (int y = 0; y < kRows; ++y) {
-            for (int x = 0; x < kColumns; ++x) {
+        for (int y = 0; y < kWindowBoard.height; ++y) {
+            for (int x = 0; x < kWindowBoard.width; ++x) {
                 const Byte c = form_.game.griglia(x, y);
                 s << (c == rosso ? 'R' : c == giallo ? 'Y' : '.');
             }
@@ -110,8 +110,8 @@ private:
         int added = 0;
         Byte colour = vuoto;
         bool empty = true;
-        for (int x = 0; x < kColumns; ++x)
-            for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < kWindowBoard.width; ++x)
+            for (int y = 0; y < kWindowBoard.height; ++y) {
                 const Byte now = g(x, y);
                 if (now != vuoto) empty = false;
                 if (now == seen_(x, y)) continue;
@@ -148,9 +148,9 @@ private:
     void check() {
         const Grid& g = form_.game.griglia;
         std::array<int, 2> count{};
-        for (int x = 0; x < kColumns; ++x) {
+        for (int x = 0; x < kWindowBoard.width; ++x) {
             bool hole = false;
-            for (int y = kRows - 1; y >= 0; --y) {
+            for (int y = kWindowBoard.height - 1; y >= 0; --y) {
                 const Byte c = g(x, y);
                 if (c == vuoto) {
                     hole = true;

@@ -17,8 +17,8 @@ namespace {
 
 int tokens(const Grid& g, Byte c) {
     int n = 0;
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y) n += g(x, y) == c;
+    for (int x = 0; x < kWindowBoard.width; ++x)
+        for (int y = 0; y < kWindowBoard.height; ++y) n += g(x, y) == c;
     return n;
 }
 

@@ -132,7 +132,7 @@ TEST_F(LayoutFaults, NoViewOfTheWindowIsBroken) {
         Grid g = form.game.griglia;
         test::put(g, form.game.humanColour, {{column, 9}, {column, 8}, {column, 7}});
         form.game.setPosition(g, form.game.humanColour);
-        form.game.Image1MouseDown(column * kCellSide + 30);
+        form.game.columnChosen(column);
     }
     ASSERT_EQ(form.game.score.firstWinsCount(), 100);
     check("against the computer, a long score");
@@ -242,7 +242,7 @@ TEST_F(TForm1Test, AtTheDefaultSizeTheBoardIsTheCanvasPicture) {
     const int side = static_cast<int>(std::lround(651 * shown.devicePixelRatio()));
     QImage board = shown.copy(0, 0, side, side);
     board.setDevicePixelRatio(1);
-    EXPECT_EQ(board, form.canvas.render(BoardCanvas::Geometry(side)));
+    EXPECT_EQ(board, form.canvas.render(form.canvas.geometry({side, side})));
     if (side == 651) {
         EXPECT_EQ(board, form.canvas.image());
     }

@@ -145,12 +145,12 @@ TEST_F(AnimationsTest, FlashWithAnUnknownDirectionPaintsNothing) {
 // winner, and the picture is the empty board again.
 TEST_F(AnimationsTest, WinFlashesTheLineThenClearsThePicture) {
     // Red takes column 0 four times, yellow plays column 1 in between.
-    for (int col : {0, 1, 0, 1, 0, 1}) p.Image1MouseDown(65 * col + 10);
+    for (int col : {0, 1, 0, 1, 0, 1}) p.columnChosen(col);
     film.frames.clear();
     std::vector<QImage> atMessage;
     world.onMessage = [&](const std::string&) { atMessage.push_back(film.canvas.image()); };
 
-    p.Image1MouseDown(10);
+    p.columnChosen(0);
 
     EXPECT_EQ(world.messages, std::vector<std::string>{"Ha vinto il rosso"});
     ASSERT_EQ(atMessage.size(), 1u);

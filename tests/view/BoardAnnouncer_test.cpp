@@ -22,7 +22,7 @@ struct AnnouncedGame {
         game.inizializza();
     }
     void click(const char* columns) {
-        for (const char* c = columns; *c; ++c) game.Image1MouseDown(kCellSide * (*c - '0') + 30);
+        for (const char* c = columns; *c; ++c) game.columnChosen(*c - '0');
     }
 
     RecordingWorld world;
@@ -61,8 +61,8 @@ TEST(BoardAnnouncerTest, TellsADrawATakenBackTokenAndNothingElse) {
     // Pairs of columns alternate colour row by row: no four in a line anywhere.
     const auto colour = [](int x, int y) { return Byte(((x / 2) + y) % 2 == 0 ? rosso : giallo); };
     Grid board;
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y)
+    for (int x = 0; x < kWindowBoard.width; ++x)
+        for (int y = 0; y < kWindowBoard.height; ++y)
             if (x != 6 || y != 0) board.set(x, y, colour(x, y));
     g.game.setPosition(board, rosso);
     g.announcer.watch(&g.game.griglia);

@@ -275,7 +275,7 @@ TEST(BoardRender, AtTheCanvasSizeIsTheCanvasPicture) {
         BoardCanvas t;
         if (p.empty) t.paintEmptyGrid();
         p.paint(t);
-        const BoardCanvas::Geometry own(651);
+        const BoardCanvas::Geometry own(10, 10, {651, 651});
         EXPECT_EQ(t.render(own), t.image());
         // Drawn change by change, as the widget does.
         BoardCanvas u;
@@ -294,12 +294,13 @@ TEST(BoardRender, AtTwiceTheSizeTheShapesAreDrawnFinely) {
     t.paintEmptyGrid();
     t.disegna_gettoni(0, 9, rosso);
     t.disegna_gettoni(9, 0, giallo);
-    const BoardCanvas::Geometry g(1302);
+    const BoardCanvas::Geometry g(10, 10, {1302, 1302});
     const QImage big = t.render(g);
     ASSERT_EQ(big.size(), QSize(1302, 1302));
     for (int k = 0; k <= 10; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(g.lineAt(k), 130 * k);
+        EXPECT_EQ(g.columnLine(k), 130 * k);
+        EXPECT_EQ(g.rowLine(k), 130 * k);
         EXPECT_EQ(big.pixel(130 * k, 65), kGrey);
         EXPECT_EQ(big.pixel(130 * k + 1, 65), kGrey);
         EXPECT_EQ(big.pixel(65, 130 * k + 1), kGrey);
@@ -339,26 +340,75 @@ TEST(BoardRender, EverySizeKeepsTheGridAndMapsPixelsToTheirColumns) {
         BoardCanvas t;
         t.paintEmptyGrid();
         for (int x = 0; x < 10; ++x) t.disegna_gettoni(x, x, x % 2);
-        const BoardCanvas::Geometry g(side);
+        const BoardCanvas::Geometry g(10, 10, {side, side});
         const QImage picture = t.render(g);
-        EXPECT_EQ(g.lineAt(10) + g.line(), side) << "the closing line is the last pixel";
+        EXPECT_EQ(g.columnLine(10) + g.line(), side) << "the closing line is the last pixel";
+        EXPECT_EQ(g.rowLine(10) + g.line(), side);
         EXPECT_EQ(g.line(), std::max(1, int(std::lround(side / 651.0))));
         for (int k = 0; k < 10; ++k) {
-            EXPECT_GT(g.lineAt(k + 1) - g.lineAt(k), g.line()) << "cells between the lines";
+            EXPECT_GT(g.columnLine(k + 1) - g.columnLine(k), g.line()) << "cells between the lines";
             const QRect box = g.discBox(k, k);
             EXPECT_EQ(box.width(), g.diameter());
-            EXPECT_GT(box.left(), g.lineAt(k) + g.line() - 1);
-            EXPECT_LT(box.right(), g.lineAt(k + 1)) << "the disc leaves the next line alone";
+            EXPECT_GT(box.left(), g.columnLine(k) + g.line() - 1);
+            EXPECT_LT(box.right(), g.columnLine(k + 1)) << "the disc leaves the next line alone";
             EXPECT_EQ(picture.pixel(box.center()), k % 2 ? kRedPixel : kYellowPixel);
         }
         int column = 0;
         for (int p = 0; p < side; ++p) {
-            while (column < 10 && p >= g.lineAt(column + 1)) ++column;
-            const int c = g.toCanvas(p);
+            while (column < 10 && p >= g.columnLine(column + 1)) ++column;
+            const int c = g.toCanvasX(p);
+            ASSERT_EQ(g.toCanvasY(p), c) << "a square board maps both ways alike";
             ASSERT_EQ(c / 65, column) << "pixel " << p;
             ASSERT_EQ(picture.pixel(p, 3) == kGrey, c % 65 == 0) << "pixel " << p;
         }
     }
+}
+
+// A press reports a canvas pixel; its column is the cell it lies in, counting a column's
+// left line as its own. Left of the board and from the closing line on, no column.
+TEST(BoardColumns, PixelsMapToColumnsByWholeCells) {
+    struct Case {
+        BoardSize board;
+        int x, column;
+    };
+    const Case cases[] = {
+        {kWindowBoard, 0, 0},   {kWindowBoard, 64, 0},      {kWindowBoard, 65, 1},
+        {kWindowBoard, 649, 9}, {kWindowBoard, 650, -1},    {kWindowBoard, 651, -1},
+        {kWindowBoard, -1, -1}, {kWindowBoard, -64, -1},    {{7, 6}, 454, 6},
+        {{7, 6}, 455, -1},      {{7, 6}, 649, -1},          {{4, 31}, 259, 3},
+        {{4, 31}, 260, -1},     {{25, 4}, 25 * 65 - 1, 24},
+    };
+    for (const Case& c : cases) {
+        const BoardCanvas canvas(c.board);
+        EXPECT_EQ(canvas.columnAt(c.x), c.column) << c.board.width << " columns, pixel " << c.x;
+    }
+}
+
+// A board of other proportions: the canvas is 65 pixels a cell each way, and drawn again at
+// another size the columns and rows keep their own lines.
+TEST(BoardRender, ABoardOfOtherProportionsHasItsOwnColumnsAndRows) {
+    BoardCanvas t({7, 6});
+    t.paintEmptyGrid();
+    ASSERT_EQ(t.image().size(), QSize(7 * 65 + 1, 6 * 65 + 1));
+    EXPECT_EQ(t.image().pixel(455, 390), kGrey);
+    EXPECT_EQ(t.image().pixel(454, 389), kBlue);
+    t.disegna_gettoni(6, 5, rosso);
+    t.disegna_gettoni(7, 5, giallo);  // off the board: clipped
+    t.disegna_gettoni(6, 6, giallo);
+    EXPECT_EQ(t.image().pixel(6 * 65 + 32, 5 * 65 + 32), kRedPixel);
+    const BoardCanvas::Geometry own = t.geometry(t.image().size());
+    EXPECT_EQ(t.render(own), t.image());
+    const BoardCanvas::Geometry g = t.geometry({912, 782});
+    const QImage picture = t.render(g);
+    ASSERT_EQ(picture.size(), QSize(912, 782));
+    EXPECT_EQ(g.line(), 2);
+    EXPECT_EQ(g.columnLine(7) + g.line(), 912);
+    EXPECT_EQ(g.rowLine(6) + g.line(), 782);
+    EXPECT_EQ(picture.pixel(g.discBox(6, 5).center()), kRedPixel);
+    EXPECT_EQ(g.toCanvasX(911), 455);
+    EXPECT_EQ(g.toCanvasY(781), 390);
+    EXPECT_EQ(g.toCanvasX(g.columnLine(6) + 2) / 65, 6);
+    EXPECT_EQ(g.toCanvasY(g.rowLine(5) + 2) / 65, 5);
 }
 
 TEST(TokenColour, GialloIsYellowAndRossoIsRed) {

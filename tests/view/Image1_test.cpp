@@ -53,7 +53,7 @@ TEST_F(Image1Test, ShowsTheCanvasPicture) {
     const qreal ratio = image.devicePixelRatioF();
     const int side = static_cast<int>(std::lround(651 * ratio));
     ASSERT_EQ(shown.size(), QSize(side, side));
-    QImage expected = canvas.render(BoardCanvas::Geometry(side));
+    QImage expected = canvas.render(canvas.geometry({side, side}));
     expected.setDevicePixelRatio(shown.devicePixelRatio());
     EXPECT_EQ(shown, expected);
     if (ratio == 1) {

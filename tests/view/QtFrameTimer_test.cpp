@@ -60,7 +60,7 @@ TEST(QtFrameTimerTest, TheBoardRepaintsBetweenSteps) {
     BoardCanvas canvas;
     canvas.paintEmptyGrid();
     Image1 image(canvas);
-    image.resize(kBoardSide, kBoardSide);
+    image.resize(canvas.image().size());
     image.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&image));
     QTest::qWait(0);

@@ -659,8 +659,8 @@ void IrcClient::handleLine(QByteArrayView line) {
 
 void IrcClient::answerPings() {
     // Answered before any waiting line is dispatched, even while a handler holds the
-    // dispatch, so a handler that takes long does not get the connection timed out. A burst of PINGs
-    // in one read is answered once per distinct token: twenty PONGs would use up the flood
+    // dispatch, so a handler that takes long does not get the connection timed out. A burst of
+    // PINGs in one read is answered once per distinct token: twenty PONGs would use up the flood
     // allowance and hold the user's own lines back for as many seconds.
     const QStringList tokens = std::exchange(pongTokens_, {});
     for (const QString& token : tokens) {

@@ -39,7 +39,7 @@ Mode Game::mode() const {
 
 // --- Transitions ------------------------------------------------------------------------
 
-void Game::FormCreate() {
+void Game::windowCreated() {
     inizializza();
     setMenuShown(true);
 }

@@ -153,7 +153,7 @@ public:
     // --- Transitions ------------------------------------------------------------------
 
     // The main window's creation: reset and paint the board, with the menu over it.
-    void FormCreate();
+    void windowCreated();
     // The menu is shown over the board (clicks refused) or taken away.
     void setMenuShown(bool shown);
 

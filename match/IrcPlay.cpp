@@ -36,7 +36,7 @@ IrcPlay::IrcPlay(Game& game, MatchNetwork& network, LobbyView& view, QTimer& tim
     desk_.setMatch(match_);
     network_.setListener(this);
     timer_.setInterval(kFirstRoundMs);
-    connect(&timer_, &QTimer::timeout, this, &IrcPlay::Timer1Timer);
+    connect(&timer_, &QTimer::timeout, this, &IrcPlay::refreshMembers);
     reconnectTimer_.setSingleShot(true);
     connect(&reconnectTimer_, &QTimer::timeout, this, &IrcPlay::reconnectNow);
 }
@@ -74,18 +74,18 @@ IrcPlay::MatchRecord IrcPlay::match() const {
 // The sender's address is read as each event arrives: by the time the game is free his
 // nickname may have gone to somebody else.
 void IrcPlay::networkReady() {
-    game_.post([this] { IdIRC1System(); });
+    game_.post([this] { onReady(); });
 }
 void IrcPlay::joinedChannel(const QString& channel) {
-    game_.post([this, channel] { IdIRC1Joined(channel); });
+    game_.post([this, channel] { onJoined(channel); });
 }
 void IrcPlay::memberJoined(const QString& nick, const QString& channel) {
     const QString address = network_.addressOf(nick);
-    game_.post([this, nick, channel, address] { IdIRC1Join(nick, channel, address); });
+    game_.post([this, nick, channel, address] { onMemberJoined(nick, channel, address); });
 }
 void IrcPlay::memberParted(const QString& nick, const QString& channel) {
     const QString address = network_.addressOf(nick);
-    game_.post([this, nick, channel, address] { IdIRC1Part(nick, channel, address); });
+    game_.post([this, nick, channel, address] { onMemberParted(nick, channel, address); });
 }
 void IrcPlay::memberQuit(const QString& nick, const QString& reason) {
     const QString address = network_.addressOf(nick);
@@ -95,17 +95,16 @@ void IrcPlay::memberQuit(const QString& nick, const QString& reason) {
         (question_->address.isEmpty() ||
          question_->address.compare(address, Qt::CaseInsensitive) == 0))
         withdrawQuestion(tr("%1 è uscito da IRC: la sfida non vale più").arg(nick));
-    game_.post([this, nick, reason, address] { IdIRC1Quit(nick, reason, address); });
+    game_.post([this, nick, reason, address] { onMemberQuit(nick, reason, address); });
 }
 void IrcPlay::nickChanged(const QString& oldNick, const QString& newNick) {
     const QString address = network_.addressOf(newNick);
     if (question_ && services_.same(oldNick, question_->from)) question_->from = newNick;
-    game_.post([this, oldNick, newNick, address] { IdIRC1Nick(oldNick, newNick, address); });
+    game_.post([this, oldNick, newNick, address] { onNickChanged(oldNick, newNick, address); });
 }
 void IrcPlay::channelMessage(const QString& nick, const QString& channel, const QString& text) {
     const QString address = network_.addressOf(nick);
-    game_.post(
-        [this, nick, channel, text, address] { IdIRC1Message(nick, channel, text, address); });
+    game_.post([this, nick, channel, text, address] { onMessage(nick, channel, text, address); });
 }
 void IrcPlay::privateMessage(const QString& nick, const QString& text) {
     const QString address = network_.addressOf(nick);
@@ -127,16 +126,16 @@ void IrcPlay::privateMessage(const QString& nick, const QString& text) {
     });
 }
 void IrcPlay::disconnected() {
-    game_.post([this] { IdIRC1Disconnected(); });
+    game_.post([this] { onDisconnected(); });
 }
 void IrcPlay::connectFailed(const QString& reason) {
-    game_.post([this, reason] { IdIRC1ConnectFailed(reason); });
+    game_.post([this, reason] { onConnectFailed(reason); });
 }
 void IrcPlay::connectionLost(const QString& reason) {
-    game_.post([this, reason] { IdIRC1ConnectionLost(reason); });
+    game_.post([this, reason] { onConnectionLost(reason); });
 }
 void IrcPlay::refused(int code, const QStringList& params, const QString& text) {
-    game_.post([this, code, params, text] { IdIRC1Refused(code, params, text); });
+    game_.post([this, code, params, text] { onRefused(code, params, text); });
 }
 void IrcPlay::throttled(const QString& target, const QString& text) {
     game_.post([this, target, text] { match_.throttled(target, text); });
@@ -144,7 +143,7 @@ void IrcPlay::throttled(const QString& target, const QString& text) {
 
 // --- Connection and lobby ----------------------------------------------------------------
 
-void IrcPlay::Button7Click() {
+void IrcPlay::connectClicked() {
     const QString nick = view_.nickname();
     if (!isValidNick(nick)) {
         game_.showMessage(
@@ -162,7 +161,7 @@ void IrcPlay::Button7Click() {
     match_.endHere();
 }
 
-void IrcPlay::IdIRC1ConnectFailed(const QString& reason) {
+void IrcPlay::onConnectFailed(const QString& reason) {
     view_.setConnectEnabled(true);
     view_.setStatus(tr(kStatusNotConnected));
     if (reconnect_.active) {
@@ -183,7 +182,7 @@ void IrcPlay::showNickInUse() {
                         : tr("Status : Connesso come %1").arg(inUse));
 }
 
-void IrcPlay::IdIRC1System() {
+void IrcPlay::onReady() {
     const bool reconnected = std::exchange(reconnect_, {}).active;
     // A new connection starts a clean log; one made again after a loss goes on with it.
     if (!reconnected) view_.clearMainLog();
@@ -200,14 +199,14 @@ void IrcPlay::IdIRC1System() {
     match_.reconnected();
 }
 
-void IrcPlay::IdIRC1Joined(const QString& channel) {
+void IrcPlay::onJoined(const QString& channel) {
     // The record is still empty: the list is emptied now, and a join asked before is void.
     membersToShow_.reset();
     view_.setMembers(services_.membersOf(channel));
     if (!timer_.isActive()) timer_.start();
 }
 
-void IrcPlay::IdIRC1Join(const QString& nick, const QString& channel, const QString& address) {
+void IrcPlay::onMemberJoined(const QString& nick, const QString& channel, const QString& address) {
     refreshMembersSoon(channel);
     services_.appendToLog(tr("%1 è entrato").arg(nick));
     if (!timer_.isActive()) timer_.start();
@@ -215,14 +214,14 @@ void IrcPlay::IdIRC1Join(const QString& nick, const QString& channel, const QStr
     desk_.memberJoined(nick, address);
 }
 
-void IrcPlay::IdIRC1Part(const QString& nick, const QString& channel, const QString& address) {
+void IrcPlay::onMemberParted(const QString& nick, const QString& channel, const QString& address) {
     match_.memberParted(nick, channel, address);
     desk_.memberParted(nick, channel, address);
     services_.appendToLog(tr("%1 ha lasciato il canale").arg(nick));
     if (!timer_.isActive()) timer_.start();
 }
 
-void IrcPlay::IdIRC1Quit(const QString& nick, const QString& reason, const QString& address) {
+void IrcPlay::onMemberQuit(const QString& nick, const QString& reason, const QString& address) {
     match_.memberQuit(nick, reason, address);
     desk_.memberQuit(nick, reason, address);
     services_.appendToLog(tr("%1 si è disconnesso").arg(nick));
@@ -231,7 +230,8 @@ void IrcPlay::IdIRC1Quit(const QString& nick, const QString& reason, const QStri
 
 // A member now goes by another name: every role he had follows him, and his old name
 // becomes a stranger's.
-void IrcPlay::IdIRC1Nick(const QString& oldNick, const QString& newPlayer, const QString& address) {
+void IrcPlay::onNickChanged(const QString& oldNick, const QString& newPlayer,
+                            const QString& address) {
     if (services_.same(oldNick, network_.currentNick()) ||
         services_.same(newPlayer, network_.currentNick()))
         showNickInUse();
@@ -240,7 +240,7 @@ void IrcPlay::IdIRC1Nick(const QString& oldNick, const QString& newPlayer, const
     view_.setMembers(services_.membersOf(QString::fromLatin1(kLobbyChannel)));
 }
 
-void IrcPlay::IdIRC1Disconnected() {
+void IrcPlay::onDisconnected() {
     view_.setConnectEnabled(true);
     // After a lost connection the status says when the next attempt comes.
     if (!reconnect_.active) view_.setStatus(tr(kStatusNotConnected));
@@ -264,7 +264,7 @@ void IrcPlay::refreshMembersSoon(const QString& channel) {
 
 // This side's connection is gone without the player asking: a match or a watch is held,
 // and the client connects again by itself, after growing pauses, under the same nickname.
-void IrcPlay::IdIRC1ConnectionLost(const QString& reason) {
+void IrcPlay::onConnectionLost(const QString& reason) {
     desk_.connectionLost();
     view_.setStatus(tr(kStatusNotConnected));
     services_.appendToLog(tr("Connessione persa: %1").arg(reason));
@@ -322,7 +322,7 @@ QString joinRefusal(int code) {
 // A refusal after the welcome (those before it word the failed connect). A refused join of
 // the lobby opens a box and leaves a line in the log, since the panel still reads
 // "connected"; a chat line the lobby did not take is marked in the log; the rest is logged.
-void IrcPlay::IdIRC1Refused(int code, const QStringList& params, const QString& text) {
+void IrcPlay::onRefused(int code, const QStringList& params, const QString& text) {
     const QString lobby = QString::fromLatin1(kLobbyChannel);
     const QString channel = params.value(0);
     const bool ofLobby = !channel.isEmpty() && services_.same(channel, lobby);
@@ -374,7 +374,7 @@ void IrcPlay::IdIRC1Refused(int code, const QStringList& params, const QString& 
     qCInfo(lcMatch) << "server refusal" << code << params << text;
 }
 
-void IrcPlay::Timer1Timer() {
+void IrcPlay::refreshMembers() {
     const auto members = network_.firstChannelMembers();
     if (!members) return;
     // The lobby's list, now, replaces what a join asked for before.
@@ -386,7 +386,7 @@ void IrcPlay::Timer1Timer() {
 
 // --- Lobby chat --------------------------------------------------------------------------
 
-bool IrcPlay::Edit2KeyPress(const QString& text) {
+bool IrcPlay::chatEntered(const QString& text) {
     if (network_.status() != MatchNetwork::Status::Ready) return false;
     const QString lobby = QString::fromLatin1(kLobbyChannel);
     // A long text goes out in pieces that a server relays whole; the echo shows the same.
@@ -401,7 +401,7 @@ bool IrcPlay::Edit2KeyPress(const QString& text) {
 
 // --- Challenges and requests --------------------------------------------------------------
 
-void IrcPlay::Button8Click() {
+void IrcPlay::challengeClicked() {
     const QString chosen = view_.selectedMember();
     if (chosen.isEmpty()) {
         game_.showMessage(SessionServices::s(tr("Prima seleziona una persona da sfidare")));
@@ -428,7 +428,7 @@ void IrcPlay::Button8Click() {
     match_.challenge(chosen);
 }
 
-void IrcPlay::Button13Click() {
+void IrcPlay::watchClicked() {
     const QString chosen = view_.selectedMember();
     if (chosen.isEmpty()) return;
     if (!peerNickValid(chosen)) {
@@ -438,8 +438,8 @@ void IrcPlay::Button13Click() {
     desk_.requestWatch(chosen);
 }
 
-void IrcPlay::IdIRC1Message(const QString& nick, const QString& channel, const QString& text,
-                            const QString& address) {
+void IrcPlay::onMessage(const QString& nick, const QString& channel, const QString& text,
+                        const QString& address) {
     if (channel == QLatin1String(kLobbyChannel)) {
         services_.appendToLog(QStringLiteral(" <") + nick + QStringLiteral(">") + text);
     } else if (!channel.isEmpty()) {

@@ -77,16 +77,16 @@ public:
     QString ora() const { return services_.ora(); }
 
     // "Connetti".
-    void Button7Click();
+    void connectClicked();
     // Enter in either input box; `text` is the box's text. Returns true when the box is
     // to be emptied (the text was sent).
-    bool Edit2KeyPress(const QString& text);
+    bool chatEntered(const QString& text);
     // "Sfida", "Abbandona Partita", "Spettatore".
-    void Button8Click();
-    void Button9Click() { match_.abandon(); }
-    void Button13Click();
+    void challengeClicked();
+    void abandonClicked() { match_.abandon(); }
+    void watchClicked();
     // Member-list refresh.
-    void Timer1Timer();
+    void refreshMembers();
 
     bool spettatore_presente(const QString& nick) const { return desk_.spettatore_presente(nick); }
     void chiama_spettatori() { desk_.callWaitingList(); }
@@ -102,20 +102,20 @@ public:
     // The event handlers, as the network's events reach them once the game is free. address
     // is the "user@host" the member's line came from (MatchNetwork::addressOf() when it
     // arrived).
-    void IdIRC1System();
-    void IdIRC1Joined(const QString& channel);
-    void IdIRC1Join(const QString& nick, const QString& channel, const QString& address);
-    void IdIRC1Part(const QString& nick, const QString& channel, const QString& address);
-    void IdIRC1Quit(const QString& nick, const QString& reason, const QString& address);
-    void IdIRC1Disconnected();
-    void IdIRC1ConnectFailed(const QString& reason);
+    void onReady();
+    void onJoined(const QString& channel);
+    void onMemberJoined(const QString& nick, const QString& channel, const QString& address);
+    void onMemberParted(const QString& nick, const QString& channel, const QString& address);
+    void onMemberQuit(const QString& nick, const QString& reason, const QString& address);
+    void onDisconnected();
+    void onConnectFailed(const QString& reason);
     // `channel` is empty for a private message.
-    void IdIRC1Message(const QString& nick, const QString& channel, const QString& text,
-                       const QString& address);
+    void onMessage(const QString& nick, const QString& channel, const QString& text,
+                   const QString& address);
 
-    void IdIRC1Nick(const QString& oldNick, const QString& newPlayer, const QString& address);
-    void IdIRC1ConnectionLost(const QString& reason);
-    void IdIRC1Refused(int code, const QStringList& params, const QString& text);
+    void onNickChanged(const QString& oldNick, const QString& newPlayer, const QString& address);
+    void onConnectionLost(const QString& reason);
+    void onRefused(int code, const QStringList& params, const QString& text);
 
     const IrcSettings& settings() const { return settings_; }
 
@@ -194,7 +194,7 @@ private:
     // When the player last refused each member's challenge, by folded name.
     QHash<QString, qint64> refused_;
 
-    // The channel whose members ListBox2 is to show once the events now queued are handled.
+    // The channel whose members memberList is to show once the events now queued are handled.
     std::optional<QString> membersToShow_;
 };
 

@@ -11,14 +11,14 @@ class LobbyView {
 public:
     virtual ~LobbyView() = default;
 
-    // The nickname box (Edit1).
+    // The nickname box (nickEdit).
     virtual QString nickname() const = 0;
     // "Connetti" and the nickname box, together.
     virtual void setConnectEnabled(bool enabled) = 0;
-    // The status label (Label9). It only shows the state: the state itself is the client's.
+    // The status label (statusLabel). It only shows the state: the state itself is the client's.
     virtual void setStatus(const QString& text) = 0;
 
-    // Replaces the member list (ListBox2). A member that was selected and is still listed
+    // Replaces the member list (memberList). A member that was selected and is still listed
     // stays selected.
     virtual void setMembers(const QStringList& members) = 0;
     // The selected member, or an empty text.
@@ -30,7 +30,7 @@ public:
     virtual void appendChatWindowLog(const QString& line) = 0;
 
     // Back to the menu over the board (Escape).
-    virtual void Action1Execute() = 0;
+    virtual void showMenuOverBoard() = 0;
     // A fresh board for an IRC match that starts on this side.
     virtual void IniziaGioco() = 0;
 };

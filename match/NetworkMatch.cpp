@@ -205,7 +205,7 @@ void NetworkMatch::onLeave(const QString& nick) {
     endHere();
     game_.showMessage(SessionServices::s(tr("L'avversario ha abbandonato la partita")), [this] {
         services_.leaveChannel(record_.canalepartita);
-        services_.view.Action1Execute();
+        services_.view.showMenuOverBoard();
     });
 }
 
@@ -430,7 +430,7 @@ void NetworkMatch::suspensionExpired() {
     game_.showMessage(
         SessionServices::s(ownConnection ? tr("Connessione persa: la partita è finita")
                                          : tr("L'avversario ha abbandonato la partita")),
-        [this] { services_.view.Action1Execute(); });
+        [this] { services_.view.showMenuOverBoard(); });
 }
 
 void NetworkMatch::cannotGoOn() {
@@ -439,14 +439,14 @@ void NetworkMatch::cannotGoOn() {
         SessionServices::s(tr("La partita non può continuare: le due griglie non coincidono")),
         [this] {
             services_.leaveChannel(record_.canalepartita);
-            services_.view.Action1Execute();
+            services_.view.showMenuOverBoard();
         });
 }
 
 void NetworkMatch::opponentGone() {
     endHere();
     game_.showMessage(SessionServices::s(tr("L'avversario ha abbandonato la partita")),
-                      [this] { services_.view.Action1Execute(); });
+                      [this] { services_.view.showMenuOverBoard(); });
 }
 
 }  // namespace tq4

@@ -199,7 +199,7 @@ void SpectatorDesk::channelRefused(const QString& why) {
     stopWatching();
     awayTimer_.stop();
     game_.dropIrc();
-    game_.showMessage(SessionServices::s(why), [this] { services_.view.Action1Execute(); });
+    game_.showMessage(SessionServices::s(why), [this] { services_.view.showMenuOverBoard(); });
 }
 
 // While watching, a player of the match who is away for a while is waited for (his moves
@@ -225,7 +225,7 @@ void SpectatorDesk::watchedPlayerGone(const QString& nick, const QString& reason
     game_.dropIrc();
     services_.leaveChannel(gameChannel());
     game_.showMessage(SessionServices::s(tr("%1 ha lasciato la partita").arg(nick)),
-                      [this] { services_.view.Action1Execute(); });
+                      [this] { services_.view.showMenuOverBoard(); });
 }
 
 void SpectatorDesk::awayTooLong() {

@@ -842,7 +842,7 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     </message>
 </context>
 <context>
-    <name>tq4::TForm1</name>
+    <name>tq4::MainWindow</name>
     <message>
         <source>Suggerimento: colonna %1.</source>
         <translation>Hint: column %1.</translation>
@@ -965,7 +965,7 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     </message>
 </context>
 <context>
-    <name>tq4::TForm2</name>
+    <name>tq4::ChatWindow</name>
     <message>
         <source>Chat</source>
         <translation>Chat</translation>

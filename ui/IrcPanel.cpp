@@ -6,31 +6,34 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ChatWindow.h"
+#include "MainWindow.h"
 #include "MemberListEdit.h"
-#include "TForm1.h"
-#include "TForm2.h"
 
 namespace tq4 {
 
-IrcPanel::IrcPanel(TForm1& form1, TForm2& form2)
-    : form1_(form1), form2_(form2), mainLog_(*form1.Memo2), chatWindowLog_(*form2.Memo2) {}
+IrcPanel::IrcPanel(MainWindow& form1, ChatWindow& form2)
+    : form1_(form1),
+      form2_(form2),
+      mainLog_(*form1.chatLogView),
+      chatWindowLog_(*form2.chatLogView) {}
 
 QString IrcPanel::nickname() const {
-    return form1_.Edit1->text();
+    return form1_.nickEdit->text();
 }
 
 void IrcPanel::setConnectEnabled(bool enabled) {
-    form1_.Button7->setEnabled(enabled);
-    form1_.Edit1->setEnabled(enabled);
+    form1_.connectButton->setEnabled(enabled);
+    form1_.nickEdit->setEnabled(enabled);
 }
 
 void IrcPanel::setStatus(const QString& text) {
-    form1_.Label9->setText(text);
-    form1_.Label9->adjustSize();
+    form1_.statusLabel->setText(text);
+    form1_.statusLabel->adjustSize();
 }
 
 void IrcPanel::setMembers(const QStringList& members) {
-    QListWidget& list = *form1_.ListBox2;
+    QListWidget& list = *form1_.memberList;
     // The list is edited, not rebuilt: a join or a part in a lobby of thousands touches one
     // row, and the selection stays on its member without being looked for.
     if (shown_.size() != list.count()) {
@@ -62,7 +65,7 @@ void IrcPanel::setMembers(const QStringList& members) {
 }
 
 QString IrcPanel::selectedMember() const {
-    const QList<QListWidgetItem*> chosenItems = form1_.ListBox2->selectedItems();
+    const QList<QListWidgetItem*> chosenItems = form1_.memberList->selectedItems();
     return chosenItems.isEmpty() ? QString() : chosenItems.front()->text();
 }
 
@@ -78,8 +81,8 @@ void IrcPanel::appendChatWindowLog(const QString& line) {
     chatWindowLog_.append(line);
 }
 
-void IrcPanel::Action1Execute() {
-    form1_.Action1Execute();
+void IrcPanel::showMenuOverBoard() {
+    form1_.showMenuOverBoard();
 }
 
 void IrcPanel::IniziaGioco() {

@@ -7,14 +7,14 @@
 
 namespace tq4 {
 
-class TForm1;
-class TForm2;
+class MainWindow;
+class ChatWindow;
 
 // The IRC panel of the main window and the chat window, as the IRC side of the game sees
 // them.
 class IrcPanel : public LobbyView {
 public:
-    IrcPanel(TForm1& form1, TForm2& form2);
+    IrcPanel(MainWindow& form1, ChatWindow& form2);
 
     QString nickname() const override;
     void setConnectEnabled(bool enabled) override;
@@ -24,13 +24,13 @@ public:
     void clearMainLog() override;
     void appendMainLog(const QString& line) override;
     void appendChatWindowLog(const QString& line) override;
-    void Action1Execute() override;
+    void showMenuOverBoard() override;
     void IniziaGioco() override;
 
 private:
-    TForm1& form1_;
-    TForm2& form2_;
-    QStringList shown_;  // what ListBox2 lists, row by row
+    MainWindow& form1_;
+    ChatWindow& form2_;
+    QStringList shown_;  // what memberList lists, row by row
     ChatLog mainLog_;
     ChatLog chatWindowLog_;
 };

@@ -19,7 +19,7 @@ RandomSource makeRandomSource(const std::optional<std::uint32_t>& seed) {
 // Enter in an input box sends its text to the lobby; the box empties when it was sent.
 void connectSend(QLineEdit* box, IrcPlay& irc) {
     QObject::connect(box, &QLineEdit::returnPressed, box, [box, &irc] {
-        if (irc.Edit2KeyPress(box->text())) box->clear();
+        if (irc.chatEntered(box->text())) box->clear();
     });
 }
 
@@ -29,39 +29,44 @@ Program::Program(Options options)
     : settings(options.settingsPath.isEmpty() ? SettingsFile()
                                               : SettingsFile(options.settingsPath)),
       random(makeRandomSource(options.seed)),
-      Form1(random, options.substitutes),
-      irc(Form1.game, network, panel, *Form1.Timer1, random, options.irc),
+      mainWindow(random, options.substitutes),
+      irc(mainWindow.game, network, panel, *mainWindow.memberRefreshTimer, random, options.irc),
       given_(options.irc.given) {
     if (options.connection) client.setSettings(*options.connection);
     // The nicknames of the last connection that succeeded; the server, the port and TLS
     // came with the IRC settings, from the same file.
     const RememberedConnection::Connection kept = RememberedConnection(settings).load();
-    if (!kept.nick.isEmpty()) Form1.Edit1->setText(kept.nick);
+    if (!kept.nick.isEmpty()) mainWindow.nickEdit->setText(kept.nick);
     network.setSecondNick(kept.altNick);
     network.setCaFile(options.irc.caFile);
     // The question about a server's certificate opens as the game's other boxes do.
     network.setCertificateTrust(&trustedCertificates, options.substitutes.dialogs != nullptr
                                                           ? options.substitutes.dialogs
-                                                          : static_cast<Dialogs*>(&Form1));
+                                                          : static_cast<Dialogs*>(&mainWindow));
     QObject::connect(&client, &irc::IrcClient::ready, &irc, [this] { rememberConnection(); });
-    Form1.game.onGameOver = [this](const GameOutcome& outcome) { count(outcome); };
-    Form1.game.onCue = [this](Cue cue) {
+    mainWindow.game.onGameOver = [this](const GameOutcome& outcome) { count(outcome); };
+    mainWindow.game.onCue = [this](Cue cue) {
         sounds.play(cue == Cue::Landed ? Sound::Drop : cue == Cue::Line ? Sound::Win : Sound::Draw);
     };
-    Form1.soundButton->setChecked(sounds.isEnabled());
-    QObject::connect(Form1.soundButton, &QCheckBox::toggled, &sounds, &SoundPlayer::setEnabled);
-    QObject::connect(Form1.statisticsButton, &QPushButton::clicked, &Form1, [this] {
-        auto* box = new StatisticsBox(statistics, &Form1);
+    mainWindow.soundButton->setChecked(sounds.isEnabled());
+    QObject::connect(mainWindow.soundButton, &QCheckBox::toggled, &sounds,
+                     &SoundPlayer::setEnabled);
+    QObject::connect(mainWindow.statisticsButton, &QPushButton::clicked, &mainWindow, [this] {
+        auto* box = new StatisticsBox(statistics, &mainWindow);
         box->open();
     });
-    Form1.Form2 = &Form2;
-    Form1.disconnectIrc = [this] { client.disconnectFromServer(); };
-    QObject::connect(Form1.Button7, &QPushButton::clicked, &irc, [this] { irc.Button7Click(); });
-    QObject::connect(Form1.Button8, &QPushButton::clicked, &irc, [this] { irc.Button8Click(); });
-    QObject::connect(Form1.Button9, &QPushButton::clicked, &irc, [this] { irc.Button9Click(); });
-    QObject::connect(Form1.Button13, &QPushButton::clicked, &irc, [this] { irc.Button13Click(); });
-    connectSend(Form1.Edit2, irc);
-    connectSend(Form2.Edit2, irc);
+    mainWindow.chatWindow = &chatWindow;
+    mainWindow.disconnectIrc = [this] { client.disconnectFromServer(); };
+    QObject::connect(mainWindow.connectButton, &QPushButton::clicked, &irc,
+                     [this] { irc.connectClicked(); });
+    QObject::connect(mainWindow.challengeButton, &QPushButton::clicked, &irc,
+                     [this] { irc.challengeClicked(); });
+    QObject::connect(mainWindow.abandonButton, &QPushButton::clicked, &irc,
+                     [this] { irc.abandonClicked(); });
+    QObject::connect(mainWindow.watchButton, &QPushButton::clicked, &irc,
+                     [this] { irc.watchClicked(); });
+    connectSend(mainWindow.chatInput, irc);
+    connectSend(chatWindow.chatInput, irc);
 }
 
 void Program::rememberConnection() {

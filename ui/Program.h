@@ -4,17 +4,17 @@
 #include <cstdint>
 #include <optional>
 
+#include "ChatWindow.h"
 #include "IrcClient.h"
 #include "IrcClientNetwork.h"
 #include "IrcPanel.h"
 #include "IrcPlay.h"
 #include "IrcSettings.h"
+#include "MainWindow.h"
 #include "RandomSource.h"
 #include "SettingsFile.h"
 #include "SoundPlayer.h"
 #include "StatisticsStore.h"
-#include "TForm1.h"
-#include "TForm2.h"
 #include "TrustedCertificates.h"
 
 namespace tq4 {
@@ -25,8 +25,8 @@ class Program {
 public:
     struct Options {
         IrcSettings irc;
-        TForm1::Substitutes substitutes;    // tests: waits without time, boxes that answer
-        std::optional<std::uint32_t> seed;  // tests: a repeatable random sequence
+        MainWindow::Substitutes substitutes;  // tests: waits without time, boxes that answer
+        std::optional<std::uint32_t> seed;    // tests: a repeatable random sequence
         std::optional<irc::ConnectionSettings> connection;  // tests: timeouts and pacing
         QString settingsPath;  // the settings file; empty: the user's own
     };
@@ -43,12 +43,12 @@ public:
     irc::IrcClient client;
     IrcClientNetwork network{client};
     RandomSource random;
-    TForm1 Form1;
-    TForm2 Form2;
-    IrcPanel panel{Form1, Form2};
+    MainWindow mainWindow;
+    ChatWindow chatWindow;
+    IrcPanel panel{mainWindow, chatWindow};
     IrcPlay irc;
 
-    Game& game() { return Form1.game; }
+    Game& game() { return mainWindow.game; }
 
 private:
     // A game's end, counted in the statistics (a watched game is not this player's).

@@ -22,9 +22,9 @@ int main(int argc, char* argv[]) {
     // The program's settings file (the same as the IRC settings') keeps the level chosen and
     // the window's size and place between runs.
     tq4::Program program(options);
-    program.Form1.LevelBox->remember(program.settings);
-    program.Form1.rememberPlace(program.settings);
-    tq4::closeOnSignals(program.Form1);
-    program.Form1.show();
+    program.mainWindow.LevelBox->remember(program.settings);
+    program.mainWindow.rememberPlace(program.settings);
+    tq4::closeOnSignals(program.mainWindow);
+    program.mainWindow.show();
     return app.exec();
 }

@@ -6,14 +6,14 @@
 #include <QWidget>
 
 #include "BoardAnnouncer.h"
+#include "BoardWidget.h"
 #include "Game.h"
-#include "Image1.h"
 
 namespace tq4 {
 
 namespace {
 
-const Grid* boardOf(const Image1* board) {
+const Grid* boardOf(const BoardWidget* board) {
     if (board == nullptr || board->announcer() == nullptr) return nullptr;
     return board->announcer()->board();
 }
@@ -21,7 +21,7 @@ const Grid* boardOf(const Image1* board) {
 // One cell of the board table; it reads the board each time it is asked.
 class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    BoardCellAccessible(Image1* board, int x, int y) : board_(board), x_(x), y_(y) {}
+    BoardCellAccessible(BoardWidget* board, int x, int y) : board_(board), x_(x), y_(y) {}
 
     BoardAccessible* boardInterface() const {
         return static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board_));
@@ -81,28 +81,28 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QPointer<Image1> board_;
+    QPointer<BoardWidget> board_;
     int x_, y_;
 };
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
-    if (auto* board = qobject_cast<Image1*>(object)) return new BoardAccessible(board);
+    if (auto* board = qobject_cast<BoardWidget*>(object)) return new BoardAccessible(board);
     return nullptr;
 }
 
-void send(Image1* board, QAccessible::Event type, int child = -1) {
+void send(BoardWidget* board, QAccessible::Event type, int child = -1) {
     QAccessibleEvent event(board, type);
     if (child >= 0) event.setChild(child);
     QAccessible::updateAccessibility(&event);
 }
 
-BoardAccessible* interfaceOf(Image1* board) {
+BoardAccessible* interfaceOf(BoardWidget* board) {
     return static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board));
 }
 
 }  // namespace
 
-BoardAccessible::BoardAccessible(Image1* board)
+BoardAccessible::BoardAccessible(BoardWidget* board)
     : QAccessibleWidget(board, QAccessible::Table),
       cells_(static_cast<std::size_t>(board->columns()) * static_cast<std::size_t>(board->rows())) {
 }
@@ -134,7 +134,7 @@ void BoardAccessible::installFactory() {
     (void)installed;
 }
 
-void BoardAccessible::attach(Image1* board, BoardAnnouncer* announcer) {
+void BoardAccessible::attach(BoardWidget* board, BoardAnnouncer* announcer) {
     installFactory();
     board->setAnnouncer(announcer);
     if (announcer == nullptr) return;
@@ -143,12 +143,12 @@ void BoardAccessible::attach(Image1* board, BoardAnnouncer* announcer) {
     });
     QObject::connect(announcer, &BoardAnnouncer::announced, board,
                      [board] { interfaceOf(board)->onAnnounced(); });
-    QObject::connect(board, &Image1::cursorMoved, board,
+    QObject::connect(board, &BoardWidget::cursorMoved, board,
                      [board] { interfaceOf(board)->onCursorMoved(); });
 }
 
 void BoardAccessible::onAnnounced() {
-    Image1* b = board();
+    BoardWidget* b = board();
     const int focus = focusedIndex();
     describedIndex_ = focus;
     if (focus < 0) {
@@ -170,8 +170,8 @@ void BoardAccessible::onCursorMoved() {
     if (lastFocused_ >= 0) send(board(), QAccessible::Focus, lastFocused_);
 }
 
-Image1* BoardAccessible::board() const {
-    return static_cast<Image1*>(widget());
+BoardWidget* BoardAccessible::board() const {
+    return static_cast<BoardWidget*>(widget());
 }
 
 void* BoardAccessible::interface_cast(QAccessible::InterfaceType t) {
@@ -253,7 +253,7 @@ QString BoardAccessible::rowDescription(int row) const {
 }
 
 int BoardAccessible::focusedIndex() const {
-    const Image1* b = board();
+    const BoardWidget* b = board();
     const Grid* g = boardOf(b);
     const int x = b->cursorColumn();
     if (g == nullptr || x < 0 || !b->hasFocus()) return -1;

@@ -8,7 +8,7 @@
 namespace tq4 {
 
 class BoardAnnouncer;
-class Image1;
+class BoardWidget;
 
 // The board widget as assistive technology sees it: a table of its board's cells (10 x 10 on
 // the window's board), counted from
@@ -22,7 +22,7 @@ class Image1;
 // readers (Orca among them) speak both, and Qt 6.4 has no announcement event.
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit BoardAccessible(Image1* board);
+    explicit BoardAccessible(BoardWidget* board);
     ~BoardAccessible() override;
 
     // The Italian name of cell (x, y), 0-based, holding c.
@@ -30,14 +30,14 @@ public:
     // The row of column x that the keyboard drops into: its lowest empty cell, else its top.
     static int landingRow(const Grid& griglia, int x);
 
-    // Installs the accessible factory that gives every Image1 this interface; once a
+    // Installs the accessible factory that gives every BoardWidget this interface; once a
     // process, at start-up, before the first board exists (a board whose interface Qt made
     // before keeps the plain one). Later calls do nothing.
     static void installFactory();
     // Makes board an accessible table of the cells of announcer's board, and sends the
     // events of its moves and of its cursor; installs the factory if it is not yet.
     // announcer must outlive the connection or be destroyed before board.
-    static void attach(Image1* board, BoardAnnouncer* announcer);
+    static void attach(BoardWidget* board, BoardAnnouncer* announcer);
 
     // QAccessibleInterface
     void* interface_cast(QAccessible::InterfaceType t) override;
@@ -70,7 +70,7 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
-    Image1* board() const;
+    BoardWidget* board() const;
     // The cell index (row * columns + column) of the focused cell, or -1 when there is none.
     int focusedIndex() const;
     // The cell whose description is the latest announcement, or -1.

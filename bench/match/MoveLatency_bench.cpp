@@ -73,7 +73,7 @@ void BM_ClickToFall(benchmark::State& state) {
         c.floodBurst = 1000;
         o.connection = c;
         players[i]->program = std::make_unique<Program>(o);
-        players[i]->program->Form1.show();
+        players[i]->program->mainWindow.show();
     }
     if (!connectAll({&a, &b})) {
         state.SkipWithError("could not connect");

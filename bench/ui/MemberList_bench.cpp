@@ -1,12 +1,12 @@
-// The member list of a 5,000-member lobby copied into ListBox2, as the 15-second refresh
+// The member list of a 5,000-member lobby copied into memberList, as the 15-second refresh
 // and every join do, with a member selected.
 
 #include <benchmark/benchmark.h>
 #include <QListWidget>
 
+#include "ChatWindow.h"
 #include "IrcPanel.h"
-#include "TForm1.h"
-#include "TForm2.h"
+#include "MainWindow.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ QStringList lobby(int n) {
 
 struct Windows {
     RandomSource random{1};
-    TForm1 form1{random};
-    TForm2 form2;
+    MainWindow form1{random};
+    ChatWindow form2;
     IrcPanel panel{form1, form2};
 };
 
@@ -31,7 +31,7 @@ void BM_RefreshUnchanged(benchmark::State& state) {
     Windows f;
     const QStringList members = lobby(5000);
     f.panel.setMembers(members);
-    f.form1.ListBox2->setCurrentRow(4000);
+    f.form1.memberList->setCurrentRow(4000);
     for (auto _ : state) f.panel.setMembers(members);
     benchmark::DoNotOptimize(f.panel.selectedMember());
 }
@@ -43,7 +43,7 @@ void BM_RefreshAfterJoin(benchmark::State& state) {
     QStringList a = lobby(5000), b = a;
     b << QStringLiteral("Nuovo");
     f.panel.setMembers(a);
-    f.form1.ListBox2->setCurrentRow(4000);
+    f.form1.memberList->setCurrentRow(4000);
     bool even = false;
     for (auto _ : state) {
         f.panel.setMembers((even = !even) ? b : a);

@@ -33,8 +33,8 @@ void BM_BigLobbyBurst(benchmark::State& state) {
     o.irc.port = server.port();
     o.irc.tls = false;
     Program p(o);
-    p.Form1.show();
-    p.Form1.Button3->click();
+    p.mainWindow.show();
+    p.mainWindow.ircButton->click();
     QElapsedTimer clock;
     clock.start();
     qint64 sentAt = 0;
@@ -44,8 +44,8 @@ void BM_BigLobbyBurst(benchmark::State& state) {
     QObject::connect(&p.client, &irc::IrcClient::lineSent, &p.client, [&](const QByteArray& line) {
         if (line.startsWith("PONG")) pongMax = std::max(pongMax, double(clock.elapsed() - sentAt));
     });
-    p.Form1.Edit1->setText(QStringLiteral("Io"));
-    p.irc.Button7Click();
+    p.mainWindow.nickEdit->setText(QStringLiteral("Io"));
+    p.irc.connectClicked();
     if (server.waitForLine("JOIN #TarvoBrelo4", 10000).isEmpty()) {
         state.SkipWithError("no lobby join");
         return;
@@ -65,8 +65,8 @@ void BM_BigLobbyBurst(benchmark::State& state) {
         state.SkipWithError("lobby not filled");
         return;
     }
-    p.irc.Timer1Timer();
-    p.Form1.ListBox2->setCurrentRow(kLobbySize / 2);
+    p.irc.refreshMembers();
+    p.mainWindow.memberList->setCurrentRow(kLobbySize / 2);
     const QString selected = p.panel.selectedMember();
 
     int round = 0;
@@ -86,9 +86,9 @@ void BM_BigLobbyBurst(benchmark::State& state) {
         sentAt = clock.elapsed();
         server.sendRaw(burst);
         waitFor([&] {
-            const QListWidget* l = p.Form1.ListBox2;
-            return p.Form1.Memo2->document()->lastBlock().text().endsWith(last) && l->count() > 0 &&
-                   l->item(l->count() - 1)->text() == lastJoin;
+            const QListWidget* l = p.mainWindow.memberList;
+            return p.mainWindow.chatLogView->document()->lastBlock().text().endsWith(last) &&
+                   l->count() > 0 && l->item(l->count() - 1)->text() == lastJoin;
         });
         state.SetIterationTime(double(clock.elapsed() - sentAt) / 1000.0);
         handledMax = std::max(handledMax, double(clock.elapsed() - sentAt));

@@ -32,11 +32,11 @@ void lines(Program& p, int from, int to, bool bounded = true) {
                                  "quanto una frase normale")
                                  .arg(i);
         if (bounded) {
-            p.irc.IdIRC1Message(nick, lobby, text, QString());
+            p.irc.onMessage(nick, lobby, text, QString());
         } else {
             const QString line = p.irc.ora() + QStringLiteral(" <") + nick + u'>' + text;
-            p.Form1.Memo2->appendPlainText(line);
-            p.Form2.Memo2->appendPlainText(line);
+            p.mainWindow.chatLogView->appendPlainText(line);
+            p.chatWindow.chatLogView->appendPlainText(line);
         }
         if (i % 100 == 0) QApplication::processEvents();
     }
@@ -50,9 +50,9 @@ void BM_ChatLogMemory(benchmark::State& state) {
         Program::Options o;
         o.seed = 1;
         Program p(o);
-        p.Form1.show();
-        p.Form1.Button3->click();
-        p.Form2.show();
+        p.mainWindow.show();
+        p.mainWindow.ircButton->click();
+        p.chatWindow.show();
         QApplication::processEvents();
         const double start = rssMb();
         lines(p, 0, 500, bounded);
@@ -69,7 +69,7 @@ void BM_ChatLogMemory(benchmark::State& state) {
         state.counters["growth_MB"] = end - start;
         state.counters["growth_after_limit_MB"] = end - half;
         state.counters["peak_growth_to_30k_MB"] = peak - start;
-        state.counters["lines_kept"] = p.Form1.Memo2->blockCount();
+        state.counters["lines_kept"] = p.mainWindow.chatLogView->blockCount();
     }
 }
 BENCHMARK(BM_ChatLogMemory)
@@ -88,16 +88,16 @@ void BM_ChatLogAppend(benchmark::State& state) {
     Program::Options o;
     o.seed = 1;
     Program p(o);
-    p.Form1.show();
-    p.Form1.Button3->click();
+    p.mainWindow.show();
+    p.mainWindow.ircButton->click();
     if (state.range(0) == 0) {
-        p.Form1.Memo2->setMaximumBlockCount(0);
-        p.Form2.Memo2->setMaximumBlockCount(0);
+        p.mainWindow.chatLogView->setMaximumBlockCount(0);
+        p.chatWindow.chatLogView->setMaximumBlockCount(0);
     }
     lines(p, 0, int(state.range(1)));
     int i = 0;
     for (auto _ : state)
-        p.irc.IdIRC1Join(QStringLiteral("N%1").arg(i++), QStringLiteral("#altro"), QString());
+        p.irc.onMemberJoined(QStringLiteral("N%1").arg(i++), QStringLiteral("#altro"), QString());
 }
 BENCHMARK(BM_ChatLogAppend)
     ->ArgNames({"bounded", "lines"})

@@ -241,7 +241,7 @@ def start_game(args, display, folder, port):
     game = subprocess.Popen([args.executable, "--server", "127.0.0.1", "--port", str(port),
                              "--no-tls"], env=env, stdout=log, stderr=log)
     main = display.window("Tarvo Quinzo 4")
-    # The buttons' places in the window at a scale of 1 (TForm1's table of controls).
+    # The buttons' places in the window at a scale of 1 (MainWindow's table of controls).
     display.click(main, 328, 244)  # Multiplayer su IRC
     time.sleep(0.5)
     display.click(main, 557, 144)  # Connetti

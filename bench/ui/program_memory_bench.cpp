@@ -56,8 +56,8 @@ bool lobbyLines(QProcess& talker, Program& p, int from, int to, int burst) {
         QStringLiteral("%1 %2 %3 %4\n").arg(from).arg(to).arg(burst).arg(pauseMs).toLatin1());
     const QString last = QStringLiteral("riga %1 ").arg(to - 1);
     const bool shown = waitFor([&] {
-        return p.Form1.Memo2->document()->lastBlock().text().contains(last) &&
-               p.Form2.Memo2->document()->lastBlock().text().contains(last);
+        return p.mainWindow.chatLogView->document()->lastBlock().text().contains(last) &&
+               p.chatWindow.chatLogView->document()->lastBlock().text().contains(last);
     });
     if (!shown) return false;
     if (!waitFor([&] { return talker.canReadLine() && talker.readLine().startsWith("sent"); }))
@@ -81,11 +81,11 @@ void BM_ProgramMemory(benchmark::State& state) {
         o.irc.port = server->port();
         o.irc.tls = false;
         Program p(o);
-        p.Form1.show();
-        p.Form1.Button3->click();
-        p.Form2.show();
-        p.Form1.Edit1->setText(QStringLiteral("Io"));
-        p.irc.Button7Click();
+        p.mainWindow.show();
+        p.mainWindow.ircButton->click();
+        p.chatWindow.show();
+        p.mainWindow.nickEdit->setText(QStringLiteral("Io"));
+        p.irc.connectClicked();
         if (!waitFor([&] { return p.client.channel(u"#TarvoBrelo4") != nullptr; }, 10000)) {
             state.SkipWithError("no lobby join");
             return;
@@ -100,7 +100,7 @@ void BM_ProgramMemory(benchmark::State& state) {
             state.SkipWithError("the talker did not join");
             return;
         }
-        p.irc.Timer1Timer();
+        p.irc.refreshMembers();
         QApplication::processEvents();
         const double start = rssMb();
         const double heapStart = heapInUseMb();
@@ -126,7 +126,7 @@ void BM_ProgramMemory(benchmark::State& state) {
             peak = std::max(peak, rssMb());
         }
         state.counters["peak_growth_to_30k_MB"] = peak - start;
-        state.counters["lines_kept"] = p.Form1.Memo2->blockCount();
+        state.counters["lines_kept"] = p.mainWindow.chatLogView->blockCount();
         talker.closeWriteChannel();
         talker.waitForFinished(5000);
     }

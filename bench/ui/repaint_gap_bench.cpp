@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "ComputerLevel.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ private:
 struct Window {
     RandomSource random{1};
     NoWait noWait;
-    TForm1 form{random, TForm1::Substitutes{&noWait, nullptr}};
+    MainWindow form{random, MainWindow::Substitutes{&noWait, nullptr}};
 
     Window() {
         form.show();
@@ -74,7 +74,7 @@ template <class Begin, class Done>
 double measureOne(Window& w, PaintClock& paints, QElapsedTimer& clock, Begin begin, Done done) {
     QTimer repaint;
     repaint.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&repaint, &QTimer::timeout, w.form.Image1, [&] { w.form.Image1->update(); });
+    QObject::connect(&repaint, &QTimer::timeout, w.form.board, [&] { w.form.board->update(); });
     repaint.start(5);
     QEventLoop loop;
     QTimer poll;
@@ -101,10 +101,10 @@ void run(benchmark::State& state, Search search) {
     QElapsedTimer clock;
     clock.start();
     PaintClock paints(clock);
-    w.form.Image1->installEventFilter(&paints);
+    w.form.board->installEventFilter(&paints);
     double worst = 0, total = 0;
     for (auto _ : state) {
-        w.form.Button1Click();
+        w.form.playComputerClicked();
         const double gap = search(w, paints, clock);
         worst = std::max(worst, gap);
         total += gap;
@@ -117,7 +117,7 @@ void run(benchmark::State& state, Search search) {
 void BM_RepaintGapDuringWorkerSearch(benchmark::State& state) {
     run(state, [&state](Window& w, PaintClock& paints, QElapsedTimer& clock) {
         const double gap = measureOne(
-            w, paints, clock, [&] { w.form.Image1MouseDown(30); },
+            w, paints, clock, [&] { w.form.boardPressed(30); },
             [&] { return !w.form.game.computerThinking(); });
         int placed = 0;
         for (int x = 0; x < kWindowBoard.width; ++x)

@@ -22,7 +22,7 @@ class ComputerOpponentTest : public ::testing::Test {
 protected:
     ComputerOpponentTest() {
         p.computerOpponent = &opponent;
-        p.FormCreate();
+        p.windowCreated();
         // What the menu's "Sfida il computer" does to the game state.
         p.startLocalGame(true);
     }

@@ -78,7 +78,7 @@ TEST_F(GameTest, TheWindowsBoardIsTheGamesWhenItIsGivenNone) {
 }
 
 TEST_F(GameTest, StartUpLocksTheBoardForTheMenu) {
-    p.FormCreate();
+    p.windowCreated();
     EXPECT_TRUE(p.occupato);
     click("0");
     EXPECT_EQ(p.griglia(0, 9), vuoto);

@@ -24,7 +24,7 @@ TEST(GameAgainstComputer, AfterEachWinTheTableDecidesWhoOpens) {
     Game p(world, world, world, world);
     RandomSource computerRandom(7);
     p.mossa_computer = [&](const Grid& g, Byte c) { return mossa_computer(g, c, computerRandom); };
-    p.FormCreate();
+    p.windowCreated();
     // What the menu's "Sfida il computer" does to the game state.
     p.startLocalGame(true);
 

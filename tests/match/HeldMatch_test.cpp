@@ -25,7 +25,7 @@ using Phase = IrcPlay::Phase;
 class Held : public ::testing::Test {
 protected:
     Held() {
-        game.FormCreate();
+        game.windowCreated();
         game.setMenuShown(false);
         lobby.onIniziaGioco = [this] { game.startIrcBoard(); };
         play.timeFormat = QStringLiteral("HH:mm:ss");
@@ -47,7 +47,7 @@ protected:
     // to move, two moves applied on each side.
     void aMatchUnderWay() {
         lobby.selected = QStringLiteral("Bruno");
-        play.Button8Click();
+        play.challengeClicked();
         from("Bruno", "Si");
         game.columnChosen(4);
         from("Bruno", "5");
@@ -335,7 +335,7 @@ TEST_F(Held, ReconnectingWithoutAMatchGivingUpAndAnAskedDisconnect) {
 
     aMatchUnderWay();
     net.listener->connectionLost(QStringLiteral("y"));
-    play.Button9Click();
+    play.abandonClicked();
     EXPECT_TRUE(game.nomeavversario.empty());
     EXPECT_EQ(play.phase(), Phase::Lobby);
     EXPECT_FALSE(game.suspended());
@@ -386,7 +386,7 @@ TEST_F(Held, AChallengeWithdrawnWhileAskedClosesTheQuestion) {
         // Another challenge is asked about as usual.
         from("Bruno", "Sfida");
         EXPECT_EQ(game.nomeavversario, "Bruno");
-        play.Button9Click();
+        play.abandonClicked();
     }
 }
 
@@ -408,7 +408,7 @@ TEST_F(Held, ARefusedGameChannelIsTold) {
     forget();
     game.startLocalGame(false);
     lobby.selected = QStringLiteral("Carla");
-    play.Button13Click();
+    play.watchClicked();
     from("Carla", "#TB4S9");
     net.listener->refused(474, {QStringLiteral("#TB4S9"), QStringLiteral("Banned")},
                           QStringLiteral("Banned"));
@@ -425,7 +425,7 @@ TEST_F(Held, ARefusedGameChannelIsTold) {
 // from a player whose move this board had when he went, changes nothing.
 TEST_F(Held, ASpectatorGetsTheMoveHeMissedFromTheStateOnTheChannel) {
     lobby.selected = QStringLiteral("Bruno");
-    play.Button13Click();
+    play.watchClicked();
     from("Bruno", "Giocatori Bruno Carla");
     from("Bruno", "#TB4S55");
     auto onGameChannel = [&](const char* who, const char* text) {
@@ -455,7 +455,7 @@ TEST_F(Held, ASpectatorGetsTheMoveHeMissedFromTheStateOnTheChannel) {
 
 TEST_F(Held, SpectatorsFollowTheSameRule) {
     lobby.selected = QStringLiteral("Bruno");
-    play.Button13Click();
+    play.watchClicked();
     from("Bruno", "Giocatori Bruno Carla");
     from("Bruno", "#TB4S55");
     quits("Carla", "a.tq4.test b.tq4.test");
@@ -489,7 +489,7 @@ TEST_F(Held, AnotherMemberUnderTheOpponentsNameTakesNoSeat) {
     from("Bruno", "7");
     from("Bruno", "Stato 4 7");
     net.channels[QString::fromLatin1(kLobbyChannel)] = QStringList{"Anna", "Bruno"};
-    play.Timer1Timer();
+    play.refreshMembers();
     EXPECT_EQ(play.phase(), Phase::Suspended);
     EXPECT_EQ(game.griglia, before);
     const QStringList told = lobby.mainLog.filter(QStringLiteral("non è l'avversario"));
@@ -519,7 +519,7 @@ TEST_F(Held, AnotherMemberUnderTheOpponentsNameTakesNoSeat) {
 // of a player away moves nothing and brings nothing back.
 TEST_F(Held, ASpectatorKnowsThePlayersBeyondTheirNames) {
     lobby.selected = QStringLiteral("Bruno");
-    play.Button13Click();
+    play.watchClicked();
     from("Bruno", "Giocatori Bruno Carla");
     from("Bruno", "#TB4S55");
     const QString ch = QStringLiteral("#TB4S55");
@@ -599,20 +599,20 @@ TEST_F(Held, ANewChallengeAsksDuringAMatchAndWithdrawsOneUnanswered) {
     quits("Bruno", "irc.a.net irc.b.net");
     world.answer = false;
     lobby.selected = QStringLiteral("Carla");
-    play.Button8Click();
+    play.challengeClicked();
     EXPECT_EQ(world.questions, std::vector<std::string>{"Stai giocando con Bruno: sfidare Carla "
                                                         "chiude questa partita. Continuare?"});
     EXPECT_TRUE(net.log.isEmpty());
     EXPECT_EQ(play.phase(), Phase::Suspended);
     world.answer = true;
     const QString held = channel();
-    play.Button8Click();
+    play.challengeClicked();
     EXPECT_EQ(net.log, (QStringList{"send Bruno No", "part " + held, "send Carla Sfida",
                                     "join " + channel()}));
     forget();
     const QString first = channel();
     lobby.selected = QStringLiteral("Dario");
-    play.Button8Click();
+    play.challengeClicked();
     EXPECT_EQ(net.log, (QStringList{"send Carla No", "part " + first, "send Dario Sfida",
                                     "join " + channel()}));
     EXPECT_EQ(game.nomeavversario, "Dario");

@@ -189,8 +189,8 @@ TEST_P(IrcMatch, TwoMembersChallengingEachOtherAtOnceBothGetNo) {
     ASSERT_TRUE(connectAll({a.get(), b.get()}));
     ASSERT_TRUE(a->select(b->nick()));
     ASSERT_TRUE(b->select(a->nick()));
-    QTest::mouseClick(a->p().Form1.Button8, Qt::LeftButton);
-    QTest::mouseClick(b->p().Form1.Button8, Qt::LeftButton);
+    QTest::mouseClick(a->p().mainWindow.challengeButton, Qt::LeftButton);
+    QTest::mouseClick(b->p().mainWindow.challengeButton, Qt::LeftButton);
     ASSERT_TRUE(a->waitForMessage("L'avversario ha rifiutato la sfida"));
     ASSERT_TRUE(b->waitForMessage("L'avversario ha rifiutato la sfida"));
     EXPECT_TRUE(a->game().nomeavversario.empty());
@@ -227,7 +227,7 @@ TEST_P(IrcMatch, TheOpponentGoingAwayEndsTheMatch) {
         bool leaving;  // "Esco" arrives first: the player also leaves the game channel
     };
     const Case cases[] = {
-        {"closes the program", [](Player& g) { g.p().Form1.close(); }, true},
+        {"closes the program", [](Player& g) { g.p().mainWindow.close(); }, true},
         // A program gone without "Esco" may come back: the match is held, then ends.
         {"goes without a word", [](Player& g) { g.p().client.disconnectFromServer(); }, false},
         {"leaves the game channel",
@@ -246,7 +246,7 @@ TEST_P(IrcMatch, TheOpponentGoingAwayEndsTheMatch) {
         testCase.leave(*b);
         ASSERT_TRUE(a->waitForMessage("L'avversario ha abbandonato la partita"));
         EXPECT_TRUE(a->game().nomeavversario.empty());
-        EXPECT_TRUE(a->p().Form1.GroupBox2->isVisible()) << "the menu is shown";
+        EXPECT_TRUE(a->p().mainWindow.menu->isVisible()) << "the menu is shown";
         EXPECT_TRUE(a->game().occupato);
         const QString channel = QString::fromStdString(a->canalepartita());
         EXPECT_EQ(waitUntil([&] { return a->p().client.channel(channel) == nullptr; }, 500),
@@ -263,7 +263,7 @@ TEST_P(IrcMatch, TheOpponentLeavingTheLobbyPlaysOn) {
     ASSERT_TRUE(play(*a, *b, 4));
     b->p().client.part(QString::fromLatin1(kLobbyChannel));
     ASSERT_TRUE(waitUntil([&] {
-        return a->p().Form1.Memo2->toPlainText().contains(
+        return a->p().mainWindow.chatLogView->toPlainText().contains(
             QStringLiteral("Bruno ha lasciato il canale"));
     }));
     ASSERT_TRUE(play(*b, *a, 5));

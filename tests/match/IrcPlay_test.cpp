@@ -20,7 +20,7 @@ using irc::test::caseName;
 class Play : public ::testing::Test {
 protected:
     Play() {
-        game.FormCreate();
+        game.windowCreated();
         game.setMenuShown(false);
         // As the window does: a new board for the match.
         lobby.onIniziaGioco = [this] { game.startIrcBoard(); };
@@ -47,7 +47,7 @@ protected:
     // Anna challenges Bruno, who accepts: Anna is to move.
     void playingAgainstBruno() {
         lobby.selected = QStringLiteral("Bruno");
-        play.Button8Click();
+        play.challengeClicked();
         from("Bruno", "Si");
         forget();
     }
@@ -86,12 +86,12 @@ protected:
 // --- Challenge, accept, refuse ------------------------------------------------------------
 
 TEST_F(Play, AChallengeNeedsASelectedMemberThenSendsSfidaAndJoinsANewGameChannel) {
-    play.Button8Click();
+    play.challengeClicked();
     EXPECT_EQ(world.messages, std::vector<std::string>{"Prima seleziona una persona da sfidare"});
     EXPECT_TRUE(net.log.isEmpty());
 
     lobby.selected = QStringLiteral("Bruno");
-    play.Button8Click();
+    play.challengeClicked();
     EXPECT_EQ(net.log, (QStringList{"send Bruno Sfida", "join " + firstGameChannel()}));
     EXPECT_EQ(game.nomeavversario, "Bruno");
     EXPECT_EQ(gameChannel(), firstGameChannel());
@@ -103,10 +103,10 @@ TEST_F(Play, AChallengeNeedsASelectedMemberThenSendsSfidaAndJoinsANewGameChannel
     // starts a new waiting list.
     queueSpectators({"Sara", "Tito"});
     lobby.selected = QStringLiteral("Ugo");
-    play.Button13Click();
+    play.watchClicked();
     ASSERT_TRUE(game.modospettatore);
     lobby.selected = QStringLiteral("Carla");
-    play.Button8Click();
+    play.challengeClicked();
     EXPECT_EQ(game.nomeavversario, "Carla");
     EXPECT_FALSE(game.modospettatore);
     EXPECT_EQ(play.match().nspettatori, 0);
@@ -117,7 +117,7 @@ TEST_F(Play, AChallengeNeedsASelectedMemberThenSendsSfidaAndJoinsANewGameChannel
 // waiting spectators, and the challenger moves first.
 TEST_F(Play, AnAcceptanceFromTheChallengedStartsTheMatch) {
     lobby.selected = QStringLiteral("Bruno");
-    play.Button8Click();
+    play.challengeClicked();
     queueSpectators({"Sara"});
 
     from("Carla", "Si");
@@ -142,7 +142,7 @@ TEST_F(Play, AnAcceptanceFromTheChallengedStartsTheMatch) {
 
 TEST_F(Play, ARefusalFromTheChallengedLeavesTheGameChannel) {
     lobby.selected = QStringLiteral("Bruno");
-    play.Button8Click();
+    play.challengeClicked();
     forget();
     from("Carla", "No");
     EXPECT_EQ(game.nomeavversario, "Bruno") << "a stranger's No changes nothing";
@@ -178,7 +178,7 @@ TEST_P(ChallengeReceived, IsAskedOnlyWithoutAnOpponent) {
     const ChallengeCase& c = GetParam();
     if (*c.opponent != '\0') {
         lobby.selected = QString::fromUtf8(c.opponent);
-        play.Button8Click();
+        play.challengeClicked();
         forget();
     }
     world.answer = c.answer;
@@ -197,11 +197,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ChallengeReceived, ::testing::ValuesIn(challenge
 TEST_F(Play, AcceptingWaitsForTheChallengersMoveAndEndsWatching) {
     // Watching, with a waiting list left from a challenge of this side's that is over.
     lobby.selected = QStringLiteral("Carla");
-    play.Button8Click();
+    play.challengeClicked();
     queueSpectators({"Sara", "Tito", "Ugo"});
-    play.Button9Click();
+    play.abandonClicked();
     lobby.selected = QStringLiteral("Dario");
-    play.Button13Click();
+    play.watchClicked();
     forget();
     world.answer = true;
     from("Bruno", "Sfida");
@@ -224,11 +224,11 @@ TEST_F(Play, OwnMessagesAreIgnored) {
 
 TEST_F(Play, AbandoningSendsNoAndLeavesTheChannelWhateverTheState) {
     playingAgainstBruno();
-    play.Button9Click();
+    play.abandonClicked();
     EXPECT_EQ(net.log, (QStringList{"send Bruno No", "part " + firstGameChannel()}));
     EXPECT_TRUE(game.nomeavversario.empty());
     forget();
-    play.Button9Click();
+    play.abandonClicked();
     EXPECT_EQ(net.log, QStringList{"part " + firstGameChannel()}) << "no opponent: the No is lost";
 }
 
@@ -252,7 +252,7 @@ TEST_F(Play, AGameChannelNameCountsOnlyFromAMemberEntitledToSendOne) {
     EXPECT_TRUE(net.log.isEmpty()) << "the challenger's entitlement is used up";
 
     lobby.selected = QStringLiteral("Sara");
-    play.Button13Click();
+    play.watchClicked();
     from("Sara", "#TB4S444");
     EXPECT_EQ(net.log, (QStringList{"send Sara Spettatore", "part #TB4S222", "join #TB4S444"}));
     EXPECT_EQ(gameChannel(), "#TB4S444");
@@ -262,11 +262,11 @@ TEST_F(Play, AGameChannelNameCountsOnlyFromAMemberEntitledToSendOne) {
 // --- Spectators ---------------------------------------------------------------------------
 
 TEST_F(Play, AWatchRequestNeedsASelectedMember) {
-    play.Button13Click();
+    play.watchClicked();
     EXPECT_TRUE(net.log.isEmpty());
     EXPECT_TRUE(world.messages.empty());
     lobby.selected = QStringLiteral("Bruno");
-    play.Button13Click();
+    play.watchClicked();
     EXPECT_EQ(net.log, QStringList{"send Bruno Spettatore"});
     EXPECT_TRUE(game.attesa);
     EXPECT_TRUE(game.modospettatore);
@@ -313,7 +313,7 @@ TEST_F(Play, IniziataOpensTheNoticeOnlyForAnOwnRequestOnce) {
     from("Carla", "Iniziata");
     EXPECT_TRUE(world.messages.empty()) << "never asked";
     lobby.selected = QStringLiteral("Bruno");
-    play.Button13Click();
+    play.watchClicked();
     from("Carla", "Iniziata");
     EXPECT_TRUE(world.messages.empty()) << "asked someone else";
     from("bruno", "Iniziata");
@@ -334,7 +334,7 @@ TEST_F(Play, EscoFromTheOpponentEndsTheMatch) {
     from("Bruno", "Esco");
     EXPECT_EQ(world.messages, std::vector<std::string>{"L'avversario ha abbandonato la partita"});
     EXPECT_EQ(net.log, QStringList{"part " + firstGameChannel()});
-    EXPECT_EQ(lobby.log, QStringList{"Action1Execute"});
+    EXPECT_EQ(lobby.log, QStringList{"showMenuOverBoard"});
     EXPECT_TRUE(game.nomeavversario.empty());
 }
 
@@ -356,7 +356,7 @@ TEST_F(Play, TheOpponentLeavingOrQuittingEndsTheMatch) {
         goes(QStringLiteral("Bruno"));
         EXPECT_EQ(world.messages,
                   std::vector<std::string>{"L'avversario ha abbandonato la partita"});
-        EXPECT_EQ(lobby.log, QStringList{"Action1Execute"});
+        EXPECT_EQ(lobby.log, QStringList{"showMenuOverBoard"});
         EXPECT_TRUE(net.log.isEmpty());
         EXPECT_TRUE(game.nomeavversario.empty());
         EXPECT_EQ(lobby.mainLog.last().section(u'-', -1),
@@ -426,7 +426,7 @@ TEST_F(Play, AReceivedMoveThatEndsTheGameCallsTheWaitingListThenResets) {
 // the channel to move in turn.
 TEST_F(Play, ASpectatorAppliesOnlyThePlayersAlternateMoves) {
     lobby.selected = QStringLiteral("Bruno");
-    play.Button13Click();
+    play.watchClicked();
     from("Bruno", "#TB4S55");
     const QString channel = QStringLiteral("#TB4S55");
     net.channels[channel] = QStringList{"Anna", "Bruno", "Carla", "Mallory"};
@@ -450,12 +450,12 @@ TEST_F(Play, ASpectatorAppliesOnlyThePlayersAlternateMoves) {
 
 TEST_F(Play, ConnectingAsksTheNetworkAndAFailureGivesThePanelBack) {
     lobby.nick = QStringLiteral("1anna");
-    play.Button7Click();
+    play.connectClicked();
     ASSERT_EQ(world.messages.size(), 1u);
     EXPECT_TRUE(net.log.isEmpty());
 
     lobby.nick = QStringLiteral("Anna");
-    play.Button7Click();
+    play.connectClicked();
     EXPECT_EQ(net.log, QStringList{"connect irc.libera.chat 6697 1 Anna"});
     EXPECT_EQ(lobby.status, QLatin1String(kStatusConnecting));
     EXPECT_FALSE(lobby.connectEnabled);
@@ -479,10 +479,10 @@ TEST_F(Play, TheWelcomeJoinsTheLobbyWithItsKey) {
 // Chat goes out only while connected, piece by piece, each piece echoed.
 TEST_F(Play, ChatIsSentOnlyWhileConnected) {
     net.state = MatchNetwork::Status::Connecting;
-    EXPECT_FALSE(play.Edit2KeyPress(QStringLiteral("ciao")));
+    EXPECT_FALSE(play.chatEntered(QStringLiteral("ciao")));
     EXPECT_TRUE(net.log.isEmpty());
     net.state = MatchNetwork::Status::Ready;
-    EXPECT_TRUE(play.Edit2KeyPress(QStringLiteral("0123456789abc")));
+    EXPECT_TRUE(play.chatEntered(QStringLiteral("0123456789abc")));
     EXPECT_EQ(net.log, (QStringList{"send #TarvoBrelo4 0123456789", "send #TarvoBrelo4 abc"}));
     EXPECT_EQ(net.traffics, (std::vector<MatchNetwork::Traffic>{MatchNetwork::Traffic::Chat,
                                                                 MatchNetwork::Traffic::Chat}));
@@ -494,7 +494,7 @@ TEST_F(Play, ChatIsSentOnlyWhileConnected) {
 // own words and moves are game traffic.
 TEST_F(Play, AutomaticAnswersAreMarkedAsSuch) {
     lobby.selected = QStringLiteral("Carla");
-    play.Button8Click();
+    play.challengeClicked();
     forget();
     from("Bruno", "Sfida");
     from("Tito", "Spettatore");
@@ -507,7 +507,7 @@ TEST_F(Play, AutomaticAnswersAreMarkedAsSuch) {
 // nothing, and the score names both from the start.
 TEST_F(Play, ASpectatorToldThePlayersAppliesOnlyTheirMoves) {
     lobby.selected = QStringLiteral("Bruno");
-    play.Button13Click();
+    play.watchClicked();
     from("Mallory", "Giocatori Mallory Bruno");
     from("Bruno", "Giocatori Carla Mallory");
     from("Bruno", "Giocatori Bruno Carla");
@@ -558,10 +558,10 @@ TEST_F(Play, AnswersToStrangersGoOncePerSenderInTheWindowOnTheirOwnLane) {
     EXPECT_EQ(net.traffics, (std::vector<MatchNetwork::Traffic>(2, MatchNetwork::Traffic::Game)))
         << "the move and its copy";
     forget();
-    play.Button9Click();
+    play.abandonClicked();
     lobby.selected = QStringLiteral("Carla");
-    play.Button8Click();
-    play.Button13Click();
+    play.challengeClicked();
+    play.watchClicked();
     EXPECT_EQ(net.traffics, (std::vector<MatchNetwork::Traffic>(3, MatchNetwork::Traffic::Own)));
 }
 
@@ -613,7 +613,7 @@ TEST_F(Play, NoBoxStacksOnAnotherOrRepeats) {
 // The members asked to watch, the waiting list and the lobby list follow too.
 TEST_F(Play, NicknameChangesAreFollowed) {
     lobby.selected = QStringLiteral("Sara");
-    play.Button13Click();
+    play.watchClicked();
     challengedByCarla();
     from("Carla", "5");
     moveFirst(6);
@@ -647,7 +647,7 @@ TEST_F(Play, NicknameChangesAreFollowed) {
 // his old one is a stranger.
 TEST_F(Play, AWatchedPlayerWhoRenamesIsFollowed) {
     lobby.selected = QStringLiteral("Bruno");
-    play.Button13Click();
+    play.watchClicked();
     from("Bruno", "Giocatori Bruno Carla");
     from("Bruno", "#TB4S55");
     const QString channel = QStringLiteral("#TB4S55");
@@ -686,7 +686,7 @@ TEST_F(Play, ALostConnectionIsTold) {
     forget();
     game.startLocalGame(false);
     lobby.selected = QStringLiteral("Bruno");
-    play.Button13Click();
+    play.watchClicked();
     from("Bruno", "#TB4S5");
     net.listener->connectionLost(QStringLiteral("il server non risponde più"));
     EXPECT_TRUE(world.messages.empty());
@@ -756,8 +756,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusalTold, ::testing::ValuesIn(refusalCases),
 TEST_F(Play, ChallengeAndWatchGoOnlyToANickname) {
     for (const char* listed : {"@Bruno", "~&%Bruno", "%Bruno", "+Bruno", "Bruno Rossi"}) {
         lobby.selected = QString::fromUtf8(listed);
-        play.Button8Click();
-        play.Button13Click();
+        play.challengeClicked();
+        play.watchClicked();
     }
     EXPECT_TRUE(net.log.isEmpty());
     EXPECT_TRUE(game.nomeavversario.empty());

@@ -21,7 +21,7 @@ bool heldAwaiting(Player& g, const QString& whom) {
 }
 
 bool logHas(Player& g, const QString& text) {
-    return g.p().Form1.Memo2->toPlainText().contains(text);
+    return g.p().mainWindow.chatLogView->toPlainText().contains(text);
 }
 
 // True once neither player holds the match and both boards, and the spectator's, are alike.

@@ -45,62 +45,67 @@ class Lobby : public OnEachServer {};
 
 TEST_P(Lobby, ConnectingJoinsTheLobbyAndWritesThePresenceLines) {
     Player a(server->port(), QStringLiteral("Anna"), 1);
-    a.p().Form2.Memo2->appendPlainText(QStringLiteral("riga di prima"));
-    a.p().Form1.Memo2->appendPlainText(QStringLiteral("riga di prima"));
-    EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
-    a.p().Form1.Edit1->setText(a.nick());
-    QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
-    EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(kStatusConnecting));
-    EXPECT_FALSE(a.p().Form1.Button7->isEnabled());
-    EXPECT_FALSE(a.p().Form1.Edit1->isEnabled());
+    a.p().chatWindow.chatLogView->appendPlainText(QStringLiteral("riga di prima"));
+    a.p().mainWindow.chatLogView->appendPlainText(QStringLiteral("riga di prima"));
+    EXPECT_EQ(a.p().mainWindow.statusLabel->text(), QLatin1String(kStatusNotConnected));
+    a.p().mainWindow.nickEdit->setText(a.nick());
+    QTest::mouseClick(a.p().mainWindow.connectButton, Qt::LeftButton);
+    EXPECT_EQ(a.p().mainWindow.statusLabel->text(), QLatin1String(kStatusConnecting));
+    EXPECT_FALSE(a.p().mainWindow.connectButton->isEnabled());
+    EXPECT_FALSE(a.p().mainWindow.nickEdit->isEnabled());
     ASSERT_TRUE(a.goOnline());
-    EXPECT_EQ(withoutTime(a.p().Form1.Memo2), QStringList{QStringLiteral("connesso a IRC")})
+    EXPECT_EQ(withoutTime(a.p().mainWindow.chatLogView),
+              QStringList{QStringLiteral("connesso a IRC")})
         << "the main log starts empty at each connection";
-    EXPECT_EQ(withoutTime(a.p().Form2.Memo2),
+    EXPECT_EQ(withoutTime(a.p().chatWindow.chatLogView),
               (QStringList{QStringLiteral("SENZA ORA: riga di prima"),
                            QStringLiteral("connesso a IRC")}));
 
     Player b(server->port(), QStringLiteral("Bruno"), 2);
     ASSERT_TRUE(b.goOnline());
     // A join refills the list at once and writes the line in both logs.
-    ASSERT_TRUE(
-        waitUntil([&] { return itemTexts(a.p().Form1.ListBox2).contains(QStringLiteral("Bruno")); },
-                  kMaxWaitMs));
-    EXPECT_TRUE(itemTexts(a.p().Form1.ListBox2).contains(QStringLiteral("Anna")));
-    EXPECT_EQ(withoutTime(a.p().Form1.Memo2).last(), QStringLiteral("Bruno è entrato"));
-    EXPECT_EQ(withoutTime(a.p().Form2.Memo2).last(), QStringLiteral("Bruno è entrato"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return itemTexts(a.p().mainWindow.memberList).contains(QStringLiteral("Bruno")); },
+        kMaxWaitMs));
+    EXPECT_TRUE(itemTexts(a.p().mainWindow.memberList).contains(QStringLiteral("Anna")));
+    EXPECT_EQ(withoutTime(a.p().mainWindow.chatLogView).last(), QStringLiteral("Bruno è entrato"));
+    EXPECT_EQ(withoutTime(a.p().chatWindow.chatLogView).last(), QStringLiteral("Bruno è entrato"));
 
     // The first tick of the member-list timer fills Bruno's list, then it runs every 15 s.
-    ASSERT_TRUE(waitUntil([&] { return itemTexts(b.p().Form1.ListBox2).size() == 2; }, 5000));
-    EXPECT_EQ(b.p().Form1.Timer1->interval(), 15000);
+    ASSERT_TRUE(
+        waitUntil([&] { return itemTexts(b.p().mainWindow.memberList).size() == 2; }, 5000));
+    EXPECT_EQ(b.p().mainWindow.memberRefreshTimer->interval(), 15000);
 
-    a.p().Form1.ListBox2->setCurrentRow(
-        int(itemTexts(a.p().Form1.ListBox2).indexOf(QStringLiteral("Bruno"))));
+    a.p().mainWindow.memberList->setCurrentRow(
+        int(itemTexts(a.p().mainWindow.memberList).indexOf(QStringLiteral("Bruno"))));
     b.p().client.part(QString::fromLatin1(kLobbyChannel));
     ASSERT_TRUE(waitUntil(
         [&] {
-            return withoutTime(a.p().Form1.Memo2).last() ==
+            return withoutTime(a.p().mainWindow.chatLogView).last() ==
                    QStringLiteral("Bruno ha lasciato il canale");
         },
         kMaxWaitMs));
-    EXPECT_TRUE(itemTexts(a.p().Form1.ListBox2).contains(QStringLiteral("Bruno")))
+    EXPECT_TRUE(itemTexts(a.p().mainWindow.memberList).contains(QStringLiteral("Bruno")))
         << "the list keeps the name until the next tick";
     b.p().client.join(QString::fromLatin1(kLobbyChannel), QStringLiteral("zd7"));
     ASSERT_TRUE(waitUntil(
-        [&] { return withoutTime(a.p().Form1.Memo2).last() == QStringLiteral("Bruno è entrato"); },
+        [&] {
+            return withoutTime(a.p().mainWindow.chatLogView).last() ==
+                   QStringLiteral("Bruno è entrato");
+        },
         kMaxWaitMs));
     EXPECT_EQ(a.selectedPanelMember(), QStringLiteral("Bruno"))
         << "a refresh keeps a selection still listed";
 
-    b.p().Form1.close();
+    b.p().mainWindow.close();
     ASSERT_TRUE(waitUntil(
         [&] {
-            return withoutTime(a.p().Form1.Memo2).last() ==
+            return withoutTime(a.p().mainWindow.chatLogView).last() ==
                    QStringLiteral("Bruno si è disconnesso");
         },
         kMaxWaitMs));
-    EXPECT_EQ(b.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
-    EXPECT_TRUE(b.p().Form1.Button7->isEnabled());
+    EXPECT_EQ(b.p().mainWindow.statusLabel->text(), QLatin1String(kStatusNotConnected));
+    EXPECT_TRUE(b.p().mainWindow.connectButton->isEnabled());
     EXPECT_TRUE(a.world.messages.empty()) << "no opponent, no box";
 }
 
@@ -109,59 +114,69 @@ TEST_P(Lobby, ConnectingJoinsTheLobbyAndWritesThePresenceLines) {
 TEST_P(Lobby, ChatLinesTravelBothWaysFromEitherBox) {
     Player a(server->port(), QStringLiteral("Anna"), 1),
         b(server->port(), QStringLiteral("Bruno"), 2);
-    a.p().Form1.Edit1->setText(a.nick());
-    b.p().Form1.Edit1->setText(b.nick());
-    QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
-    QTest::mouseClick(b.p().Form1.Button7, Qt::LeftButton);
+    a.p().mainWindow.nickEdit->setText(a.nick());
+    b.p().mainWindow.nickEdit->setText(b.nick());
+    QTest::mouseClick(a.p().mainWindow.connectButton, Qt::LeftButton);
+    QTest::mouseClick(b.p().mainWindow.connectButton, Qt::LeftButton);
     ASSERT_TRUE(a.goOnline());
     ASSERT_TRUE(b.goOnline());
     ASSERT_TRUE(a.select(b.nick()));
 
-    typeInto(a.p().Form1.Edit2, QStringLiteral("perché così, città"));
-    EXPECT_TRUE(a.p().Form1.Edit2->text().isEmpty());
-    EXPECT_EQ(withoutTime(a.p().Form1.Memo2).last(), QStringLiteral(" <Anna>perché così, città"));
-    EXPECT_EQ(withoutTime(a.p().Form2.Memo2).last(), QStringLiteral(" <Anna>perché così, città"));
+    typeInto(a.p().mainWindow.chatInput, QStringLiteral("perché così, città"));
+    EXPECT_TRUE(a.p().mainWindow.chatInput->text().isEmpty());
+    EXPECT_EQ(withoutTime(a.p().mainWindow.chatLogView).last(),
+              QStringLiteral(" <Anna>perché così, città"));
+    EXPECT_EQ(withoutTime(a.p().chatWindow.chatLogView).last(),
+              QStringLiteral(" <Anna>perché così, città"));
     ASSERT_TRUE(waitUntil(
         [&] {
-            return withoutTime(b.p().Form1.Memo2).last() ==
+            return withoutTime(b.p().mainWindow.chatLogView).last() ==
                    QStringLiteral(" <Anna>perché così, città");
         },
         kMaxWaitMs));
-    EXPECT_EQ(withoutTime(b.p().Form2.Memo2).last(), QStringLiteral(" <Anna>perché così, città"));
+    EXPECT_EQ(withoutTime(b.p().chatWindow.chatLogView).last(),
+              QStringLiteral(" <Anna>perché così, città"));
 
-    typeInto(b.p().Form2.Edit2, QStringLiteral("ciao"));
+    typeInto(b.p().chatWindow.chatInput, QStringLiteral("ciao"));
     ASSERT_TRUE(waitUntil(
-        [&] { return withoutTime(a.p().Form2.Memo2).last() == QStringLiteral(" <Bruno>ciao"); },
+        [&] {
+            return withoutTime(a.p().chatWindow.chatLogView).last() ==
+                   QStringLiteral(" <Bruno>ciao");
+        },
         kMaxWaitMs));
-    EXPECT_EQ(withoutTime(b.p().Form1.Memo2).last(), QStringLiteral(" <Bruno>ciao"));
+    EXPECT_EQ(withoutTime(b.p().mainWindow.chatLogView).last(), QStringLiteral(" <Bruno>ciao"));
 
     QString longLine;
     for (int i = 0; i < 300; ++i) longLine += QStringLiteral("è%1 ").arg(i % 10);
     longLine += QStringLiteral("fine");  // ngircd drops a trailing blank
-    const qsizetype before = kRows(a.p().Form1.Memo2).size();
-    typeInto(a.p().Form1.Edit2, longLine);
-    const QStringList echo = withoutTime(a.p().Form1.Memo2).mid(before);
+    const qsizetype before = kRows(a.p().mainWindow.chatLogView).size();
+    typeInto(a.p().mainWindow.chatInput, longLine);
+    const QStringList echo = withoutTime(a.p().mainWindow.chatLogView).mid(before);
     ASSERT_GT(echo.size(), 1);
     EXPECT_EQ(echo.join(QString()).remove(QStringLiteral(" <Anna>")), longLine);
-    ASSERT_TRUE(waitUntil([&] { return withoutTime(b.p().Form1.Memo2).endsWith(echo.last()); },
-                          kMaxWaitMs));
+    ASSERT_TRUE(
+        waitUntil([&] { return withoutTime(b.p().mainWindow.chatLogView).endsWith(echo.last()); },
+                  kMaxWaitMs));
     // Pieces arrive as echoed, but for a blank at a piece's end, which ngircd drops.
     auto withoutTrailingBlank = [](QStringList l) {
         for (QString& r : l)
             while (r.endsWith(u' ')) r.chop(1);
         return l;
     };
-    const QStringList received = withoutTime(b.p().Form1.Memo2);
+    const QStringList received = withoutTime(b.p().mainWindow.chatLogView);
     EXPECT_EQ(withoutTrailingBlank(received.mid(received.size() - echo.size())),
               withoutTrailingBlank(echo));
 
     // Private texts outside the match protocol never reach the chat log.
     b.p().client.sendMessage(QStringLiteral("Anna"), QStringLiteral("segreto"));
-    typeInto(b.p().Form1.Edit2, QStringLiteral("dopo"));
+    typeInto(b.p().mainWindow.chatInput, QStringLiteral("dopo"));
     ASSERT_TRUE(waitUntil(
-        [&] { return withoutTime(a.p().Form1.Memo2).last() == QStringLiteral(" <Bruno>dopo"); },
+        [&] {
+            return withoutTime(a.p().mainWindow.chatLogView).last() ==
+                   QStringLiteral(" <Bruno>dopo");
+        },
         kMaxWaitMs));
-    EXPECT_FALSE(a.p().Form1.Memo2->toPlainText().contains(QStringLiteral("segreto")));
+    EXPECT_FALSE(a.p().mainWindow.chatLogView->toPlainText().contains(QStringLiteral("segreto")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, Lobby, ::testing::Values(Kind::Ngircd, Kind::Inspircd),
@@ -170,20 +185,20 @@ INSTANTIATE_TEST_SUITE_P(Server, Lobby, ::testing::Values(Kind::Ngircd, Kind::In
 // What the connect button does before and without a server.
 TEST(ConnectPanel, EnterWhileNotConnectedSendsNothingAndKeepsTheText) {
     Player a(1, QStringLiteral("Anna"), 1);
-    typeInto(a.p().Form1.Edit2, QStringLiteral("ciao"));
-    EXPECT_EQ(a.p().Form1.Edit2->text(), QStringLiteral("ciao"));
-    EXPECT_TRUE(a.p().Form1.Memo2->toPlainText().isEmpty());
+    typeInto(a.p().mainWindow.chatInput, QStringLiteral("ciao"));
+    EXPECT_EQ(a.p().mainWindow.chatInput->text(), QStringLiteral("ciao"));
+    EXPECT_TRUE(a.p().mainWindow.chatLogView->toPlainText().isEmpty());
 }
 
 TEST(ConnectPanel, ABadNicknameIsRefusedWithABox) {
     for (const char* nick : {"", "Anna Bella", "1anna", "#anna", "anna!", "a,b", "$x", ":x", "&x",
                              "abcdefghijklmnopqrstuvwxyz12345"}) {
         Player a(1, QString::fromUtf8(nick), 1);
-        a.p().Form1.Edit1->setText(QString::fromUtf8(nick));
-        QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
+        a.p().mainWindow.nickEdit->setText(QString::fromUtf8(nick));
+        QTest::mouseClick(a.p().mainWindow.connectButton, Qt::LeftButton);
         ASSERT_EQ(a.world.messages.size(), 1u) << nick;
-        EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected)) << nick;
-        EXPECT_TRUE(a.p().Form1.Button7->isEnabled()) << nick;
+        EXPECT_EQ(a.p().mainWindow.statusLabel->text(), QLatin1String(kStatusNotConnected)) << nick;
+        EXPECT_TRUE(a.p().mainWindow.connectButton->isEnabled()) << nick;
         EXPECT_EQ(a.p().client.status(), irc::IrcClient::Status::Disconnected) << nick;
     }
     for (const char* nick :
@@ -195,14 +210,14 @@ TEST(ConnectPanel, ABadNicknameIsRefusedWithABox) {
 TEST(ConnectPanel, AFailedConnectShowsWhyAndRestoresThePanel) {
     const quint16 port = freeLocalPort();
     Player a(port, QStringLiteral("Anna"), 1);
-    a.p().Form1.Edit1->setText(a.nick());
-    QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
+    a.p().mainWindow.nickEdit->setText(a.nick());
+    QTest::mouseClick(a.p().mainWindow.connectButton, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !a.world.messages.empty(); }, kMaxWaitMs));
     EXPECT_TRUE(QString::fromStdString(a.world.messages.front())
                     .startsWith(QStringLiteral("Connessione non riuscita: ")));
-    EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
-    EXPECT_TRUE(a.p().Form1.Button7->isEnabled());
-    EXPECT_TRUE(a.p().Form1.Edit1->isEnabled());
+    EXPECT_EQ(a.p().mainWindow.statusLabel->text(), QLatin1String(kStatusNotConnected));
+    EXPECT_TRUE(a.p().mainWindow.connectButton->isEnabled());
+    EXPECT_TRUE(a.p().mainWindow.nickEdit->isEnabled());
 }
 
 }  // namespace

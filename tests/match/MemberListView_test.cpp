@@ -1,4 +1,4 @@
-// ListBox2 over a real server: after joins, parts, quits and nickname changes, and the
+// memberList over a real server: after joins, parts, quits and nickname changes, and the
 // timer's refreshes, it lists the lobby's members in the server's order and keeps the
 // selected member selected while he is listed.
 
@@ -34,12 +34,13 @@ TEST_P(MemberListView, FollowsTheLobbyInServerOrderAndKeepsTheSelection) {
         c->send("JOIN #TarvoBrelo4 zd7");
         ASSERT_TRUE(c->waitForCommand("JOIN"));
     }
-    QListWidget* list = anna.p().Form1.ListBox2;
+    QListWidget* list = anna.p().mainWindow.memberList;
     const auto* lobby = anna.p().client.channel(QString::fromLatin1(kLobbyChannel));
     ASSERT_NE(lobby, nullptr);
     auto listsTheLobby = [&] { return shown(list) == lobby->members(); };
     auto logEndsWith = [&](const QString& end) {
-        return waitUntil([&] { return anna.p().Form1.Memo2->toPlainText().endsWith(end); });
+        return waitUntil(
+            [&] { return anna.p().mainWindow.chatLogView->toPlainText().endsWith(end); });
     };
     // The joins refresh the list by themselves.
     ASSERT_TRUE(waitUntil([&] { return lobby->memberCount() == 5 && listsTheLobby(); }));
@@ -71,7 +72,7 @@ TEST_P(MemberListView, FollowsTheLobbyInServerOrderAndKeepsTheSelection) {
             ASSERT_TRUE(waitUntil([&] { return lobby->contains(u"Fulvio"); }));
         }
         // Joins refresh at once; the rest wait for the timer's refresh.
-        anna.p().irc.Timer1Timer();
+        anna.p().irc.refreshMembers();
         EXPECT_TRUE(listsTheLobby()) << shown(list).join(u' ').toStdString() << " / "
                                      << lobby->members().join(u' ').toStdString();
         EXPECT_EQ(anna.selectedPanelMember(), QString::fromLatin1(s.selected));

@@ -63,9 +63,9 @@ public:
         c.floodBurst = 1000;  // the test servers do not throttle; neither need we
         o.connection = c;
         program = std::make_unique<Program>(o);
-        program->Form1.soundButton->setChecked(false);  // silent, through the toggle
+        program->mainWindow.soundButton->setChecked(false);  // silent, through the toggle
         program->irc.timeFormat = QStringLiteral("HH:mm:ss");
-        program->Form1.show();
+        program->mainWindow.show();
     }
 
     Program& p() { return *program; }
@@ -75,16 +75,17 @@ public:
     bool partitainiziata() const { return program->irc.match().partitainiziata; }
     const QString& nick() const { return nick_; }
     // The turn label of the main window.
-    std::string turnLabel() const { return program->Form1.Label1->text().toStdString(); }
+    std::string turnLabel() const { return program->mainWindow.turnText->text().toStdString(); }
 
     // Types the nickname, presses "Connetti" and waits until the lobby is joined.
     bool goOnline() {
-        p().Form1.Edit1->setText(nick_);
-        QTest::mouseClick(p().Form1.Button7, Qt::LeftButton);
+        p().mainWindow.nickEdit->setText(nick_);
+        QTest::mouseClick(p().mainWindow.connectButton, Qt::LeftButton);
         return waitUntil(
             [&] {
                 // "Status : Connesso", or "... come" the nickname the server took.
-                return p().Form1.Label9->text().startsWith(QLatin1String(kStatusConnected)) &&
+                return p().mainWindow.statusLabel->text().startsWith(
+                           QLatin1String(kStatusConnected)) &&
                        p().client.channel(QString::fromLatin1(kLobbyChannel)) != nullptr;
             },
             kMaxWaitMs);
@@ -100,27 +101,27 @@ public:
             },
             kMaxWaitMs);
         if (!seen) return false;
-        p().irc.Timer1Timer();
-        const auto found = p().Form1.ListBox2->findItems(other, Qt::MatchExactly);
+        p().irc.refreshMembers();
+        const auto found = p().mainWindow.memberList->findItems(other, Qt::MatchExactly);
         if (found.isEmpty()) return false;
-        p().Form1.ListBox2->setCurrentItem(found.front());
+        p().mainWindow.memberList->setCurrentItem(found.front());
         return true;
     }
 
     void challenge(const QString& other) {
         ASSERT_TRUE(select(other))
             << nick_.toStdString() << " does not see " << other.toStdString();
-        QTest::mouseClick(p().Form1.Button8, Qt::LeftButton);
+        QTest::mouseClick(p().mainWindow.challengeButton, Qt::LeftButton);
     }
     void watch(const QString& other) {
         ASSERT_TRUE(select(other));
-        QTest::mouseClick(p().Form1.Button13, Qt::LeftButton);
+        QTest::mouseClick(p().mainWindow.watchButton, Qt::LeftButton);
     }
-    void abandon() { QTest::mouseClick(p().Form1.Button9, Qt::LeftButton); }
+    void abandon() { QTest::mouseClick(p().mainWindow.abandonButton, Qt::LeftButton); }
 
     // A press on the board picture in the middle of a column.
     void click(int column) {
-        QTest::mouseClick(p().Form1.Image1, Qt::LeftButton, {},
+        QTest::mouseClick(p().mainWindow.board, Qt::LeftButton, {},
                           QPoint(column * kCellSide + 32, 300));
     }
 
@@ -179,8 +180,8 @@ inline Grid swapColours(const Grid& g) {
 // Connects every player (in parallel: InspIRCd holds each registration for a second).
 inline bool connectAll(std::initializer_list<Player*> players) {
     for (Player* g : players) {
-        g->p().Form1.Edit1->setText(g->nick());
-        QTest::mouseClick(g->p().Form1.Button7, Qt::LeftButton);
+        g->p().mainWindow.nickEdit->setText(g->nick());
+        QTest::mouseClick(g->p().mainWindow.connectButton, Qt::LeftButton);
     }
     for (Player* g : players)
         if (!g->goOnline()) return false;
@@ -191,7 +192,8 @@ inline bool connectAll(std::initializer_list<Player*> players) {
 // before it (a marker line instead of a sleep).
 inline bool hasRead(Player& g, const QString& who, const QString& mark) {
     return waitUntil([&] {
-        return g.p().Form1.Memo2->toPlainText().contains(QStringLiteral("<%1>%2").arg(who, mark));
+        return g.p().mainWindow.chatLogView->toPlainText().contains(
+            QStringLiteral("<%1>%2").arg(who, mark));
     });
 }
 

@@ -84,12 +84,12 @@ TEST_P(RealNetwork, ARenamedOpponentKeepsTheMatchAndHisOldNameIsAStrangers) {
 
     b.p().client.sendLine("NICK", {QStringLiteral("Brunetto")});
     ASSERT_TRUE(waitUntil([&] { return a.game().nomeavversario == "Brunetto"; }));
-    EXPECT_TRUE(
-        a.p().Form1.Memo2->toPlainText().contains(QStringLiteral("Bruno ora si chiama Brunetto")));
+    EXPECT_TRUE(a.p().mainWindow.chatLogView->toPlainText().contains(
+        QStringLiteral("Bruno ora si chiama Brunetto")));
     EXPECT_EQ(a.game().score.second(), "Brunetto");
     ASSERT_TRUE(waitUntil([&] {
         return !a.p()
-                    .Form1.ListBox2->findItems(QStringLiteral("Brunetto"), Qt::MatchExactly)
+                    .mainWindow.memberList->findItems(QStringLiteral("Brunetto"), Qt::MatchExactly)
                     .isEmpty();
     })) << "the lobby list follows";
 
@@ -123,17 +123,17 @@ TEST_P(RealNetwork, AServerThatStopsMidMatchHoldsItThenEndsIt) {
     server->stop();
     for (Player* g : {&a, &b}) {
         ASSERT_TRUE(waitUntil([&] {
-            return g->p().Form1.Memo2->toPlainText().contains(
+            return g->p().mainWindow.chatLogView->toPlainText().contains(
                 QStringLiteral("::--Connessione persa: "));
         })) << g->nick().toStdString();
         EXPECT_FALSE(g->game().nomeavversario.empty()) << "held, not ended";
-        EXPECT_TRUE(g->p().Form1.Button7->isEnabled());
+        EXPECT_TRUE(g->p().mainWindow.connectButton->isEnabled());
     }
     for (Player* g : {&a, &b}) {
         ASSERT_TRUE(g->waitForMessage("Connessione persa: la partita è finita"))
             << g->nick().toStdString();
         EXPECT_TRUE(g->game().nomeavversario.empty());
-        EXPECT_TRUE(g->p().Form1.Memo2->toPlainText().contains(
+        EXPECT_TRUE(g->p().mainWindow.chatLogView->toPlainText().contains(
             QStringLiteral("Nuovo tentativo di connessione fra 1 s")));
     }
 }
@@ -168,13 +168,14 @@ TEST_P(LobbyRefusal, IsToldWithTheServersText) {
     ASSERT_TRUE(op->waitForCommand("324"));
 
     Player a(server->port(), QStringLiteral("Anna"), 1);
-    a.p().Form1.Edit1->setText(a.nick());
-    QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
+    a.p().mainWindow.nickEdit->setText(a.nick());
+    QTest::mouseClick(a.p().mainWindow.connectButton, Qt::LeftButton);
     const std::string prefix =
         std::string("Non sei entrato nella lobby #TarvoBrelo4: ") + c.reason + " (";
     ASSERT_TRUE(a.waitForMessageStartingWith(prefix));
-    EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(kStatusConnected));
-    EXPECT_TRUE(a.p().Form1.Memo2->toPlainText().contains(QString::fromStdString(prefix)));
+    EXPECT_EQ(a.p().mainWindow.statusLabel->text(), QLatin1String(kStatusConnected));
+    EXPECT_TRUE(
+        a.p().mainWindow.chatLogView->toPlainText().contains(QString::fromStdString(prefix)));
     EXPECT_EQ(a.p().client.channel(QString::fromLatin1(kLobbyChannel)), nullptr);
 }
 
@@ -206,11 +207,12 @@ TEST_P(RealNetwork, AChatLineTheLobbyRefusesIsMarkedUndelivered) {
                 20)
             .has_value();
     }));
-    ASSERT_TRUE(a.p().irc.Edit2KeyPress(QStringLiteral("ciao")));
+    ASSERT_TRUE(a.p().irc.chatEntered(QStringLiteral("ciao")));
     ASSERT_TRUE(waitUntil([&] {
-        return a.p().Form1.Memo2->toPlainText().contains(QStringLiteral("(non consegnato: "));
+        return a.p().mainWindow.chatLogView->toPlainText().contains(
+            QStringLiteral("(non consegnato: "));
     }));
-    const QStringList kRows = a.p().Form1.Memo2->toPlainText().split(u'\n');
+    const QStringList kRows = a.p().mainWindow.chatLogView->toPlainText().split(u'\n');
     const qsizetype echo = kRows.indexOf(QRegularExpression(QStringLiteral(".*<Anna>ciao$")));
     ASSERT_GE(echo, 0);
     EXPECT_TRUE(kRows.value(echo + 1).contains(QStringLiteral("::--(non consegnato: ")));
@@ -222,12 +224,12 @@ TEST_P(RealNetwork, BothNicknamesTakenIsTold) {
     auto number = member(*server, "Anna_2");
     ASSERT_TRUE(first && number);
     Player a(server->port(), QStringLiteral("Anna"), 1);
-    a.p().Form1.Edit1->setText(a.nick());
-    QTest::mouseClick(a.p().Form1.Button7, Qt::LeftButton);
+    a.p().mainWindow.nickEdit->setText(a.nick());
+    QTest::mouseClick(a.p().mainWindow.connectButton, Qt::LeftButton);
     ASSERT_TRUE(a.waitForMessageStartingWith(
         "Connessione non riuscita: il nick è già in uso, e anche il secondo ("));
-    EXPECT_EQ(a.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
-    EXPECT_TRUE(a.p().Form1.Button7->isEnabled());
+    EXPECT_EQ(a.p().mainWindow.statusLabel->text(), QLatin1String(kStatusNotConnected));
+    EXPECT_TRUE(a.p().mainWindow.connectButton->isEnabled());
 }
 
 // A nickname longer than ngircd takes with Debian's limits (9) is refused before the server
@@ -245,20 +247,21 @@ TEST(DebianLimits, ANicknameTooLongGetsASecondChoiceThatFits) {
         ASSERT_TRUE(a.goOnline());
         EXPECT_EQ(a.p().client.currentNick(), QStringLiteral("Annamar_2"));
         // The player reads the nickname in use, in the panel and in the log.
-        EXPECT_EQ(a.p().Form1.Label9->text(), QStringLiteral("Status : Connesso come Annamar_2"));
-        EXPECT_TRUE(a.p().Form1.Memo2->toPlainText().contains(QStringLiteral(
+        EXPECT_EQ(a.p().mainWindow.statusLabel->text(),
+                  QStringLiteral("Status : Connesso come Annamar_2"));
+        EXPECT_TRUE(a.p().mainWindow.chatLogView->toPlainText().contains(QStringLiteral(
             "Il nick Annamaria12 non era disponibile: sei connesso come Annamar_2")));
     }
     auto taken = member(*server, "Annamar_2");
     ASSERT_TRUE(taken);
     Player b(server->port(), QStringLiteral("Annamaria12"), 2);
-    b.p().Form1.Edit1->setText(b.nick());
-    QTest::mouseClick(b.p().Form1.Button7, Qt::LeftButton);
+    b.p().mainWindow.nickEdit->setText(b.nick());
+    QTest::mouseClick(b.p().mainWindow.connectButton, Qt::LeftButton);
     ASSERT_TRUE(b.waitForMessageStartingWith(
         "Connessione non riuscita: il server non accetta i nick provati: Annamaria12 non è "
         "accettato, forse perché troppo lungo; Annamar_2 è già in uso ("))
         << (b.world.messages.empty() ? std::string() : b.world.messages.back());
-    EXPECT_EQ(b.p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
+    EXPECT_EQ(b.p().mainWindow.statusLabel->text(), QLatin1String(kStatusNotConnected));
 }
 
 // ircd-hybrid's flood control: once Anna has received 10 private messages in its window
@@ -307,7 +310,7 @@ TEST(FloodControl, AMoveTheServerDropsInPrivateCountsOnceFromTheGameChannel) {
     ASSERT_TRUE(play(b, a, 1));
     EXPECT_EQ(dropped, 1) << "the server dropped his move in private";
     EXPECT_EQ(statesToAnna, 0) << "his move counted from the game channel, before any state";
-    EXPECT_TRUE(b.p().Form1.Memo2->toPlainText().contains(
+    EXPECT_TRUE(b.p().mainWindow.chatLogView->toPlainText().contains(
         QStringLiteral("Il server non ha consegnato un messaggio a Anna (")));
     ASSERT_TRUE(play(a, b, 2));
 
@@ -445,11 +448,13 @@ TEST(RememberedConnection, ASucceededConnectionIsKeptForTheNextStart) {
     o.settingsPath = path;
     {
         Program first(o);
-        EXPECT_EQ(first.Form1.Edit1->text(), QStringLiteral("My_Nick")) << "nothing kept yet";
-        first.Form1.Edit1->setText(QStringLiteral("Anna"));
-        QTest::mouseClick(first.Form1.Button7, Qt::LeftButton);
-        ASSERT_TRUE(waitUntil(
-            [&] { return first.Form1.Label9->text() == QLatin1String(kStatusConnected); }));
+        EXPECT_EQ(first.mainWindow.nickEdit->text(), QStringLiteral("My_Nick"))
+            << "nothing kept yet";
+        first.mainWindow.nickEdit->setText(QStringLiteral("Anna"));
+        QTest::mouseClick(first.mainWindow.connectButton, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] {
+            return first.mainWindow.statusLabel->text() == QLatin1String(kStatusConnected);
+        }));
     }
     const QSettings file(path, QSettings::IniFormat);
     EXPECT_EQ(file.value(QStringLiteral("nick")).toString(), QStringLiteral("Anna"));
@@ -459,7 +464,7 @@ TEST(RememberedConnection, ASucceededConnectionIsKeptForTheNextStart) {
     EXPECT_FALSE(file.contains(QStringLiteral("altNick")));
 
     Program next(o);
-    EXPECT_EQ(next.Form1.Edit1->text(), QStringLiteral("Anna"));
+    EXPECT_EQ(next.mainWindow.nickEdit->text(), QStringLiteral("Anna"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, RealNetwork, ::testing::Values(Kind::Ngircd, Kind::Inspircd),
@@ -472,10 +477,10 @@ TEST(ScriptedPanel, AConnectionCutMidMatchIsHeldAndResumed) {
     Player g(server.port(), QStringLiteral("Anna"), 1);
     g.p().irc.reconnectDelaysMs = {200};
     g.world.answer = true;
-    g.p().Form1.Edit1->setText(g.nick());
-    QTest::mouseClick(g.p().Form1.Button7, Qt::LeftButton);
-    ASSERT_TRUE(
-        waitUntil([&] { return g.p().Form1.Label9->text() == QLatin1String(kStatusConnected); }));
+    g.p().mainWindow.nickEdit->setText(g.nick());
+    QTest::mouseClick(g.p().mainWindow.connectButton, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil(
+        [&] { return g.p().mainWindow.statusLabel->text() == QLatin1String(kStatusConnected); }));
     server.send(":Bruno!b@h PRIVMSG Anna :Sfida");
     ASSERT_TRUE(waitUntil([&] { return g.game().nomeavversario == "Bruno"; }));
     server.received.clear();
@@ -503,8 +508,8 @@ TEST(ScriptedPanel, ABanIsTold) {
         server.closeClient();
     };
     Player g(server.port(), QStringLiteral("Anna"), 1);
-    g.p().Form1.Edit1->setText(g.nick());
-    QTest::mouseClick(g.p().Form1.Button7, Qt::LeftButton);
+    g.p().mainWindow.nickEdit->setText(g.nick());
+    QTest::mouseClick(g.p().mainWindow.connectButton, Qt::LeftButton);
     ASSERT_TRUE(g.waitForMessageStartingWith("Connessione non riuscita: "));
     EXPECT_EQ(
         g.world.messages.back(),

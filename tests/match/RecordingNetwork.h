@@ -105,7 +105,7 @@ public:
     void clearMainLog() override { mainLog.clear(); }
     void appendMainLog(const QString& line) override { mainLog << line; }
     void appendChatWindowLog(const QString& line) override { chatLog << line; }
-    void Action1Execute() override { log << QStringLiteral("Action1Execute"); }
+    void showMenuOverBoard() override { log << QStringLiteral("showMenuOverBoard"); }
     void IniziaGioco() override {
         log << QStringLiteral("IniziaGioco");
         if (onIniziaGioco) onIniziaGioco();

@@ -19,13 +19,13 @@ std::unique_ptr<Player> connectPlayer(quint16 port, int timeoutMs = 30000) {
     irc::ConnectionSettings c = g->p().client.settings();
     c.connectTimeoutMs = timeoutMs;
     g->p().client.setSettings(c);
-    g->p().Form1.Edit1->setText(g->nick());
-    QTest::mouseClick(g->p().Form1.Button7, Qt::LeftButton);
+    g->p().mainWindow.nickEdit->setText(g->nick());
+    QTest::mouseClick(g->p().mainWindow.connectButton, Qt::LeftButton);
     return g;
 }
 
 bool state(Player& g, const char* text) {
-    return waitUntil([&] { return g.p().Form1.Label9->text() == QLatin1String(text); });
+    return waitUntil([&] { return g.p().mainWindow.statusLabel->text() == QLatin1String(text); });
 }
 
 // Both nicknames taken: the second is tried, then the panel is given back.
@@ -40,7 +40,7 @@ TEST(ScriptedPanel, BothNicknamesRefusedRestoresThePanel) {
     ASSERT_TRUE(state(*g, kStatusNotConnected));
     EXPECT_EQ(startingWith(server.received, "NICK "),
               (QList<QByteArray>{"NICK Anna", "NICK Anna_2"}));
-    EXPECT_TRUE(g->p().Form1.Button7->isEnabled());
+    EXPECT_TRUE(g->p().mainWindow.connectButton->isEnabled());
     // The player is told why, with the server's own words.
     ASSERT_EQ(g->world.messages.size(), 1u);
     EXPECT_EQ(g->world.messages[0],
@@ -71,8 +71,8 @@ TEST(ScriptedPanel, AServerThatGoesAwayIsConnectedToAgain) {
         server.received.clear();
         reset ? server.resetClient() : server.closeClient();
         ASSERT_TRUE(state(*g, "Status : Nuovo tentativo fra 1 s")) << reset;
-        EXPECT_TRUE(g->p().Form1.Button7->isEnabled()) << reset;
-        EXPECT_TRUE(g->p().Form1.Edit1->isEnabled()) << reset;
+        EXPECT_TRUE(g->p().mainWindow.connectButton->isEnabled()) << reset;
+        EXPECT_TRUE(g->p().mainWindow.nickEdit->isEnabled()) << reset;
         EXPECT_TRUE(g->world.messages.empty()) << reset;
         ASSERT_TRUE(state(*g, kStatusConnected)) << reset;
         EXPECT_FALSE(server.waitForLine("JOIN #TarvoBrelo4 zd7").isEmpty()) << reset;
@@ -86,8 +86,8 @@ TEST(ScriptedPanel, AServerThatNeverAnswersTimesOut) {
     server.silent = true;
     auto g = connectPlayer(server.port(), 300);
     ASSERT_TRUE(g->waitForMessageStartingWith("Connessione non riuscita: "));
-    EXPECT_EQ(g->p().Form1.Label9->text(), QLatin1String(kStatusNotConnected));
-    EXPECT_TRUE(g->p().Form1.Button7->isEnabled());
+    EXPECT_EQ(g->p().mainWindow.statusLabel->text(), QLatin1String(kStatusNotConnected));
+    EXPECT_TRUE(g->p().mainWindow.connectButton->isEnabled());
 }
 
 // Answers to strangers are paced and, while a flood of them waits, dropped; a move skips
@@ -101,8 +101,8 @@ TEST(ScriptedPanel, AnswersArePacedAndDroppedMovesGoAtOnce) {
     g->p().client.setSettings(c);
     qint64 now = 1000000;
     g->p().client.setFloodClock([&] { return now; });
-    g->p().Form1.Edit1->setText(g->nick());
-    QTest::mouseClick(g->p().Form1.Button7, Qt::LeftButton);
+    g->p().mainWindow.nickEdit->setText(g->nick());
+    QTest::mouseClick(g->p().mainWindow.connectButton, Qt::LeftButton);
     ASSERT_TRUE(state(*g, kStatusConnected));
     ASSERT_FALSE(server.waitForLine("JOIN #TarvoBrelo4").isEmpty());
     now += 60000;  // the registration's burst is paid off

@@ -64,20 +64,20 @@ struct TlsGame {
         o.seed = 1;
         o.settingsPath = settingsPath;
         program = std::make_unique<Program>(o);
-        program->Form1.soundButton->setChecked(false);
-        program->Form1.show();
+        program->mainWindow.soundButton->setChecked(false);
+        program->mainWindow.show();
     }
 
     // Presses "Connetti" as Anna: true once connected, false once a box says why not.
     bool connect() {
         Program& p = *program;
-        p.Form1.Edit1->setText(QStringLiteral("Anna"));
-        QTest::mouseClick(p.Form1.Button7, Qt::LeftButton);
+        p.mainWindow.nickEdit->setText(QStringLiteral("Anna"));
+        QTest::mouseClick(p.mainWindow.connectButton, Qt::LeftButton);
         waitUntil([&] { return connected() || !world.messages.empty(); });
         return connected();
     }
     bool connected() const {
-        return program->Form1.Label9->text() == QLatin1String(kStatusConnected);
+        return program->mainWindow.statusLabel->text() == QLatin1String(kStatusConnected);
     }
     QString message() const {
         return world.messages.empty() ? QString() : QString::fromStdString(world.messages.back());

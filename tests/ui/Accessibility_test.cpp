@@ -24,7 +24,7 @@ protected:
     }
 
     QAccessibleInterface* board() const {
-        return QAccessible::queryAccessibleInterface(form.Image1);
+        return QAccessible::queryAccessibleInterface(form.board);
     }
     QAccessibleTableInterface* table() const { return board()->tableInterface(); }
     QString cellName(int column, int row) const {
@@ -32,10 +32,10 @@ protected:
     }
     // The game view with the board holding the keyboard focus, as keyboard play has it.
     void focusTheBoard() {
-        press(form.Button2);
-        form.Image1->setFocusPolicy(Qt::StrongFocus);
-        form.Image1->setFocus();
-        ASSERT_TRUE(form.Image1->hasFocus());
+        press(form.twoPlayersButton);
+        form.board->setFocusPolicy(Qt::StrongFocus);
+        form.board->setFocus();
+        ASSERT_TRUE(form.board->hasFocus());
     }
 
     std::vector<QString> announcements;
@@ -68,7 +68,7 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfNamedCells) {
     }
     EXPECT_EQ(t->child(7), t->child(7));  // one interface per cell
 
-    press(form.Button2);
+    press(form.twoPlayersButton);
     clickColumns("33");
     EXPECT_EQ(cellName(4, 10), QStringLiteral("Colonna 4, riga 10: rosso"));
     EXPECT_EQ(cellName(4, 9), QStringLiteral("Colonna 4, riga 9: giallo"));
@@ -79,7 +79,7 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfNamedCells) {
 // Every move is announced as the board's description, by colour and column, the win with
 // it; the frames of the falls and the flashes announce nothing.
 TEST_F(AccessibilityTest, EveryMoveIsAnnouncedOnTheBoard) {
-    press(form.Button2);
+    press(form.twoPlayersButton);
     std::vector<QString> descriptions;
     for (const char c : std::string("0101010")) {
         click(65 * (c - '0') + 30);
@@ -99,7 +99,7 @@ TEST_F(AccessibilityTest, EveryMoveIsAnnouncedOnTheBoard) {
 
     // Against the computer its reply is announced too.
     esc();
-    press(form.Button1);
+    press(form.playComputerButton);
     announcements.clear();
     click(65 * 4 + 30);
     ASSERT_EQ(announcements.size(), 2u);
@@ -114,7 +114,7 @@ TEST_F(AccessibilityTest, EveryMoveIsAnnouncedOnTheBoard) {
 TEST_F(AccessibilityTest, TheCursorColumnIsTheFocusedCell) {
     focusTheBoard();
     EXPECT_EQ(board()->focusChild(), nullptr);
-    form.Image1->setCursorColumn(3);
+    form.board->setCursorColumn(3);
     QAccessibleInterface* c = board()->focusChild();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->text(QAccessible::Name), QStringLiteral("Colonna 4, riga 10: vuota"));
@@ -125,30 +125,30 @@ TEST_F(AccessibilityTest, TheCursorColumnIsTheFocusedCell) {
 
     // The focused cell is the object of interest: it carries the move, until the cursor
     // moves on.
-    QTest::keyClick(form.Image1, Qt::Key_Down);  // red lands in the cursor's column
+    QTest::keyClick(form.board, Qt::Key_Down);  // red lands in the cursor's column
     c = board()->focusChild();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->text(QAccessible::Name), QStringLiteral("Colonna 4, riga 9: vuota"));
     EXPECT_EQ(c->text(QAccessible::Description), QStringLiteral("Rosso nella colonna 4."));
     // Yellow elsewhere, as a reply that comes from no key or click on the board: the same
     // cell, the new move.
-    form.Image1MouseDown(65 * 6 + 30);
+    form.boardPressed(65 * 6 + 30);
     EXPECT_EQ(board()->focusChild(), c);
     EXPECT_EQ(c->text(QAccessible::Description), QStringLiteral("Giallo nella colonna 7."));
     EXPECT_TRUE(table()->cellAt(9, 6)->text(QAccessible::Description).isEmpty());
-    form.Image1->setCursorColumn(6);
+    form.board->setCursorColumn(6);
     EXPECT_EQ(board()->focusChild()->text(QAccessible::Name),
               QStringLiteral("Colonna 7, riga 9: vuota"));
     EXPECT_TRUE(board()->focusChild()->text(QAccessible::Description).isEmpty());
     EXPECT_TRUE(c->text(QAccessible::Description).isEmpty());
     EXPECT_EQ(board()->text(QAccessible::Description), QStringLiteral("Giallo nella colonna 7."));
 
-    form.Image1->setCursorColumn(-1);
+    form.board->setCursorColumn(-1);
     EXPECT_EQ(board()->focusChild(), nullptr);
-    form.Image1->setCursorColumn(0);
+    form.board->setCursorColumn(0);
     ASSERT_NE(board()->focusChild(), nullptr);
-    form.Label1->setFocusPolicy(Qt::StrongFocus);
-    form.Label1->setFocus();
+    form.turnText->setFocusPolicy(Qt::StrongFocus);
+    form.turnText->setFocus();
     EXPECT_EQ(board()->focusChild(), nullptr);
     EXPECT_FALSE(table()->cellAt(9, 0)->state().focused);
 }
@@ -156,7 +156,7 @@ TEST_F(AccessibilityTest, TheCursorColumnIsTheFocusedCell) {
 // Buttons, boxes and labels are read by their names; the controls without a text of their
 // own have one.
 TEST_F(AccessibilityTest, ControlsKeepTheirNames) {
-    press(form.Button3);
+    press(form.ircButton);
     for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&chat)}) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLineEdit*>(w) &&
@@ -175,19 +175,20 @@ TEST_F(AccessibilityTest, ControlsKeepTheirNames) {
             }
         }
     }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Edit1)->text(QAccessible::Name),
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.nickEdit)->text(QAccessible::Name),
               QStringLiteral("Nick : "));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Label9)->text(QAccessible::Name),
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.statusLabel)->text(QAccessible::Name),
               QStringLiteral("Status : Non connesso"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Label6)->text(QAccessible::Name),
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.titleBack)->text(QAccessible::Name),
               QStringLiteral("Tarvo Quinzo 4"));
 }
 
 // What the IRC panel covers (the menu's buttons) and what the menu covers (the board) never
 // has the focus: not by Tab, not when the cover appears over the focused control.
 TEST_F(AccessibilityTest, NothingCoveredIsEverFocused) {
-    const std::vector<QWidget*> underThePanel{form.Button1, form.Button2, form.Button3,
-                                              form.Button4, form.Button5};
+    const std::vector<QWidget*> underThePanel{form.playComputerButton, form.twoPlayersButton,
+                                              form.ircButton, form.quitButton,
+                                              form.backToGameButton};
     const auto expectNoneFocused = [](const std::vector<QWidget*>& covered) {
         for (QWidget* w : covered) {
             EXPECT_FALSE(w->hasFocus()) << w->objectName().toStdString();
@@ -200,32 +201,32 @@ TEST_F(AccessibilityTest, NothingCoveredIsEverFocused) {
     focusTheBoard();
     esc();
     ASSERT_TRUE(menu());
-    form.Button5->show();
-    expectNoneFocused({form.Image1});
+    form.backToGameButton->show();
+    expectNoneFocused({form.board});
     for (int i = 0; i < 20; ++i) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form,
                         Qt::Key_Tab);
-        expectNoneFocused({form.Image1});
+        expectNoneFocused({form.board});
     }
 
     // The panel opened by the keyboard, from its own button, which it then covers.
-    form.Button3->setFocus();
-    QTest::keyClick(form.Button3, Qt::Key_Space);
-    ASSERT_TRUE(form.Panel1->isVisible());
+    form.ircButton->setFocus();
+    QTest::keyClick(form.ircButton, Qt::Key_Space);
+    ASSERT_TRUE(form.ircPanel->isVisible());
     ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_TRUE(form.Panel1->isAncestorOf(QApplication::focusWidget()))
+    EXPECT_TRUE(form.ircPanel->isAncestorOf(QApplication::focusWidget()))
         << QApplication::focusWidget()->objectName().toStdString();
     for (int i = 0; i < 40; ++i) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form,
                         Qt::Key_Tab);
         expectNoneFocused(underThePanel);
-        expectNoneFocused({form.Image1});
+        expectNoneFocused({form.board});
     }
 
     // Back from the panel, the menu's buttons take the focus again.
-    press(form.Button6);
-    form.Button2->setFocus();
-    EXPECT_TRUE(form.Button2->hasFocus());
+    press(form.backFromIrcButton);
+    form.twoPlayersButton->setFocus();
+    EXPECT_TRUE(form.twoPlayersButton->hasFocus());
 }
 
 }  // namespace

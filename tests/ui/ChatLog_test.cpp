@@ -29,7 +29,7 @@ QString lastLine(const QPlainTextEdit& log) {
 // log was cleared by a new connection.
 TEST_F(ChatLogTest, BothLogsKeepOnlyTheNewestLines) {
     IrcPanel panel{form, chat};
-    press(form.Button3);
+    press(form.ircButton);
     chat.show();
     constexpr int extra = 7;
     auto typeInto = [&](int n) {
@@ -42,7 +42,7 @@ TEST_F(ChatLogTest, BothLogsKeepOnlyTheNewestLines) {
 
     typeInto(kChatLogLines + extra);
     QCoreApplication::processEvents();
-    for (QPlainTextEdit* log : {form.Memo2, chat.Memo2}) {
+    for (QPlainTextEdit* log : {form.chatLogView, chat.chatLogView}) {
         SCOPED_TRACE(log->window()->objectName().toStdString());
         EXPECT_EQ(log->blockCount(), kChatLogLines);
         EXPECT_EQ(firstLine(*log), QStringLiteral("riga %1").arg(extra));
@@ -55,17 +55,17 @@ TEST_F(ChatLogTest, BothLogsKeepOnlyTheNewestLines) {
     panel.clearMainLog();
     typeInto(kChatLogLines + 1);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form.Memo2->blockCount(), kChatLogLines);
-    EXPECT_EQ(firstLine(*form.Memo2), QStringLiteral("riga 1"));
-    EXPECT_EQ(chat.Memo2->blockCount(), kChatLogLines);
-    EXPECT_EQ(lastLine(*chat.Memo2), QStringLiteral("riga %1").arg(kChatLogLines));
+    EXPECT_EQ(form.chatLogView->blockCount(), kChatLogLines);
+    EXPECT_EQ(firstLine(*form.chatLogView), QStringLiteral("riga 1"));
+    EXPECT_EQ(chat.chatLogView->blockCount(), kChatLogLines);
+    EXPECT_EQ(lastLine(*chat.chatLogView), QStringLiteral("riga %1").arg(kChatLogLines));
 }
 
 // Now and then a log is written anew so that the text of the lines it let go is given
 // back: the lines it holds, their order and where the reader stands stay as they were.
 TEST_F(ChatLogTest, AWrittenAnewLogKeepsItsLinesAndTheReadersPlace) {
     chat.show();
-    ChatLog log(*chat.Memo2, 40);
+    ChatLog log(*chat.chatLogView, 40);
     const int lines = ChatLog::kLinesBetweenRebuilds + 100;
     for (int i = 0; i < lines; ++i) {
         log.append(QStringLiteral("riga %1").arg(i));
@@ -73,9 +73,9 @@ TEST_F(ChatLogTest, AWrittenAnewLogKeepsItsLinesAndTheReadersPlace) {
     }
     QStringList newest;
     for (int i = lines - 40; i < lines; ++i) newest << QStringLiteral("riga %1").arg(i);
-    EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), newest);
-    EXPECT_TRUE(chat.Memo2->isReadOnly());
-    QScrollBar& bar = *chat.Memo2->verticalScrollBar();
+    EXPECT_EQ(chat.chatLogView->toPlainText().split(u'\n'), newest);
+    EXPECT_TRUE(chat.chatLogView->isReadOnly());
+    QScrollBar& bar = *chat.chatLogView->verticalScrollBar();
     EXPECT_EQ(bar.value(), bar.maximum());
 
     // A reader who scrolled up is not thrown to the end by the next rewriting.
@@ -85,28 +85,29 @@ TEST_F(ChatLogTest, AWrittenAnewLogKeepsItsLinesAndTheReadersPlace) {
         QCoreApplication::processEvents();
     }
     EXPECT_LT(bar.value(), bar.maximum());
-    EXPECT_EQ(lastLine(*chat.Memo2),
+    EXPECT_EQ(lastLine(*chat.chatLogView),
               QStringLiteral("riga %1").arg(lines + ChatLog::kLinesBetweenRebuilds - 1));
 }
 
 // A burst longer than what goes in at once: every line shows, in order, the first ones at
 // once and the rest by the end of the turn, and a clear drops the lines still waiting.
 TEST_F(ChatLogTest, ABurstShowsWholeAndInOrder) {
-    ChatLog log(*chat.Memo2, 10);
+    ChatLog log(*chat.chatLogView, 10);
     QStringList waiter;
     for (int i = 0; i < ChatLog::kImmediateLines + 9; ++i) {
         log.append(QStringLiteral("riga %1").arg(i));
         waiter << QStringLiteral("riga %1").arg(i);
     }
-    EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), waiter.mid(0, ChatLog::kImmediateLines));
+    EXPECT_EQ(chat.chatLogView->toPlainText().split(u'\n'),
+              waiter.mid(0, ChatLog::kImmediateLines));
     QCoreApplication::processEvents();
-    EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), waiter.mid(waiter.size() - 10));
+    EXPECT_EQ(chat.chatLogView->toPlainText().split(u'\n'), waiter.mid(waiter.size() - 10));
 
     for (int i = 0; i < ChatLog::kImmediateLines + 2; ++i) log.append(QStringLiteral("vecchia"));
     log.clear();
     log.append(QStringLiteral("nuova"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(chat.Memo2->toPlainText(), QStringLiteral("nuova"));
+    EXPECT_EQ(chat.chatLogView->toPlainText(), QStringLiteral("nuova"));
 }
 
 // A document keeps the room its largest size needed: the lines that go make room before a
@@ -114,9 +115,9 @@ TEST_F(ChatLogTest, ABurstShowsWholeAndInOrder) {
 // of a split in a big channel) waits within the limit and replaces the whole log. Either
 // way the newest lines are left, in order.
 TEST_F(ChatLogTest, ABurstComesInWithinTheLimit) {
-    ChatLog log(*chat.Memo2, 40);
+    ChatLog log(*chat.chatLogView, 40);
     int most = 0;
-    QObject::connect(chat.Memo2->document(), &QTextDocument::blockCountChanged,
+    QObject::connect(chat.chatLogView->document(), &QTextDocument::blockCountChanged,
                      [&](int n) { most = std::max(most, n); });
     QStringList all;
     auto burst = [&](int n) {
@@ -128,14 +129,14 @@ TEST_F(ChatLogTest, ABurstComesInWithinTheLimit) {
         QCoreApplication::processEvents();
     };
     burst(30);
-    EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), all);
+    EXPECT_EQ(chat.chatLogView->toPlainText().split(u'\n'), all);
     burst(ChatLog::kImmediateLines + 20);
-    EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), all.mid(all.size() - 40));
+    EXPECT_EQ(chat.chatLogView->toPlainText().split(u'\n'), all.mid(all.size() - 40));
     EXPECT_LE(most, 30 + ChatLog::kImmediateLines) << "the waiting lines came in first";
 
     most = 0;
     burst(1000);
-    EXPECT_EQ(chat.Memo2->toPlainText().split(u'\n'), all.mid(all.size() - 40));
+    EXPECT_EQ(chat.chatLogView->toPlainText().split(u'\n'), all.mid(all.size() - 40));
     EXPECT_LE(most, 40 + ChatLog::kImmediateLines);
 }
 

@@ -15,10 +15,10 @@ using InterruptedMoveTest = WindowTest;
 // A new game started from the menu in the middle of a fall gets neither the falling token
 // nor the old move's turn switch or computer reply.
 TEST_F(InterruptedMoveTest, NewGameDuringAFallAbandonsTheOldMove) {
-    for (QPushButton* newGame : {form.Button1, form.Button2}) {
+    for (QPushButton* newGame : {form.playComputerButton, form.twoPlayersButton}) {
         SCOPED_TRACE(newGame->text().toStdString());
         if (!menu()) esc();
-        press(form.Button1);
+        press(form.playComputerButton);
         int waiter = 0;
         world.onWait = [&](int) {
             if (++waiter != 3) return;
@@ -35,7 +35,7 @@ TEST_F(InterruptedMoveTest, NewGameDuringAFallAbandonsTheOldMove) {
         EXPECT_EQ(form.game.turno, rosso);
         EXPECT_FALSE(form.game.occupato);
         EXPECT_FALSE(form.game.busy());
-        EXPECT_TRUE(form.Action1->isEnabled());
+        EXPECT_TRUE(form.menuAction->isEnabled());
         EXPECT_FALSE(menu());
 
         clickColumns("5");
@@ -48,21 +48,21 @@ TEST_F(InterruptedMoveTest, NewGameDuringAFallAbandonsTheOldMove) {
 TEST(InterruptedMoveQtTest, NewGameDuringARealFall) {
     RecordingWorld world;
     RandomSource random{3};
-    TForm1 form(random, TForm1::Substitutes{nullptr, &world});
+    MainWindow form(random, MainWindow::Substitutes{nullptr, &world});
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QTest::mouseClick(form.twoPlayersButton, Qt::LeftButton);
 
     bool ran = false;
     QTimer::singleShot(0, &form, [&] {
         EXPECT_TRUE(form.game.busy());
         EXPECT_EQ(form.frames.pending(), 1);
         QTest::keyClick(&form, Qt::Key_Escape);
-        EXPECT_FALSE(form.GroupBox2->isHidden());
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        EXPECT_FALSE(form.menu->isHidden());
+        QTest::mouseClick(form.playComputerButton, Qt::LeftButton);
         ran = true;
     });
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseClick(form.board, Qt::LeftButton, {}, QPoint(30, 30));
     EXPECT_TRUE(form.game.busy()) << "the click returns while the token falls";
     ASSERT_TRUE(QTest::qWaitFor([&] { return ran; }));
 
@@ -76,7 +76,7 @@ TEST(InterruptedMoveQtTest, NewGameDuringARealFall) {
 // Escape during a fall brings the menu back while the token goes on falling; the move
 // ends stored and the board stays locked under the menu.
 TEST_F(InterruptedMoveTest, EscapeDuringAFallLetsTheMoveFinishUnderTheMenu) {
-    press(form.Button2);
+    press(form.twoPlayersButton);
     int waiter = 0;
     world.onWait = [&](int) {
         if (++waiter == 2) esc();
@@ -91,7 +91,7 @@ TEST_F(InterruptedMoveTest, EscapeDuringAFallLetsTheMoveFinishUnderTheMenu) {
     click(640, Qt::RightButton, 620);
     EXPECT_EQ(cell(0, 9), vuoto);
     EXPECT_EQ(cell(9, 9), vuoto);
-    press(form.Button5);
+    press(form.backToGameButton);
     clickColumns("8");
     EXPECT_EQ(cell(8, 8), giallo);
 }
@@ -99,7 +99,7 @@ TEST_F(InterruptedMoveTest, EscapeDuringAFallLetsTheMoveFinishUnderTheMenu) {
 // The same for Escape during the flash of a winning line: the win is announced and the
 // board reset, but the menu keeps the board locked.
 TEST_F(InterruptedMoveTest, EscapeDuringAWinningFlashKeepsTheBoardLocked) {
-    press(form.Button2);
+    press(form.twoPlayersButton);
     clickColumns("010101");
     world.onWait = [&](int ms) {
         if (ms == 150 && menu() == false) esc();
@@ -115,7 +115,7 @@ TEST_F(InterruptedMoveTest, EscapeDuringAWinningFlashKeepsTheBoardLocked) {
 // A click during a fall, from any mouse button, is kept and played once the fall has been
 // shown, in order.
 TEST_F(InterruptedMoveTest, ClickDuringAFallIsPlayedAfterIt) {
-    press(form.Button2);
+    press(form.twoPlayersButton);
     bool clicked = false;
     world.onWait = [&](int) {
         if (std::exchange(clicked, true)) return;
@@ -136,18 +136,18 @@ TEST_F(InterruptedMoveTest, ClickDuringAFallIsPlayedAfterIt) {
 TEST(InterruptedMoveQtTest, CloseDuringARealFall) {
     RecordingWorld world;
     RandomSource random{3};
-    TForm1 form(random, TForm1::Substitutes{nullptr, &world});
+    MainWindow form(random, MainWindow::Substitutes{nullptr, &world});
     int disconnections = 0;
     form.disconnectIrc = [&] { ++disconnections; };
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(form.playComputerButton, Qt::LeftButton);
     bool closed = false;
     QTimer::singleShot(0, &form, [&] {
         form.close();
         closed = true;
     });
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseClick(form.board, Qt::LeftButton, {}, QPoint(30, 30));
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }));
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(disconnections, 1);

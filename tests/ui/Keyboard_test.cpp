@@ -25,11 +25,11 @@ protected:
     void shortcut(int k, Qt::KeyboardModifiers m = Qt::ControlModifier) {
         QTest::keyClick(&form, Qt::Key(k), m);
     }
-    int cursor() const { return form.Image1->cursorColumn(); }
+    int cursor() const { return form.board->cursorColumn(); }
 };
 
 TEST_F(KeyboardTest, DigitKeysDropIntoTheirColumns) {
-    press(form.Button2);
+    press(form.twoPlayersButton);
     const int keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
                         Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
     for (int i = 0; i < kWindowBoard.width; ++i) {
@@ -42,9 +42,9 @@ TEST_F(KeyboardTest, DigitKeysDropIntoTheirColumns) {
 // The cursor shows only after a key, moves with Left and Right, drops with Down, Space and
 // Return, and goes away with the mouse; the canvas never holds its pixels.
 TEST_F(KeyboardTest, TheCursorFollowsTheKeysAndHidesForTheMouse) {
-    press(form.Button2);
+    press(form.twoPlayersButton);
     std::vector<int> moves;
-    QObject::connect(form.Image1, &Image1::cursorMoved, form.Image1,
+    QObject::connect(form.board, &BoardWidget::cursorMoved, form.board,
                      [&](int c) { moves.push_back(c); });
     EXPECT_EQ(cursor(), -1);
     key(Qt::Key_Right);
@@ -54,7 +54,7 @@ TEST_F(KeyboardTest, TheCursorFollowsTheKeysAndHidesForTheMouse) {
     key(Qt::Key_Right);
     EXPECT_EQ(cursor(), 6);
     EXPECT_EQ(form.canvas.image(), emptyImage()) << "the cursor is not painted into the canvas";
-    const QImage screen = form.Image1->grab().toImage();
+    const QImage screen = form.board->grab().toImage();
     EXPECT_EQ(screen.pixel(6 * 65 + 1, 300), qRgb(255, 255, 255)) << "shown on the screen";
     EXPECT_EQ(screen.pixel(6 * 65 + 32, 300), qRgb(0, 0, 255));
     for (int k : {Qt::Key_Down, Qt::Key_Space, Qt::Key_Return}) key(k);
@@ -68,15 +68,15 @@ TEST_F(KeyboardTest, TheCursorFollowsTheKeysAndHidesForTheMouse) {
     click(65 * 3 + 10);
     EXPECT_EQ(cursor(), -1);
     EXPECT_EQ(cell(3, 9), giallo);
-    EXPECT_EQ(form.Image1->grab().toImage(),
-              form.canvas.image().convertToFormat(form.Image1->grab().toImage().format()))
+    EXPECT_EQ(form.board->grab().toImage(),
+              form.canvas.image().convertToFormat(form.board->grab().toImage().format()))
         << "with the cursor hidden the screen shows the canvas as painted";
     EXPECT_EQ(moves, (std::vector<int>{4, 5, 6, 5, 4, 3, 2, 1, 0, -1}));
 }
 
 // A key during a fall is kept like a click during a fall, and played after it in order.
 TEST_F(KeyboardTest, AKeyDuringAFallIsPlayedAfterIt) {
-    press(form.Button2);
+    press(form.twoPlayersButton);
     int waits = 0;
     world.onWait = [&](int) {
         if (waits++ == 2) {
@@ -95,7 +95,7 @@ TEST_F(KeyboardTest, AKeyDuringAFallIsPlayedAfterIt) {
 }
 
 TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
-    press(form.Button2);
+    press(form.twoPlayersButton);
     clickColumns("012");
     shortcut(Qt::Key_Z);
     EXPECT_EQ(form.game.history.size(), 2);
@@ -190,11 +190,11 @@ TEST_F(KeyboardTest, RulesAndAboutFromTheMenu) {
 // is hidden or covered (before, Tab x5 and Space opened the panel on one start and quit
 // on another).
 TEST_F(KeyboardTest, TheFocusStartsOnTheFirstButtonAndSkipsCoveredControls) {
-    EXPECT_EQ(QApplication::focusWidget(), form.Button1);
+    EXPECT_EQ(QApplication::focusWidget(), form.playComputerButton);
     auto covered = [&](const QWidget* w) {
         if (!w->isVisible()) return true;
-        if (menu() && w == form.Image1) return true;
-        if (!form.Panel1->isHidden() && w->parentWidget() == form.GroupBox2 && w != form.Panel1)
+        if (menu() && w == form.board) return true;
+        if (!form.ircPanel->isHidden() && w->parentWidget() == form.menu && w != form.ircPanel)
             return true;
         return false;
     };
@@ -206,10 +206,10 @@ TEST_F(KeyboardTest, TheFocusStartsOnTheFirstButtonAndSkipsCoveredControls) {
         EXPECT_FALSE(covered(w)) << w->objectName().toStdString();
         seen.insert(w->objectName());
     }
-    EXPECT_EQ(seen,
-              (std::set<QString>{"Button1", "LevelBox", "Button2", "Button3", "statisticsButton",
-                                 "soundButton", "rulesButton", "aboutButton", "Button4"}));
-    press(form.Button3);
+    EXPECT_EQ(seen, (std::set<QString>{"playComputerButton", "LevelBox", "twoPlayersButton",
+                                       "ircButton", "statisticsButton", "soundButton",
+                                       "rulesButton", "aboutButton", "quitButton"}));
+    press(form.ircButton);
     for (int i = 0; i < 30; ++i) {
         key(Qt::Key_Tab);
         QWidget* w = QApplication::focusWidget();
@@ -228,12 +228,13 @@ TEST_F(KeyboardTest, TheMenuFocusFrameIsYellow) {
             n += img.pixel(x, r.top() + 1) == qRgb(255, 255, 0);
         return n;
     };
-    EXPECT_GT(yellowPixels(form.Button1), 100);
-    EXPECT_EQ(yellowPixels(form.Button2), 0);
-    for (int i = 0; i < 3 && QApplication::focusWidget() != form.Button2; ++i) key(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), form.Button2);
-    EXPECT_EQ(yellowPixels(form.Button1), 0);
-    EXPECT_GT(yellowPixels(form.Button2), 100);
+    EXPECT_GT(yellowPixels(form.playComputerButton), 100);
+    EXPECT_EQ(yellowPixels(form.twoPlayersButton), 0);
+    for (int i = 0; i < 3 && QApplication::focusWidget() != form.twoPlayersButton; ++i)
+        key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form.twoPlayersButton);
+    EXPECT_EQ(yellowPixels(form.playComputerButton), 0);
+    EXPECT_GT(yellowPixels(form.twoPlayersButton), 100);
 }
 
 Byte colourOf(const std::string& label) {
@@ -251,7 +252,7 @@ TEST_F(KeyboardTest, TheTurnLabelNamesTheNextDropOverManyGames) {
     for (int game = 0; game < 12; ++game) {
         SCOPED_TRACE(game);
         if (!menu()) esc();
-        press(game % 2 == 0 ? form.Button1 : form.Button2);
+        press(game % 2 == 0 ? form.playComputerButton : form.twoPlayersButton);
         if (game == 1) {
             // One drawn game among them, through the keys.
             for (char c : std::string(kDrawnGame)) {
@@ -311,10 +312,10 @@ namespace {
 TEST(KeyboardQtTest, KeysFourTenthsOfASecondApartAllLandInOrder) {
     RecordingWorld world;
     RandomSource random{5};
-    TForm1 form(random, TForm1::Substitutes{nullptr, &world});
+    MainWindow form(random, MainWindow::Substitutes{nullptr, &world});
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QTest::mouseClick(form.twoPlayersButton, Qt::LeftButton);
 
     int pressed = 0;
     int pressedDuringAFall = 0;
@@ -322,7 +323,7 @@ TEST(KeyboardQtTest, KeysFourTenthsOfASecondApartAllLandInOrder) {
     keys.setTimerType(Qt::PreciseTimer);
     QObject::connect(&keys, &QTimer::timeout, &form, [&] {
         pressedDuringAFall += form.game.busy();
-        QTest::keyClick(form.Image1, Qt::Key_5);
+        QTest::keyClick(form.board, Qt::Key_5);
         if (++pressed == kWindowBoard.height) keys.stop();
     });
     keys.start(400);

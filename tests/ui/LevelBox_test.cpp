@@ -19,7 +19,7 @@ using LevelBoxTest = WindowTest;
 // levels with "Facile" chosen.
 TEST_F(LevelBoxTest, SitsBesideSfidaIlComputerClearOfTheOtherControls) {
     QComboBox* box = form.LevelBox;
-    EXPECT_EQ(box->parentWidget(), form.GroupBox2);
+    EXPECT_EQ(box->parentWidget(), form.menu);
     EXPECT_EQ(box->geometry(), QRect(385, 80, 110, 25));
     EXPECT_TRUE(box->isVisible());
     ASSERT_EQ(box->count(), 3);
@@ -28,9 +28,9 @@ TEST_F(LevelBoxTest, SitsBesideSfidaIlComputerClearOfTheOtherControls) {
     EXPECT_EQ(box->itemText(2), QStringLiteral("Difficile"));
     EXPECT_EQ(box->currentText(), QStringLiteral("Facile"));
     EXPECT_EQ(form.LevelBox->level(), ComputerLevel::Easy);
-    EXPECT_TRUE(form.GroupBox2->rect().contains(box->geometry()));
+    EXPECT_TRUE(form.menu->rect().contains(box->geometry()));
     EXPECT_LE(box->sizeHint().width(), box->width()) << "the longest name fits";
-    for (QWidget* w : form.GroupBox2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* w : form.menu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w == box || w->isHidden()) continue;
         EXPECT_FALSE(w->geometry().intersects(box->geometry())) << w->objectName().toStdString();
     }
@@ -39,13 +39,13 @@ TEST_F(LevelBoxTest, SitsBesideSfidaIlComputerClearOfTheOtherControls) {
 // Tab goes from "Sfida il computer" to the level; with the IRC panel over the menu the box
 // is hidden and Tab never lands on it; back from the panel, it shows again.
 TEST_F(LevelBoxTest, TheIrcPanelCoversItForTheMouseAndForTab) {
-    form.Button1->setFocus();
-    QTest::keyClick(form.Button1, Qt::Key_Tab);
+    form.playComputerButton->setFocus();
+    QTest::keyClick(form.playComputerButton, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form.LevelBox);
 
-    press(form.Button3);
+    press(form.ircButton);
     EXPECT_FALSE(form.LevelBox->isVisible());
-    form.Edit1->setFocus();
+    form.nickEdit->setFocus();
     std::set<QWidget*> reached;
     for (int i = 0; i < 40; ++i) {
         QWidget* w = QApplication::focusWidget();
@@ -56,11 +56,11 @@ TEST_F(LevelBoxTest, TheIrcPanelCoversItForTheMouseAndForTab) {
     }
     EXPECT_GT(reached.size(), 3u) << "Tab went round the panel";
 
-    press(form.Button6);
+    press(form.backFromIrcButton);
     EXPECT_TRUE(form.LevelBox->isVisible());
     // The menu hidden and shown again with the panel still open keeps the box covered.
-    press(form.Button3);
-    press(form.Button10);
+    press(form.ircButton);
+    press(form.backToMatchButton);
     esc();
     EXPECT_TRUE(menu());
     EXPECT_FALSE(form.LevelBox->isVisible());
@@ -69,7 +69,7 @@ TEST_F(LevelBoxTest, TheIrcPanelCoversItForTheMouseAndForTab) {
 struct Window {
     RecordingWorld world;
     RandomSource random{1};
-    TForm1 form{random, TForm1::Substitutes{&world, &world}};
+    MainWindow form{random, MainWindow::Substitutes{&world, &world}};
 };
 
 // The choice is written to the settings file as it is made and read back by the next run;

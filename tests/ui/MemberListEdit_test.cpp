@@ -1,4 +1,4 @@
-// The edits that bring ListBox2 from one member list to the next.
+// The edits that bring memberList from one member list to the next.
 
 #include <gtest/gtest.h>
 

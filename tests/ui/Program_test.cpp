@@ -24,13 +24,13 @@ protected:
         o.substitutes.dialogs = &world;
         o.settingsPath = path();
         program = std::make_unique<Program>(o);
-        program->Form1.soundButton->setChecked(false);  // silent, through the toggle
-        program->Form1.show();
+        program->mainWindow.soundButton->setChecked(false);  // silent, through the toggle
+        program->mainWindow.show();
     }
     QString path() const { return dir.filePath(QStringLiteral("tarvoquinzo4.conf")); }
     void clickColumns(const std::string& columns) {
         for (char c : columns)
-            QTest::mouseClick(program->Form1.Image1, Qt::LeftButton, {},
+            QTest::mouseClick(program->mainWindow.board, Qt::LeftButton, {},
                               QPoint(kCellSide * (c - '0') + 30, 300));
     }
     // The statistics as a new run would find them in the file.
@@ -45,15 +45,15 @@ protected:
 };
 
 TEST_F(ProgramTest, EveryGameOfThePlayerIsCountedAtOnce) {
-    QTest::mouseClick(program->Form1.Button2, Qt::LeftButton);
+    QTest::mouseClick(program->mainWindow.twoPlayersButton, Qt::LeftButton);
     clickColumns("0101010");  // red wins
     clickColumns("1010101");  // yellow opens and wins
     EXPECT_EQ(kept().onePc(), (Statistics::OnePc{1, 1, 0}));
 
-    program->Form1.Action1Execute();
-    program->Form1.LevelBox->setLevel(ComputerLevel::Easy);
+    program->mainWindow.showMenuOverBoard();
+    program->mainWindow.LevelBox->setLevel(ComputerLevel::Easy);
     program->game().mossa_computer = [](const Grid&, Byte) { return 9; };
-    QTest::mouseClick(program->Form1.Button1, Qt::LeftButton);
+    QTest::mouseClick(program->mainWindow.playComputerButton, Qt::LeftButton);
     clickColumns("0000");  // the player stacks column 0 while the computer stacks 9
     EXPECT_EQ(kept().computer(ComputerLevel::Easy), (Statistics::Games{1, 0, 0}));
     EXPECT_EQ(kept().computer(ComputerLevel::Medium), (Statistics::Games{}));
@@ -61,15 +61,15 @@ TEST_F(ProgramTest, EveryGameOfThePlayerIsCountedAtOnce) {
 
 // "Statistiche" opens the box of what is kept; "Suoni" is a toggle kept in the settings file.
 TEST_F(ProgramTest, TheMenuOpensTheStatisticsAndTogglesTheSounds) {
-    QTest::mouseClick(program->Form1.statisticsButton, Qt::LeftButton);
-    auto* box = program->Form1.findChild<StatisticsBox*>();
+    QTest::mouseClick(program->mainWindow.statisticsButton, Qt::LeftButton);
+    auto* box = program->mainWindow.findChild<StatisticsBox*>();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->windowModality(), Qt::WindowModal);
     box->close();
 
-    EXPECT_FALSE(program->Form1.soundButton->isChecked()) << "off, as the test set it";
-    QCheckBox* sounds = program->Form1.soundButton;
+    EXPECT_FALSE(program->mainWindow.soundButton->isChecked()) << "off, as the test set it";
+    QCheckBox* sounds = program->mainWindow.soundButton;
     QTest::mouseClick(sounds, Qt::LeftButton, {}, QPoint(8, sounds->height() / 2));
     EXPECT_TRUE(program->sounds.isEnabled());
     SettingsFile file(path());

@@ -21,7 +21,7 @@
 #include <sstream>
 #include <string>
 
-#include "TForm1.h"
+#include "MainWindow.h"
 
 namespace tq4::test {
 
@@ -43,7 +43,7 @@ private:
 class RandomInput {
 public:
     // Drives form with `events` events drawn from seed. The form must be shown.
-    RandomInput(TForm1& form, std::uint32_t seed, int events)
+    RandomInput(MainWindow& form, std::uint32_t seed, int events)
         : form_(form), rng_(seed), left_(events) {
         repaint_ = form_.canvas.onChange;
         form_.canvas.onChange = [this](const QRect& area) {
@@ -87,16 +87,16 @@ private:
             }
             s << '\n';
         }
-        s << "label: " << form_.Label1->text().toStdString() << "\nlast events:";
+        s << "label: " << form_.turnText->text().toStdString() << "\nlast events:";
         for (const auto& e : events_) s << "\n  " << e;
         fault_ = s.str();
     }
 
-    bool menuShown() const { return !form_.GroupBox2->isHidden(); }
+    bool menuShown() const { return !form_.menu->isHidden(); }
 
     // The colour the turn label names, or vuoto when it names none.
     Byte labelColour() const {
-        const QString t = form_.Label1->text();
+        const QString t = form_.turnText->text();
         if (t.contains(QStringLiteral("Rosso"))) return rosso;
         if (t.contains(QStringLiteral("Giallo"))) return giallo;
         return vuoto;
@@ -171,7 +171,7 @@ private:
         static constexpr Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton,
                                                       Qt::MiddleButton};
         const Qt::MouseButton b = buttons[below(3)];
-        const QPoint at(below(form_.Image1->width()), below(form_.Image1->height()));
+        const QPoint at(below(form_.board->width()), below(form_.board->height()));
         std::ostringstream s;
         s << "click " << int(b) << " at " << at.x() << "," << at.y();
         note(s.str());
@@ -181,7 +181,7 @@ private:
             expected_ = labelColour();
         const bool starts = !menuShown() && !form_.game.busy();
         if (starts) clicked_ = true;
-        QTest::mouseClick(form_.Image1, b, {}, at);
+        QTest::mouseClick(form_.board, b, {}, at);
         if (starts) clicked_ = false;
         if (!form_.game.busy()) expected_ = vuoto;
     }
@@ -200,7 +200,8 @@ private:
     // to start gives them.
     void pressMenu() {
         std::vector<QPushButton*> visible;
-        for (QPushButton* b : {form_.Button1, form_.Button2, form_.Button5})
+        for (QPushButton* b :
+             {form_.playComputerButton, form_.twoPlayersButton, form_.backToGameButton})
             if (b->isVisible()) visible.push_back(b);
         if (visible.empty()) return;
         QPushButton* b = visible[below(int(visible.size()))];
@@ -229,7 +230,7 @@ private:
         check();
     }
 
-    TForm1& form_;
+    MainWindow& form_;
     std::function<void(const QRect&)> repaint_;
     std::mt19937 rng_;
     int left_;

@@ -28,7 +28,7 @@ std::string run(const SeededRun& r, int* moves = nullptr) {
     RecordingWorld world;
     RandomSource random{r.seed};
     ScaledFrames scaled(r.divisor);
-    TForm1 form(random, TForm1::Substitutes{r.divisor > 1 ? &scaled : nullptr, &world});
+    MainWindow form(random, MainWindow::Substitutes{r.divisor > 1 ? &scaled : nullptr, &world});
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return "the window was not shown";
     RandomInput input(form, r.seed, r.events);
@@ -62,7 +62,7 @@ TEST(RandomInputTest, FixedSeedsKeepTheRules) {
 TEST(RandomInputTest, TheWindowEndsWithAHookedCanvas) {
     RecordingWorld world;
     RandomSource random{1};
-    auto form = std::make_unique<TForm1>(random, TForm1::Substitutes{&world, &world});
+    auto form = std::make_unique<MainWindow>(random, MainWindow::Substitutes{&world, &world});
     const std::array<char, 256> large{};
     auto repaint = form->canvas.onChange;
     form->canvas.onChange = [repaint, large](const QRect& area) {

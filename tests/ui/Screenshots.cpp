@@ -19,10 +19,10 @@
 #include <utility>
 
 #include "HelpDialog.h"
+#include "MainWindow.h"
 #include "SettingsFile.h"
 #include "StatisticsBox.h"
 #include "StatisticsStore.h"
-#include "TForm1.h"
 #include "Translations.h"
 #include "recorders.h"
 
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
 
     tq4::test::RecordingWorld world;
     tq4::RandomSource random{7};
-    tq4::TForm1 form(random, tq4::TForm1::Substitutes{&world, &world});
+    tq4::MainWindow form(random, tq4::MainWindow::Substitutes{&world, &world});
     // As the program shows it by default: the sounds on (the window alone plays none).
     form.soundButton->setChecked(true);
     form.show();
@@ -50,10 +50,10 @@ int main(int argc, char** argv) {
     // The start: the menu, with the keyboard's focus frame on its first button.
     bool ok = form.grab().save(dir.filePath(file("screenshot")));
 
-    form.Button1Click();
+    form.playComputerClicked();
     // A game against the computer after a first one that the computer won.
-    for (int column : {0, 0, 0, 0, 4, 5, 3}) form.Image1MouseDown(column * tq4::kCellSide + 30);
-    form.Image1->setCursorColumn(6);
+    for (int column : {0, 0, 0, 0, 4, 5, 3}) form.boardPressed(column * tq4::kCellSide + 30);
+    form.board->setCursorColumn(6);
     ok = form.grab().save(dir.filePath(file("screenshot-keys"))) && ok;
     const bool checks = argc > 2;
     for (const auto& [name, size] :
@@ -67,12 +67,12 @@ int main(int argc, char** argv) {
                                        .constData()))) &&
              ok;
         if (!checks) continue;
-        form.Action1Execute();
+        form.showMenuOverBoard();
         ok = form.grab().save(dir.filePath(QStringLiteral("check-menu-") + suffix)) && ok;
-        form.Button3Click();
+        form.ircClicked();
         ok = form.grab().save(dir.filePath(QStringLiteral("check-panel-") + suffix)) && ok;
-        form.Button6Click();
-        form.Button5Click();
+        form.backFromIrcClicked();
+        form.backToGameClicked();
     }
     form.resize(651, 673);
 

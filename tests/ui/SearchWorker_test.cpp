@@ -54,7 +54,7 @@ protected:
     void playAgainst(ComputerLevel level) {
         if (!menu()) esc();
         form.LevelBox->setLevel(level);
-        press(form.Button1);
+        press(form.playComputerButton);
     }
     // Waits, running the event loop, until every answer has come back from the worker.
     bool answersBack() {
@@ -106,7 +106,7 @@ TEST_F(SearchWorkerTest, EscapeDuringTheSearchLetsTheReplyLandUnderTheMenu) {
     for (bool win : {false, true}) {
         SCOPED_TRACE(win ? "winning reply" : "plain reply");
         if (win) {
-            press(form.Button5);
+            press(form.backToGameButton);
             clickColumns("2");
         } else {
             // A reply that does not win: take back the third yellow first.
@@ -122,7 +122,7 @@ TEST_F(SearchWorkerTest, EscapeDuringTheSearchLetsTheReplyLandUnderTheMenu) {
         ASSERT_TRUE(answersBack());
         EXPECT_TRUE(menu());
         EXPECT_TRUE(form.game.occupato) << "the board stays locked under the menu";
-        EXPECT_FALSE(form.Action1->isEnabled());
+        EXPECT_FALSE(form.menuAction->isEnabled());
         if (win) {
             EXPECT_EQ(world.messages.back(), "Ha vinto il giallo");
             EXPECT_EQ(form.game.griglia, Grid{});
@@ -130,7 +130,7 @@ TEST_F(SearchWorkerTest, EscapeDuringTheSearchLetsTheReplyLandUnderTheMenu) {
             EXPECT_EQ(cell(4, 7), giallo) << "the reply landed under the menu";
         }
     }
-    press(form.Button5);
+    press(form.backToGameButton);
     clickColumns("0");
     EXPECT_EQ(cell(0, 9), giallo) << "after the computer's win the player opens, yellow";
     ASSERT_TRUE(answersBack());
@@ -144,8 +144,8 @@ TEST_F(SearchWorkerTest, ANewGameDuringTheSearchDropsItsAnswer) {
         std::function<void()> newGame;
     };
     const Case cases[] = {
-        {"Sfida il computer", [this] { press(form.Button1); }},
-        {"Multiplayer sullo stesso PC", [this] { press(form.Button2); }},
+        {"Sfida il computer", [this] { press(form.playComputerButton); }},
+        {"Multiplayer sullo stesso PC", [this] { press(form.twoPlayersButton); }},
         {"an IRC match", [this] { form.IniziaGioco(); }},
     };
     for (const Case& c : cases) {
@@ -186,13 +186,13 @@ TEST_F(SearchWorkerTest, TheChosenLevelReachesTheSearch) {
     ASSERT_TRUE(answersBack());
     esc();
     form.LevelBox->setLevel(ComputerLevel::Hard);
-    press(form.Button5);
+    press(form.backToGameButton);
     clickColumns("1");
     ASSERT_TRUE(answersBack());
     EXPECT_EQ(asked, (std::vector{ComputerLevel::Medium, ComputerLevel::Medium}));
 
     esc();
-    press(form.Button1);
+    press(form.playComputerButton);
     clickColumns("1");
     ASSERT_TRUE(answersBack());
     EXPECT_EQ(asked.back(), ComputerLevel::Hard);
@@ -239,10 +239,10 @@ TEST(SearchWorkerOnItsOwn, SearchesElsewhereAndAnswersOnTheOwnersThread) {
 // With the real widgets: picks `level`, starts a game against the computer from the menu
 // and drops red's first token in column 0; returns once it has fallen and the computer
 // searches its answer.
-void startAgainstTheComputer(TForm1& form, ComputerLevel level) {
+void startAgainstTheComputer(MainWindow& form, ComputerLevel level) {
     form.LevelBox->setLevel(level);
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseClick(form.playComputerButton, Qt::LeftButton);
+    QTest::mouseClick(form.board, Qt::LeftButton, {}, QPoint(30, 30));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.game.busy(); }, 5000));
 }
 
@@ -252,7 +252,7 @@ TEST(SearchWorkerQtTest, CloseDuringTheSearch) {
     RecordingWorld world;
     RandomSource random{3};
     Gate gate;
-    TForm1 form(random, TForm1::Substitutes{nullptr, &world});
+    MainWindow form(random, MainWindow::Substitutes{nullptr, &world});
     form.search.setChooser(gate.chooser());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -273,7 +273,7 @@ TEST(SearchWorkerQtTest, DestroyingTheWindowDuringTheSearchJoinsTheThread) {
     RandomSource random{3};
     std::atomic<bool> searching{false}, returned{false};
     {
-        TForm1 form(random, TForm1::Substitutes{nullptr, &world});
+        MainWindow form(random, MainWindow::Substitutes{nullptr, &world});
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         form.search.setChooser([&](const Grid& g, Byte c, ComputerLevel l,
@@ -296,7 +296,7 @@ TEST(SearchWorkerQtTest, EscapeDuringTheSearchWithTheRealWaits) {
     RecordingWorld world;
     RandomSource random{3};
     Gate gate;
-    TForm1 form(random, TForm1::Substitutes{nullptr, &world});
+    MainWindow form(random, MainWindow::Substitutes{nullptr, &world});
     form.search.setChooser(gate.chooser());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -304,14 +304,14 @@ TEST(SearchWorkerQtTest, EscapeDuringTheSearchWithTheRealWaits) {
     EXPECT_EQ(form.game.griglia(0, 9), rosso);
     ASSERT_TRUE(form.game.computerThinking());
     QTest::keyClick(&form, Qt::Key_Escape);
-    EXPECT_FALSE(form.GroupBox2->isHidden());
+    EXPECT_FALSE(form.menu->isHidden());
 
     // The fall runs on the frame timer; a timer looks in on it between its frames.
     bool fellUnderMenu = false;
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, &form, [&] {
-        if (form.game.busy() && form.frames.pending() > 0 && !form.GroupBox2->isHidden())
+        if (form.game.busy() && form.frames.pending() > 0 && !form.menu->isHidden())
             fellUnderMenu = true;
     });
     watch.start();
@@ -320,7 +320,7 @@ TEST(SearchWorkerQtTest, EscapeDuringTheSearchWithTheRealWaits) {
         QTest::qWaitFor([&] { return !form.game.busy() && form.search.pending() == 0; }, 20000));
     EXPECT_TRUE(fellUnderMenu);
     EXPECT_EQ(tokens(form.game.griglia, giallo), 1);
-    EXPECT_FALSE(form.GroupBox2->isHidden());
+    EXPECT_FALSE(form.menu->isHidden());
     EXPECT_TRUE(form.game.occupato);
 }
 

@@ -26,15 +26,15 @@
 #include <memory>
 
 #include "Appearance.h"
+#include "ChatWindow.h"
 #include "HelpDialog.h"
 #include "IrcClient.h"
 #include "IrcClientNetwork.h"
 #include "IrcSettings.h"
 #include "LevelBox.h"
+#include "MainWindow.h"
 #include "QtPrinters.h"
 #include "Startup.h"
-#include "TForm1.h"
-#include "TForm2.h"
 #include "recorders.h"
 
 namespace tq4 {
@@ -102,7 +102,7 @@ struct Window {
 };
 
 const Window kWindows[] = {
-    {"the chat window", [] { return std::make_unique<TForm2>(); }},
+    {"the chat window", [] { return std::make_unique<ChatWindow>(); }},
     {"the level box",
      [] {
          auto menu = std::make_unique<QWidget>();
@@ -117,8 +117,8 @@ const Window kWindows[] = {
      [] {
          static test::RecordingWorld world;
          static RandomSource random{1};
-         auto form = std::make_unique<TForm1>(random, TForm1::Substitutes{&world, &world});
-         form->Button1Click();
+         auto form = std::make_unique<MainWindow>(random, MainWindow::Substitutes{&world, &world});
+         form->playComputerClicked();
          return form;
      }},
 };

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "TForm1.h"
-#include "TForm2.h"
+#include "ChatWindow.h"
+#include "MainWindow.h"
 #include "recorders.h"
 
 namespace tq4::test {
@@ -19,7 +19,7 @@ namespace tq4::test {
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest() {
-        form.Form2 = &chat;
+        form.chatWindow = &chat;
         form.disconnectIrc = [this] { ++disconnections; };
         form.game.attachMatch(&world);
         form.show();
@@ -28,7 +28,7 @@ protected:
 
     // A press on the board at pixel (x, y) of the picture.
     void click(int x, Qt::MouseButton mouseButton = Qt::LeftButton, int y = 300) {
-        QTest::mouseClick(form.Image1, mouseButton, {}, QPoint(x, y));
+        QTest::mouseClick(form.board, mouseButton, {}, QPoint(x, y));
     }
     void clickColumns(const std::string& columns) {
         for (char c : columns) click(65 * (c - '0') + 30);
@@ -40,8 +40,8 @@ protected:
     }
     void esc() { QTest::keyClick(&form, Qt::Key_Escape); }
 
-    bool menu() const { return !form.GroupBox2->isHidden(); }
-    std::string turnLabel() const { return form.Label1->text().toStdString(); }
+    bool menu() const { return !form.menu->isHidden(); }
+    std::string turnLabel() const { return form.turnText->text().toStdString(); }
     Byte cell(int x, int y) const { return form.game.griglia(x, y); }
 
     QImage emptyImage() const {
@@ -52,8 +52,8 @@ protected:
 
     RecordingWorld world;
     RandomSource random{7};
-    TForm2 chat;
-    TForm1 form{random, TForm1::Substitutes{&world, &world}};
+    ChatWindow chat;
+    MainWindow form{random, MainWindow::Substitutes{&world, &world}};
     int disconnections = 0;
 };
 

@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "Image1.h"
+#include "BoardWidget.h"
 
 namespace tq4 {
 namespace {
@@ -59,7 +59,7 @@ TEST(QtFrameTimerTest, CancelDropsEveryStepNotRunYet) {
 TEST(QtFrameTimerTest, TheBoardRepaintsBetweenSteps) {
     BoardCanvas canvas;
     canvas.paintEmptyGrid();
-    Image1 image(canvas);
+    BoardWidget image(canvas);
     image.resize(canvas.image().size());
     image.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&image));

@@ -20,13 +20,13 @@ namespace tq4 {
 // shows it). The cursor appears with the first key and disappears with the next mouse press;
 // it is drawn over the picture on the screen only, so the canvas keeps exactly the pixels
 // that were painted into it.
-class Image1 : public QWidget {
+class BoardWidget : public QWidget {
     Q_OBJECT
 public:
     // The canvas must outlive the widget; the widget takes over the canvas's change and
     // refresh callbacks.
-    explicit Image1(BoardCanvas& canvas, QWidget* parent = nullptr);
-    ~Image1() override;
+    explicit BoardWidget(BoardCanvas& canvas, QWidget* parent = nullptr);
+    ~BoardWidget() override;
 
     QSize sizeHint() const override;
 

@@ -1,4 +1,4 @@
-#include "Image1.h"
+#include "BoardWidget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,7 +15,7 @@ constexpr int kCursorWidth = 5;  // of each of the two lines, white outside and 
 
 }  // namespace
 
-Image1::Image1(BoardCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+BoardWidget::BoardWidget(BoardCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     // The picture covers the whole control, so Qt need not clear it before each paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.onChange = [this](const QRect& area) {
@@ -28,16 +28,16 @@ Image1::Image1(BoardCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(
     canvas_.onRefresh = [this] { refresh(); };
 }
 
-Image1::~Image1() {
+BoardWidget::~BoardWidget() {
     canvas_.onChange = nullptr;
     canvas_.onRefresh = nullptr;
 }
 
-QSize Image1::sizeHint() const {
+QSize BoardWidget::sizeHint() const {
     return canvas_.image().size();
 }
 
-const BoardCanvas::Geometry& Image1::boardGeometry() const {
+const BoardCanvas::Geometry& BoardWidget::boardGeometry() const {
     const qreal ratio = devicePixelRatioF();
     const int width = static_cast<int>(std::lround(this->width() * ratio));
     const int height = static_cast<int>(std::lround(this->height() * ratio));
@@ -54,11 +54,11 @@ const BoardCanvas::Geometry& Image1::boardGeometry() const {
     return *geometry_;
 }
 
-bool Image1::atCanvasSize() const {
+bool BoardWidget::atCanvasSize() const {
     return boardGeometry().size() == canvas_.image().size();
 }
 
-const QImage& Image1::picture() {
+const QImage& BoardWidget::picture() {
     const BoardCanvas::Geometry& g = boardGeometry();
     if (atCanvasSize()) {
         picture_ = QImage();
@@ -69,25 +69,25 @@ const QImage& Image1::picture() {
     return picture_;
 }
 
-QRectF Image1::toWidget(const QRectF& r) const {
+QRectF BoardWidget::toWidget(const QRectF& r) const {
     const qreal ratio = devicePixelRatioF();
     return {r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio};
 }
 
-QPoint Image1::toCanvas(const QPointF& p) const {
+QPoint BoardWidget::toCanvas(const QPointF& p) const {
     const qreal ratio = devicePixelRatioF();
     const BoardCanvas::Geometry& g = boardGeometry();
     return {g.toCanvasX(static_cast<int>(std::floor(p.x() * ratio))),
             g.toCanvasY(static_cast<int>(std::floor(p.y() * ratio)))};
 }
 
-QRect Image1::cellRect(int x, int y) const {
+QRect BoardWidget::cellRect(int x, int y) const {
     const BoardCanvas::Geometry& g = boardGeometry();
     const int l = g.columnLine(x), t = g.rowLine(y);
     return toWidget(QRectF(l, t, g.columnLine(x + 1) - l, g.rowLine(y + 1) - t)).toAlignedRect();
 }
 
-QRect Image1::shownArea(const QRect& canvasArea) const {
+QRect BoardWidget::shownArea(const QRect& canvasArea) const {
     const BoardCanvas::Geometry& g = boardGeometry();
     if (atCanvasSize()) return canvasArea;
     auto span = [&g](int from, int to, int cells, int (BoardCanvas::Geometry::*lineAt)(int) const) {
@@ -102,11 +102,11 @@ QRect Image1::shownArea(const QRect& canvasArea) const {
     return toWidget(QRectF(left, top, right - left, bottom - top)).toAlignedRect();
 }
 
-void Image1::refresh() {
+void BoardWidget::refresh() {
     repaint();
 }
 
-void Image1::setCursorColumn(int column) {
+void BoardWidget::setCursorColumn(int column) {
     if (column != -1) column = std::clamp(column, 0, canvas_.columns() - 1);
     if (column == cursor_) return;
     if (cursor_ >= 0) update(cursorArea(cursor_));
@@ -115,19 +115,19 @@ void Image1::setCursorColumn(int column) {
     Q_EMIT cursorMoved(cursor_);
 }
 
-QRect Image1::cursorArea(int column) const {
+QRect BoardWidget::cursorArea(int column) const {
     const BoardCanvas::Geometry& g = boardGeometry();
     const int left = g.columnLine(column);
     return toWidget(QRectF(left, 0, g.columnLine(column + 1) + g.line() - left, g.height()))
         .toAlignedRect();
 }
 
-void Image1::resizeEvent(QResizeEvent* event) {
+void BoardWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     picture_ = QImage();
 }
 
-void Image1::paintEvent(QPaintEvent* event) {
+void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QImage& shown = picture();
     const QRect area = event->rect();
@@ -162,12 +162,12 @@ void Image1::paintEvent(QPaintEvent* event) {
     painter.drawRect(frame.adjusted(outer, outer, -outer, -outer));
 }
 
-void Image1::mousePressEvent(QMouseEvent* event) {
+void BoardWidget::mousePressEvent(QMouseEvent* event) {
     event->accept();
     setCursorColumn(-1);
     Q_EMIT pressed(toCanvas(event->position()).x());
 }
-void Image1::keyPressEvent(QKeyEvent* event) {
+void BoardWidget::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
         QWidget::keyPressEvent(event);
         return;

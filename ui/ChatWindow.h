@@ -9,13 +9,13 @@ namespace tq4 {
 
 // The chat window: a second copy of the chat log and a second input box. Its close box
 // only hides it; it lives as long as the program and keeps receiving lines while hidden.
-class TForm2 : public QWidget {
+class ChatWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit ChatWindow(QWidget* parent = nullptr);
 
-    QPlainTextEdit* Memo2;
-    QLineEdit* Edit2;
+    QPlainTextEdit* chatLogView;
+    QLineEdit* chatInput;
 };
 
 }  // namespace tq4

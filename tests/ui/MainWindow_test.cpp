@@ -25,7 +25,7 @@
 namespace tq4::test {
 namespace {
 
-using TForm1Test = WindowTest;
+using MainWindowTest = WindowTest;
 
 QString textOf(const QWidget* w) {
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
@@ -37,8 +37,8 @@ QString textOf(const QWidget* w) {
 
 // The layout the other copies' players know: every control where the window's table puts
 // it, with its text and its visibility at start.
-TEST_F(TForm1Test, ControlsStartWhereTheLayoutTablePutsThem) {
-    for (const TForm1::ControlEntry& c : TForm1::layout()) {
+TEST_F(MainWindowTest, ControlsStartWhereTheLayoutTablePutsThem) {
+    for (const MainWindow::ControlEntry& c : MainWindow::layout()) {
         SCOPED_TRACE(c.name);
         const QWidget* w = form.findChild<QWidget*>(QString::fromLatin1(c.name));
         ASSERT_NE(w, nullptr);
@@ -55,28 +55,28 @@ TEST_F(TForm1Test, ControlsStartWhereTheLayoutTablePutsThem) {
         }
         EXPECT_EQ(!w->isHidden(), c.visible);
     }
-    EXPECT_EQ(chat.Memo2->geometry(), QRect(2, -1, 335, 202));
-    EXPECT_EQ(chat.Edit2->geometry(), QRect(2, 200, 335, 21));
-    EXPECT_TRUE(form.Memo2->isReadOnly());
-    EXPECT_TRUE(chat.Memo2->isReadOnly());
-    EXPECT_EQ(form.Timer1->interval(), 2000);
-    EXPECT_FALSE(form.Timer1->isActive());
-    EXPECT_FALSE(form.Action1->isEnabled());
-    EXPECT_EQ(form.Action1->shortcut(), QKeySequence(Qt::Key_Escape));
+    EXPECT_EQ(chat.chatLogView->geometry(), QRect(2, -1, 335, 202));
+    EXPECT_EQ(chat.chatInput->geometry(), QRect(2, 200, 335, 21));
+    EXPECT_TRUE(form.chatLogView->isReadOnly());
+    EXPECT_TRUE(chat.chatLogView->isReadOnly());
+    EXPECT_EQ(form.memberRefreshTimer->interval(), 2000);
+    EXPECT_FALSE(form.memberRefreshTimer->isActive());
+    EXPECT_FALSE(form.menuAction->isEnabled());
+    EXPECT_EQ(form.menuAction->shortcut(), QKeySequence(Qt::Key_Escape));
 }
 
 // What a player would see as a broken layout, in each view of the window: a control
 // outside its parent, two shown controls over each other, a text cut off. Controls meet
 // on one-pixel borders in the original layout; the title's two labels lie over each other
 // on purpose, and the menu and the panel cover what is beneath them.
-class LayoutFaults : public TForm1Test {
+class LayoutFaults : public MainWindowTest {
 protected:
     void check(const char* view) {
         SCOPED_TRACE(view);
         // The borders of one pixel, scaled with the window.
         const int border = static_cast<int>(std::ceil(form.scale()));
         std::vector<QWidget*> shown;
-        for (const TForm1::ControlEntry& c : TForm1::layout()) {
+        for (const MainWindow::ControlEntry& c : MainWindow::layout()) {
             QWidget* w = form.findChild<QWidget*>(QString::fromLatin1(c.name));
             if (w->isVisibleTo(&form)) shown.push_back(w);
         }
@@ -95,8 +95,8 @@ protected:
     }
     static bool byDesign(const QWidget* a, const QWidget* b) {
         const QSet<QString> names{a->objectName(), b->objectName()};
-        if (names == QSet<QString>{"Label6", "Label7"}) return true;
-        return names.contains("GroupBox2") || names.contains("Panel1");
+        if (names == QSet<QString>{"titleBack", "titleFront"}) return true;
+        return names.contains("menu") || names.contains("ircPanel");
     }
     static void fits(const QWidget* w) {
         const std::string name = w->objectName().toStdString();
@@ -116,14 +116,14 @@ protected:
 
 TEST_F(LayoutFaults, NoViewOfTheWindowIsBroken) {
     check("menu at start");
-    press(form.Button3);
+    press(form.ircButton);
     check("IRC panel");
-    press(form.Button6);
-    press(form.Button2);
+    press(form.backFromIrcButton);
+    press(form.twoPlayersButton);
     clickColumns("0101010");
     check("two at one PC, after a win");
     esc();
-    press(form.Button1);
+    press(form.playComputerButton);
     clickColumns("0");
     // A hundred wins of the player: three reds beside the computer's opening, and the fourth.
     for (int i = 0; i < 100; ++i) {
@@ -165,14 +165,14 @@ TEST_F(LayoutFaults, NoViewIsBrokenAtAnySize) {
         form.resize(size);
         ASSERT_EQ(form.size(), size);
         const double scale = WindowGeometry::scaleFor(size);
-        EXPECT_EQ(form.Image1->width(), std::lround(651 * scale));
-        EXPECT_EQ(form.Image1->height(), form.Image1->width());
-        EXPECT_TRUE(form.rect().contains(form.Image1->geometry())) << "the whole board shows";
+        EXPECT_EQ(form.board->width(), std::lround(651 * scale));
+        EXPECT_EQ(form.board->height(), form.board->width());
+        EXPECT_TRUE(form.rect().contains(form.board->geometry())) << "the whole board shows";
         check("menu");
-        press(form.Button3);
+        press(form.ircButton);
         check("IRC panel");
-        press(form.Button6);
-        press(form.Button1);
+        press(form.backFromIrcButton);
+        press(form.playComputerButton);
         clickColumns("0");
         check("against the computer");
         form.game.beginMatch(longNick, true);
@@ -185,18 +185,18 @@ TEST_F(LayoutFaults, NoViewIsBrokenAtAnySize) {
 
 // A click drops into the column drawn under the pointer at every size of the window: the
 // columns are read off the window's picture as it is on the screen.
-TEST_F(TForm1Test, ClicksDropIntoTheColumnUnderThePointerAtEverySize) {
+TEST_F(MainWindowTest, ClicksDropIntoTheColumnUnderThePointerAtEverySize) {
     for (const QSize size : kWindowSizes) {
         SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
         form.resize(size);
         if (!menu()) esc();
-        press(form.Button2);
+        press(form.twoPlayersButton);
         QTest::qWait(0);
         const QImage shown = form.grab().toImage();
         const qreal ratio = shown.devicePixelRatio();
         // The board's columns along a row of its top cells: each starts with a grey line.
-        const QPoint board = form.Image1->mapTo(&form, QPoint(0, 0));
-        const int row = static_cast<int>((board.y() + 0.5 * form.Image1->height() / 10) * ratio);
+        const QPoint board = form.board->mapTo(&form, QPoint(0, 0));
+        const int row = static_cast<int>((board.y() + 0.5 * form.board->height() / 10) * ratio);
         std::vector<int> starts;
         bool grey = false;
         for (int p = 0; p < shown.width(); ++p) {
@@ -218,7 +218,7 @@ TEST_F(TForm1Test, ClicksDropIntoTheColumnUnderThePointerAtEverySize) {
                 // Delivered, as the window system does, to the control under the pointer.
                 const QPoint at(x, static_cast<int>(row / ratio));
                 QWidget* under = form.childAt(at);
-                ASSERT_EQ(under, form.Image1);
+                ASSERT_EQ(under, form.board);
                 QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&form, at));
             }
             for (int x = 0; x < 10; ++x)
@@ -234,8 +234,8 @@ TEST_F(TForm1Test, ClicksDropIntoTheColumnUnderThePointerAtEverySize) {
 
 // At the default size the board on the screen is the canvas, pixel for pixel; at a scale
 // of 2 (the WindowAtScale2 tests) the same paints drawn on 1302 pixels.
-TEST_F(TForm1Test, AtTheDefaultSizeTheBoardIsTheCanvasPicture) {
-    press(form.Button2);
+TEST_F(MainWindowTest, AtTheDefaultSizeTheBoardIsTheCanvasPicture) {
+    press(form.twoPlayersButton);
     clickColumns("012345");
     QTest::qWait(0);
     const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -252,7 +252,7 @@ TEST_F(TForm1Test, AtTheDefaultSizeTheBoardIsTheCanvasPicture) {
 // behind them, computed from the palette, and off the window's edges by a margin that
 // grows with the window. The title's coloured letters are the game's logotype and keep the
 // colours of the original.
-TEST_F(TForm1Test, TextsOnTheBlueAreReadableAndOffTheEdges) {
+TEST_F(MainWindowTest, TextsOnTheBlueAreReadableAndOffTheEdges) {
     struct Pair {
         QColor a, b;
         double ratio;
@@ -274,7 +274,7 @@ TEST_F(TForm1Test, TextsOnTheBlueAreReadableAndOffTheEdges) {
             auto* label = qobject_cast<QLabel*>(w);
             auto* group = qobject_cast<QGroupBox*>(w);
             if (!w->isVisibleTo(&form) || (label == nullptr && group == nullptr)) continue;
-            if (w == form.Label6 || w == form.Label7) continue;
+            if (w == form.titleBack || w == form.titleFront) continue;
             const QString text = label != nullptr ? label->text() : group->title();
             if (text.trimmed().isEmpty()) continue;
             const std::string name = w->objectName().toStdString();
@@ -295,10 +295,10 @@ TEST_F(TForm1Test, TextsOnTheBlueAreReadableAndOffTheEdges) {
         SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
         form.resize(size);
         checkTexts("menu");
-        press(form.Button3);
+        press(form.ircButton);
         checkTexts("IRC panel");
-        press(form.Button6);
-        press(form.Button1);
+        press(form.backFromIrcButton);
+        press(form.playComputerButton);
         clickColumns("0");
         checkTexts("against the computer");
         esc();
@@ -306,19 +306,19 @@ TEST_F(TForm1Test, TextsOnTheBlueAreReadableAndOffTheEdges) {
 }
 
 // The title spells "Tarvo Quinzo 4" in letters of alternating colour, red and yellow.
-TEST_F(TForm1Test, TitleLabelsShareTheLetters) {
+TEST_F(MainWindowTest, TitleLabelsShareTheLetters) {
     auto letters = [](const QLabel* l) {
         QTextDocument d;
         d.setHtml(l->text());
         return d.toPlainText().replace(QChar(0xa0), QLatin1Char(' '));
     };
-    EXPECT_EQ(letters(form.Label6), QStringLiteral("Tarvo Quinzo 4"));
-    EXPECT_EQ(letters(form.Label7), QStringLiteral("Tarvo Quinzo 4"));
-    EXPECT_FALSE(form.Label6->font().bold());
-    EXPECT_TRUE(form.Label7->font().bold());
-    EXPECT_EQ(form.Label6->font().pixelSize(), 32);
+    EXPECT_EQ(letters(form.titleBack), QStringLiteral("Tarvo Quinzo 4"));
+    EXPECT_EQ(letters(form.titleFront), QStringLiteral("Tarvo Quinzo 4"));
+    EXPECT_FALSE(form.titleBack->font().bold());
+    EXPECT_TRUE(form.titleFront->font().bold());
+    EXPECT_EQ(form.titleBack->font().pixelSize(), 32);
     // Each label's letters fit inside it.
-    for (QLabel* l : {form.Label6, form.Label7}) {
+    for (QLabel* l : {form.titleBack, form.titleFront}) {
         const QSize serve = l->sizeHint();
         EXPECT_LE(serve.width(), l->width()) << l->objectName().toStdString();
         EXPECT_LE(serve.height(), l->height()) << l->objectName().toStdString();
@@ -335,17 +335,17 @@ TEST_F(TForm1Test, TitleLabelsShareTheLetters) {
 }
 
 // No button text is cut off at the small fixed sizes.
-TEST_F(TForm1Test, EveryButtonTextFitsItsButton) {
+TEST_F(MainWindowTest, EveryButtonTextFitsItsButton) {
     for (QPushButton* b : form.findChildren<QPushButton*>()) {
         const QFontMetrics m(b->font());
         EXPECT_LE(m.horizontalAdvance(b->text()) + 8, b->width()) << b->text().toStdString();
         EXPECT_LE(m.height(), b->height() - 4) << b->text().toStdString();
     }
-    const QFontMetrics m(form.Label8->font());
-    EXPECT_LE(m.horizontalAdvance(form.Label8->text().trimmed()), form.Label8->width());
+    const QFontMetrics m(form.nickLabel->font());
+    EXPECT_LE(m.horizontalAdvance(form.nickLabel->text().trimmed()), form.nickLabel->width());
 }
 
-TEST_F(TForm1Test, WindowIsResizableAndBlueWithTheTitleCaption) {
+TEST_F(MainWindowTest, WindowIsResizableAndBlueWithTheTitleCaption) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tarvo Quinzo 4"));
     EXPECT_EQ(form.size(), QSize(651, 673));
     EXPECT_EQ(form.scale(), 1.0);
@@ -370,7 +370,7 @@ TEST_F(TForm1Test, WindowIsResizableAndBlueWithTheTitleCaption) {
 
 // Start-up: the board is painted and locked under the menu, and the chat window waits
 // hidden.
-TEST_F(TForm1Test, StartUpShowsTheMenuOverALockedEmptyBoard) {
+TEST_F(MainWindowTest, StartUpShowsTheMenuOverALockedEmptyBoard) {
     EXPECT_TRUE(menu());
     EXPECT_TRUE(form.game.occupato);
     EXPECT_EQ(form.canvas.image(), emptyImage());
@@ -383,7 +383,7 @@ TEST_F(TForm1Test, StartUpShowsTheMenuOverALockedEmptyBoard) {
 
 // Every move between the three views, and what Escape, "Torna al gioco" and "Apri Chat"
 // look like after each.
-TEST_F(TForm1Test, ViewsFollowTheMenuButtonsAndEscape) {
+TEST_F(MainWindowTest, ViewsFollowTheMenuButtonsAndEscape) {
     enum Action { Esc, B1, B2, B3, B5, B6, B10, Start };
     struct Step {
         Action action;
@@ -417,38 +417,38 @@ TEST_F(TForm1Test, ViewsFollowTheMenuButtonsAndEscape) {
                 esc();
                 break;
             case B1:
-                press(form.Button1);
+                press(form.playComputerButton);
                 break;
             case B2:
-                press(form.Button2);
+                press(form.twoPlayersButton);
                 break;
             case B3:
-                press(form.Button3);
+                press(form.ircButton);
                 break;
             case B5:
-                press(form.Button5);
+                press(form.backToGameButton);
                 break;
             case B6:
-                press(form.Button6);
+                press(form.backFromIrcButton);
                 break;
             case B10:
-                press(form.Button10);
+                press(form.backToMatchButton);
                 break;
             case Start:
                 form.IniziaGioco();
                 break;
         }
         EXPECT_EQ(menu(), p.menu);
-        EXPECT_EQ(!form.Panel1->isHidden(), p.panel);
-        EXPECT_EQ(form.Action1->isEnabled(), p.escape);
-        EXPECT_EQ(!form.Button5->isHidden(), p.back);
-        EXPECT_EQ(!form.Button12->isHidden(), p.openChat);
+        EXPECT_EQ(!form.ircPanel->isHidden(), p.panel);
+        EXPECT_EQ(form.menuAction->isEnabled(), p.escape);
+        EXPECT_EQ(!form.backToGameButton->isHidden(), p.back);
+        EXPECT_EQ(!form.openChatButton->isHidden(), p.openChat);
         EXPECT_EQ(form.game.occupato, p.menu) << "the board is locked exactly under the menu";
     }
 }
 
 // Any mouse button makes a move, and the pixel column decides the board column.
-TEST_F(TForm1Test, EveryMouseButtonAndPixelColumnDropsWhereItShould) {
+TEST_F(MainWindowTest, EveryMouseButtonAndPixelColumnDropsWhereItShould) {
     struct Case {
         Qt::MouseButton mouseButton;
         int x, y;
@@ -463,7 +463,7 @@ TEST_F(TForm1Test, EveryMouseButtonAndPixelColumnDropsWhereItShould) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         if (!menu()) esc();
-        press(form.Button2);
+        press(form.twoPlayersButton);
         click(c.x, c.mouseButton, c.y);
         for (int x = 0; x < 10; ++x)
             EXPECT_EQ(cell(x, 9), x == c.column ? rosso : vuoto) << "column " << x;
@@ -473,21 +473,21 @@ TEST_F(TForm1Test, EveryMouseButtonAndPixelColumnDropsWhereItShould) {
 }
 
 // Two people at this PC take turns, and the label names the side to move.
-TEST_F(TForm1Test, TwoPlayersAlternateAndTheLabelFollows) {
-    press(form.Button2);
+TEST_F(MainWindowTest, TwoPlayersAlternateAndTheLabelFollows) {
+    press(form.twoPlayersButton);
     click(100, Qt::LeftButton);
     EXPECT_EQ(cell(1, 9), rosso);
     EXPECT_EQ(turnLabel(), "Turno : Giallo");
     click(100, Qt::RightButton);
     EXPECT_EQ(cell(1, 8), giallo);
     EXPECT_EQ(turnLabel(), "Turno : Rosso");
-    EXPECT_EQ(form.Label1->size(), form.Label1->sizeHint());
+    EXPECT_EQ(form.turnText->size(), form.turnText->sizeHint());
     EXPECT_EQ(form.canvas.image().pixel(65 + 32, 65 * 8 + 32), qRgb(255, 255, 0));
 }
 
 // A full column takes no more tokens and the turn stays.
-TEST_F(TForm1Test, FullColumnRefusesTheClick) {
-    press(form.Button2);
+TEST_F(MainWindowTest, FullColumnRefusesTheClick) {
+    press(form.twoPlayersButton);
     clickColumns("0000000000");
     ASSERT_FALSE(form.game.griglia.isColumnOpen(0));
     const QImage before = form.canvas.image();
@@ -498,8 +498,8 @@ TEST_F(TForm1Test, FullColumnRefusesTheClick) {
 }
 
 // Against the computer each click gets its yellow reply inside the same click.
-TEST_F(TForm1Test, ComputerRepliesAtOnce) {
-    press(form.Button1);
+TEST_F(MainWindowTest, ComputerRepliesAtOnce) {
+    press(form.playComputerButton);
     clickColumns("4");
     int yellows = 0, reds = 0;
     for (int x = 0; x < 10; ++x)
@@ -514,8 +514,8 @@ TEST_F(TForm1Test, ComputerRepliesAtOnce) {
 }
 
 // A game won at this PC: the box names the winner, the board is fresh, yellow opens.
-TEST_F(TForm1Test, WinShowsTheBoxAndStartsTheNextGame) {
-    press(form.Button2);
+TEST_F(MainWindowTest, WinShowsTheBoxAndStartsTheNextGame) {
+    press(form.twoPlayersButton);
     clickColumns("0101010");
     EXPECT_EQ(world.messages, std::vector<std::string>{"Ha vinto il rosso"});
     EXPECT_EQ(form.game.griglia, Grid{});
@@ -526,15 +526,15 @@ TEST_F(TForm1Test, WinShowsTheBoxAndStartsTheNextGame) {
 }
 
 // Escape and "Torna al gioco" give back the same board, side to move and label.
-TEST_F(TForm1Test, TornaAlGiocoResumesTheSameGame) {
-    press(form.Button2);
+TEST_F(MainWindowTest, TornaAlGiocoResumesTheSameGame) {
+    press(form.twoPlayersButton);
     clickColumns("345");
     const Grid before = form.game.griglia;
     const QImage image = form.canvas.image();
     esc();
     click(10, Qt::LeftButton, 10);  // the strip the menu leaves uncovered
     EXPECT_EQ(form.game.griglia, before);
-    press(form.Button5);
+    press(form.backToGameButton);
     EXPECT_EQ(form.game.griglia, before);
     EXPECT_EQ(form.game.turno, giallo);
     EXPECT_EQ(turnLabel(), "Turno : Giallo");
@@ -544,9 +544,9 @@ TEST_F(TForm1Test, TornaAlGiocoResumesTheSameGame) {
 }
 
 // "Torna alla partita" before any game: the start-up board, played by two at this PC.
-TEST_F(TForm1Test, TornaAllaPartitaBeforeAnyGamePlaysTwoAtThisPc) {
-    press(form.Button3);
-    press(form.Button10);
+TEST_F(MainWindowTest, TornaAllaPartitaBeforeAnyGamePlaysTwoAtThisPc) {
+    press(form.ircButton);
+    press(form.backToMatchButton);
     EXPECT_EQ(form.canvas.image(), emptyImage());
     clickColumns("22");
     EXPECT_EQ(cell(2, 9), rosso);
@@ -557,11 +557,11 @@ TEST_F(TForm1Test, TornaAllaPartitaBeforeAnyGamePlaysTwoAtThisPc) {
 
 // A new game from the menu: empty board, red to move, and a label that says so (it kept
 // "Turno : Giallo" from the game before).
-TEST_F(TForm1Test, NewGameFromTheMenuStartsAfresh) {
-    press(form.Button2);
+TEST_F(MainWindowTest, NewGameFromTheMenuStartsAfresh) {
+    press(form.twoPlayersButton);
     clickColumns("3");
     esc();
-    press(form.Button1);
+    press(form.playComputerButton);
     EXPECT_EQ(form.game.griglia, Grid{});
     EXPECT_EQ(form.canvas.image(), emptyImage());
     EXPECT_EQ(form.game.turno, rosso);
@@ -570,8 +570,8 @@ TEST_F(TForm1Test, NewGameFromTheMenuStartsAfresh) {
 }
 
 // The 100th token without a line: before, the game stopped there and no click did anything.
-TEST_F(TForm1Test, AFullBoardIsADrawAndTheNextGameBegins) {
-    press(form.Button2);
+TEST_F(MainWindowTest, AFullBoardIsADrawAndTheNextGameBegins) {
+    press(form.twoPlayersButton);
     clickColumns(kDrawnGame);
     EXPECT_EQ(world.messages, std::vector<std::string>{"Pareggio"});
     EXPECT_EQ(form.game.griglia, Grid{});
@@ -581,12 +581,12 @@ TEST_F(TForm1Test, AFullBoardIsADrawAndTheNextGameBegins) {
 }
 
 // After watching or waiting in an IRC match, a game at this PC must still take clicks.
-TEST_F(TForm1Test, GameAtThisPcClearsTheIrcLocks) {
-    for (QPushButton* b : {form.Button1, form.Button2}) {
+TEST_F(MainWindowTest, GameAtThisPcClearsTheIrcLocks) {
+    for (QPushButton* b : {form.playComputerButton, form.twoPlayersButton}) {
         SCOPED_TRACE(b->text().toStdString());
         form.game.beginMatch("Bob", true);
         form.game.watchRequested();
-        form.Action1Execute();
+        form.showMenuOverBoard();
         world.forget();
         press(b);
         EXPECT_TRUE(form.game.nomeavversario.empty());
@@ -598,7 +598,7 @@ TEST_F(TForm1Test, GameAtThisPcClearsTheIrcLocks) {
 }
 
 // Closing tells the opponent "Esco" only when there is one, and always disconnects.
-TEST_F(TForm1Test, ClosingSaysEscoToAnOpponentAndAlwaysDisconnects) {
+TEST_F(MainWindowTest, ClosingSaysEscoToAnOpponentAndAlwaysDisconnects) {
     struct Case {
         const char* opponent;
         bool withEsci;
@@ -608,13 +608,13 @@ TEST_F(TForm1Test, ClosingSaysEscoToAnOpponentAndAlwaysDisconnects) {
         world.forget();
         disconnections = 0;
         form.show();
-        form.Action1Execute();
+        form.showMenuOverBoard();
         if (*c.opponent != '\0')
             form.game.beginMatch(c.opponent, false);
         else
             form.game.endMatch();
         if (c.withEsci) {
-            press(form.Button4);
+            press(form.quitButton);
         } else {
             form.close();
         }
@@ -625,7 +625,7 @@ TEST_F(TForm1Test, ClosingSaysEscoToAnOpponentAndAlwaysDisconnects) {
 }
 
 // A close that fails keeps the window open and says why.
-TEST_F(TForm1Test, FailedDisconnectKeepsTheWindowOpen) {
+TEST_F(MainWindowTest, FailedDisconnectKeepsTheWindowOpen) {
     form.disconnectIrc = [] { throw std::runtime_error("rete guasta"); };
     form.close();
     EXPECT_TRUE(form.isVisible());
@@ -633,22 +633,22 @@ TEST_F(TForm1Test, FailedDisconnectKeepsTheWindowOpen) {
 }
 
 // Either chat button shows the one chat window; its close box only hides it.
-TEST_F(TForm1Test, ChatButtonsShowTheOneChatWindow) {
-    chat.Memo2->appendPlainText(QStringLiteral("riga"));
-    press(form.Button3);
-    press(form.Button11);
+TEST_F(MainWindowTest, ChatButtonsShowTheOneChatWindow) {
+    chat.chatLogView->appendPlainText(QStringLiteral("riga"));
+    press(form.ircButton);
+    press(form.chatWindowButton);
     EXPECT_TRUE(chat.isVisible());
-    press(form.Button11);
+    press(form.chatWindowButton);
     EXPECT_TRUE(chat.isVisible());
     chat.close();
     EXPECT_TRUE(chat.isHidden());
-    press(form.Button10);
-    press(form.Button12);
+    press(form.backToMatchButton);
+    press(form.openChatButton);
     EXPECT_TRUE(chat.isVisible());
-    EXPECT_EQ(chat.Memo2->toPlainText(), QStringLiteral("riga"));
+    EXPECT_EQ(chat.chatLogView->toPlainText(), QStringLiteral("riga"));
     int windows = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        windows += qobject_cast<TForm2*>(w) != nullptr && w->isVisible();
+        windows += qobject_cast<ChatWindow*>(w) != nullptr && w->isVisible();
     EXPECT_EQ(windows, 1);
 }
 
@@ -664,7 +664,7 @@ namespace {
 TEST(TForm1BoxTest, BoxesAreModalAndCaptionedWithTheTitle) {
     RecordingWorld world;
     RandomSource random{1};
-    TForm1 form(random, TForm1::Substitutes{&world, nullptr});
+    MainWindow form(random, MainWindow::Substitutes{&world, nullptr});
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
@@ -720,7 +720,7 @@ TEST(TForm1BoxTest, ABoxStillOpenWhenTheWindowGoesDoesNothing) {
     RandomSource random{1};
     bool closed = false;
     {
-        TForm1 form(random, TForm1::Substitutes{&world, nullptr});
+        MainWindow form(random, MainWindow::Substitutes{&world, nullptr});
         form.show();
         form.message("Ha vinto il rosso", [&] { closed = true; });
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
@@ -739,20 +739,20 @@ namespace {
 // The window's size and place kept in the settings file: the first start inside the
 // screen, the next where the window was closed, a place left off the screen brought back,
 // and a second copy running beside the first, not on top of it.
-TEST(TForm1Place, OpensWhereItWasClosedInsideTheScreenAndAwayFromAnotherCopy) {
+TEST(MainWindowPlace, OpensWhereItWasClosedInsideTheScreenAndAwayFromAnotherCopy) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     SettingsFile settings(folder.filePath(QStringLiteral("tarvoquinzo4.conf")));
     RecordingWorld world;
     RandomSource random{1};
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    auto open = [&](std::unique_ptr<TForm1>& form) {
-        form = std::make_unique<TForm1>(random, TForm1::Substitutes{&world, &world});
+    auto open = [&](std::unique_ptr<MainWindow>& form) {
+        form = std::make_unique<MainWindow>(random, MainWindow::Substitutes{&world, &world});
         form->rememberPlace(settings);
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     };
-    std::unique_ptr<TForm1> first, second;
+    std::unique_ptr<MainWindow> first, second;
     open(first);
     EXPECT_TRUE(available.contains(first->frameGeometry())) << "the first start";
     EXPECT_EQ(first->size().width() * 673, first->size().height() * 651)
@@ -765,8 +765,8 @@ TEST(TForm1Place, OpensWhereItWasClosedInsideTheScreenAndAwayFromAnotherCopy) {
     const QRect left(available.topLeft() + QPoint(40, 30), QSize(520, 540));
     first->setGeometry(left);
     first->close();
-    EXPECT_EQ(settings.read().value(TForm1::kGeometryKey).toRect(), left);
-    EXPECT_FALSE(settings.read().value(TForm1::kMaximizedKey).toBool());
+    EXPECT_EQ(settings.read().value(MainWindow::kGeometryKey).toRect(), left);
+    EXPECT_FALSE(settings.read().value(MainWindow::kMaximizedKey).toBool());
     first.reset();
     open(first);
     EXPECT_EQ(first->geometry(), left) << "where it was closed";
@@ -775,7 +775,7 @@ TEST(TForm1Place, OpensWhereItWasClosedInsideTheScreenAndAwayFromAnotherCopy) {
 
     for (const QRect far : {QRect(available.bottomRight() + QPoint(200, 200), QSize(651, 673)),
                             QRect(-3000, -3000, 520, 540)}) {
-        settings.write([&](QSettings& s) { s.setValue(TForm1::kGeometryKey, far); });
+        settings.write([&](QSettings& s) { s.setValue(MainWindow::kGeometryKey, far); });
         open(first);
         EXPECT_TRUE(available.contains(first->frameGeometry()))
             << "brought back from " << far.x() << "," << far.y();

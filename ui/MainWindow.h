@@ -14,8 +14,8 @@
 
 #include "BoardAnnouncer.h"
 #include "BoardCanvas.h"
+#include "BoardWidget.h"
 #include "Game.h"
-#include "Image1.h"
 #include "LevelBox.h"
 #include "QtFrameTimer.h"
 #include "RandomSource.h"
@@ -38,14 +38,14 @@ class QTimer;
 
 namespace tq4 {
 
-class TForm2;
+class ChatWindow;
 
 // The main window: the board, the turn label, the menu drawn over the board with the IRC
 // panel inside it, the Escape action and closing. It owns the game and is the game's
 // outside world for the boxes and the turn label; the board picture is its BoardCanvas.
 //
 // Controls keep their numbered names, as public members, so the IRC side can wire them.
-class TForm1 : public QWidget, public Dialogs, public TurnLabel {
+class MainWindow : public QWidget, public Dialogs, public TurnLabel {
     Q_OBJECT
 public:
     // One control of the window as the layout creates it.
@@ -63,7 +63,7 @@ public:
         };
         const char* name;
         Kind kind;
-        const char* parent;  // the object name of its parent; "Form1" is the window
+        const char* parent;  // the object name of its parent; "mainWindow" is the window
         QRect rect;          // an empty size: the control is sized to its text
         const char* text;    // caption, title or contents; nullptr: set apart (the title)
         bool visible;        // at start
@@ -80,33 +80,33 @@ public:
         Dialogs* dialogs = nullptr;
     };
 
-    // random serves the computer's moves; it must outlive the window. Runs FormCreate: the
+    // random serves the computer's moves; it must outlive the window. Runs windowCreated: the
     // board is painted and locked.
-    explicit TForm1(RandomSource& random, QWidget* parent = nullptr);
-    TForm1(RandomSource& random, Substitutes substitutes, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(RandomSource& random, QWidget* parent = nullptr);
+    MainWindow(RandomSource& random, Substitutes substitutes, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Dialogs: boxes captioned "Tarvo Quinzo 4", modal to this window, answered through
     // their function when they close.
     void message(const std::string& text, std::function<void()> closed) override;
     void ask(const std::string& text, std::function<void(bool)> answered) override;
     void closeQuestion() override;
-    // TurnLabel: Label1, sized to its text.
+    // TurnLabel: turnText, sized to its text.
     void showTurn(const std::string& text) override;
 
     // Handlers, named after their control and event.
-    void FormCreate();
-    void Button1Click();    // "Sfida il computer"
-    void Button2Click();    // "Multiplayer sullo stesso PC"
-    void Button3Click();    // "Multiplayer su IRC"
-    void Button4Click();    // "Esci"
-    void Button5Click();    // "Torna al gioco"
-    void Button6Click();    // "Torna indietro"
-    void Button10Click();   // "Torna alla partita"
-    void Button11Click();   // "Finestra di chat" and "Apri Chat"
-    void Action1Execute();  // Escape
+    void windowCreated();
+    void playComputerClicked();  // "Sfida il computer"
+    void twoPlayersClicked();    // "Multiplayer sullo stesso PC"
+    void ircClicked();           // "Multiplayer su IRC"
+    void quitClicked();          // "Esci"
+    void backToGameClicked();    // "Torna al gioco"
+    void backFromIrcClicked();   // "Torna indietro"
+    void backToMatchClicked();   // "Torna alla partita"
+    void chatWindowClicked();    // "Finestra di chat" and "Apri Chat"
+    void showMenuOverBoard();    // Escape
     // A press at the board picture's canvas pixel column x.
-    void Image1MouseDown(int x);
+    void boardPressed(int x);
     // A column of the board chosen by a press or from the keyboard; -1 (a press off the
     // columns) and any other column off the board are refused.
     void chooseColumn(int column);
@@ -133,11 +133,11 @@ public:
     double scale() const { return scale_; }
 
     // Asked on every attempt to close: tells the opponent, disconnects, then allows it.
-    // On an error CanClose stays false and the error is shown.
-    void FormCloseQuery(bool& CanClose);
+    // On an error canClose stays false and the error is shown.
+    void closeRequested(bool& canClose);
 
-    // The chat window that Button11Click shows; set by whoever creates it.
-    TForm2* Form2 = nullptr;
+    // The chat window that chatWindowClicked shows; set by whoever creates it.
+    ChatWindow* chatWindow = nullptr;
     // Closes the IRC connection; run on every close, connected or not. Unset does nothing.
     std::function<void()> disconnectIrc;
 
@@ -159,36 +159,36 @@ public:
     // The hint's searches, at the strongest level, on a thread of their own.
     SearchWorker hintSearch;
 
-    tq4::Image1* Image1;
-    QLabel* Label1;
-    QPushButton* Button12;
-    QGroupBox* GroupBox2;
-    QLabel* Label6;
-    QLabel* Label7;
-    QPushButton* Button1;
-    tq4::LevelBox* LevelBox;  // beside Button1: the level of "Sfida il computer"
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QPushButton* Button5;
-    QPushButton* Button4;
-    QWidget* Panel1;
-    QGroupBox* GroupBox3;
-    QLabel* Label8;
-    QLineEdit* Edit1;
-    QPushButton* Button7;
-    QLabel* Label9;
-    QPushButton* Button11;
-    QPushButton* Button10;
-    QPushButton* Button9;
-    QGroupBox* GroupBox4;
-    QPlainTextEdit* Memo2;
-    QListWidget* ListBox2;
-    QPushButton* Button13;
-    QPushButton* Button6;
-    QPushButton* Button8;
-    QLineEdit* Edit2;
-    QTimer* Timer1;
-    QAction* Action1;
+    tq4::BoardWidget* board;
+    QLabel* turnText;
+    QPushButton* openChatButton;
+    QGroupBox* menu;
+    QLabel* titleBack;
+    QLabel* titleFront;
+    QPushButton* playComputerButton;
+    tq4::LevelBox* LevelBox;  // beside playComputerButton: the level of "Sfida il computer"
+    QPushButton* twoPlayersButton;
+    QPushButton* ircButton;
+    QPushButton* backToGameButton;
+    QPushButton* quitButton;
+    QWidget* ircPanel;
+    QGroupBox* connectionBox;
+    QLabel* nickLabel;
+    QLineEdit* nickEdit;
+    QPushButton* connectButton;
+    QLabel* statusLabel;
+    QPushButton* chatWindowButton;
+    QPushButton* backToMatchButton;
+    QPushButton* abandonButton;
+    QGroupBox* chatBox;
+    QPlainTextEdit* chatLogView;
+    QListWidget* memberList;
+    QPushButton* watchButton;
+    QPushButton* backFromIrcButton;
+    QPushButton* challengeButton;
+    QLineEdit* chatInput;
+    QTimer* memberRefreshTimer;
+    QAction* menuAction;
     // Beside the turn label: against the computer, the colours of the two sides; the score.
     QLabel* coloursLabel;
     QLabel* scoreLabel;

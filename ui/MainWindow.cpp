@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,10 +26,10 @@
 
 #include "Appearance.h"
 #include "BoardAccessible.h"
+#include "ChatWindow.h"
 #include "HelpDialog.h"
 #include "IA.h"
 #include "OverlayFocusGuard.h"
-#include "TForm2.h"
 #include "WindowGeometry.h"
 
 Q_LOGGING_CATEGORY(lcUi, "tarvoquinzo4.ui", QtInfoMsg)
@@ -80,9 +80,10 @@ QString colouredTitle(bool redVisible) {
 
 }  // namespace
 
-TForm1::TForm1(RandomSource& random, QWidget* parent) : TForm1(random, Substitutes{}, parent) {}
+MainWindow::MainWindow(RandomSource& random, QWidget* parent)
+    : MainWindow(random, Substitutes{}, parent) {}
 
-TForm1::TForm1(RandomSource& random, Substitutes substitutes, QWidget* parent)
+MainWindow::MainWindow(RandomSource& random, Substitutes substitutes, QWidget* parent)
     : QWidget(parent, Qt::Window),
       game(announcer, chosenFrames(substitutes), chosenDialogs(substitutes), *this),
       search(random),
@@ -113,15 +114,15 @@ TForm1::TForm1(RandomSource& random, Substitutes substitutes, QWidget* parent)
     setUpLevels();
     makeAccessible();
     applyScale();
-    FormCreate();
+    windowCreated();
     updateKeys();
 }
 
-const QString TForm1::kGeometryKey = QStringLiteral("window/geometry");
-const QString TForm1::kFrameKey = QStringLiteral("window/frame");
-const QString TForm1::kMaximizedKey = QStringLiteral("window/maximized");
+const QString MainWindow::kGeometryKey = QStringLiteral("window/geometry");
+const QString MainWindow::kFrameKey = QStringLiteral("window/frame");
+const QString MainWindow::kMaximizedKey = QStringLiteral("window/maximized");
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     // A move still animating must not paint into a canvas or widgets that are going away,
     // and a box still open must not run its continuation into them.
     game.abandonMove();
@@ -132,173 +133,173 @@ TForm1::~TForm1() {
     }
     // The board picture unhooks itself from the canvas as it goes: before the canvas, a
     // member, is destroyed, not after it among the children.
-    delete Image1;
-    Image1 = nullptr;
+    delete board;
+    board = nullptr;
 }
 
 namespace {
 
-using Kind = TForm1::ControlEntry::Kind;
+using Kind = MainWindow::ControlEntry::Kind;
 
-// The window's controls at a scale of 1. The menu (GroupBox2) lies over the board; the IRC
-// panel (Panel1) over the menu's buttons; the foot strip under the board holds the turn
+// The window's controls at a scale of 1. The menu (menu) lies over the board; the IRC
+// panel (ircPanel) over the menu's buttons; the foot strip under the board holds the turn
 // label, the colours line, the score and "Apri Chat", 8 pixels in from the window's sides
 // and 2 from its foot, so that no text touches an edge.
-const TForm1::ControlEntry kControls[] = {
-    {"Image1", Kind::Image, "Form1", {0, 0, 651, 651}, "", true},
-    {"Label1",
+const MainWindow::ControlEntry kControls[] = {
+    {"board", Kind::Image, "mainWindow", {0, 0, 651, 651}, "", true},
+    {"turnText",
      Kind::Label,
-     "Form1",
+     "mainWindow",
      {8, 655, 0, 0},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Turno : Rosso"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Turno : Rosso"),
      true},
-    {"coloursLabel", Kind::Label, "Form1", {176, 653, 180, 17}, "", false},
-    {"scoreLabel", Kind::Label, "Form1", {360, 653, 204, 17}, "", false},
-    {"Button12",
+    {"coloursLabel", Kind::Label, "mainWindow", {176, 653, 180, 17}, "", false},
+    {"scoreLabel", Kind::Label, "mainWindow", {360, 653, 204, 17}, "", false},
+    {"openChatButton",
      Kind::Button,
-     "Form1",
+     "mainWindow",
      {568, 653, 75, 17},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Apri Chat"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Apri Chat"),
      false},
-    {"GroupBox2", Kind::GroupBox, "Form1", {24, 40, 601, 561}, "", true},
-    {"Label6", Kind::Label, "GroupBox2", {136, 16, 321, 45}, nullptr, true},
-    {"Label7", Kind::Label, "GroupBox2", {144, 16, 287, 45}, nullptr, true},
-    {"Button1",
+    {"menu", Kind::GroupBox, "mainWindow", {24, 40, 601, 561}, "", true},
+    {"titleBack", Kind::Label, "menu", {136, 16, 321, 45}, nullptr, true},
+    {"titleFront", Kind::Label, "menu", {144, 16, 287, 45}, nullptr, true},
+    {"playComputerButton",
      Kind::Button,
-     "GroupBox2",
+     "menu",
      {232, 80, 145, 25},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Sfida il computer"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Sfida il computer"),
      true},
-    {"Button2",
+    {"twoPlayersButton",
      Kind::Button,
-     "GroupBox2",
+     "menu",
      {232, 136, 145, 25},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Multiplayer sullo stesso PC"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Multiplayer sullo stesso PC"),
      true},
-    {"Button3",
+    {"ircButton",
      Kind::Button,
-     "GroupBox2",
+     "menu",
      {232, 192, 145, 25},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Multiplayer su IRC"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Multiplayer su IRC"),
      true},
-    {"Button5",
+    {"backToGameButton",
      Kind::Button,
-     "GroupBox2",
+     "menu",
      {232, 288, 145, 25},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Torna al gioco"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Torna al gioco"),
      false},
     {"statisticsButton",
      Kind::Button,
-     "GroupBox2",
+     "menu",
      {232, 248, 145, 25},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Statistiche"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Statistiche"),
      true},
     {"soundButton",
      Kind::CheckBox,
-     "GroupBox2",
+     "menu",
      {264, 344, 81, 25},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Suoni"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Suoni"),
      true},
     {"rulesButton",
      Kind::Button,
-     "GroupBox2",
+     "menu",
      {232, 400, 145, 25},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Regole"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Regole"),
      true},
     {"aboutButton",
      Kind::Button,
-     "GroupBox2",
+     "menu",
      {232, 456, 145, 25},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Informazioni"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Informazioni"),
      true},
-    {"Button4",
+    {"quitButton",
      Kind::Button,
-     "GroupBox2",
+     "menu",
      {264, 512, 81, 25},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Esci"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Esci"),
      true},
-    {"Panel1", Kind::Panel, "GroupBox2", {8, 64, 585, 489}, "", false},
-    {"GroupBox3",
+    {"ircPanel", Kind::Panel, "menu", {8, 64, 585, 489}, "", false},
+    {"connectionBox",
      Kind::GroupBox,
-     "Panel1",
+     "ircPanel",
      {0, 8, 577, 57},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Connessione"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Connessione"),
      true},
-    {"Label8",
+    {"nickLabel",
      Kind::Label,
-     "GroupBox3",
+     "connectionBox",
      {8, 24, 31, 17},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Nick : "),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Nick : "),
      true},
-    {"Edit1", Kind::LineEdit, "GroupBox3", {40, 24, 233, 21}, "My_Nick", true},
-    {"Button7",
+    {"nickEdit", Kind::LineEdit, "connectionBox", {40, 24, 233, 21}, "My_Nick", true},
+    {"connectButton",
      Kind::Button,
-     "GroupBox3",
+     "connectionBox",
      {488, 24, 75, 17},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Connetti"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Connetti"),
      true},
-    {"Label9",
+    {"statusLabel",
      Kind::Label,
-     "Panel1",
+     "ircPanel",
      {0, 72, 0, 0},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Status : Non connesso"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Status : Non connesso"),
      true},
-    {"Button11",
+    {"chatWindowButton",
      Kind::Button,
-     "Panel1",
+     "ircPanel",
      {256, 72, 105, 17},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Finestra di chat"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Finestra di chat"),
      true},
-    {"Button10",
+    {"backToMatchButton",
      Kind::Button,
-     "Panel1",
+     "ircPanel",
      {368, 72, 97, 17},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Torna alla partita"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Torna alla partita"),
      true},
-    {"Button9",
+    {"abandonButton",
      Kind::Button,
-     "Panel1",
+     "ircPanel",
      {472, 72, 105, 17},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Abbandona Partita"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Abbandona Partita"),
      true},
-    {"GroupBox4",
+    {"chatBox",
      Kind::GroupBox,
-     "Panel1",
+     "ircPanel",
      {0, 88, 577, 359},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Chat"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Chat"),
      true},
-    {"Memo2", Kind::Memo, "GroupBox4", {2, 15, 471, 322}, "", true},
-    {"ListBox2", Kind::ListBox, "GroupBox4", {472, 15, 103, 290}, "", true},
-    {"Button13",
+    {"chatLogView", Kind::Memo, "chatBox", {2, 15, 471, 322}, "", true},
+    {"memberList", Kind::ListBox, "chatBox", {472, 15, 103, 290}, "", true},
+    {"watchButton",
      Kind::Button,
-     "GroupBox4",
+     "chatBox",
      {472, 304, 105, 17},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Spettatore"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Spettatore"),
      true},
-    {"Button8",
+    {"challengeButton",
      Kind::Button,
-     "GroupBox4",
+     "chatBox",
      {472, 320, 105, 17},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Sfida"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Sfida"),
      true},
-    {"Edit2", Kind::LineEdit, "GroupBox4", {2, 336, 573, 21}, "", true},
-    {"Button6",
+    {"chatInput", Kind::LineEdit, "chatBox", {2, 336, 573, 21}, "", true},
+    {"backFromIrcButton",
      Kind::Button,
-     "Panel1",
+     "ircPanel",
      {248, 456, 89, 25},
-     QT_TRANSLATE_NOOP("tq4::TForm1", "Torna indietro"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Torna indietro"),
      true},
 };
 
-QWidget* createControl(const TForm1::ControlEntry& c, QWidget* parent, BoardCanvas& canvas) {
-    // Edit1's nickname is a value, not a text to translate; the others are marked in the table.
+QWidget* createControl(const MainWindow::ControlEntry& c, QWidget* parent, BoardCanvas& canvas) {
+    // nickEdit's nickname is a value, not a text to translate; the others are marked in the table.
     const QString text = c.text == nullptr ? QString()
-                         : std::strcmp(c.name, "Edit1") == 0
+                         : std::strcmp(c.name, "nickEdit") == 0
                              ? QString::fromUtf8(c.text)
-                             : QCoreApplication::translate("tq4::TForm1", c.text);
+                             : QCoreApplication::translate("tq4::MainWindow", c.text);
     switch (c.kind) {
         case Kind::Image:
-            return new tq4::Image1(canvas, parent);
+            return new tq4::BoardWidget(canvas, parent);
         case Kind::Label:
             return new QLabel(text, parent);
         case Kind::Button: {
@@ -326,23 +327,23 @@ QWidget* createControl(const TForm1::ControlEntry& c, QWidget* parent, BoardCanv
 
 }  // namespace
 
-std::array<QPushButton*, 8> TForm1::menuButtons() const {
-    return {Button1,          Button2,     Button3,     Button5,
-            statisticsButton, rulesButton, aboutButton, Button4};
+std::array<QPushButton*, 8> MainWindow::menuButtons() const {
+    return {playComputerButton, twoPlayersButton, ircButton,   backToGameButton,
+            statisticsButton,   rulesButton,      aboutButton, quitButton};
 }
 
-std::span<const TForm1::ControlEntry> TForm1::layout() {
+std::span<const MainWindow::ControlEntry> MainWindow::layout() {
     return kControls;
 }
 
-QRect TForm1::placeOf(const char* name) {
+QRect MainWindow::placeOf(const char* name) {
     for (const ControlEntry& c : kControls)
         if (std::strcmp(c.name, name) == 0) return c.rect;
     return {};
 }
 
-void TForm1::build() {
-    setObjectName(QStringLiteral("Form1"));
+void MainWindow::build() {
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(kApplicationTitle);
     setFont(windowFont());
     resize(WindowGeometry::kLayoutSize);
@@ -357,7 +358,7 @@ void TForm1::build() {
     setPalette(colours);
     setAutoFillBackground(true);
 
-    QHash<QString, QWidget*> made{{QStringLiteral("Form1"), this}};
+    QHash<QString, QWidget*> made{{QStringLiteral("mainWindow"), this}};
     for (const ControlEntry& c : kControls) {
         QWidget* w = createControl(c, made.value(QString::fromLatin1(c.parent)), canvas);
         const QString name = QString::fromLatin1(c.name);
@@ -373,7 +374,8 @@ void TForm1::build() {
         controls_.push_back(w);
     }
     bindControls(made);
-    for (QWidget* w : std::initializer_list<QWidget*>{Memo2, ListBox2, Edit1, Edit2}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{chatLogView, memberList, nickEdit, chatInput}) {
         QPalette own = w->palette();
         own.setColor(QPalette::WindowText, usualText);
         w->setPalette(own);
@@ -381,100 +383,101 @@ void TForm1::build() {
 
     // The menu hides the board beneath it; the panel, blue from the window's palette, hides
     // the menu's buttons.
-    GroupBox2->setAutoFillBackground(true);
-    Panel1->setAutoFillBackground(true);
+    menu->setAutoFillBackground(true);
+    ircPanel->setAutoFillBackground(true);
 
     // The title is two labels over each other (see colouredTitle).
-    for (QLabel* l : {Label6, Label7}) {
-        l->setFont(titleFont(l == Label7));
+    for (QLabel* l : {titleBack, titleFront}) {
+        l->setFont(titleFont(l == titleFront));
         l->setTextFormat(Qt::RichText);
-        l->setText(colouredTitle(l == Label6));
+        l->setText(colouredTitle(l == titleBack));
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    // 8 pixels to the left of Label7, so its text starts 8 pixels in to meet Label7's.
-    Label6->setContentsMargins(8, 0, 0, 0);
-    Label8->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // 8 pixels to the left of titleFront, so its text starts 8 pixels in to meet titleFront's.
+    titleBack->setContentsMargins(8, 0, 0, 0);
+    nickLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (QLabel* l : {coloursLabel, scoreLabel}) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // "Apri Chat" leaves the keyboard on the board when clicked.
-    Button12->setFocusPolicy(Qt::TabFocus);
-    Memo2->setReadOnly(true);
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    openChatButton->setFocusPolicy(Qt::TabFocus);
+    chatLogView->setReadOnly(true);
+    chatLogView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (QPushButton* b : menuButtons()) b->setStyleSheet(focusFrameStyle(focusFrame_));
 
     connectControls();
 
     // Tab goes down the menu, then the panel's controls when it is open.
-    QWidget* tabOrder[] = {Button1,     Button2,     Button3,     Button5, statisticsButton,
-                           soundButton, rulesButton, aboutButton, Button4, Edit1,
-                           Button7,     Button11,    Button10,    Button9, Memo2,
-                           ListBox2,    Button13,    Button8,     Edit2,   Button6};
+    QWidget* tabOrder[] = {playComputerButton, twoPlayersButton, ircButton,     backToGameButton,
+                           statisticsButton,   soundButton,      rulesButton,   aboutButton,
+                           quitButton,         nickEdit,         connectButton, chatWindowButton,
+                           backToMatchButton,  abandonButton,    chatLogView,   memberList,
+                           watchButton,        challengeButton,  chatInput,     backFromIrcButton};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(2000);
+    memberRefreshTimer = new QTimer(this);
+    memberRefreshTimer->setObjectName(QStringLiteral("memberRefreshTimer"));
+    memberRefreshTimer->setInterval(2000);
 
     createActions();
 }
 
-void TForm1::bindControls(const QHash<QString, QWidget*>& made) {
+void MainWindow::bindControls(const QHash<QString, QWidget*>& made) {
     auto assign = [&made]<class T>(T*& member, const char* name) {
         member = qobject_cast<T*>(made.value(QString::fromLatin1(name)));
         Q_ASSERT(member != nullptr);
     };
-    assign(Image1, "Image1");
-    assign(Label1, "Label1");
+    assign(board, "board");
+    assign(turnText, "turnText");
     assign(coloursLabel, "coloursLabel");
     assign(scoreLabel, "scoreLabel");
-    assign(Button12, "Button12");
-    assign(GroupBox2, "GroupBox2");
-    assign(Label6, "Label6");
-    assign(Label7, "Label7");
-    assign(Button1, "Button1");
-    assign(Button2, "Button2");
-    assign(Button3, "Button3");
-    assign(Button5, "Button5");
+    assign(openChatButton, "openChatButton");
+    assign(menu, "menu");
+    assign(titleBack, "titleBack");
+    assign(titleFront, "titleFront");
+    assign(playComputerButton, "playComputerButton");
+    assign(twoPlayersButton, "twoPlayersButton");
+    assign(ircButton, "ircButton");
+    assign(backToGameButton, "backToGameButton");
     assign(statisticsButton, "statisticsButton");
     assign(soundButton, "soundButton");
     assign(rulesButton, "rulesButton");
     assign(aboutButton, "aboutButton");
-    assign(Button4, "Button4");
-    assign(Panel1, "Panel1");
-    assign(GroupBox3, "GroupBox3");
-    assign(Label8, "Label8");
-    assign(Edit1, "Edit1");
-    assign(Button7, "Button7");
-    assign(Label9, "Label9");
-    assign(Button11, "Button11");
-    assign(Button10, "Button10");
-    assign(Button9, "Button9");
-    assign(GroupBox4, "GroupBox4");
-    assign(Memo2, "Memo2");
-    assign(ListBox2, "ListBox2");
-    assign(Button13, "Button13");
-    assign(Button8, "Button8");
-    assign(Edit2, "Edit2");
-    assign(Button6, "Button6");
+    assign(quitButton, "quitButton");
+    assign(ircPanel, "ircPanel");
+    assign(connectionBox, "connectionBox");
+    assign(nickLabel, "nickLabel");
+    assign(nickEdit, "nickEdit");
+    assign(connectButton, "connectButton");
+    assign(statusLabel, "statusLabel");
+    assign(chatWindowButton, "chatWindowButton");
+    assign(backToMatchButton, "backToMatchButton");
+    assign(abandonButton, "abandonButton");
+    assign(chatBox, "chatBox");
+    assign(chatLogView, "chatLogView");
+    assign(memberList, "memberList");
+    assign(watchButton, "watchButton");
+    assign(challengeButton, "challengeButton");
+    assign(chatInput, "chatInput");
+    assign(backFromIrcButton, "backFromIrcButton");
 }
 
-void TForm1::connectControls() {
-    connect(Image1, &tq4::Image1::pressed, this, &TForm1::Image1MouseDown);
-    connect(Image1, &tq4::Image1::columnChosen, this, &TForm1::chooseColumn);
-    connect(Button12, &QPushButton::clicked, this, &TForm1::Button11Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(rulesButton, &QPushButton::clicked, this, &TForm1::showRules);
-    connect(aboutButton, &QPushButton::clicked, this, &TForm1::showAbout);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
-    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+void MainWindow::connectControls() {
+    connect(board, &tq4::BoardWidget::pressed, this, &MainWindow::boardPressed);
+    connect(board, &tq4::BoardWidget::columnChosen, this, &MainWindow::chooseColumn);
+    connect(openChatButton, &QPushButton::clicked, this, &MainWindow::chatWindowClicked);
+    connect(playComputerButton, &QPushButton::clicked, this, &MainWindow::playComputerClicked);
+    connect(twoPlayersButton, &QPushButton::clicked, this, &MainWindow::twoPlayersClicked);
+    connect(ircButton, &QPushButton::clicked, this, &MainWindow::ircClicked);
+    connect(backToGameButton, &QPushButton::clicked, this, &MainWindow::backToGameClicked);
+    connect(rulesButton, &QPushButton::clicked, this, &MainWindow::showRules);
+    connect(aboutButton, &QPushButton::clicked, this, &MainWindow::showAbout);
+    connect(quitButton, &QPushButton::clicked, this, &MainWindow::quitClicked);
+    connect(chatWindowButton, &QPushButton::clicked, this, &MainWindow::chatWindowClicked);
+    connect(backToMatchButton, &QPushButton::clicked, this, &MainWindow::backToMatchClicked);
+    connect(backFromIrcButton, &QPushButton::clicked, this, &MainWindow::backFromIrcClicked);
 }
 
-void TForm1::createActions() {
+void MainWindow::createActions() {
     auto action = [this](const char* name, const QString& text, const QKeySequence& keys) {
         auto* a = new QAction(text, this);
         a->setObjectName(QString::fromLatin1(name));
@@ -483,41 +486,41 @@ void TForm1::createActions() {
         addAction(a);
         return a;
     };
-    Action1 = action("Action1", tr("Menu"), QKeySequence(Qt::Key_Escape));
-    Action1->setEnabled(false);
-    connect(Action1, &QAction::triggered, this, &TForm1::Action1Execute);
+    menuAction = action("menuAction", tr("Menu"), QKeySequence(Qt::Key_Escape));
+    menuAction->setEnabled(false);
+    connect(menuAction, &QAction::triggered, this, &MainWindow::showMenuOverBoard);
     newGameAction =
         action("newGameAction", tr("Nuova partita"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(newGameAction, &QAction::triggered, this, &TForm1::newGameSameMode);
+    connect(newGameAction, &QAction::triggered, this, &MainWindow::newGameSameMode);
     undoAction = action("undoAction", tr("Annulla"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(undoAction, &QAction::triggered, this, &TForm1::undoMove);
+    connect(undoAction, &QAction::triggered, this, &MainWindow::undoMove);
     redoAction = action("redoAction", tr("Ripeti"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    connect(redoAction, &QAction::triggered, this, &TForm1::redoMove);
+    connect(redoAction, &QAction::triggered, this, &MainWindow::redoMove);
     hintAction = action("hintAction", tr("Suggerimento"), QKeySequence(Qt::CTRL | Qt::Key_H));
-    connect(hintAction, &QAction::triggered, this, &TForm1::showHint);
+    connect(hintAction, &QAction::triggered, this, &MainWindow::showHint);
     rulesAction = action("rulesAction", tr("Regole"), QKeySequence(Qt::Key_F1));
-    connect(rulesAction, &QAction::triggered, this, &TForm1::showRules);
+    connect(rulesAction, &QAction::triggered, this, &MainWindow::showRules);
     quitAction = action("quitAction", tr("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(quitAction, &QAction::triggered, this, &TForm1::Button4Click);
+    connect(quitAction, &QAction::triggered, this, &MainWindow::quitClicked);
 }
 
-void TForm1::setUpLevels() {
-    LevelBox = new tq4::LevelBox(Panel1, GroupBox2);
+void MainWindow::setUpLevels() {
+    LevelBox = new tq4::LevelBox(ircPanel, menu);
     levelBoxPlace_ = LevelBox->geometry();
     QPalette own = LevelBox->palette();
-    own.setColor(QPalette::WindowText, Memo2->palette().color(QPalette::WindowText));
+    own.setColor(QPalette::WindowText, chatLogView->palette().color(QPalette::WindowText));
     LevelBox->setPalette(own);
-    QWidget::setTabOrder(Button1, LevelBox);
+    QWidget::setTabOrder(playComputerButton, LevelBox);
 }
 
-void TForm1::applyScale() {
+void MainWindow::applyScale() {
     scale_ = WindowGeometry::scaleFor(size());
     const QPoint origin = WindowGeometry::originFor(size(), scale_);
     setFont(windowFont(scale_));
-    for (QLabel* l : {Label6, Label7}) l->setFont(titleFont(l == Label7, scale_));
-    Label6->setContentsMargins(WindowGeometry::scaled(8, scale_), 0, 0, 0);
+    for (QLabel* l : {titleBack, titleFront}) l->setFont(titleFont(l == titleFront, scale_));
+    titleBack->setContentsMargins(WindowGeometry::scaled(8, scale_), 0, 0, 0);
     const int focusFrame = std::max(1, WindowGeometry::scaled(2, scale_));
     for (QPushButton* b : menuButtons()) {
         if (focusFrame != focusFrame_) b->setStyleSheet(focusFrameStyle(focusFrame));
@@ -529,7 +532,7 @@ void TForm1::applyScale() {
     for (std::size_t i = 0; i < table.size(); ++i) {
         const ControlEntry& c = table[i];
         QRect r = WindowGeometry::scaled(c.rect, scale_);
-        if (std::strcmp(c.parent, "Form1") == 0) r.translate(origin);
+        if (std::strcmp(c.parent, "mainWindow") == 0) r.translate(origin);
         QWidget* w = controls_[i];
         if (c.rect.isEmpty()) {
             w->move(r.topLeft());
@@ -543,27 +546,27 @@ void TForm1::applyScale() {
     if (!scoreLabel->isHidden()) showSummary();
 }
 
-void TForm1::makeAccessible() {
+void MainWindow::makeAccessible() {
     announcer.watch(&game.griglia);
-    BoardAccessible::attach(Image1, &announcer);
-    Label8->setBuddy(Edit1);
-    Memo2->setAccessibleName(tr("Chat"));
-    ListBox2->setAccessibleName(tr("Giocatori nella lobby"));
+    BoardAccessible::attach(board, &announcer);
+    nickLabel->setBuddy(nickEdit);
+    chatLogView->setAccessibleName(tr("Chat"));
+    memberList->setAccessibleName(tr("Giocatori nella lobby"));
     // Every row is one line of plain text: the list lays out one row, not tens of thousands.
-    ListBox2->setUniformItemSizes(true);
-    Edit2->setAccessibleName(tr("Messaggio alla lobby"));
+    memberList->setUniformItemSizes(true);
+    chatInput->setAccessibleName(tr("Messaggio alla lobby"));
     // The title labels hold the letters of one colour each, spaced out; both read whole.
-    Label6->setAccessibleName(kApplicationTitle);
-    Label7->setAccessibleName(kApplicationTitle);
-    new OverlayFocusGuard(GroupBox2);
-    new OverlayFocusGuard(Panel1);
+    titleBack->setAccessibleName(kApplicationTitle);
+    titleFront->setAccessibleName(kApplicationTitle);
+    new OverlayFocusGuard(menu);
+    new OverlayFocusGuard(ircPanel);
 }
 
-void TForm1::FormCreate() {
-    game.FormCreate();
+void MainWindow::windowCreated() {
+    game.windowCreated();
 }
 
-QMessageBox* TForm1::openBox(QMessageBox* box, std::function<void(QMessageBox*)> closed) {
+QMessageBox* MainWindow::openBox(QMessageBox* box, std::function<void(QMessageBox*)> closed) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     boxes_.removeAll(nullptr);
     boxes_.append(box);
@@ -573,7 +576,7 @@ QMessageBox* TForm1::openBox(QMessageBox* box, std::function<void(QMessageBox*)>
     return box;
 }
 
-void TForm1::message(const std::string& text, std::function<void()> closed) {
+void MainWindow::message(const std::string& text, std::function<void()> closed) {
     openBox(new QMessageBox(QMessageBox::NoIcon, kApplicationTitle, QString::fromStdString(text),
                             QMessageBox::Ok, this),
             [closed = std::move(closed)](QMessageBox*) {
@@ -581,7 +584,7 @@ void TForm1::message(const std::string& text, std::function<void()> closed) {
             });
 }
 
-void TForm1::ask(const std::string& text, std::function<void(bool)> answered) {
+void MainWindow::ask(const std::string& text, std::function<void(bool)> answered) {
     question_ = openBox(
         new QMessageBox(QMessageBox::Information, kApplicationTitle, QString::fromStdString(text),
                         QMessageBox::Yes | QMessageBox::No, this),
@@ -590,27 +593,27 @@ void TForm1::ask(const std::string& text, std::function<void(bool)> answered) {
         });
 }
 
-void TForm1::closeQuestion() {
+void MainWindow::closeQuestion() {
     if (question_) question_->reject();
 }
 
-void TForm1::showTurn(const std::string& text) {
-    Label1->setText(QString::fromStdString(text));
-    Label1->adjustSize();
+void MainWindow::showTurn(const std::string& text) {
+    turnText->setText(QString::fromStdString(text));
+    turnText->adjustSize();
 }
 
-void TForm1::showMenu(bool visible) {
-    GroupBox2->setVisible(visible);
+void MainWindow::showMenu(bool visible) {
+    menu->setVisible(visible);
     game.setMenuShown(visible);
     updateKeys();
 }
 
-void TForm1::updateKeys() {
-    const bool menuShown = !GroupBox2->isHidden();
-    const bool panel = menuShown && !Panel1->isHidden();
+void MainWindow::updateKeys() {
+    const bool menuShown = !menu->isHidden();
+    const bool panel = menuShown && !ircPanel->isHidden();
     // The board takes the keys while it can be seen; the menuShown's buttons while the panel
     // does not cover them.
-    Image1->setFocusPolicy(menuShown ? Qt::NoFocus : Qt::StrongFocus);
+    board->setFocusPolicy(menuShown ? Qt::NoFocus : Qt::StrongFocus);
     for (QPushButton* b : menuButtons()) b->setFocusPolicy(panel ? Qt::NoFocus : Qt::StrongFocus);
     soundButton->setFocusPolicy(panel ? Qt::NoFocus : Qt::StrongFocus);
     const bool atThisPc =
@@ -622,16 +625,16 @@ void TForm1::updateKeys() {
     QWidget* focused = focusWidget();
     if (focused != nullptr && focused->focusPolicy() != Qt::NoFocus && focused->isVisible()) return;
     if (!menuShown)
-        Image1->setFocus();
+        board->setFocus();
     else if (panel)
-        Edit1->setFocus();
-    else if (!Button5->isHidden())
-        Button5->setFocus();
+        nickEdit->setFocus();
+    else if (!backToGameButton->isHidden())
+        backToGameButton->setFocus();
     else
-        Button1->setFocus();
+        playComputerButton->setFocus();
 }
 
-void TForm1::showSummary() {
+void MainWindow::showSummary() {
     const QString colours = QString::fromStdString(game.coloursLine());
     coloursLabel->setText(colours);
     coloursLabel->setVisible(!colours.isEmpty());
@@ -650,15 +653,15 @@ void TForm1::showSummary() {
     scoreLabel->setVisible(!scoreText.isEmpty());
 }
 
-void TForm1::newLocalGame(bool againstComputer) {
+void MainWindow::newLocalGame(bool againstComputer) {
     game.startLocalGame(againstComputer, static_cast<int>(playedLevel_));
     showMenu(false);
-    Action1->setEnabled(true);
-    Button12->hide();
+    menuAction->setEnabled(true);
+    openChatButton->hide();
     updateKeys();
 }
 
-void TForm1::Button1Click() {
+void MainWindow::playComputerClicked() {
     // The level chosen in the menu holds for the whole game: "Facile" answers inside the
     // click, the others search on the worker.
     playedLevel_ = LevelBox->level();
@@ -667,116 +670,116 @@ void TForm1::Button1Click() {
     game.computerOpponent = playedLevel_ == ComputerLevel::Easy ? nullptr : &search;
 }
 
-void TForm1::Button2Click() {
+void MainWindow::twoPlayersClicked() {
     newLocalGame(false);
 }
 
-void TForm1::Button3Click() {
-    Panel1->show();
+void MainWindow::ircClicked() {
+    ircPanel->show();
     updateKeys();
 }
 
-void TForm1::Button6Click() {
-    Panel1->hide();
+void MainWindow::backFromIrcClicked() {
+    ircPanel->hide();
     updateKeys();
-    Button3->setFocus();
+    ircButton->setFocus();
 }
 
-void TForm1::Button5Click() {
+void MainWindow::backToGameClicked() {
     showMenu(false);
-    Action1->setEnabled(true);
+    menuAction->setEnabled(true);
     updateKeys();
 }
 
-void TForm1::Button10Click() {
+void MainWindow::backToMatchClicked() {
     showMenu(false);
-    Action1->setEnabled(true);
-    Button12->show();
+    menuAction->setEnabled(true);
+    openChatButton->show();
     updateKeys();
 }
 
-void TForm1::Action1Execute() {
-    Image1->setCursorColumn(-1);
+void MainWindow::showMenuOverBoard() {
+    board->setCursorColumn(-1);
     showMenu(true);
-    Action1->setEnabled(false);
-    Button5->show();
-    Button12->hide();
+    menuAction->setEnabled(false);
+    backToGameButton->show();
+    openChatButton->hide();
     updateKeys();
 }
 
-void TForm1::IniziaGioco() {
+void MainWindow::IniziaGioco() {
     game.startIrcBoard();
     showMenu(false);
-    Action1->setEnabled(true);
-    Button12->show();
+    menuAction->setEnabled(true);
+    openChatButton->show();
     updateKeys();
 }
 
-void TForm1::newGameSameMode() {
+void MainWindow::newGameSameMode() {
     if (!newGameAction->isEnabled()) return;
     newLocalGame(game.controcomputer);
 }
 
-void TForm1::undoMove() {
+void MainWindow::undoMove() {
     if (undoAction->isEnabled()) game.undo();
 }
 
-void TForm1::redoMove() {
+void MainWindow::redoMove() {
     if (redoAction->isEnabled()) game.redo();
 }
 
-void TForm1::showHint() {
+void MainWindow::showHint() {
     if (hintAction->isEnabled()) game.hint();
 }
 
-void TForm1::showRules() {
+void MainWindow::showRules() {
     auto* dialog = new HelpDialog(tr("Regole"), HelpDialog::rulesHtml(), this);
     dialog->setObjectName(QStringLiteral("rulesBox"));
     dialog->open();
 }
 
-void TForm1::showAbout() {
+void MainWindow::showAbout() {
     auto* dialog = new HelpDialog(tr("Informazioni"),
                                   HelpDialog::aboutHtml(QStringLiteral(TQ4_VERSION)), this);
     dialog->setObjectName(QStringLiteral("aboutBox"));
     dialog->open();
 }
 
-void TForm1::Button11Click() {
-    if (Form2 == nullptr) return;
-    Form2->show();
-    Form2->raise();
-    Form2->activateWindow();
+void MainWindow::chatWindowClicked() {
+    if (chatWindow == nullptr) return;
+    chatWindow->show();
+    chatWindow->raise();
+    chatWindow->activateWindow();
 }
 
-void TForm1::Button4Click() {
+void MainWindow::quitClicked() {
     close();
 }
 
-void TForm1::Image1MouseDown(int x) {
+void MainWindow::boardPressed(int x) {
     chooseColumn(canvas.columnAt(x));
 }
 
-void TForm1::chooseColumn(int column) {
+void MainWindow::chooseColumn(int column) {
     // The strip of board around the menu takes no clicks.
-    if (!GroupBox2->isHidden()) return;
+    if (!menu->isHidden()) return;
     game.columnChosen(column);
 }
 
-void TForm1::FormCloseQuery(bool& CanClose) {
-    CanClose = false;
+void MainWindow::closeRequested(bool& canClose) {
+    canClose = false;
     try {
         game.leaveMatch();
         if (disconnectIrc) disconnectIrc();
-        CanClose = true;
+        canClose = true;
     } catch (const std::exception& e) {
         game.dialogs.message(e.what(), nullptr);
     }
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
-    FormCloseQuery(mayClose);
+    closeRequested(mayClose);
     event->setAccepted(mayClose);
     // A fall or a flash still under way would go on painting a closed window.
     if (mayClose) {
@@ -785,7 +788,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
 }
 
-void TForm1::rememberPlace(SettingsFile& file) {
+void MainWindow::rememberPlace(SettingsFile& file) {
     placeSettings_ = &file;
     const QSettings& settings = file.read();
     // This copy's number: the first one whose lock no running copy holds.
@@ -823,7 +826,7 @@ void TForm1::rememberPlace(SettingsFile& file) {
     if (settings.value(kMaximizedKey).toBool()) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void TForm1::savePlace() {
+void MainWindow::savePlace() {
     if (placeSettings_ == nullptr) return;
     const bool maximized = isMaximized() || isFullScreen();
     placeSettings_->write([&](QSettings& s) {
@@ -838,7 +841,7 @@ void TForm1::savePlace() {
     });
 }
 
-void TForm1::keepInsideScreen() {
+void MainWindow::keepInsideScreen() {
     if (isMaximized() || isFullScreen() || screen() == nullptr) return;
     const QRect available = screen()->availableGeometry();
     const QRect frame = frameGeometry(), client = geometry();
@@ -851,18 +854,18 @@ void TForm1::keepInsideScreen() {
     move(inside.topLeft() - QPoint(margins.left(), margins.top()));
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     applyScale();
     if (opening_) keepInsideScreen();
 }
 
-void TForm1::moveEvent(QMoveEvent* event) {
+void MainWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (opening_) keepInsideScreen();
 }
 
-bool TForm1::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
     // The window manager activates the window once it has framed and placed it; the
     // player's own moves after that are left alone.
     if (event->type() == QEvent::WindowActivate && opening_) {
@@ -872,13 +875,13 @@ bool TForm1::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shown_) {
         shown_ = true;
         opening_ = true;
         // Every start puts the keyboard on the first button of the menu.
-        Button1->setFocus(Qt::OtherFocusReason);
+        playComputerButton->setFocus(Qt::OtherFocusReason);
         qCDebug(lcUi) << "main window shown";
         Q_EMIT shown();
     }

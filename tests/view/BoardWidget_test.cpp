@@ -1,4 +1,4 @@
-#include "Image1.h"
+#include "BoardWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +29,12 @@ protected:
     }
 
     BoardCanvas canvas;
-    Image1 image{canvas};
+    BoardWidget image{canvas};
 };
 
 // Any mouse button makes a move, so every button reports its pixel column.
 TEST_F(Image1Test, EveryMouseButtonReportsThePressedColumn) {
-    QSignalSpy presses(&image, &Image1::pressed);
+    QSignalSpy presses(&image, &BoardWidget::pressed);
     const std::pair<Qt::MouseButton, int> cases[] = {
         {Qt::LeftButton, 0}, {Qt::RightButton, 649}, {Qt::MiddleButton, 650}, {Qt::LeftButton, 65}};
     for (auto [mouseButton, x] : cases) QTest::mouseClick(&image, mouseButton, {}, QPoint(x, 300));
@@ -66,7 +66,7 @@ TEST_F(Image1Test, ShowsTheCanvasPicture) {
 // belongs to it, the closing line on the right to no column (10).
 TEST_F(Image1Test, APressMapsToTheColumnDrawnUnderThePointer) {
     canvas.disegna_gettoni(5, 9, rosso);
-    QSignalSpy presses(&image, &Image1::pressed);
+    QSignalSpy presses(&image, &BoardWidget::pressed);
     for (int side : {391, 520, 651, 760, 900, 1302}) {
         SCOPED_TRACE(side);
         image.resize(side, side);

@@ -56,11 +56,11 @@ function(check_owner names owners)
   set(writes ${writes} PARENT_SCOPE)
 endfunction()
 
-check_owner("griglia;turno;occupato;attesa;controcomputer;modospettatore;nomeavversario;humanColour;watchedPlayer;watchedOpponent"
+check_owner("grid;sideToMove;inputLocked;awaitingOpponent;computerPlays;spectatorMode;opponentName;humanColour;watchedPlayer;watchedOpponent"
             "core/Game.h;core/Game.cpp")
-check_owner("canalepartita;partitainiziata"
+check_owner("gameChannel;gameUnderWay"
             "match/NetworkMatch.h;match/NetworkMatch.cpp")
-check_owner("spettatori;nspettatori"
+check_owner("spectators;spectatorCount"
             "match/SpectatorDesk.h;match/SpectatorDesk.cpp")
 
 if(loops GREATER 0 OR writes GREATER 0)

@@ -22,25 +22,25 @@ constexpr std::array<Byte, 4> kScanOrder{0, 3, 2, 1};
 // The row where a token dropped into open column x comes to rest.
 int landingRow(const Grid& g, int x) {
     int y = 0;
-    while (y < g.height() - 1 && g(x, y + 1) == vuoto) ++y;
+    while (y < g.height() - 1 && g(x, y + 1) == kEmpty) ++y;
     return y;
 }
 
 }  // namespace
 
 Game::Game(BoardView& v, FrameTimer& f, Dialogs& d, TurnLabel& t, BoardSize board)
-    : griglia_(board), view(v), frames(f), dialogs(d), turnLabel(t) {}
+    : grid_(board), view(v), frames(f), dialogs(d), turnLabel(t) {}
 
 Mode Game::mode() const {
-    if (modospettatore_) return Mode::Watching;
-    if (!nomeavversario_.empty()) return Mode::Match;
-    return controcomputer_ ? Mode::AgainstComputer : Mode::TwoPlayers;
+    if (spectatorMode_) return Mode::Watching;
+    if (!opponentName_.empty()) return Mode::Match;
+    return computerPlays_ ? Mode::AgainstComputer : Mode::TwoPlayers;
 }
 
 // --- Transitions ------------------------------------------------------------------------
 
 void Game::windowCreated() {
-    inizializza();
+    resetBoard();
     setMenuShown(true);
 }
 
@@ -50,24 +50,24 @@ void Game::setMenuShown(bool shown) {
 }
 
 void Game::relock() {
-    occupato_ = menuShown_ || busy();
+    inputLocked_ = menuShown_ || busy();
 }
 
 void Game::startLocalGame(bool againstComputer, int computerLevel) {
     abandonMove();
     suspended_ = false;
-    const bool hadMatch = !nomeavversario_.empty() || modospettatore_;
-    if (!nomeavversario_.empty()) tellAbandoned();
-    controcomputer_ = againstComputer;
+    const bool hadMatch = !opponentName_.empty() || spectatorMode_;
+    if (!opponentName_.empty()) tellAbandoned();
+    computerPlays_ = againstComputer;
     computerLevel_ = computerLevel;
     menuShown_ = false;
-    inizializza();
-    nomeavversario_.clear();
+    resetBoard();
+    opponentName_.clear();
     // Left set by watching or waiting in an IRC match, these would refuse every click of
     // the new game.
-    attesa_ = false;
-    modospettatore_ = false;
-    humanColour_ = rosso;
+    awaitingOpponent_ = false;
+    spectatorMode_ = false;
+    humanColour_ = kRed;
     beginScore();
     showTurn();
     if (hadMatch && match_ != nullptr) match_->matchDropped();
@@ -76,9 +76,9 @@ void Game::startLocalGame(bool againstComputer, int computerLevel) {
 
 void Game::startIrcBoard() {
     abandonMove();
-    controcomputer_ = false;
+    computerPlays_ = false;
     menuShown_ = false;
-    inizializza();
+    resetBoard();
     beginScore();
     showTurn();
     shown();
@@ -87,19 +87,19 @@ void Game::startIrcBoard() {
 void Game::challengeSent(const std::string& opponent) {
     // A challenge sent during a match leaves that match.
     tellAbandoned();
-    nomeavversario_ = opponent;
-    modospettatore_ = false;
+    opponentName_ = opponent;
+    spectatorMode_ = false;
 }
 
 void Game::beginMatch(const std::string& opponent, bool waiting) {
-    nomeavversario_ = opponent;
-    modospettatore_ = false;
-    attesa_ = waiting;
+    opponentName_ = opponent;
+    spectatorMode_ = false;
+    awaitingOpponent_ = waiting;
 }
 
 void Game::watchRequested() {
-    attesa_ = true;
-    modospettatore_ = true;
+    awaitingOpponent_ = true;
+    spectatorMode_ = true;
 }
 
 void Game::watchMatch(const std::string& player, const std::string& other) {
@@ -108,24 +108,24 @@ void Game::watchMatch(const std::string& player, const std::string& other) {
 }
 
 void Game::setPosition(const Grid& position, Byte toMove) {
-    assert(position.size() == griglia_.size());
-    griglia_ = position;
+    assert(position.size() == grid_.size());
+    grid_ = position;
     history_.clear();
-    turno_ = toMove;
+    sideToMove_ = toMove;
 }
 
 void Game::endMatch() {
     tellAbandoned();
-    nomeavversario_.clear();
+    opponentName_.clear();
     if (std::exchange(suspended_, false)) showTurn();
 }
 
 void Game::dropIrc() {
     tellAbandoned();
-    nomeavversario_.clear();
+    opponentName_.clear();
     const bool wasSuspended = std::exchange(suspended_, false);
-    modospettatore_ = false;
-    attesa_ = false;
+    spectatorMode_ = false;
+    awaitingOpponent_ = false;
     watchedOpponent_.clear();
     if (wasSuspended) showTurn();
 }
@@ -142,8 +142,8 @@ void Game::resume() {
 }
 
 void Game::renameOpponent(const std::string& newNick) {
-    nomeavversario_ = newNick;
-    if (modospettatore_) return;
+    opponentName_ = newNick;
+    if (spectatorMode_) return;
     score_.renameSecond(newNick);
     summaryChanged();
 }
@@ -231,27 +231,27 @@ void Game::withdraw(int box) {
 
 // --- The steps of a move ----------------------------------------------------------------
 
-void Game::inizializza() {
-    griglia_.reset();
+void Game::resetBoard() {
+    grid_.reset();
     history_.clear();
     redo_.clear();
-    turno_ = rosso;
+    sideToMove_ = kRed;
     queue_.dropInput();
     relock();
     view.paintEmptyGrid();
 }
 
-bool Game::cadi(int x, int y, Byte c, std::function<void()> landed) {
-    if (!isOnBoard(x) || y < 0 || y >= griglia_.height() || griglia_(x, y) != vuoto) return false;
-    const int rest = landingRow(griglia_, x);
-    griglia_.set(x, rest, c);
+bool Game::drop(int x, int y, Byte c, std::function<void()> landed) {
+    if (!isOnBoard(x) || y < 0 || y >= grid_.height() || grid_(x, y) != kEmpty) return false;
+    const int rest = landingRow(grid_, x);
+    grid_.set(x, rest, c);
     history_.push(x, rest, c);
     redo_.clear();
     animating_ = true;
     relock();
     // What the move did is known now; its sounds wait for the token to come to rest.
-    const bool line = griglia_.hasFour(c);
-    const bool full = !line && griglia_.isFull();
+    const bool line = grid_.hasFour(c);
+    const bool full = !line && grid_.isFull();
     fallFrame(x, y, rest, c, [this, line, full, landed = std::move(landed)] {
         if (onCue) {
             onCue(Cue::Landed);
@@ -266,8 +266,8 @@ bool Game::cadi(int x, int y, Byte c, std::function<void()> landed) {
 // One row of a fall: the token leaves the row above and shows in row y. At its resting
 // row the fall ends without a refresh: the window shows it at its next repaint.
 void Game::fallFrame(int x, int y, int rest, Byte c, std::function<void()> landed) {
-    view.cancella_gettone(x, y - 1);
-    view.disegna_gettoni(x, y, c);
+    view.eraseToken(x, y - 1);
+    view.drawToken(x, y, c);
     if (y == rest) {
         endAnimation(landed);
         return;
@@ -278,22 +278,22 @@ void Game::fallFrame(int x, int y, int rest, Byte c, std::function<void()> lande
     });
 }
 
-Byte Game::vincitore(std::function<void(Byte)> flashed) {
+Byte Game::findFours(std::function<void(Byte)> flashed) {
     // Almost every scan finds nothing; the bitboards say so without touching the cells.
-    if (!griglia_.hasLine()) {
+    if (!grid_.hasLine()) {
         flashed(kNoWinner);
         return kNoWinner;
     }
     std::vector<Line> lines;
-    for (int x = griglia_.width() - 1; x >= 0; --x) {
-        for (int y = 0; y < griglia_.height(); ++y) {
+    for (int x = grid_.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < grid_.height(); ++y) {
             // Only a token's own colour can make a line from its cell.
-            const Byte c = griglia_(x, y);
-            if (c != giallo && c != rosso) continue;
+            const Byte c = grid_(x, y);
+            if (c != kYellow && c != kRed) continue;
             for (Byte d : kScanOrder) {
                 const auto [dx, dy] = kDirections[d];
-                if (griglia_(x + dx, y + dy) == c && griglia_(x + 2 * dx, y + 2 * dy) == c &&
-                    griglia_(x + 3 * dx, y + 3 * dy) == c)
+                if (grid_(x + dx, y + dy) == c && grid_(x + 2 * dx, y + 2 * dy) == c &&
+                    grid_(x + 3 * dx, y + 3 * dy) == c)
                     lines.push_back({x, y, d, c});
             }
         }
@@ -310,14 +310,14 @@ void Game::flashLines(std::vector<Line> lines, std::size_t next, Byte result,
         return;
     }
     const Line l = lines[next];
-    lampeggia(
+    flashLine(
         l.x, l.y, l.d, l.c,
         [this, lines = std::move(lines), next, result, flashed = std::move(flashed)]() mutable {
             flashLines(std::move(lines), next + 1, result, std::move(flashed));
         });
 }
 
-void Game::lampeggia(int x, int y, Byte d, Byte c, std::function<void()> done) {
+void Game::flashLine(int x, int y, Byte d, Byte c, std::function<void()> done) {
     if (d >= kDirections.size()) {
         if (done) done();
         return;
@@ -333,11 +333,11 @@ void Game::flashCycle(int x, int y, Byte d, Byte c, int cycle, std::function<voi
         return;
     }
     const auto [dx, dy] = kDirections[d];
-    for (int k = 0; k < 4; ++k) view.cancella_gettone(x + k * dx, y + k * dy);
+    for (int k = 0; k < 4; ++k) view.eraseToken(x + k * dx, y + k * dy);
     view.refresh();
     frames.after(kHalfFlashMs, [this, x, y, d, c, cycle, dx = dx, dy = dy,
                                 done = std::move(done)]() mutable {
-        for (int k = 0; k < 4; ++k) view.disegna_gettoni(x + k * dx, y + k * dy, c);
+        for (int k = 0; k < 4; ++k) view.drawToken(x + k * dx, y + k * dy, c);
         view.refresh();
         frames.after(kHalfFlashMs, [this, x, y, d, c, cycle, done = std::move(done)]() mutable {
             flashCycle(x, y, d, c, cycle + 1, std::move(done));
@@ -345,35 +345,36 @@ void Game::flashCycle(int x, int y, Byte d, Byte c, int cycle, std::function<voi
     });
 }
 
-void Game::cambioturno(std::function<void()> then) {
-    const Byte moved = turno_;  // the colour of the drop just made
+void Game::passTurn(std::function<void()> then) {
+    const Byte moved = sideToMove_;  // the colour of the drop just made
     lastGameDrawn_ = false;
-    if (griglia_.hasFour(moved))
-        tellOutcome(controcomputer_ && !modospettatore_
+    if (grid_.hasFour(moved))
+        tellOutcome(computerPlays_ && !spectatorMode_
                         ? (moved == humanColour_ ? GameOutcome::End::Won : GameOutcome::End::Lost)
-                        : (moved == rosso ? GameOutcome::End::Won : GameOutcome::End::Lost));
-    else if (griglia_.isFull())
+                        : (moved == kRed ? GameOutcome::End::Won : GameOutcome::End::Lost));
+    else if (grid_.isFull())
         tellOutcome(GameOutcome::End::Drawn);
-    vincitore([this, moved, then = std::move(then)](Byte r) {
+    findFours([this, moved, then = std::move(then)](Byte r) {
         if (r != kNoWinner) {
-            showMessage(toPlayer(r == rosso ? QT_TRANSLATE_NOOP("tq4::Game", "Ha vinto il rosso")
-                                            : QT_TRANSLATE_NOOP("tq4::Game", "Ha vinto il giallo")),
-                        [this, r, then] {
-                            countWin(r);
-                            inizializza();
-                            turno_ = turno_ == rosso ? giallo : rosso;
-                            turnLabel.showTurn(toPlayer(turno_ == rosso ? kTurnRed : kTurnYellow));
-                            if (then) then();
-                        });
+            showMessage(
+                toPlayer(r == kRed ? QT_TRANSLATE_NOOP("tq4::Game", "Ha vinto il rosso")
+                                   : QT_TRANSLATE_NOOP("tq4::Game", "Ha vinto il giallo")),
+                [this, r, then] {
+                    countWin(r);
+                    resetBoard();
+                    sideToMove_ = sideToMove_ == kRed ? kYellow : kRed;
+                    turnLabel.showTurn(toPlayer(sideToMove_ == kRed ? kTurnRed : kTurnYellow));
+                    if (then) then();
+                });
             return;
         }
-        if (griglia_.isFull()) {
+        if (grid_.isFull()) {
             showMessage(toPlayer(kDrawText), [this, moved, then] {
                 score_.draw();
-                inizializza();
+                resetBoard();
                 // The side that made the last move did not open this game: it opens the
                 // next one.
-                turno_ = moved;
+                sideToMove_ = moved;
                 lastGameDrawn_ = true;
                 showTurn();
                 summaryChanged();
@@ -381,8 +382,8 @@ void Game::cambioturno(std::function<void()> then) {
             });
             return;
         }
-        turno_ = turno_ == rosso ? giallo : rosso;
-        turnLabel.showTurn(toPlayer(turno_ == rosso ? kTurnRed : kTurnYellow));
+        sideToMove_ = sideToMove_ == kRed ? kYellow : kRed;
+        turnLabel.showTurn(toPlayer(sideToMove_ == kRed ? kTurnRed : kTurnYellow));
         if (then) then();
     });
 }
@@ -390,8 +391,8 @@ void Game::cambioturno(std::function<void()> then) {
 // --- Moves ------------------------------------------------------------------------------
 
 bool Game::turnIsFree() const {
-    return !modospettatore_ && !attesa_ && !menuShown_ && !suspended_ && !requestPending_ &&
-           !replyDue_;
+    return !spectatorMode_ && !awaitingOpponent_ && !menuShown_ && !suspended_ &&
+           !requestPending_ && !replyDue_;
 }
 
 void Game::columnChosen(int column) {
@@ -401,20 +402,20 @@ void Game::columnChosen(int column) {
         queue_.push(EventQueue::Kind::Input, [this, column] { columnChosen(column); });
         return;
     }
-    if (!griglia_.isColumnOpen(column)) return;
+    if (!grid_.isColumnOpen(column)) return;
     playClick(column);
 }
 
 void Game::playClick(int column) {
-    if (!nomeavversario_.empty()) {
-        attesa_ = true;
+    if (!opponentName_.empty()) {
+        awaitingOpponent_ = true;
         if (match_ != nullptr) match_->ownMove(column);
         turnLabel.showTurn(toPlayer(kTurnOpponent));
-        cadi(column, 0, rosso, [this] { vincitore([this](Byte r) { finishIrcMove(r, true); }); });
+        drop(column, 0, kRed, [this] { findFours([this](Byte r) { finishIrcMove(r, true); }); });
         return;
     }
-    replyDue_ = controcomputer_;
-    cadi(column, 0, turno_, [this] { cambioturno([this] { replyAfterPlayer(); }); });
+    replyDue_ = computerPlays_;
+    drop(column, 0, sideToMove_, [this] { passTurn([this] { replyAfterPlayer(); }); });
 }
 
 void Game::replyAfterPlayer() {
@@ -429,7 +430,7 @@ void Game::replyAfterPlayer() {
         askComputer();
         return;
     }
-    if (!mossa_computer) {
+    if (!computerMove) {
         replyDue_ = false;
         return;
     }
@@ -441,24 +442,24 @@ void Game::replyAfterPlayer() {
 
 void Game::computerReply(const std::function<void()>& then) {
     replyDue_ = false;
-    const Byte c = turno_;
-    const int answer = mossa_computer(griglia_, c);
+    const Byte c = sideToMove_;
+    const int answer = computerMove(grid_, c);
     // The computer never writes over a token: no open column, no reply.
-    if (!cadi(answer, 0, c, [this, then] { cambioturno(then); })) {
+    if (!drop(answer, 0, c, [this, then] { passTurn(then); })) {
         if (then) then();
     }
 }
 
 void Game::askComputer() {
     // The player's drop filled the board without a line: there is nothing to answer.
-    if (griglia_.isFull()) return;
+    if (grid_.isFull()) return;
     const unsigned mine = ++request_;
     requestPending_ = true;
     asked_ = computerOpponent;
     turnLabel.showTurn(toPlayer(kTurnComputerThinking));
     // The answer waits for the game like a received move, so it never starts inside another
     // move; the request number drops it once the game has moved on.
-    asked_->start(griglia_, turno_, [this, mine](int column) {
+    asked_->start(grid_, sideToMove_, [this, mine](int column) {
         post([this, mine, column] { playComputerAnswer(mine, column); });
     });
 }
@@ -470,9 +471,9 @@ void Game::playComputerAnswer(unsigned request, int column) {
     showTurn();
     // Checked here too: the turn stays with the computer's colour, as when the cascade
     // finds no move, rather than writing over a token.
-    if (!isOnBoard(column) || !griglia_.isColumnOpen(column)) return;
-    cadi(column, 0, turno_, [this] {
-        cambioturno([this] {
+    if (!isOnBoard(column) || !grid_.isColumnOpen(column)) return;
+    drop(column, 0, sideToMove_, [this] {
+        passTurn([this] {
             // A draw made by the reply gives the computer the opening of the next game.
             if (lastGameDrawn_) askComputer();
         });
@@ -480,45 +481,45 @@ void Game::playComputerAnswer(unsigned request, int column) {
 }
 
 void Game::finishIrcMove(Byte winner, bool ownMove) {
-    const bool full = winner == kNoWinner && griglia_.isFull();
+    const bool full = winner == kNoWinner && grid_.isFull();
     if (winner == kNoWinner && !full) return;
-    tellOutcome(full              ? GameOutcome::End::Drawn
-                : winner == rosso ? GameOutcome::End::Won
-                                  : GameOutcome::End::Lost);
+    tellOutcome(full             ? GameOutcome::End::Drawn
+                : winner == kRed ? GameOutcome::End::Won
+                                 : GameOutcome::End::Lost);
     if (match_ != nullptr) match_->gameEnded();
-    showMessage(toPlayer(full              ? kDrawText
-                         : winner == rosso ? QT_TRANSLATE_NOOP("tq4::Game", "Hai vinto")
-                                           : QT_TRANSLATE_NOOP("tq4::Game", "Hai perso")),
+    showMessage(toPlayer(full             ? kDrawText
+                         : winner == kRed ? QT_TRANSLATE_NOOP("tq4::Game", "Hai vinto")
+                                          : QT_TRANSLATE_NOOP("tq4::Game", "Hai perso")),
                 [this, full, winner, ownMove] {
                     if (full)
                         score_.draw();
-                    else if (winner == rosso)
+                    else if (winner == kRed)
                         score_.firstWins();
                     else
                         score_.secondWins();
-                    inizializza();
+                    resetBoard();
                     // After a line the loser opens; after a draw the side that made the
                     // last move, which is the one that did not open this game.
-                    if (full) attesa_ = !ownMove;
+                    if (full) awaitingOpponent_ = !ownMove;
                     showTurn();
                     summaryChanged();
                 });
 }
 
 void Game::opponentMoved(int column) {
-    if (!isOnBoard(column) || !griglia_.isColumnOpen(column)) return;
-    attesa_ = false;
-    cadi(column, 0, giallo, [this] {
+    if (!isOnBoard(column) || !grid_.isColumnOpen(column)) return;
+    awaitingOpponent_ = false;
+    drop(column, 0, kYellow, [this] {
         turnLabel.showTurn(toPlayer(kTurnYours));
-        vincitore([this](Byte r) { finishIrcMove(r, false); });
+        findFours([this](Byte r) { finishIrcMove(r, false); });
     });
 }
 
 Game::Outcome Game::watchedMove(int column, const std::string& mover) {
-    if (!isOnBoard(column) || !griglia_.isColumnOpen(column)) return Outcome::None;
+    if (!isOnBoard(column) || !grid_.isColumnOpen(column)) return Outcome::None;
     // What the move does is known before it is shown (and its game possibly reset).
-    Grid after = griglia_;
-    after.set(column, landingRow(griglia_, column), turno_);
+    Grid after = grid_;
+    after.set(column, landingRow(grid_, column), sideToMove_);
     const Outcome outcome = after.hasLine()  ? Outcome::Line
                             : after.isFull() ? Outcome::Draw
                                              : Outcome::None;
@@ -527,7 +528,7 @@ Game::Outcome Game::watchedMove(int column, const std::string& mover) {
         score_.renameSecond(mover);
         summaryChanged();
     }
-    cadi(column, 0, turno_, [this] { cambioturno(nullptr); });
+    drop(column, 0, sideToMove_, [this] { passTurn(nullptr); });
     return outcome;
 }
 
@@ -536,30 +537,30 @@ void Game::tellOutcome(GameOutcome::End end) {
     GameOutcome o;
     o.mode = mode();
     o.computerLevel = computerLevel_;
-    o.opponent = o.mode == Mode::Match ? nomeavversario_ : std::string();
+    o.opponent = o.mode == Mode::Match ? opponentName_ : std::string();
     o.end = end;
     onGameOver(o);
 }
 
 void Game::tellAbandoned() {
     // A match with a game under way; a challenge not yet answered has none.
-    if (nomeavversario_.empty() || modospettatore_ || history_.empty()) return;
+    if (opponentName_.empty() || spectatorMode_ || history_.empty()) return;
     tellOutcome(GameOutcome::End::Abandoned);
 }
 
 void Game::countWin(Byte winner) {
-    if (modospettatore_) {
+    if (spectatorMode_) {
         if (spectatorMover_ == watchedPlayer_)
             score_.firstWins();
         else
             score_.secondWins();
-    } else if (controcomputer_) {
+    } else if (computerPlays_) {
         if (winner == humanColour_)
             score_.firstWins();
         else
             score_.secondWins();
-        humanColour_ = winner == humanColour_ ? rosso : giallo;
-    } else if (winner == rosso) {
+        humanColour_ = winner == humanColour_ ? kRed : kYellow;
+    } else if (winner == kRed) {
         score_.firstWins();
     } else {
         score_.secondWins();
@@ -568,20 +569,20 @@ void Game::countWin(Byte winner) {
 }
 
 void Game::showTurn() {
-    if (!nomeavversario_.empty() && !modospettatore_)
-        turnLabel.showTurn(toPlayer(attesa_ ? kTurnOpponent : kTurnYours));
+    if (!opponentName_.empty() && !spectatorMode_)
+        turnLabel.showTurn(toPlayer(awaitingOpponent_ ? kTurnOpponent : kTurnYours));
     else
-        turnLabel.showTurn(toPlayer(turno_ == rosso ? kTurnRed : kTurnYellow));
+        turnLabel.showTurn(toPlayer(sideToMove_ == kRed ? kTurnRed : kTurnYellow));
 }
 
 std::string Game::coloursLine() const {
-    if (!controcomputer_ || !gameAtThisPc()) return {};
+    if (!computerPlays_ || !gameAtThisPc()) return {};
     auto name = [this](Byte c) {
-        return toPlayer(c == rosso ? QT_TRANSLATE_NOOP("tq4::Game", "Rosso")
-                                   : QT_TRANSLATE_NOOP("tq4::Game", "Giallo"));
+        return toPlayer(c == kRed ? QT_TRANSLATE_NOOP("tq4::Game", "Rosso")
+                                  : QT_TRANSLATE_NOOP("tq4::Game", "Giallo"));
     };
     return fillIn(toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Tu: %1 · Computer: %2")),
-                  {name(humanColour_), name(humanColour_ == rosso ? giallo : rosso)});
+                  {name(humanColour_), name(humanColour_ == kRed ? kYellow : kRed)});
 }
 
 void Game::beginScore() {
@@ -595,7 +596,7 @@ void Game::beginScore() {
             break;
         case Mode::Match:
             score_.begin(static_cast<int>(m), toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Tu")),
-                         nomeavversario_);
+                         opponentName_);
             break;
         case Mode::AgainstComputer:
             // Each level has a count of its own.
@@ -614,8 +615,8 @@ void Game::beginScore() {
 // --- Undo and hint ----------------------------------------------------------------------
 
 bool Game::canUndo() const {
-    if (!gameAtThisPc() || occupato_ || attesa_ || computerThinking()) return false;
-    return controcomputer_ ? history_.has(humanColour_) : !history_.empty();
+    if (!gameAtThisPc() || inputLocked_ || awaitingOpponent_ || computerThinking()) return false;
+    return computerPlays_ ? history_.has(humanColour_) : !history_.empty();
 }
 
 bool Game::undo() {
@@ -623,16 +624,16 @@ bool Game::undo() {
     std::vector<MoveHistory::Move> taken;
     auto takeBack = [this, &taken] {
         const MoveHistory::Move m = history_.pop();
-        griglia_.set(m.x, m.y, vuoto);
+        grid_.set(m.x, m.y, kEmpty);
         taken.insert(taken.begin(), m);
         return m;
     };
-    if (controcomputer_) {
+    if (computerPlays_) {
         while (takeBack().colour != humanColour_) {
         }
-        turno_ = humanColour_;
+        sideToMove_ = humanColour_;
     } else {
-        turno_ = takeBack().colour;
+        sideToMove_ = takeBack().colour;
     }
     redo_.push_back(std::move(taken));
     repaintFromBoard();
@@ -641,7 +642,8 @@ bool Game::undo() {
 }
 
 bool Game::canRedo() const {
-    return gameAtThisPc() && !occupato_ && !attesa_ && !computerThinking() && !redo_.empty();
+    return gameAtThisPc() && !inputLocked_ && !awaitingOpponent_ && !computerThinking() &&
+           !redo_.empty();
 }
 
 bool Game::redo() {
@@ -649,10 +651,10 @@ bool Game::redo() {
     const std::vector<MoveHistory::Move> moves = std::move(redo_.back());
     redo_.pop_back();
     for (const MoveHistory::Move& m : moves) {
-        griglia_.set(m.x, m.y, m.colour);
+        grid_.set(m.x, m.y, m.colour);
         history_.push(m.x, m.y, m.colour);
     }
-    turno_ = moves.back().colour == rosso ? giallo : rosso;
+    sideToMove_ = moves.back().colour == kRed ? kYellow : kRed;
     repaintFromBoard();
     showTurn();
     return true;
@@ -662,15 +664,15 @@ void Game::repaintFromBoard() {
     // The picture shows the sum of its paints; after tokens are taken away or put back it
     // is painted anew.
     view.paintEmptyGrid();
-    for (int x = 0; x < griglia_.width(); ++x)
-        for (int y = 0; y < griglia_.height(); ++y)
-            if (griglia_(x, y) != vuoto) view.disegna_gettoni(x, y, griglia_(x, y));
+    for (int x = 0; x < grid_.width(); ++x)
+        for (int y = 0; y < grid_.height(); ++y)
+            if (grid_(x, y) != kEmpty) view.drawToken(x, y, grid_(x, y));
     view.refresh();
 }
 
 bool Game::canHint() const {
-    return gameAtThisPc() && !occupato_ && !attesa_ && !computerThinking() && !hintPending_ &&
-           (hintMove || hintOpponent != nullptr) && !griglia_.isFull();
+    return gameAtThisPc() && !inputLocked_ && !awaitingOpponent_ && !computerThinking() &&
+           !hintPending_ && (hintMove || hintOpponent != nullptr) && !grid_.isFull();
 }
 
 bool Game::hint() {
@@ -678,33 +680,33 @@ bool Game::hint() {
     if (hintOpponent != nullptr) {
         const unsigned mine = ++hintRequest_;
         hintPending_ = true;
-        const Grid askedOn = griglia_;
-        hintOpponent->start(griglia_, turno_, [this, mine, askedOn](int column) {
+        const Grid askedOn = grid_;
+        hintOpponent->start(grid_, sideToMove_, [this, mine, askedOn](int column) {
             post([this, mine, askedOn, column] { showHint(mine, askedOn, column); });
         });
         return true;
     }
-    return flashHint(hintMove(griglia_, turno_));
+    return flashHint(hintMove(grid_, sideToMove_));
 }
 
 void Game::showHint(unsigned request, const Grid& askedOn, int column) {
     if (!hintPending_ || request != hintRequest_) return;
     hintPending_ = false;
     // A move, an undo or a new game since the question: the answer is for another board.
-    if (!(griglia_ == askedOn) || !canHint()) return;
+    if (!(grid_ == askedOn) || !canHint()) return;
     flashHint(column);
 }
 
 bool Game::flashHint(int x) {
-    if (!isOnBoard(x) || !griglia_.isColumnOpen(x)) return false;
+    if (!isOnBoard(x) || !grid_.isColumnOpen(x)) return false;
     if (onHintShown) onHintShown(x);
-    const int y = landingRow(griglia_, x);
+    const int y = landingRow(grid_, x);
     animating_ = true;
     relock();
-    view.disegna_gettoni(x, y, turno_);
+    view.drawToken(x, y, sideToMove_);
     view.refresh();
     frames.after(2 * kHalfFlashMs, [this, x, y] {
-        view.cancella_gettone(x, y);
+        view.eraseToken(x, y);
         view.refresh();
         endAnimation(nullptr);
     });
@@ -732,7 +734,7 @@ void Game::abandonMove() {
 }
 
 void Game::leaveMatch() {
-    if (!nomeavversario_.empty() && match_ != nullptr) match_->leaving();
+    if (!opponentName_.empty() && match_ != nullptr) match_->leaving();
 }
 
 }  // namespace tq4

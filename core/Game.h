@@ -74,31 +74,31 @@ public:
     Game& operator=(const Game&) = delete;
 
 private:
-    Grid griglia_;
-    Byte turno_ = rosso;
-    bool occupato_ = false;
-    bool attesa_ = false;
-    bool controcomputer_ = false;
-    bool modospettatore_ = false;
-    std::string nomeavversario_;
-    Byte humanColour_ = rosso;
+    Grid grid_;
+    Byte sideToMove_ = kRed;
+    bool inputLocked_ = false;
+    bool awaitingOpponent_ = false;
+    bool computerPlays_ = false;
+    bool spectatorMode_ = false;
+    std::string opponentName_;
+    Byte humanColour_ = kRed;
     SessionScore score_;
     MoveHistory history_;
     std::string watchedPlayer_;
     std::string watchedOpponent_;
 
 public:
-    const Grid& griglia{griglia_};
+    const Grid& grid{grid_};
     // The side to move at this PC; a spectator's colour of the next move.
-    const Byte& turno{turno_};
+    const Byte& sideToMove{sideToMove_};
     // Clicks refused: the menu is shown, or a move is being shown.
-    const bool& occupato{occupato_};
+    const bool& inputLocked{inputLocked_};
     // Clicks refused: waiting for the IRC opponent (or for a match to watch).
-    const bool& attesa{attesa_};
-    const bool& controcomputer{controcomputer_};
-    const bool& modospettatore{modospettatore_};
+    const bool& awaitingOpponent{awaitingOpponent_};
+    const bool& computerPlays{computerPlays_};
+    const bool& spectatorMode{spectatorMode_};
     // Empty: no IRC match (nor a challenge sent).
-    const std::string& nomeavversario{nomeavversario_};
+    const std::string& opponentName{opponentName_};
     // Against the computer: the player's colour in the current game. Red in the first game;
     // after a win the winner's opponent opens with yellow, so the player is red after his own
     // win and yellow after the computer's; a draw changes nothing.
@@ -118,7 +118,7 @@ public:
 
     // The computer's reply: given the board and its colour, a column, or a negative value
     // when it has no move. Unset means a game against the computer never gets a reply.
-    std::function<int(const Grid&, Byte)> mossa_computer;
+    std::function<int(const Grid&, Byte)> computerMove;
     // When set, the computer's replies come from this opponent instead, later: the click
     // ends after the player's move, and the reply is played when its answer arrives (see
     // computerThinking()). Change it only between games; it must outlive the game.
@@ -162,7 +162,7 @@ public:
     // shown is abandoned, the board is fresh with red to move, and a match or a watched
     // match is dropped without a word to anyone.
     void startLocalGame(bool againstComputer, int computerLevel = 0);
-    // The board of an IRC match or a watched one starts afresh (the window's IniziaGioco).
+    // The board of an IRC match or a watched one starts afresh (the window's startMatchBoard).
     void startIrcBoard();
 
     // This side has challenged opponent: he is the opponent from now on.
@@ -279,26 +279,26 @@ public:
 
     // A new game: empty board, red to move, empty board painted. Input waiting for the old
     // board is dropped.
-    void inizializza();
+    void resetBoard();
 
     // Drops a token of colour c into column x from row y (callers pass 0) and stores it
     // where it comes to rest at once; landed runs once the fall has been painted. Returns
     // false, with nothing stored or painted and landed never run, for a column off the board
     // or a full one.
-    bool cadi(int x, int y, Byte c, std::function<void()> landed);
+    bool drop(int x, int y, Byte c, std::function<void()> landed);
 
     // Scans the whole board for fours and returns the colour of the last found (in scan
     // order), or kNoWinner; flashes every one found, one after the other, then calls
     // flashed with the same colour.
-    Byte vincitore(std::function<void(Byte winner)> flashed);
+    Byte findFours(std::function<void(Byte winner)> flashed);
 
     // Flashes the four tokens from anchor (x, y) in direction d (0..3; anything else paints
     // nothing) six times, ending with them drawn in colour c; then runs done.
-    void lampeggia(int x, int y, Byte d, Byte c, std::function<void()> done);
+    void flashLine(int x, int y, Byte d, Byte c, std::function<void()> done);
 
     // After a drop at this PC, once it has landed: flashes a line, announces a win or a
     // draw and resets, then passes the turn, and runs then.
-    void cambioturno(std::function<void()> then);
+    void passTurn(std::function<void()> then);
 
     BoardView& view;
     FrameTimer& frames;
@@ -306,13 +306,13 @@ public:
     TurnLabel& turnLabel;
 
 private:
-    bool isOnBoard(int column) const { return column >= 0 && column < griglia_.width(); }
+    bool isOnBoard(int column) const { return column >= 0 && column < grid_.width(); }
     // A click in an open column that may be played now.
     void playClick(int column);
     // A click now would be a move of the side whose turn it is (the board and the moment
     // aside): the menu, the opponent, watching or the computer do not forbid it.
     bool turnIsFree() const;
-    // Sets occupato_ from the menu and the flow.
+    // Sets inputLocked_ from the menu and the flow.
     void relock();
     // The move being shown has been shown: the game is free for what waits.
     void shown();
@@ -333,7 +333,7 @@ private:
     // The answer of request `request`: played when it is still the one awaited and names
     // an open column; an answer of an abandoned request changes nothing.
     void playComputerAnswer(unsigned request, int column);
-    // The computer's move for the side to move from mossa_computer, and its turn switch;
+    // The computer's move for the side to move from computerMove, and its turn switch;
     // then runs then.
     void computerReply(const std::function<void()>& then);
     // The cascade's move, or its worker's question, after the player's move was shown.
@@ -343,7 +343,7 @@ private:
     void summaryChanged() {
         if (onSummaryChanged) onSummaryChanged();
     }
-    bool gameAtThisPc() const { return nomeavversario_.empty() && !modospettatore_; }
+    bool gameAtThisPc() const { return opponentName_.empty() && !spectatorMode_; }
     void showHint(unsigned request, const Grid& askedOn, int column);
     bool flashHint(int column);
     void fallFrame(int x, int y, int rest, Byte c, std::function<void()> landed);
@@ -381,7 +381,7 @@ private:
     // Against the computer: the player's move has been made and the computer's is due.
     bool replyDue_ = false;
     std::string spectatorMover_;
-    bool lastGameDrawn_ = false;  // set by cambioturno when its game ended in a draw
+    bool lastGameDrawn_ = false;  // set by passTurn when its game ended in a draw
 
     unsigned hintRequest_ = 0;
     bool hintPending_ = false;

@@ -21,20 +21,20 @@ Grid::Grid(int width, int height) : width_(width), height_(height) {
 
 void Grid::set(int x, int y, Byte value) {
     assert(x >= 0 && x < width_ && y >= 0 && y < height_);
-    assert(value == giallo || value == rosso || value == vuoto);
+    assert(value == kYellow || value == kRed || value == kEmpty);
     cells_[index(x, y)] = value;
     const Bits b = bit(x, y);
-    tokens_[giallo] &= ~b;
-    tokens_[rosso] &= ~b;
-    if (value != vuoto) tokens_[value] |= b;
+    tokens_[kYellow] &= ~b;
+    tokens_[kRed] &= ~b;
+    if (value != kEmpty) tokens_[value] |= b;
 }
 
 void Grid::reset() {
-    // Beyond the board's own cells the array holds muro too, so that two boards of one size
+    // Beyond the board's own cells the array holds kWallCell too, so that two boards of one size
     // compare by their cells alone.
-    cells_.fill(muro);
+    cells_.fill(kWallCell);
     for (int x = 0; x < width_; ++x)
-        for (int y = 0; y < height_; ++y) cells_[index(x, y)] = vuoto;
+        for (int y = 0; y < height_; ++y) cells_[index(x, y)] = kEmpty;
     tokens_ = {};
 }
 
@@ -76,8 +76,8 @@ constexpr auto kScans =
 }  // namespace
 
 bool Grid::hasFour(Byte c) const {
-    assert(c == giallo || c == rosso);
-    return kScans[static_cast<std::size_t>(height_ - kMinSide)](tokens_, c == giallo ? 1 : 2);
+    assert(c == kYellow || c == kRed);
+    return kScans[static_cast<std::size_t>(height_ - kMinSide)](tokens_, c == kYellow ? 1 : 2);
 }
 
 bool Grid::hasLine() const {

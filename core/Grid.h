@@ -10,11 +10,11 @@ namespace tq4 {
 
 using Byte = std::uint8_t;
 
-// Cell codes. giallo and rosso double as the colour codes of the two sides.
-inline constexpr Byte giallo = 0;
-inline constexpr Byte rosso = 1;
-inline constexpr Byte vuoto = 2;
-inline constexpr Byte muro = 3;
+// Cell codes. kYellow and kRed double as the colour codes of the two sides.
+inline constexpr Byte kYellow = 0;
+inline constexpr Byte kRed = 1;
+inline constexpr Byte kEmpty = 2;
+inline constexpr Byte kWallCell = 3;
 
 // Returned by the scans when there is no line, and by the computer when it finds no move.
 inline constexpr Byte kNoWinner = 2;
@@ -31,7 +31,7 @@ inline constexpr BoardSize kWindowBoard{10, 10};
 
 // The board, indexed (column, row): columns 0..width-1 left to right, rows 0..height-1 top to
 // bottom. Both indices run from -kWall to kWall cells past the last one; every cell outside
-// the playing area holds muro, so a reader may look up to 5 cells past an edge without a
+// the playing area holds kWallCell, so a reader may look up to 5 cells past an edge without a
 // bounds check.
 //
 // Sizes: every board of at least 4 x 4 whose columns, each with one guard bit, fit the 128
@@ -69,18 +69,18 @@ public:
     // Requires -kWall <= x < width + kWall and -kWall <= y < height + kWall (asserted).
     Byte operator()(int x, int y) const { return cells_[index(x, y)]; }
 
-    // Writes a playing cell (0..width-1, 0..height-1, asserted) with giallo, rosso or vuoto.
+    // Writes a playing cell (0..width-1, 0..height-1, asserted) with kYellow, kRed or kEmpty.
     // Wall cells are written only by reset.
     void set(int x, int y, Byte value);
 
-    // The data half of a new game: every playing cell vuoto, every wall cell muro.
+    // The data half of a new game: every playing cell kEmpty, every wall cell kWallCell.
     void reset();
 
     // A column takes a token while its top cell is empty. Any x in -kWall..width+kWall-1 may
     // be asked; the wall columns always answer false.
-    bool isColumnOpen(int x) const { return (*this)(x, 0) == vuoto; }
+    bool isColumnOpen(int x) const { return (*this)(x, 0) == kEmpty; }
 
-    // True when some four cells in a row hold tokens of colour c (c is giallo or rosso).
+    // True when some four cells in a row hold tokens of colour c (c is kYellow or kRed).
     bool hasFour(Byte c) const;
     bool hasLine() const;  // of either colour
 

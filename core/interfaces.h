@@ -19,11 +19,11 @@ public:
     virtual ~BoardView() = default;
     // Paints the empty board: blue, with the grey grid.
     virtual void paintEmptyGrid() = 0;
-    // Paints a token of colour c (giallo or rosso) in cell (x, y); cells outside the
+    // Paints a token of colour c (kYellow or kRed) in cell (x, y); cells outside the
     // board are clipped away.
-    virtual void disegna_gettoni(int x, int y, Byte c) = 0;
+    virtual void drawToken(int x, int y, Byte c) = 0;
     // Paints cell (x, y) empty.
-    virtual void cancella_gettone(int x, int y) = 0;
+    virtual void eraseToken(int x, int y) = 0;
     // Puts the current picture on the screen now.
     virtual void refresh() = 0;
 };
@@ -83,7 +83,7 @@ public:
     using Answer = std::function<void(int column)>;
 
     virtual ~ComputerOpponent() = default;
-    // Starts a search for colour `colour` (giallo or rosso) on a copy of `board` and returns
+    // Starts a search for colour `colour` (kYellow or kRed) on a copy of `board` and returns
     // at once. The answer of a search that was abandoned may still come, or not.
     virtual void start(const Grid& board, Byte colour, Answer answer) = 0;
     // The search under way is no longer wanted: it should stop as soon as it can.

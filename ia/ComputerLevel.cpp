@@ -61,7 +61,7 @@ std::optional<Position> toPosition(const Grid& board, Byte colour, const Geometr
         bool emptyBelow = false;
         for (int y = board.height() - 1; y >= 0; --y) {
             const Byte cell = board(x, y);
-            if (cell == vuoto) {
+            if (cell == kEmpty) {
                 emptyBelow = true;
             } else {
                 if (emptyBelow) return std::nullopt;
@@ -76,7 +76,7 @@ std::optional<Position> toPosition(const Grid& board, Byte colour, const Geometr
 }
 
 // The open column nearest the centre (in the engine's order: the left one first on a tie),
-// or nessuna_mossa.
+// or kNoMove.
 int anyOpenColumn(const Grid& board) {
     const int w = board.width();
     for (int d = 0; d < w; ++d) {
@@ -84,7 +84,7 @@ int anyOpenColumn(const Grid& board) {
         if (left >= 0 && board.isColumnOpen(left)) return left;
         if (right != left && right < w && board.isColumnOpen(right)) return right;
     }
-    return nessuna_mossa;
+    return kNoMove;
 }
 
 int mediumMove(Search& search, const Position& p, const std::atomic<bool>& stop,
@@ -114,13 +114,13 @@ int checked(const Grid& board, int column) {
 int searchMove(const Grid& board, Byte colour, ComputerLevel level,
                std::chrono::milliseconds budget, const std::atomic<bool>& stop, std::uint64_t seed,
                PlayerMemory& memory) {
-    assert(colour == giallo || colour == rosso);
+    assert(colour == kYellow || colour == kRed);
     if (level != ComputerLevel::Hard && board.size() != kScanBoard) return kUnsupportedBoard;
-    if (anyOpenColumn(board) == nessuna_mossa) return nessuna_mossa;
-    if (colour != giallo && colour != rosso) return anyOpenColumn(board);  // release builds
+    if (anyOpenColumn(board) == kNoMove) return kNoMove;
+    if (colour != kYellow && colour != kRed) return anyOpenColumn(board);  // release builds
     if (level == ComputerLevel::Easy) {
         RandomSource random(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
-        return checked(board, mossa_computer(board, colour, random));
+        return checked(board, computerMove(board, colour, random));
     }
     PlayerMemory::Store& store = memory.store(board.size());
     const std::optional<Position> p = toPosition(board, colour, store.geometry);

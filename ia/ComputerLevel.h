@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "Grid.h"
-#include "IA.h"  // nessuna_mossa, kScanBoard, kUnsupportedBoard
+#include "IA.h"  // kNoMove, kScanBoard, kUnsupportedBoard
 
 namespace tq4 {
 
@@ -35,11 +35,11 @@ private:
     std::unique_ptr<Store> store_;
 };
 
-// The column the computer plays for `colour` (giallo or rosso, asserted) on `board` at
-// `level`, with the calling thread's own memory; nessuna_mossa when no column is open,
+// The column the computer plays for `colour` (kYellow or kRed, asserted) on `board` at
+// `level`, with the calling thread's own memory; kNoMove when no column is open,
 // never a full column. Hard plays on a board of any size a Grid supports; Easy and Medium
 // on kScanBoard only, and answer kUnsupportedBoard on any other board without a search.
-// Easy is mossa_computer with a RandomSource seeded from `seed`.
+// Easy is computerMove with a RandomSource seeded from `seed`.
 // Medium searches a few moves ahead and picks at random, with chances from `seed`, among
 // the moves that score near the best; Hard searches as deep as 200 ms allow (on a second
 // thread too when the process may run on two processors) and plays a move of the best exact

@@ -207,16 +207,16 @@ private:
                 const bool ownToken = (p.own() & b) != 0;
                 // The side to move is red after an even number of moves.
                 const bool red = ownToken == (p.moves() % 2 == 0);
-                g.set(x, g.height() - 1 - r, red ? rosso : giallo);
+                g.set(x, g.height() - 1 - r, red ? kRed : kYellow);
             }
         }
-        const Byte colour = p.moves() % 2 == 0 ? rosso : giallo;
+        const Byte colour = p.moves() % 2 == 0 ? kRed : kYellow;
         const std::atomic<bool> stop{false};
         const int c = options_.timeMs && *options_.level == ComputerLevel::Hard
                           ? chooseHardMove(g, colour, std::chrono::milliseconds(*options_.timeMs),
                                            stop, memory_)
                           : chooseComputerMove(g, colour, *options_.level, stop, 1, memory_);
-        return c == nessuna_mossa ? -1 : c;
+        return c == kNoMove ? -1 : c;
     }
 
     const EngineOptions& options_;

@@ -174,7 +174,7 @@ constexpr auto kRulesTwo = expand(kTwo);
 constexpr auto kRulesOpenThree = expand(kOpenThree);
 
 // Every target must be supported: empty, with a token below it or in row 9 (row 10 is wall,
-// not vuoto either). In real play that is the lowest empty cell of each open column, where
+// not kEmpty either). In real play that is the lowest empty cell of each open column, where
 // a token dropped into the column comes to rest; a board with a hole in a column may have
 // more than one per column, at most five.
 struct Targets {
@@ -191,7 +191,7 @@ Targets targetsOf(const Grid& g) {
         Byte below = g(x, kScanBoard.height);
         for (int y = kScanBoard.height - 1; y >= 0; --y) {
             const Byte cell = g(x, y);
-            if (cell == vuoto && below != vuoto) b.cells[b.n++] = {x, y};
+            if (cell == kEmpty && below != kEmpty) b.cells[b.n++] = {x, y};
             below = cell;
         }
     }
@@ -207,7 +207,7 @@ template <std::size_t N>
 int scan(const Grid& g, Byte colore, const Rules<N>& rules, bool reset, const Targets& targetsOf) {
     const int firstValid = reset ? order(kResetColumn, kResetRow, 0) : 0;
     int last = -1;
-    int result = nessuna_mossa;
+    int result = kNoMove;
     for (int b = 0; b < targetsOf.n; ++b) {
         const auto [tx, ty] = targetsOf.cells[b];
         for (int i = 0; i < rules.n; ++i) {
@@ -219,7 +219,7 @@ int scan(const Grid& g, Byte colore, const Rules<N>& rules, bool reset, const Ta
             bool ok = true;
             for (int k = 0; k < r.checkCount && ok; ++k) {
                 const Check& v = r.checks[k];
-                ok = g(tx + v.dx, ty + v.dy) == (v.token ? colore : vuoto);
+                ok = g(tx + v.dx, ty + v.dy) == (v.token ? colore : kEmpty);
             }
             if (ok) {
                 last = o;
@@ -231,7 +231,7 @@ int scan(const Grid& g, Byte colore, const Rules<N>& rules, bool reset, const Ta
 }
 
 constexpr bool isValidColour(Byte c) {
-    return c == giallo || c == rosso;
+    return c == kYellow || c == kRed;
 }
 
 bool isScanBoard(const Grid& g) {
@@ -240,46 +240,46 @@ bool isScanBoard(const Grid& g) {
 
 }  // namespace
 
-int cerca_quattro(const Grid& griglia, Byte colore) {
+int findFour(const Grid& grid, Byte colore) {
     assert(isValidColour(colore));
-    if (!isScanBoard(griglia)) return kUnsupportedBoard;
-    return scan(griglia, colore, kRulesFour, true, targetsOf(griglia));
+    if (!isScanBoard(grid)) return kUnsupportedBoard;
+    return scan(grid, colore, kRulesFour, true, targetsOf(grid));
 }
 
-int cerca_tre_aperto(const Grid& griglia, Byte colore) {
+int findOpenThree(const Grid& grid, Byte colore) {
     assert(isValidColour(colore));
-    if (!isScanBoard(griglia)) return kUnsupportedBoard;
-    return scan(griglia, colore, kRulesOpenThree, false, targetsOf(griglia));
+    if (!isScanBoard(grid)) return kUnsupportedBoard;
+    return scan(grid, colore, kRulesOpenThree, false, targetsOf(grid));
 }
 
-int cerca_tre(const Grid& griglia, Byte colore) {
+int findThree(const Grid& grid, Byte colore) {
     assert(isValidColour(colore));
-    if (!isScanBoard(griglia)) return kUnsupportedBoard;
-    return scan(griglia, colore, kRulesThree, true, targetsOf(griglia));
+    if (!isScanBoard(grid)) return kUnsupportedBoard;
+    return scan(grid, colore, kRulesThree, true, targetsOf(grid));
 }
 
-int cerca_due(const Grid& griglia, Byte colore) {
+int findTwo(const Grid& grid, Byte colore) {
     assert(isValidColour(colore));
-    if (!isScanBoard(griglia)) return kUnsupportedBoard;
-    return scan(griglia, colore, kRulesTwo, true, targetsOf(griglia));
+    if (!isScanBoard(grid)) return kUnsupportedBoard;
+    return scan(grid, colore, kRulesTwo, true, targetsOf(grid));
 }
 
-int mossa_computer(const Grid& griglia, Byte colore, RandomSource& random) {
+int computerMove(const Grid& grid, Byte colore, RandomSource& random) {
     assert(isValidColour(colore));
-    if (!isScanBoard(griglia)) return kUnsupportedBoard;
-    const Byte other = colore == giallo ? rosso : giallo;
+    if (!isScanBoard(grid)) return kUnsupportedBoard;
+    const Byte other = colore == kYellow ? kRed : kYellow;
 
     // The supported cells are the same for all six scans: found once.
-    const Targets b = targetsOf(griglia);
-    int column = scan(griglia, colore, kRulesFour, true, b);
-    if (column == nessuna_mossa) column = scan(griglia, other, kRulesFour, true, b);
-    if (column == nessuna_mossa) column = scan(griglia, colore, kRulesOpenThree, false, b);
-    if (column == nessuna_mossa) column = scan(griglia, other, kRulesOpenThree, false, b);
-    if (column == nessuna_mossa) column = scan(griglia, colore, kRulesThree, true, b);
-    if (column == nessuna_mossa) column = scan(griglia, colore, kRulesTwo, true, b);
-    if (column != nessuna_mossa) {
+    const Targets b = targetsOf(grid);
+    int column = scan(grid, colore, kRulesFour, true, b);
+    if (column == kNoMove) column = scan(grid, other, kRulesFour, true, b);
+    if (column == kNoMove) column = scan(grid, colore, kRulesOpenThree, false, b);
+    if (column == kNoMove) column = scan(grid, other, kRulesOpenThree, false, b);
+    if (column == kNoMove) column = scan(grid, colore, kRulesThree, true, b);
+    if (column == kNoMove) column = scan(grid, colore, kRulesTwo, true, b);
+    if (column != kNoMove) {
         // A supported target is the lowest empty cell of its column.
-        assert(griglia.isColumnOpen(column));
+        assert(grid.isColumnOpen(column));
         return column;
     }
 
@@ -289,9 +289,9 @@ int mossa_computer(const Grid& griglia, Byte colore, RandomSource& random) {
     const int drawn = random.below(9);
     for (int step = 0; step < kScanBoard.width; ++step) {
         const int x = (drawn + step) % kScanBoard.width;
-        if (griglia.isColumnOpen(x)) return x;
+        if (grid.isColumnOpen(x)) return x;
     }
-    return nessuna_mossa;
+    return kNoMove;
 }
 
 }  // namespace tq4

@@ -65,8 +65,8 @@ IrcPlay::Phase IrcPlay::phase() const {
 IrcPlay::MatchRecord IrcPlay::match() const {
     const NetworkMatch::Record& r = match_.record();
     const SpectatorDesk::WaitingList& w = desk_.waitingList();
-    return MatchRecord{r.canalepartita, r.partitainiziata, w.spettatori, w.nspettatori,
-                       r.movesApplied,  r.lastColumn,      r.lastMoveOwn};
+    return MatchRecord{r.gameChannel,  r.gameUnderWay, w.spectators, w.spectatorCount,
+                       r.movesApplied, r.lastColumn,   r.lastMoveOwn};
 }
 
 // --- Network events, each once the game is free -------------------------------------------
@@ -334,7 +334,7 @@ void IrcPlay::onRefused(int code, const QStringList& params, const QString& text
         game_.showMessage(SessionServices::s(row));
         return;
     }
-    const QString gameChannel = match_.record().canalepartita;
+    const QString gameChannel = match_.record().gameChannel;
     const bool ofGameChannel =
         !channel.isEmpty() && !gameChannel.isEmpty() && services_.same(channel, gameChannel);
     if (const QString reasonText = joinRefusal(code); !reasonText.isEmpty() && ofGameChannel) {
@@ -443,8 +443,8 @@ void IrcPlay::onMessage(const QString& nick, const QString& channel, const QStri
     if (channel == QLatin1String(kLobbyChannel)) {
         services_.appendToLog(QStringLiteral(" <") + nick + QStringLiteral(">") + text);
     } else if (!channel.isEmpty()) {
-        if (channel != match_.record().canalepartita) return;
-        if (game_.modospettatore)
+        if (channel != match_.record().gameChannel) return;
+        if (game_.spectatorMode)
             desk_.moveSeen(nick, channel, text, address);
         else
             match_.channelText(nick, address, text);
@@ -483,7 +483,7 @@ void IrcPlay::onChallenge(const QString& senderNick, bool behindBox, const QStri
     const auto refusal = refused_.constFind(senderNick.toLower());
     const bool refusedJustNow =
         refusal != refused_.cend() && services_.stopwatch() - refusal.value() < kAnswerWindowMs;
-    if (!game_.nomeavversario.empty() || behindBox || refusedJustNow) {
+    if (!game_.opponentName.empty() || behindBox || refusedJustNow) {
         if (services_.mayAnswer(senderNick))
             services_.send(senderNick, match::Refuse{}, Traffic::Answer);
         return;

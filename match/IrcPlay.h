@@ -60,10 +60,10 @@ public:
     // channel of the current or last match, played or watched; whether a game of it is
     // under way; the waiting list of spectators; the moves counted (see NetworkMatch::Record).
     struct MatchRecord {
-        QString canalepartita;
-        bool partitainiziata = false;
-        std::array<QString, kMaxSpectators> spettatori{};
-        int nspettatori = 0;
+        QString gameChannel;
+        bool gameUnderWay = false;
+        std::array<QString, kMaxSpectators> spectators{};
+        int spectatorCount = 0;
         int movesApplied = 0;
         int lastColumn = -1;
         bool lastMoveOwn = false;
@@ -74,7 +74,7 @@ public:
     ~IrcPlay() override;
 
     // The timestamp that begins every chat and presence line: "--::" time "::--".
-    QString ora() const { return services_.ora(); }
+    QString timestamp() const { return services_.timestamp(); }
 
     // "Connetti".
     void connectClicked();
@@ -88,8 +88,8 @@ public:
     // Member-list refresh.
     void refreshMembers();
 
-    bool spettatore_presente(const QString& nick) const { return desk_.spettatore_presente(nick); }
-    void chiama_spettatori() { desk_.callWaitingList(); }
+    bool isWaiting(const QString& nick) const { return desk_.isWaiting(nick); }
+    void callWaitingList() { desk_.callWaitingList(); }
 
     Phase phase() const;
     const std::optional<Suspension>& suspension() const { return match_.suspension(); }

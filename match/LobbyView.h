@@ -32,7 +32,7 @@ public:
     // Back to the menu over the board (Escape).
     virtual void showMenuOverBoard() = 0;
     // A fresh board for an IRC match that starts on this side.
-    virtual void IniziaGioco() = 0;
+    virtual void startMatchBoard() = 0;
 };
 
 }  // namespace tq4

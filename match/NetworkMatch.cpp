@@ -34,11 +34,11 @@ NetworkMatch::~NetworkMatch() {
 }
 
 QString NetworkMatch::opponent() const {
-    return QString::fromStdString(game_.nomeavversario);
+    return QString::fromStdString(game_.opponentName);
 }
 
 bool NetworkMatch::fromOpponent(const QString& nick) const {
-    return !game_.nomeavversario.empty() && services_.same(nick, opponent());
+    return !game_.opponentName.empty() && services_.same(nick, opponent());
 }
 
 bool NetworkMatch::isOpponentsLine(const QString& nick, const QString& address) {
@@ -57,13 +57,13 @@ bool NetworkMatch::sameAddress(const QString& known, const QString& address) {
 // --- What the game tells ------------------------------------------------------------------
 
 void NetworkMatch::ownMove(int column) {
-    record_.partitainiziata = true;
+    record_.gameUnderWay = true;
     ++record_.movesApplied;
     record_.lastColumn = column;
     record_.lastMoveOwn = true;
     const match::Move move{column};
     services_.send(opponent(), move, Traffic::Game);
-    services_.send(record_.canalepartita, move, Traffic::Game);
+    services_.send(record_.gameChannel, move, Traffic::Game);
 }
 
 void NetworkMatch::gameEnded() {
@@ -85,7 +85,7 @@ void NetworkMatch::leaving() {
 void NetworkMatch::challenge(const QString& chosen) {
     if (phase_ == Phase::ChallengeSent) {
         services_.send(opponent(), match::Refuse{}, Traffic::Own);
-        services_.leaveChannel(record_.canalepartita);
+        services_.leaveChannel(record_.gameChannel);
     }
     services_.send(chosen, match::Challenge{}, Traffic::Own);
     game_.challengeSent(SessionServices::s(chosen));
@@ -95,17 +95,17 @@ void NetworkMatch::challenge(const QString& chosen) {
     desk_.stopWatching();
     const int first = random_.below(kMaxChannelNumber);
     const int second = random_.below(kMaxChannelNumber);
-    record_.canalepartita =
+    record_.gameChannel =
         QString::fromLatin1(kGameChannelPrefix) + QString::number(first) + QString::number(second);
     desk_.newGameChannel();
-    services_.network.join(record_.canalepartita);
+    services_.network.join(record_.gameChannel);
     desk_.clearWaitingList();
-    record_.partitainiziata = true;
+    record_.gameUnderWay = true;
 }
 
 void NetworkMatch::abandon() {
     services_.send(opponent(), match::Refuse{}, Traffic::Own);
-    services_.leaveChannel(record_.canalepartita);
+    services_.leaveChannel(record_.gameChannel);
     endHere();
 }
 
@@ -116,9 +116,9 @@ void NetworkMatch::accept(const QString& challenger, const QString& address) {
     startCounting();
     desk_.stopWatching();
     services_.send(challenger, match::Accept{}, Traffic::Own);
-    record_.partitainiziata = false;
+    record_.gameUnderWay = false;
     desk_.clearWaitingList();
-    services_.view.IniziaGioco();
+    services_.view.startMatchBoard();
     game_.showTurn();
 }
 
@@ -134,8 +134,8 @@ void NetworkMatch::endHere() {
 }
 
 void NetworkMatch::moveToGameChannel(const QString& channel) {
-    services_.leaveChannel(record_.canalepartita);
-    record_.canalepartita = channel;
+    services_.leaveChannel(record_.gameChannel);
+    record_.gameChannel = channel;
     desk_.newGameChannel();
     services_.network.join(channel);
 }
@@ -181,10 +181,10 @@ void NetworkMatch::onAccept(const QString& nick, const QString& address) {
     phase_ = Phase::Playing;
     startCounting();
     game_.showMessage(SessionServices::s(tr("L'avversario ha accettato la sfida")), [this, nick] {
-        services_.send(nick, match::GameChannel{record_.canalepartita}, Traffic::Own);
-        record_.partitainiziata = false;
+        services_.send(nick, match::GameChannel{record_.gameChannel}, Traffic::Own);
+        record_.gameUnderWay = false;
         game_.beginMatch(SessionServices::s(nick), false);
-        services_.view.IniziaGioco();
+        services_.view.startMatchBoard();
         desk_.callWaitingList();
         game_.showTurn();
     });
@@ -194,7 +194,7 @@ void NetworkMatch::onAccept(const QString& nick, const QString& address) {
 // match, so its box opens once.
 void NetworkMatch::onRefuse(const QString& nick) {
     if (!fromOpponent(nick)) return;
-    services_.leaveChannel(record_.canalepartita);
+    services_.leaveChannel(record_.gameChannel);
     endHere();
     game_.showMessage(SessionServices::s(tr("L'avversario ha rifiutato la sfida")));
 }
@@ -204,7 +204,7 @@ void NetworkMatch::onLeave(const QString& nick) {
     if (!fromOpponent(nick)) return;
     endHere();
     game_.showMessage(SessionServices::s(tr("L'avversario ha abbandonato la partita")), [this] {
-        services_.leaveChannel(record_.canalepartita);
+        services_.leaveChannel(record_.gameChannel);
         services_.view.showMenuOverBoard();
     });
 }
@@ -254,7 +254,7 @@ bool NetworkMatch::awaitsChannelFrom(const QString& nick) const {
 void NetworkMatch::channelFromChallenger(const QString& channel) {
     moveToGameChannel(channel);
     phase_ = Phase::Playing;
-    services_.view.IniziaGioco();
+    services_.view.startMatchBoard();
 }
 
 // A text of the opponent on the game channel: the copy of a move that came in private, which
@@ -271,11 +271,11 @@ void NetworkMatch::channelText(const QString& nick, const QString& address, cons
 }
 
 bool NetworkMatch::applyOpponentMove(int column, MoveDeliveries::Path path) {
-    if (!running() || !game_.griglia.isColumnOpen(column) || !game_.attesa) {
+    if (!running() || !game_.grid.isColumnOpen(column) || !game_.awaitingOpponent) {
         qCInfo(lcMatch) << "move ignored from the opponent:" << column;
         return false;
     }
-    record_.partitainiziata = true;
+    record_.gameUnderWay = true;
     ++record_.movesApplied;
     record_.lastColumn = column;
     record_.lastMoveOwn = false;
@@ -304,7 +304,7 @@ void NetworkMatch::memberJoined(const QString& nick, const QString& address) {
 void NetworkMatch::memberParted(const QString& nick, const QString& channel,
                                 const QString& address) {
     const bool gameChannel =
-        !record_.canalepartita.isEmpty() && services_.same(channel, record_.canalepartita);
+        !record_.gameChannel.isEmpty() && services_.same(channel, record_.gameChannel);
     if (gameChannel && fromOpponent(nick) && sameAddress(opponentAddress_, address)) opponentGone();
 }
 
@@ -341,8 +341,8 @@ void NetworkMatch::connectionLost(const QString& reason) {
 }
 
 void NetworkMatch::reconnected() {
-    if (phase_ == Phase::Suspended && !record_.canalepartita.isEmpty())
-        services_.network.join(record_.canalepartita);
+    if (phase_ == Phase::Suspended && !record_.gameChannel.isEmpty())
+        services_.network.join(record_.gameChannel);
     if (phase_ != Phase::Suspended) return;
     // Back on the network: the match waits for the opponent now, who is asked where his side
     // stands (an answer from him resumes it).
@@ -390,9 +390,9 @@ void NetworkMatch::resume() {
     // When the last move was this side's, the spectators beside the opponent may have
     // missed it while he was away: the state on the game channel carries it. It goes first,
     // so that they read it before the opponent can move again.
-    if (record_.lastMoveOwn && !record_.canalepartita.isEmpty())
-        services_.send(record_.canalepartita,
-                       match::State{record_.movesApplied, record_.lastColumn}, Traffic::Game);
+    if (record_.lastMoveOwn && !record_.gameChannel.isEmpty())
+        services_.send(record_.gameChannel, match::State{record_.movesApplied, record_.lastColumn},
+                       Traffic::Game);
     if (stateSentFor_ != record_.movesApplied) sendState();
 }
 
@@ -438,7 +438,7 @@ void NetworkMatch::cannotGoOn() {
     game_.showMessage(
         SessionServices::s(tr("La partita non può continuare: le due griglie non coincidono")),
         [this] {
-            services_.leaveChannel(record_.canalepartita);
+            services_.leaveChannel(record_.gameChannel);
             services_.view.showMenuOverBoard();
         });
 }

@@ -49,8 +49,8 @@ public:
     // first), and whether it was this side's. Two sides that resume compare them
     // (match::State).
     struct Record {
-        QString canalepartita;
-        bool partitainiziata = false;
+        QString gameChannel;
+        bool gameUnderWay = false;
         int movesApplied = 0;
         int lastColumn = -1;
         bool lastMoveOwn = false;

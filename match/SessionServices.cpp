@@ -62,14 +62,14 @@ SessionServices::SessionServices(Game& theGame, MatchNetwork& theNetwork, LobbyV
           return start.elapsed();
       }) {}
 
-QString SessionServices::ora() const {
+QString SessionServices::timestamp() const {
     return QStringLiteral("--::") + QTime::currentTime().toString(timeFormat) +
            QStringLiteral("::--");
 }
 
 void SessionServices::appendToLog(const QString& text) {
-    view.appendMainLog(ora() + text);
-    view.appendChatWindowLog(ora() + text);
+    view.appendMainLog(timestamp() + text);
+    view.appendChatWindowLog(timestamp() + text);
 }
 
 void SessionServices::send(const QString& recipient, const match::Message& message,

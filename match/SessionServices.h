@@ -38,7 +38,7 @@ public:
     MatchNetwork& network;
     LobbyView& view;
 
-    // The time format of ora(); by default the user's long time format without a zone.
+    // The time format of timestamp(); by default the user's long time format without a zone.
     QString timeFormat;
     // How long a held match waits for its opponent, or for this side's connection, and a
     // watched match for a player away, before it ends.
@@ -57,7 +57,7 @@ public:
     static constexpr qint64 kAnswerWindowMs = 10000;
 
     // The timestamp that begins every chat and presence line: "--::" time "::--".
-    QString ora() const;
+    QString timestamp() const;
     // A line of the log, in both windows, each with its own timestamp.
     void appendToLog(const QString& text);
     void send(const QString& recipient, const match::Message& message,

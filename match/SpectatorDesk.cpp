@@ -15,21 +15,21 @@ SpectatorDesk::SpectatorDesk(SessionServices& services)
 }
 
 QString SpectatorDesk::gameChannel() const {
-    return match_->record().canalepartita;
+    return match_->record().gameChannel;
 }
 
 // --- This side's spectators -----------------------------------------------------------------
 
-bool SpectatorDesk::spettatore_presente(const QString& nick) const {
-    for (int i = 0; i < waiting_.nspettatori; ++i)
-        if (services_.same(waiting_.spettatori[i], nick)) return true;
+bool SpectatorDesk::isWaiting(const QString& nick) const {
+    for (int i = 0; i < waiting_.spectatorCount; ++i)
+        if (services_.same(waiting_.spectators[i], nick)) return true;
     return false;
 }
 
 void SpectatorDesk::callWaitingList() {
     const match::GameChannel channel{gameChannel()};
-    for (int i = 0; i < waiting_.nspettatori; ++i) {
-        const QString& spectator = waiting_.spettatori[i];
+    for (int i = 0; i < waiting_.spectatorCount; ++i) {
+        const QString& spectator = waiting_.spectators[i];
         sendPlayers(spectator, Traffic::Own);
         services_.send(spectator, channel, Traffic::Own);
     }
@@ -46,11 +46,11 @@ void SpectatorDesk::sendPlayers(const QString& spectator, Traffic traffic) {
 // opens once per sender and game channel, and never behind another member's box.
 void SpectatorDesk::onWatchRequest(const QString& nick, bool behindBox) {
     if (match_->fromOpponent(nick)) return;
-    if (match_->record().partitainiziata) {
+    if (match_->record().gameUnderWay) {
         if (services_.mayAnswer(nick))
             services_.send(nick, match::AlreadyStarted{}, Traffic::Answer);
-        if (!spettatore_presente(nick) && waiting_.nspettatori < kMaxSpectators)
-            waiting_.spettatori[waiting_.nspettatori++] = nick;
+        if (!isWaiting(nick) && waiting_.spectatorCount < kMaxSpectators)
+            waiting_.spectators[waiting_.spectatorCount++] = nick;
         return;
     }
     if (!services_.mayAnswer(nick)) return;
@@ -58,7 +58,7 @@ void SpectatorDesk::onWatchRequest(const QString& nick, bool behindBox) {
     auto admit = [this, nick] {
         const QString channel = gameChannel();
         if (channel.isEmpty()) return;
-        if (!game_.nomeavversario.empty()) sendPlayers(nick, Traffic::Answer);
+        if (!game_.opponentName.empty()) sendPlayers(nick, Traffic::Answer);
         services_.send(nick, match::GameChannel{channel}, Traffic::Answer);
     };
     if (services_.listed(announced_, nick)) {
@@ -127,7 +127,7 @@ void SpectatorDesk::watchChannel(const QString& nick, const QString& channel,
     watched_->otherPlayerKnown = !other.isEmpty();
     watched_->admittedByAddress = address;
     game_.watchMatch(SessionServices::s(nick), SessionServices::s(other));
-    services_.view.IniziaGioco();
+    services_.view.startMatchBoard();
 }
 
 bool SpectatorDesk::isWatchedPlayer(const QString& nick, const QString& address) const {
@@ -170,7 +170,7 @@ void SpectatorDesk::moveSeen(const QString& nick, const QString& channel, const 
         column = state->lastColumn;
     if (!(fromAdmitter || other || candidate) ||
         (!w.lastSender.isEmpty() && services_.same(nick, w.lastSender)) || !column ||
-        !game_.griglia.isColumnOpen(*column)) {
+        !game_.grid.isColumnOpen(*column)) {
         qCInfo(lcMatch) << "game channel text ignored from" << nick << text.left(40);
         return;
     }
@@ -278,7 +278,7 @@ void SpectatorDesk::nickChanged(const QString& oldNick, const QString& newNick,
         players.insert(newNick.toLower(), other);
     }
     for (QString& other : players) follow(other);
-    for (int i = 0; i < waiting_.nspettatori; ++i) follow(waiting_.spettatori[i]);
+    for (int i = 0; i < waiting_.spectatorCount; ++i) follow(waiting_.spectators[i]);
     // The players of a watched match.
     if (watching_ && watched_ && isWatchedPlayer(oldNick, address)) {
         WatchedMatch& w = *watched_;

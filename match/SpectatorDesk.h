@@ -53,10 +53,10 @@ public:
     };
 
     // The members waiting for the next game of this side's match, at most kMaxSpectators,
-    // the first nspettatori in use.
+    // the first spectatorCount in use.
     struct WaitingList {
-        std::array<QString, kMaxSpectators> spettatori{};
-        int nspettatori = 0;
+        std::array<QString, kMaxSpectators> spectators{};
+        int spectatorCount = 0;
     };
 
     explicit SpectatorDesk(SessionServices& services);
@@ -72,11 +72,11 @@ public:
 
     // --- This side's spectators ------------------------------------------------------------
 
-    bool spettatore_presente(const QString& nick) const;
+    bool isWaiting(const QString& nick) const;
     // The waiting list is called at the start of a game: each one is told the two players,
     // then the channel. The call was promised: it is paced, never dropped.
     void callWaitingList();
-    void clearWaitingList() { waiting_.nspettatori = 0; }
+    void clearWaitingList() { waiting_.spectatorCount = 0; }
     // "Spettatore" from a member (never the opponent, whom the lobby keeps from here).
     // behindBox: it came while a member's box was open.
     void onWatchRequest(const QString& nick, bool behindBox);

@@ -65,11 +65,11 @@ computer, with two people at one PC, or with two people on different
 machines over any IRC network, with a lobby to chat in, challenges and
 spectators. The interface is in Italian and in English.
 
-Quattro in fila su una griglia di 10 colonne per 10 righe: vince chi per primo
+Quattro in fila su una grid di 10 colonne per 10 righe: vince chi per primo
 allinea quattro dei suoi gettoni in orizzontale, in verticale o in
 diagonale. Si gioca contro il computer, in due sullo stesso PC, oppure in
 due su computer diversi attraverso una qualsiasi rete IRC, con una lobby in
-cui chiacchierare, le sfide e gli spettatori. L'interfaccia è in italiano e in
+cui chiacchierare, le sfide e gli spectators. L'interfaccia è in italiano e in
 inglese.]=])
 # Packing needs only the program, not the tests and benchmarks that the release build also
 # holds: the target deb builds the program and packs, and neither cpack nor the install target

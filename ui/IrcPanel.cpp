@@ -85,8 +85,8 @@ void IrcPanel::showMenuOverBoard() {
     form1_.showMenuOverBoard();
 }
 
-void IrcPanel::IniziaGioco() {
-    form1_.IniziaGioco();
+void IrcPanel::startMatchBoard() {
+    form1_.startMatchBoard();
 }
 
 }  // namespace tq4

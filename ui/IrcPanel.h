@@ -25,7 +25,7 @@ public:
     void appendMainLog(const QString& line) override;
     void appendChatWindowLog(const QString& line) override;
     void showMenuOverBoard() override;
-    void IniziaGioco() override;
+    void startMatchBoard() override;
 
 private:
     MainWindow& form1_;

@@ -88,8 +88,8 @@ MainWindow::MainWindow(RandomSource& random, Substitutes substitutes, QWidget* p
       game(announcer, chosenFrames(substitutes), chosenDialogs(substitutes), *this),
       search(random),
       hintSearch(random) {
-    game.mossa_computer = [&random](const Grid& g, Byte colore) {
-        return mossa_computer(g, colore, random);
+    game.computerMove = [&random](const Grid& g, Byte colore) {
+        return computerMove(g, colore, random);
     };
     // The hint asks the strongest level for the side to move, off the window's thread.
     hintSearch.setLevel(ComputerLevel::Hard);
@@ -507,12 +507,12 @@ void MainWindow::createActions() {
 }
 
 void MainWindow::setUpLevels() {
-    LevelBox = new tq4::LevelBox(ircPanel, menu);
-    levelBoxPlace_ = LevelBox->geometry();
-    QPalette own = LevelBox->palette();
+    levelBox = new tq4::LevelBox(ircPanel, menu);
+    levelBoxPlace_ = levelBox->geometry();
+    QPalette own = levelBox->palette();
     own.setColor(QPalette::WindowText, chatLogView->palette().color(QPalette::WindowText));
-    LevelBox->setPalette(own);
-    QWidget::setTabOrder(playComputerButton, LevelBox);
+    levelBox->setPalette(own);
+    QWidget::setTabOrder(playComputerButton, levelBox);
 }
 
 void MainWindow::applyScale() {
@@ -541,13 +541,13 @@ void MainWindow::applyScale() {
             w->setGeometry(r);
         }
     }
-    LevelBox->setGeometry(WindowGeometry::scaled(levelBoxPlace_, scale_));
+    levelBox->setGeometry(WindowGeometry::scaled(levelBoxPlace_, scale_));
     // The foot strip's labels once they have something to show.
     if (!scoreLabel->isHidden()) showSummary();
 }
 
 void MainWindow::makeAccessible() {
-    announcer.watch(&game.griglia);
+    announcer.watch(&game.grid);
     BoardAccessible::attach(board, &announcer);
     nickLabel->setBuddy(nickEdit);
     chatLogView->setAccessibleName(tr("Chat"));
@@ -664,7 +664,7 @@ void MainWindow::newLocalGame(bool againstComputer) {
 void MainWindow::playComputerClicked() {
     // The level chosen in the menu holds for the whole game: "Facile" answers inside the
     // click, the others search on the worker.
-    playedLevel_ = LevelBox->level();
+    playedLevel_ = levelBox->level();
     newLocalGame(true);
     search.setLevel(playedLevel_);
     game.computerOpponent = playedLevel_ == ComputerLevel::Easy ? nullptr : &search;
@@ -707,7 +707,7 @@ void MainWindow::showMenuOverBoard() {
     updateKeys();
 }
 
-void MainWindow::IniziaGioco() {
+void MainWindow::startMatchBoard() {
     game.startIrcBoard();
     showMenu(false);
     menuAction->setEnabled(true);
@@ -717,7 +717,7 @@ void MainWindow::IniziaGioco() {
 
 void MainWindow::newGameSameMode() {
     if (!newGameAction->isEnabled()) return;
-    newLocalGame(game.controcomputer);
+    newLocalGame(game.computerPlays);
 }
 
 void MainWindow::undoMove() {

@@ -119,7 +119,7 @@ public:
     void showRules();
     void showAbout();
     // The start of an IRC match on this side: a new board, the game view, "Apri Chat".
-    void IniziaGioco();
+    void startMatchBoard();
     // Opens the window where it was when it was last closed, kept in the settings file (on the
     // first start centred), inside the screen, and away from another copy of the game that
     // is running; keeps its size and place there when it closes. Call once, before the
@@ -166,7 +166,7 @@ public:
     QLabel* titleBack;
     QLabel* titleFront;
     QPushButton* playComputerButton;
-    tq4::LevelBox* LevelBox;  // beside playComputerButton: the level of "Sfida il computer"
+    tq4::LevelBox* levelBox;  // beside playComputerButton: the level of "Sfida il computer"
     QPushButton* twoPlayersButton;
     QPushButton* ircButton;
     QPushButton* backToGameButton;

@@ -90,9 +90,9 @@ void Program::count(const GameOutcome& outcome) {
                                                      : Result::Drawn;
     switch (outcome.mode) {
         case Mode::TwoPlayers:
-            statistics.addOnePcGame(outcome.end == End::Won    ? rosso
-                                    : outcome.end == End::Lost ? giallo
-                                                               : vuoto);
+            statistics.addOnePcGame(outcome.end == End::Won    ? kRed
+                                    : outcome.end == End::Lost ? kYellow
+                                                               : kEmpty);
             break;
         case Mode::AgainstComputer:
             statistics.addComputerGame(static_cast<ComputerLevel>(outcome.computerLevel), result);

@@ -65,7 +65,7 @@ void Statistics::addAbandonedGame(const QString& nick) {
 }
 
 void Statistics::addOnePcGame(Byte winner) {
-    add(winner == rosso ? onePc_.redWins : winner == giallo ? onePc_.yellowWins : onePc_.draws);
+    add(winner == kRed ? onePc_.redWins : winner == kYellow ? onePc_.yellowWins : onePc_.draws);
 }
 
 bool Statistics::isEmpty() const {

@@ -42,7 +42,7 @@ public:
     // the least recent one is let go. nick must not be empty.
     void addMatchGame(const QString& nick, Result result);
     void addAbandonedGame(const QString& nick);
-    // A game at one PC, won by rosso or giallo, or a draw (vuoto).
+    // A game at one PC, won by kRed or kYellow, or a draw (kEmpty).
     void addOnePcGame(Byte winner);
 
     const Games& computer(ComputerLevel level) const { return computer_[index(level)]; }

@@ -23,7 +23,7 @@ const QString kIrc = QStringLiteral("irc");
 const QString kNick = QStringLiteral("nick");
 const QString kWon = QStringLiteral("won"), kLost = QStringLiteral("lost"),
               kDrawn = QStringLiteral("drawn"), kAbandoned = QStringLiteral("abandoned");
-const QString kRed = QStringLiteral("red"), kYellow = QStringLiteral("yellow"),
+const QString kRedKey = QStringLiteral("red"), kYellowKey = QStringLiteral("yellow"),
               kDraws = QStringLiteral("draws");
 
 QString levelKey(ComputerLevel level) {
@@ -39,8 +39,8 @@ void save(const Statistics& st, QSettings& s) {
         s.setValue(levelKey(l) + kLost, g.lost);
         s.setValue(levelKey(l) + kDrawn, g.drawn);
     }
-    s.setValue(kOnePc + kRed, st.onePc().redWins);
-    s.setValue(kOnePc + kYellow, st.onePc().yellowWins);
+    s.setValue(kOnePc + kRedKey, st.onePc().redWins);
+    s.setValue(kOnePc + kYellowKey, st.onePc().yellowWins);
     s.setValue(kOnePc + kDraws, st.onePc().draws);
     s.beginWriteArray(kIrc, int(st.opponents().size()));
     for (int i = 0; i < int(st.opponents().size()); ++i) {
@@ -67,7 +67,7 @@ Statistics loadStatistics(SettingsFile& file) {
     for (ComputerLevel l : kLevels)
         st.setComputer(l, {count(levelKey(l) + kWon), count(levelKey(l) + kLost),
                            count(levelKey(l) + kDrawn)});
-    st.setOnePc({count(kOnePc + kRed), count(kOnePc + kYellow), count(kOnePc + kDraws)});
+    st.setOnePc({count(kOnePc + kRedKey), count(kOnePc + kYellowKey), count(kOnePc + kDraws)});
     // A size past the limit reads no further than the limit: the rest are the least recent.
     const int size = std::min(s.beginReadArray(kIrc), Statistics::kMaxOpponents);
     for (int i = 0; i < size; ++i) {

@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     // The program's settings file (the same as the IRC settings') keeps the level chosen and
     // the window's size and place between runs.
     tq4::Program program(options);
-    program.mainWindow.LevelBox->remember(program.settings);
+    program.mainWindow.levelBox->remember(program.settings);
     program.mainWindow.rememberPlace(program.settings);
     tq4::closeOnSignals(program.mainWindow);
     program.mainWindow.show();

@@ -43,7 +43,7 @@ public:
             return board_->announcer()->lastAnnouncement();
         if (t != QAccessible::Name) return {};
         const Grid* g = boardOf(board_);
-        return BoardAccessible::cellName(x_, y_, g ? (*g)(x_, y_) : vuoto);
+        return BoardAccessible::cellName(x_, y_, g ? (*g)(x_, y_) : kEmpty);
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -114,15 +114,15 @@ BoardAccessible::~BoardAccessible() {
 
 QString BoardAccessible::cellName(int x, int y, Byte c) {
     const char* name =
-        c == rosso    ? QT_TRANSLATE_NOOP("tq4::BoardAccessible", "Colonna %1, riga %2: rosso")
-        : c == giallo ? QT_TRANSLATE_NOOP("tq4::BoardAccessible", "Colonna %1, riga %2: giallo")
-                      : QT_TRANSLATE_NOOP("tq4::BoardAccessible", "Colonna %1, riga %2: vuota");
+        c == kRed      ? QT_TRANSLATE_NOOP("tq4::BoardAccessible", "Colonna %1, riga %2: rosso")
+        : c == kYellow ? QT_TRANSLATE_NOOP("tq4::BoardAccessible", "Colonna %1, riga %2: giallo")
+                       : QT_TRANSLATE_NOOP("tq4::BoardAccessible", "Colonna %1, riga %2: vuota");
     return QCoreApplication::translate("tq4::BoardAccessible", name).arg(x + 1).arg(y + 1);
 }
 
-int BoardAccessible::landingRow(const Grid& griglia, int x) {
-    for (int y = griglia.height() - 1; y >= 0; --y)
-        if (griglia(x, y) == vuoto) return y;
+int BoardAccessible::landingRow(const Grid& grid, int x) {
+    for (int y = grid.height() - 1; y >= 0; --y)
+        if (grid(x, y) == kEmpty) return y;
     return 0;
 }
 

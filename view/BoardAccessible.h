@@ -13,7 +13,7 @@ class BoardWidget;
 // The board widget as assistive technology sees it: a table of its board's cells (10 x 10 on
 // the window's board), counted from
 // 1 with row 1 at the top, each named after its column, row and content ("Colonna 4, row
-// 10: rosso", "emptyImage", "giallo"). While the board has the keyboard focus and the column
+// 10: kRed", "emptyImage", "kYellow"). While the board has the keyboard focus and the column
 // cursor is shown, the focused cell is the cursor column's landing cell (its top cell when
 // the column is full). The board's description is the latest announcement of its
 // BoardAnnouncer, and so is the focused cell's until the cursor moves. Each announcement is
@@ -28,7 +28,7 @@ public:
     // The Italian name of cell (x, y), 0-based, holding c.
     static QString cellName(int x, int y, Byte c);
     // The row of column x that the keyboard drops into: its lowest empty cell, else its top.
-    static int landingRow(const Grid& griglia, int x);
+    static int landingRow(const Grid& grid, int x);
 
     // Installs the accessible factory that gives every BoardWidget this interface; once a
     // process, at start-up, before the first board exists (a board whose interface Qt made

@@ -9,7 +9,8 @@ void BoardAnnouncer::watch(const Grid* board) {
     seen_.clear();
     if (board_ == nullptr) return;
     const Grid& g = *board_;
-    seen_.assign(static_cast<std::size_t>(g.width()) * static_cast<std::size_t>(g.height()), vuoto);
+    seen_.assign(static_cast<std::size_t>(g.width()) * static_cast<std::size_t>(g.height()),
+                 kEmpty);
     for (int x = 0; x < g.width(); ++x)
         for (int y = 0; y < g.height(); ++y) seen_[cell(x, y)] = g(x, y);
 }
@@ -24,13 +25,13 @@ void BoardAnnouncer::paintEmptyGrid() {
     compare(true);
 }
 
-void BoardAnnouncer::disegna_gettoni(int x, int y, Byte c) {
-    view_.disegna_gettoni(x, y, c);
+void BoardAnnouncer::drawToken(int x, int y, Byte c) {
+    view_.drawToken(x, y, c);
     compare(false);
 }
 
-void BoardAnnouncer::cancella_gettone(int x, int y) {
-    view_.cancella_gettone(x, y);
+void BoardAnnouncer::eraseToken(int x, int y) {
+    view_.eraseToken(x, y);
     compare(false);
 }
 
@@ -42,13 +43,13 @@ void BoardAnnouncer::compare(bool reset) {
     if (board_ == nullptr) return;
     const Grid& g = *board_;
     int added = 0, removed = 0, column = 0;
-    Byte token = vuoto;
+    Byte token = kEmpty;
     for (int x = 0; x < g.width(); ++x) {
         for (int y = 0; y < g.height(); ++y) {
             Byte& before = seen_[cell(x, y)];
             const Byte now = g(x, y);
             if (now == before) continue;
-            if (now == vuoto) {
+            if (now == kEmpty) {
                 ++removed;
                 token = before;
             } else {
@@ -65,12 +66,12 @@ void BoardAnnouncer::compare(bool reset) {
         // A fresh board after a game, or one rebuilt to take moves back: only the first
         // is worth telling.
         bool empty = true;
-        for (const Byte c : seen_) empty = empty && c == vuoto;
+        for (const Byte c : seen_) empty = empty && c == kEmpty;
         if (removed > 0 && added == 0 && empty) text = tr("Nuova partita.");
     } else if (added == 1 && removed == 0) {
         // One whole sentence for each colour and ending: other languages agree their words
         // with the colour differently.
-        const bool red = token == rosso;
+        const bool red = token == kRed;
         if (g.hasFour(token))
             text = red ? tr("Rosso nella colonna %1. Ha vinto il rosso.")
                        : tr("Giallo nella colonna %1. Ha vinto il giallo.");
@@ -81,8 +82,8 @@ void BoardAnnouncer::compare(bool reset) {
             text = red ? tr("Rosso nella colonna %1.") : tr("Giallo nella colonna %1.");
         text = text.arg(column + 1);
     } else if (removed == 1 && added == 0) {
-        text = (token == rosso ? tr("Tolto il gettone rosso dalla colonna %1.")
-                               : tr("Tolto il gettone giallo dalla colonna %1."))
+        text = (token == kRed ? tr("Tolto il gettone rosso dalla colonna %1.")
+                              : tr("Tolto il gettone giallo dalla colonna %1."))
                    .arg(column + 1);
     }
     if (!text.isEmpty()) announce(text);

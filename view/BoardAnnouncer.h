@@ -25,8 +25,8 @@ public:
     const Grid* board() const { return board_; }
 
     void paintEmptyGrid() override;
-    void disegna_gettoni(int x, int y, Byte c) override;
-    void cancella_gettone(int x, int y) override;
+    void drawToken(int x, int y, Byte c) override;
+    void eraseToken(int x, int y) override;
     void refresh() override;
 
     // Announces text as if a paint had told it: for what the paints cannot tell apart

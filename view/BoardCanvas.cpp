@@ -76,22 +76,22 @@ BoardCanvas::BoardCanvas(BoardSize board)
     image_.fill(Qt::black);
 }
 
-QColor BoardCanvas::elaboracolore(Byte c) {
-    return c == giallo ? QColor(255, 255, 0) : QColor(255, 0, 0);
+QColor BoardCanvas::colourOf(Byte c) {
+    return c == kYellow ? QColor(255, 255, 0) : QColor(255, 0, 0);
 }
 
 void BoardCanvas::paintEmptyGrid() {
-    grid_ = true;
+    gridPainted_ = true;
     std::fill(cells_.begin(), cells_.end(), Paint::None);
     drawBackground(image_, own_);
     changed(image_.rect());
 }
 
-void BoardCanvas::disegna_gettoni(int x, int y, Byte c) {
-    paintCell(x, y, c == giallo ? Paint::Giallo : Paint::Rosso);
+void BoardCanvas::drawToken(int x, int y, Byte c) {
+    paintCell(x, y, c == kYellow ? Paint::Giallo : Paint::Rosso);
 }
 
-void BoardCanvas::cancella_gettone(int x, int y) {
+void BoardCanvas::eraseToken(int x, int y) {
     paintCell(x, y, Paint::Empty);
 }
 
@@ -126,7 +126,7 @@ void BoardCanvas::renderArea(QImage& picture, const Geometry& g, const QRect& ar
 }
 
 void BoardCanvas::drawBackground(QImage& picture, const Geometry& g) const {
-    if (!grid_) {
+    if (!gridPainted_) {
         picture.fill(Qt::black);
         return;
     }
@@ -149,13 +149,13 @@ void BoardCanvas::drawBackground(QImage& picture, const Geometry& g) const {
 
 void BoardCanvas::drawDisc(QImage& picture, const Geometry& g, int x, int y, bool clear) const {
     const QRect box = g.discBox(x, y);
-    const QRgb under = (grid_ ? kBlue : kBlack).rgb();
+    const QRgb under = (gridPainted_ ? kBlue : kBlack).rgb();
     const Paint paint = cells_[cell(x, y)];
     if (paint == Paint::None && !clear) return;
     const QRgb inside = paint == Paint::None ? under
                         : paint == Paint::Empty
                             ? kBlue.rgb()
-                            : elaboracolore(paint == Paint::Giallo ? giallo : rosso).rgb();
+                            : colourOf(paint == Paint::Giallo ? kYellow : kRed).rgb();
     const QRgb rim = paint == Paint::Giallo || paint == Paint::Rosso ? kBlack.rgb() : inside;
     for (int r = 0; r < box.height(); ++r) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(box.top() + r)) + box.left();

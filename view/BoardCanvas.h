@@ -104,13 +104,13 @@ public:
     Geometry geometry(QSize size) const { return Geometry(columns_, rows_, size); }
 
     void paintEmptyGrid() override;
-    void disegna_gettoni(int x, int y, Byte c) override;
-    void cancella_gettone(int x, int y) override;
+    void drawToken(int x, int y, Byte c) override;
+    void eraseToken(int x, int y) override;
     void refresh() override;
 
-    // The screen colour of a token: yellow for giallo, red for rosso. Only those two codes
+    // The screen colour of a token: yellow for kYellow, red for kRed. Only those two codes
     // reach it; anything else is drawn red rather than left unpainted.
-    static QColor elaboracolore(Byte c);
+    static QColor colourOf(Byte c);
 
     const QImage& image() const { return image_; }
 
@@ -141,8 +141,8 @@ private:
     void changed(const QRect& area);
 
     int columns_, rows_;
-    Geometry own_;       // of the canvas's own picture
-    bool grid_ = false;  // the empty board has been painted: blue and grey, not black
+    Geometry own_;              // of the canvas's own picture
+    bool gridPainted_ = false;  // the empty board has been painted: blue and grey, not black
     std::vector<Paint> cells_;
     QImage image_;
 };

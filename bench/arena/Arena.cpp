@@ -175,7 +175,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 
 void drop(Grid& g, int x, Byte c) {
     int y = kWindowBoard.height - 1;
-    while (g(x, y) != vuoto) --y;
+    while (g(x, y) != kEmpty) --y;
     g.set(x, y, c);
 }
 
@@ -315,16 +315,16 @@ std::vector<int> opening(std::mt19937_64& random, int moves) {
 int play(const Options& o, const std::vector<int>& start, int redSide, std::uint64_t seed,
          std::vector<double> times[2], Player* players[2]) {
     Grid g;
-    Byte c = rosso;
+    Byte c = kRed;
     std::string moves;
     for (int x : start) {
         drop(g, x, c);
         moves += columnChar(x);
-        c = c == rosso ? giallo : rosso;
+        c = c == kRed ? kYellow : kRed;
     }
     for (int move = 0;; ++move) {
         if (g.isFull()) return -1;
-        const int side = c == rosso ? redSide : 1 - redSide;
+        const int side = c == kRed ? redSide : 1 - redSide;
         const auto t0 = Clock::now();
         const int x = players[side]->choose(g, c, moves, seed * 1000 + move);
         times[side].push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
@@ -336,7 +336,7 @@ int play(const Options& o, const std::vector<int>& start, int redSide, std::uint
         drop(g, x, c);
         moves += columnChar(x);
         if (g.hasFour(c)) return side;
-        c = c == rosso ? giallo : rosso;
+        c = c == kRed ? kYellow : kRed;
     }
 }
 

@@ -16,8 +16,8 @@ using namespace tq4;
 class SilentWorld : public BoardView, public FrameTimer, public Dialogs, public TurnLabel {
 public:
     void paintEmptyGrid() override {}
-    void disegna_gettoni(int, int, Byte) override {}
-    void cancella_gettone(int, int) override {}
+    void drawToken(int, int, Byte) override {}
+    void eraseToken(int, int) override {}
     void refresh() override {}
     void after(int, std::function<void()> next) override { next(); }
     void cancel() override {}
@@ -44,11 +44,11 @@ void BM_vincitore_WithoutLine(benchmark::State& state) {
     SilentWorld world;
     Game p(world, world, world, world);
     test::play(p, kWithoutLine[state.range(0)]);
-    if (p.vincitore(nothing) != kNoWinner) {
+    if (p.findFours(nothing) != kNoWinner) {
         state.SkipWithError("position has a line");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(p.vincitore(nothing));
+    for (auto _ : state) benchmark::DoNotOptimize(p.findFours(nothing));
 }
 BENCHMARK(BM_vincitore_WithoutLine)->DenseRange(0, 4);
 
@@ -57,11 +57,11 @@ void BM_vincitore_OneLine(benchmark::State& state) {
     SilentWorld world;
     Game p(world, world, world, world);
     test::play(p, "0718293");
-    if (p.vincitore(nothing) != rosso) {
+    if (p.findFours(nothing) != kRed) {
         state.SkipWithError("position has no red line");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(p.vincitore(nothing));
+    for (auto _ : state) benchmark::DoNotOptimize(p.findFours(nothing));
 }
 BENCHMARK(BM_vincitore_OneLine);
 

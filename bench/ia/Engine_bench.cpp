@@ -83,7 +83,7 @@ void BM_chooseComputerMove_Medium(benchmark::State& state) {
     std::uint64_t seed = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            chooseComputerMove(board, giallo, ComputerLevel::Medium, stop, ++seed));
+            chooseComputerMove(board, kYellow, ComputerLevel::Medium, stop, ++seed));
 }
 BENCHMARK(BM_chooseComputerMove_Medium)->Unit(benchmark::kMicrosecond);
 

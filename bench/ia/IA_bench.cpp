@@ -10,7 +10,7 @@ namespace {
 using namespace tq4;
 
 // Positions without a line of four. Each benchmark runs once per position and per colour
-// of the computer (second argument: 0 giallo, 1 rosso); one iteration is one call.
+// of the computer (second argument: 0 kYellow, 1 kRed); one iteration is one call.
 struct Sample {
     const char* name;
     const char* moves;
@@ -24,7 +24,7 @@ constexpr Sample kPositions[] = {
 };
 
 void arguments(benchmark::internal::Benchmark* b) {
-    b->ArgsProduct({{0, 1, 2, 3}, {giallo, rosso}});
+    b->ArgsProduct({{0, 1, 2, 3}, {kYellow, kRed}});
 }
 
 Grid gridFor(const benchmark::State& state) {
@@ -38,7 +38,7 @@ void BM_mossa_computer(benchmark::State& state) {
     const Byte colore = static_cast<Byte>(state.range(1));
     state.SetLabel(kPositions[state.range(0)].name);
     RandomSource random(1);
-    for (auto _ : state) benchmark::DoNotOptimize(mossa_computer(g, colore, random));
+    for (auto _ : state) benchmark::DoNotOptimize(computerMove(g, colore, random));
 }
 BENCHMARK(BM_mossa_computer)->Apply(arguments);
 
@@ -49,9 +49,9 @@ void BM_Scan(benchmark::State& state) {
     state.SetLabel(kPositions[state.range(0)].name);
     for (auto _ : state) benchmark::DoNotOptimize(ScanFn(g, colore));
 }
-BENCHMARK_TEMPLATE(BM_Scan, cerca_quattro)->Apply(arguments);
-BENCHMARK_TEMPLATE(BM_Scan, cerca_tre_aperto)->Apply(arguments);
-BENCHMARK_TEMPLATE(BM_Scan, cerca_tre)->Apply(arguments);
-BENCHMARK_TEMPLATE(BM_Scan, cerca_due)->Apply(arguments);
+BENCHMARK_TEMPLATE(BM_Scan, findFour)->Apply(arguments);
+BENCHMARK_TEMPLATE(BM_Scan, findOpenThree)->Apply(arguments);
+BENCHMARK_TEMPLATE(BM_Scan, findThree)->Apply(arguments);
+BENCHMARK_TEMPLATE(BM_Scan, findTwo)->Apply(arguments);
 
 }  // namespace

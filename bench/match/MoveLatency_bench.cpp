@@ -99,7 +99,7 @@ void BM_ClickToFall(benchmark::State& state) {
             if (step == order.size()) {
                 // A full board: Anna gives up and challenges again.
                 a.abandon();
-                if (!waitUntil([&] { return b.game().nomeavversario.empty(); }, 5000)) {
+                if (!waitUntil([&] { return b.game().opponentName.empty(); }, 5000)) {
                     state.SkipWithError("the abandon was lost");
                     return;
                 }
@@ -113,7 +113,7 @@ void BM_ClickToFall(benchmark::State& state) {
             Player& mover = *players[who];
             Player& other = *players[1 - who];
             Stopwatch& c = *stopwatches[1 - who];
-            const bool counts = other.game().griglia(column, 1) == vuoto;
+            const bool counts = other.game().grid(column, 1) == kEmpty;
             c.arm();
             sentAt.reset();
             receivedAt.reset();
@@ -121,7 +121,7 @@ void BM_ClickToFall(benchmark::State& state) {
             mover.click(column);
             const bool ok = waitUntil(
                 [&] {
-                    return other.game().griglia == swapColours(mover.game().griglia) &&
+                    return other.game().grid == swapColours(mover.game().grid) &&
                            !other.game().busy();
                 },
                 5000);

@@ -124,10 +124,10 @@ void BM_MoveDuringAFlood(benchmark::State& state) {
             state.SkipWithError("the flood did not arrive");
             return;
         }
-        const Grid before = b.game().griglia;
+        const Grid before = b.game().grid;
         const auto t0 = SteadyClock::now();
         a.click(columnOf(guard, true));
-        const bool arrived = waitUntil([&] { return b.game().griglia != before; }, 120000);
+        const bool arrived = waitUntil([&] { return b.game().grid != before; }, 120000);
         const auto t1 = SteadyClock::now();
         if (!arrived) {
             state.SkipWithError("the move was lost");
@@ -229,10 +229,10 @@ void BM_MoveDuringACtcpFlood(benchmark::State& state) {
                 return;
             }
         }
-        const Grid board = b.game().griglia;
+        const Grid board = b.game().grid;
         const auto t0 = SteadyClock::now();
         a.click(columnOf(guard, true));
-        const bool arrived = waitUntil([&] { return b.game().griglia != board; }, 120000);
+        const bool arrived = waitUntil([&] { return b.game().grid != board; }, 120000);
         const auto t1 = SteadyClock::now();
         if (!arrived) {
             state.SkipWithError("the move was lost");

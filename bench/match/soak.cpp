@@ -36,14 +36,14 @@ constexpr int kCutAfterMoves = 6;
 int tokens(const Grid& g) {
     int n = 0;
     for (int x = 0; x < kWindowBoard.width; ++x)
-        for (int y = 0; y < kWindowBoard.height; ++y) n += g(x, y) != vuoto ? 1 : 0;
+        for (int y = 0; y < kWindowBoard.height; ++y) n += g(x, y) != kEmpty ? 1 : 0;
     return n;
 }
 
 // The player may click a column now: his turn in a match that is not held.
 bool toMove(Player& g) {
-    return !g.game().attesa && !g.game().suspended() && !g.game().busy() &&
-           !g.game().nomeavversario.empty();
+    return !g.game().awaitingOpponent && !g.game().suspended() && !g.game().busy() &&
+           !g.game().opponentName.empty();
 }
 
 void pause(int ms) {
@@ -105,19 +105,19 @@ void BM_SoakOverLinkedServers(benchmark::State& state) {
     // Starts the match anew with Sara watching, after a game was lost.
     auto startOver = [&] {
         a.abandon();
-        waitUntil([&] { return b.game().nomeavversario.empty(); }, 5000);
+        waitUntil([&] { return b.game().opponentName.empty(); }, 5000);
         pause(200);
         if (!startMatch(a, b)) return false;
         matchMoves = 0;
         s.watch(b.nick());
-        return isOnChannel(s, a.canalepartita());
+        return isOnChannel(s, a.gameChannel());
     };
     // Each player sees his own tokens red; the spectator's colours follow the games' turns,
     // so his board is one of the two players' views.
     auto alike = [&] {
         return !a.game().busy() && !b.game().busy() && !s.game().busy() &&
-               b.game().griglia == swapColours(a.game().griglia) &&
-               (s.game().griglia == a.game().griglia || s.game().griglia == b.game().griglia);
+               b.game().grid == swapColours(a.game().grid) &&
+               (s.game().grid == a.game().grid || s.game().grid == b.game().grid);
     };
 
     for (auto _ : state) {
@@ -126,7 +126,7 @@ void BM_SoakOverLinkedServers(benchmark::State& state) {
             return;
         }
         s.watch(b.nick());
-        if (!isOnChannel(s, a.canalepartita())) {
+        if (!isOnChannel(s, a.gameChannel())) {
             state.SkipWithError("Sara is not watching");
             return;
         }
@@ -153,7 +153,7 @@ void BM_SoakOverLinkedServers(benchmark::State& state) {
                 if (floodGame) pause(kFloodGamePauseMs);
                 int column = 0;
                 do column = random.below(kWindowBoard.width);
-                while (!mover->game().griglia.isColumnOpen(column));
+                while (!mover->game().grid.isColumnOpen(column));
 
                 if (cutGame && made == kCutAfterMoves) {
                     const bool inFlight = cuts % 2 == 0;
@@ -180,7 +180,8 @@ void BM_SoakOverLinkedServers(benchmark::State& state) {
                         }
                         mover->click(column);
                     }
-                    if (!waitUntil([&] { return alike() && !other.game().attesa; }, 10000)) {
+                    if (!waitUntil([&] { return alike() && !other.game().awaitingOpponent; },
+                                   10000)) {
                         lost = true;
                         break;
                     }
@@ -200,7 +201,7 @@ void BM_SoakOverLinkedServers(benchmark::State& state) {
                 }
                 if (ended != endedBefore) break;
                 // The two sides count the match's moves, the board the game's.
-                const int onBoard = tokens(a.game().griglia);
+                const int onBoard = tokens(a.game().grid);
                 const int countedA = a.p().irc.match().movesApplied;
                 const int countedB = b.p().irc.match().movesApplied;
                 if (onBoard != made || countedA != matchMoves || countedB != matchMoves) {
@@ -211,16 +212,15 @@ void BM_SoakOverLinkedServers(benchmark::State& state) {
             }
             flood.stop();
             if (lost) {
-                std::fprintf(stderr,
-                             "game %d lost after %d moves: Anna %d moves \"%s\", Bruno %d \"%s\", "
-                             "Sara \"%s\", tokens %d %d %d, b=~a %d s=a %d s=b %d\n",
-                             game, made, a.p().irc.match().movesApplied, a.turnLabel().c_str(),
-                             b.p().irc.match().movesApplied, b.turnLabel().c_str(),
-                             s.turnLabel().c_str(), tokens(a.game().griglia),
-                             tokens(b.game().griglia), tokens(s.game().griglia),
-                             int(b.game().griglia == swapColours(a.game().griglia)),
-                             int(s.game().griglia == a.game().griglia),
-                             int(s.game().griglia == b.game().griglia));
+                std::fprintf(
+                    stderr,
+                    "game %d lost after %d moves: Anna %d moves \"%s\", Bruno %d \"%s\", "
+                    "Sara \"%s\", tokens %d %d %d, b=~a %d s=a %d s=b %d\n",
+                    game, made, a.p().irc.match().movesApplied, a.turnLabel().c_str(),
+                    b.p().irc.match().movesApplied, b.turnLabel().c_str(), s.turnLabel().c_str(),
+                    tokens(a.game().grid), tokens(b.game().grid), tokens(s.game().grid),
+                    int(b.game().grid == swapColours(a.game().grid)),
+                    int(s.game().grid == a.game().grid), int(s.game().grid == b.game().grid));
                 ++lostOrDiffering;
                 if (!startOver()) {
                     state.SkipWithError("the match could not start again");

@@ -34,7 +34,7 @@ void lines(Program& p, int from, int to, bool bounded = true) {
         if (bounded) {
             p.irc.onMessage(nick, lobby, text, QString());
         } else {
-            const QString line = p.irc.ora() + QStringLiteral(" <") + nick + u'>' + text;
+            const QString line = p.irc.timestamp() + QStringLiteral(" <") + nick + u'>' + text;
             p.mainWindow.chatLogView->appendPlainText(line);
             p.chatWindow.chatLogView->appendPlainText(line);
         }

@@ -52,7 +52,7 @@ struct Window {
 
     Window() {
         form.show();
-        form.LevelBox->setLevel(ComputerLevel::Hard);
+        form.levelBox->setLevel(ComputerLevel::Hard);
     }
 };
 
@@ -122,7 +122,7 @@ void BM_RepaintGapDuringWorkerSearch(benchmark::State& state) {
         int placed = 0;
         for (int x = 0; x < kWindowBoard.width; ++x)
             for (int y = 0; y < kWindowBoard.height; ++y)
-                placed += w.form.game.griglia(x, y) != vuoto;
+                placed += w.form.game.grid(x, y) != kEmpty;
         if (placed != 2) state.SkipWithError("the click and its reply did not both land");
         return gap;
     });
@@ -138,7 +138,7 @@ void BM_RepaintGapDuringSearchOnTheGuiThread(benchmark::State& state) {
             [&] {
                 const std::atomic<bool> stop{false};
                 benchmark::DoNotOptimize(
-                    chooseComputerMove(w.form.game.griglia, giallo, ComputerLevel::Hard, stop, 1));
+                    chooseComputerMove(w.form.game.grid, kYellow, ComputerLevel::Hard, stop, 1));
                 over = true;
             },
             [&] { return over; });

@@ -10,11 +10,11 @@
 namespace tq4 {
 namespace {
 
-int tokens(const Grid& g, Byte colour = vuoto) {
+int tokens(const Grid& g, Byte colour = kEmpty) {
     int n = 0;
     for (int x = 0; x < g.width(); ++x)
         for (int y = 0; y < g.height(); ++y)
-            n += colour == vuoto ? g(x, y) != vuoto : g(x, y) == colour;
+            n += colour == kEmpty ? g(x, y) != kEmpty : g(x, y) == colour;
     return n;
 }
 
@@ -29,7 +29,7 @@ protected:
 
     void click(int column) { p.columnChosen(column); }
     // The computer's tokens on the board.
-    int replies() const { return tokens(p.griglia, giallo); }
+    int replies() const { return tokens(p.grid, kYellow); }
 
     test::RecordingWorld world;
     test::RecordingOpponent opponent;
@@ -40,37 +40,37 @@ protected:
 // board takes no click until the reply has been played, and each answer counts once.
 TEST_F(ComputerOpponentTest, TheReplyIsPlayedWhenItsAnswerArrives) {
     click(4);
-    EXPECT_EQ(p.griglia(4, 9), rosso);
-    EXPECT_EQ(tokens(p.griglia), 1);
+    EXPECT_EQ(p.grid(4, 9), kRed);
+    EXPECT_EQ(tokens(p.grid), 1);
     EXPECT_TRUE(p.computerThinking());
     EXPECT_FALSE(p.busy());
     EXPECT_EQ(world.turnLabel, "Turno : Computer (sta pensando)");
     ASSERT_EQ(opponent.requests.size(), 1u);
-    EXPECT_EQ(opponent.requests[0].board, p.griglia);
-    EXPECT_EQ(opponent.requests[0].colour, giallo);
+    EXPECT_EQ(opponent.requests[0].board, p.grid);
+    EXPECT_EQ(opponent.requests[0].colour, kYellow);
 
     click(5);
-    EXPECT_EQ(p.griglia(5, 9), vuoto) << "a click while the computer thinks is refused";
+    EXPECT_EQ(p.grid(5, 9), kEmpty) << "a click while the computer thinks is refused";
     EXPECT_EQ(opponent.requests.size(), 1u);
 
     world.forget();
     opponent.answer(3);
-    EXPECT_EQ(p.griglia(3, 9), giallo);
+    EXPECT_EQ(p.grid(3, 9), kYellow);
     EXPECT_FALSE(p.computerThinking());
-    EXPECT_EQ(p.turno, rosso);
+    EXPECT_EQ(p.sideToMove, kRed);
     EXPECT_EQ(world.turnLabel, kTurnRed);
     EXPECT_EQ(replies(), 1);
     EXPECT_EQ(world.callsTo("wait").size(), 9u) << "the reply falls like any token";
 
     opponent.answer(6, 0);
-    EXPECT_EQ(tokens(p.griglia), 2) << "a second answer to the same request is dropped";
+    EXPECT_EQ(tokens(p.grid), 2) << "a second answer to the same request is dropped";
 
     click(5);
-    EXPECT_EQ(p.griglia(5, 9), rosso);
+    EXPECT_EQ(p.grid(5, 9), kRed);
     ASSERT_EQ(opponent.requests.size(), 2u);
-    EXPECT_EQ(opponent.requests[1].board, p.griglia);
+    EXPECT_EQ(opponent.requests[1].board, p.grid);
     opponent.answer(5);
-    EXPECT_EQ(p.griglia(5, 8), giallo);
+    EXPECT_EQ(p.grid(5, 8), kYellow);
     EXPECT_EQ(replies(), 2);
     EXPECT_EQ(opponent.abandoned, 0);
 }
@@ -103,12 +103,12 @@ TEST_F(ComputerOpponentTest, AnAbandonedSearchNeverReachesTheBoard) {
         EXPECT_FALSE(p.computerThinking());
         EXPECT_EQ(opponent.abandoned, 1);
         EXPECT_NE(world.turnLabel, kTurnComputerThinking) << "the label no longer says so";
-        const Grid before = p.griglia;
-        const Byte turn = p.turno;
+        const Grid before = p.grid;
+        const Byte turn = p.sideToMove;
 
         opponent.answer(3, 0);
-        EXPECT_EQ(p.griglia, before);
-        EXPECT_EQ(p.turno, turn);
+        EXPECT_EQ(p.grid, before);
+        EXPECT_EQ(p.sideToMove, turn);
         EXPECT_EQ(replies(), 0);
         if (!c.newGame) continue;
 
@@ -117,10 +117,10 @@ TEST_F(ComputerOpponentTest, AnAbandonedSearchNeverReachesTheBoard) {
         ASSERT_EQ(opponent.requests.size(), 2u);
         opponent.answer(3, 0);
         EXPECT_TRUE(p.computerThinking());
-        EXPECT_EQ(tokens(p.griglia), 1);
+        EXPECT_EQ(tokens(p.grid), 1);
         opponent.answer(2);
-        EXPECT_EQ(p.griglia(2, 9), giallo);
-        EXPECT_EQ(p.griglia(3, 9), vuoto);
+        EXPECT_EQ(p.grid(2, 9), kYellow);
+        EXPECT_EQ(p.grid(3, 9), kEmpty);
         EXPECT_EQ(replies(), 1);
     }
 }
@@ -132,17 +132,17 @@ TEST_F(ComputerOpponentTest, AnAnswerNamingNoOpenColumnIsRefused) {
         SCOPED_TRACE(column);
         p.startLocalGame(true);
         Grid g;
-        for (int y = 0; y < g.height(); ++y) g.set(0, y, y % 2 == 0 ? giallo : rosso);
-        p.setPosition(g, rosso);
+        for (int y = 0; y < g.height(); ++y) g.set(0, y, y % 2 == 0 ? kYellow : kRed);
+        p.setPosition(g, kRed);
         click(4);
         ASSERT_TRUE(p.computerThinking());
-        const Grid before = p.griglia;
+        const Grid before = p.grid;
         opponent.answer(column);
-        EXPECT_EQ(p.griglia, before);
+        EXPECT_EQ(p.grid, before);
         EXPECT_FALSE(p.computerThinking());
-        EXPECT_EQ(p.turno, giallo);
+        EXPECT_EQ(p.sideToMove, kYellow);
         EXPECT_EQ(world.turnLabel, kTurnYellow);
-        EXPECT_FALSE(p.occupato);
+        EXPECT_FALSE(p.inputLocked);
     }
 }
 
@@ -152,31 +152,31 @@ TEST_F(ComputerOpponentTest, NoReplyWhenThePlayersDropFillsTheBoard) {
     Grid g;
     for (int x = 0; x < g.width(); ++x)
         for (int y = 0; y < g.height(); ++y)
-            if (x != 9 || y != 0) g.set(x, y, (y + x / 2) % 2 == 0 ? rosso : giallo);
-    p.setPosition(g, rosso);
-    ASSERT_FALSE(p.griglia.hasLine());
+            if (x != 9 || y != 0) g.set(x, y, (y + x / 2) % 2 == 0 ? kRed : kYellow);
+    p.setPosition(g, kRed);
+    ASSERT_FALSE(p.grid.hasLine());
     click(9);
     // The full board is a draw; the player made the last move, so he opens the next game
     // with the same colour and the computer is not asked.
     EXPECT_EQ(world.messages, std::vector<std::string>{"Pareggio"});
-    EXPECT_EQ(p.griglia, Grid{});
+    EXPECT_EQ(p.grid, Grid{});
     EXPECT_TRUE(opponent.requests.empty());
     EXPECT_FALSE(p.computerThinking());
-    EXPECT_EQ(p.turno, rosso);
+    EXPECT_EQ(p.sideToMove, kRed);
     EXPECT_EQ(world.turnLabel, kTurnRed);
 }
 
 // After the player's win the computer opens the next game: it is asked on the fresh board.
 TEST_F(ComputerOpponentTest, ThePlayersWinIsAnsweredOnTheFreshBoard) {
-    test::put(p, rosso, {{0, 9}, {0, 8}, {0, 7}});
+    test::put(p, kRed, {{0, 9}, {0, 8}, {0, 7}});
     click(0);
     EXPECT_EQ(world.messages, std::vector<std::string>{"Ha vinto il rosso"});
     ASSERT_EQ(opponent.requests.size(), 1u);
     EXPECT_EQ(opponent.requests[0].board, Grid{});
-    EXPECT_EQ(opponent.requests[0].colour, giallo);
+    EXPECT_EQ(opponent.requests[0].colour, kYellow);
     opponent.answer(4);
-    EXPECT_EQ(p.griglia(4, 9), giallo);
-    EXPECT_EQ(tokens(p.griglia), 1);
+    EXPECT_EQ(p.grid(4, 9), kYellow);
+    EXPECT_EQ(tokens(p.grid), 1);
     EXPECT_EQ(world.turnLabel, kTurnRed);
 }
 
@@ -187,10 +187,10 @@ TEST_F(ComputerOpponentTest, AnAnswerWaitsForTheMoveUnderWay) {
     world.holdBoxes = true;
     p.showMessage("una scatola");
     opponent.answer(3);
-    EXPECT_EQ(p.griglia(3, 9), vuoto);
+    EXPECT_EQ(p.grid(3, 9), kEmpty);
     EXPECT_TRUE(p.computerThinking());
     world.closeBox();
-    EXPECT_EQ(p.griglia(3, 9), giallo);
+    EXPECT_EQ(p.grid(3, 9), kYellow);
     EXPECT_FALSE(p.computerThinking());
 }
 

@@ -15,7 +15,7 @@ constexpr const char* kDrawGame = test::kDrawnGame;
 
 class DrawTest : public ::testing::Test {
 protected:
-    DrawTest() { p.inizializza(); }
+    DrawTest() { p.resetBoard(); }
     void click(char c) { p.columnChosen(c - '0'); }
 
     test::RecordingWorld world;
@@ -37,7 +37,7 @@ class DrawOnBoard : public ::testing::TestWithParam<DrawnGame> {
 protected:
     DrawOnBoard() {
         world.board = GetParam().board;
-        p.inizializza();
+        p.resetBoard();
     }
     void click(char c) { p.columnChosen(c - '0'); }
 
@@ -65,23 +65,23 @@ TEST_P(DrawOnBoard, TwoPlayersDrawThenTheOtherSideOpens) {
     const std::string game = GetParam().moves;
     for (char c : game) click(c);
     EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
-    EXPECT_EQ(p.griglia, Grid(GetParam().board));
+    EXPECT_EQ(p.grid, Grid(GetParam().board));
     EXPECT_EQ(p.score.text(), "Rosso 0 \u00b7 Giallo 0 \u00b7 Pari 1");
     // Red opened, yellow made the last move: yellow opens the next game.
     EXPECT_EQ(world.turnLabel, kTurnYellow);
-    EXPECT_FALSE(p.occupato);
+    EXPECT_FALSE(p.inputLocked);
     for (char c : game) click(c);
     EXPECT_EQ(world.messages.size(), 2u);
     EXPECT_EQ(world.turnLabel, kTurnRed) << "and red the one after";
     click('5');
-    EXPECT_EQ(p.griglia(5, GetParam().board.height - 1), rosso);
+    EXPECT_EQ(p.grid(5, GetParam().board.height - 1), kRed);
 }
 
 class DrawAgainstTheComputer : public DrawTest {
 protected:
     DrawAgainstTheComputer() {
         p.startLocalGame(true);
-        p.mossa_computer = [this](const Grid&, Byte c) {
+        p.computerMove = [this](const Grid&, Byte c) {
             colours.push_back(c);
             if (replies.empty()) return -1;
             const int r = replies.front() - '0';
@@ -107,13 +107,13 @@ TEST_F(DrawAgainstTheComputer, TheComputersLastMoveGivesItTheNextOpening) {
     play(kDrawGame, true, "4");
     EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
     Grid expected;
-    expected.set(4, 9, giallo);
-    EXPECT_EQ(p.griglia, expected);
-    EXPECT_EQ(colours.back(), giallo);
+    expected.set(4, 9, kYellow);
+    EXPECT_EQ(p.grid, expected);
+    EXPECT_EQ(colours.back(), kYellow);
     EXPECT_EQ(world.turnLabel, kTurnRed);
     EXPECT_EQ(p.coloursLine(), "Tu: Rosso \u00b7 Computer: Giallo");
     EXPECT_EQ(p.score.text(), "Tu 0 \u00b7 Computer 0 \u00b7 Pari 1");
-    EXPECT_FALSE(p.occupato);
+    EXPECT_FALSE(p.inputLocked);
 }
 
 // The computer opened (after the player's win), the player made the 100th move: no reply
@@ -121,17 +121,17 @@ TEST_F(DrawAgainstTheComputer, TheComputersLastMoveGivesItTheNextOpening) {
 TEST_F(DrawAgainstTheComputer, ThePlayersLastMoveGivesHimTheNextOpening) {
     const std::string game = kDrawGame;
     // As after the player's win: the computer's yellow opening is on the board, red to move.
-    ASSERT_EQ(test::play(p, game.substr(0, 1), giallo), 1);
-    ASSERT_EQ(p.turno, rosso);
+    ASSERT_EQ(test::play(p, game.substr(0, 1), kYellow), 1);
+    ASSERT_EQ(p.sideToMove, kRed);
     play(game.substr(1), true);
     EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
-    EXPECT_EQ(p.griglia, Grid{}) << "no reply after the player's draw";
+    EXPECT_EQ(p.grid, Grid{}) << "no reply after the player's draw";
     EXPECT_EQ(world.turnLabel, kTurnRed);
     EXPECT_EQ(p.coloursLine(), "Tu: Rosso \u00b7 Computer: Giallo");
     replies = "9";
     click('3');
-    EXPECT_EQ(p.griglia(3, 9), rosso);
-    EXPECT_EQ(p.griglia(9, 9), giallo);
+    EXPECT_EQ(p.grid(3, 9), kRed);
+    EXPECT_EQ(p.grid(9, 9), kYellow);
 }
 
 class DrawInAMatch : public DrawTest {
@@ -147,13 +147,13 @@ protected:
 // This side did not open and makes the 100th move: it opens the next game.
 TEST_F(DrawInAMatch, OwnLastMoveDrawsAndThisSideOpensNext) {
     const std::string game = kDrawGame;
-    ASSERT_EQ(test::play(p, game.substr(0, 99), giallo), 99);
+    ASSERT_EQ(test::play(p, game.substr(0, 99), kYellow), 99);
     click(game[99]);
     EXPECT_EQ(world.ownMoves.back(), 7);
     EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
     EXPECT_EQ(calls(), 1u);
-    EXPECT_EQ(p.griglia, Grid{});
-    EXPECT_FALSE(p.attesa);
+    EXPECT_EQ(p.grid, Grid{});
+    EXPECT_FALSE(p.awaitingOpponent);
     EXPECT_EQ(world.turnLabel, kTurnYours);
     EXPECT_EQ(p.score.text(), "Tu 0 \u00b7 Anna 0 \u00b7 Pari 1");
     world.forget();
@@ -164,13 +164,13 @@ TEST_F(DrawInAMatch, OwnLastMoveDrawsAndThisSideOpensNext) {
 // This side opened and receives the 100th move: it waits for the opponent's opening.
 TEST_F(DrawInAMatch, ReceivedLastMoveDrawsAndThisSideWaits) {
     const std::string game = kDrawGame;
-    ASSERT_EQ(test::play(p, game.substr(0, 99), rosso), 99);
+    ASSERT_EQ(test::play(p, game.substr(0, 99), kRed), 99);
     p.beginMatch("Anna", true);
     p.opponentMoved(game[99] - '0');
     EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
     EXPECT_EQ(calls(), 1u);
-    EXPECT_EQ(p.griglia, Grid{});
-    EXPECT_TRUE(p.attesa);
+    EXPECT_EQ(p.grid, Grid{});
+    EXPECT_TRUE(p.awaitingOpponent);
     EXPECT_EQ(world.turnLabel, kTurnOpponent);
     world.forget();
     click('5');
@@ -179,7 +179,7 @@ TEST_F(DrawInAMatch, ReceivedLastMoveDrawsAndThisSideWaits) {
 
 TEST_F(DrawInAMatch, AMoveThatLeavesRoomEndsNothing) {
     const std::string game = kDrawGame;
-    ASSERT_EQ(test::play(p, game.substr(0, 97), rosso), 97);
+    ASSERT_EQ(test::play(p, game.substr(0, 97), kRed), 97);
     p.beginMatch("Anna", true);
     p.opponentMoved(game[97] - '0');
     EXPECT_TRUE(world.messages.empty());
@@ -198,8 +198,8 @@ TEST_F(DrawTest, ASpectatorSeesTheDraw) {
         ASSERT_EQ(outcome, i == 99 ? Game::Outcome::Draw : Game::Outcome::None) << i;
     }
     EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
-    EXPECT_EQ(p.griglia, Grid{});
-    EXPECT_EQ(p.turno, giallo);
+    EXPECT_EQ(p.grid, Grid{});
+    EXPECT_EQ(p.sideToMove, kYellow);
     EXPECT_EQ(world.turnLabel, kTurnYellow);
     EXPECT_EQ(p.score.text(), "Anna 0 \u00b7 Bruno 0 \u00b7 Pari 1");
 }

@@ -90,7 +90,7 @@ TEST_F(WaitingForTheGame, ANewBoardDropsTheWaitingInputButNotTheEvents) {
     game.startLocalGame(false);
     EXPECT_EQ(game.events().inputCount(), 0u);
     EXPECT_EQ(done, std::vector<std::string>{"evento"});
-    EXPECT_EQ(game.griglia, Grid{});
+    EXPECT_EQ(game.grid, Grid{});
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 // size run on GameOnBoard below.
 class GameTest : public ::testing::Test {
 protected:
-    GameTest() { p.inizializza(); }
+    GameTest() { p.resetBoard(); }
 
     void click(const std::string& columns) {
         for (char c : columns) p.columnChosen(c - '0');
@@ -28,7 +28,7 @@ class GameOnBoard : public ::testing::TestWithParam<BoardSize> {
 protected:
     GameOnBoard() {
         world.board = size();
-        p.inizializza();
+        p.resetBoard();
     }
 
     BoardSize size() const { return GetParam(); }
@@ -37,7 +37,7 @@ protected:
     int bottom() const { return height() - 1; }
     int topRow(int x) const {
         for (int y = 0; y < height(); ++y)
-            if (p.griglia(x, y) != vuoto) return y;
+            if (p.grid(x, y) != kEmpty) return y;
         return height();
     }
     // Fills column x with alternating tokens, red first.
@@ -62,26 +62,26 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GameOnBoard, ::testing::Values(BoardSize{7, 6}, 
 
 TEST_P(GameOnBoard, ResetClearsTheBoardAndPaintsItWhateverItHeld) {
     test::play(p, "0011223");
-    p.setPosition(p.griglia, giallo);
+    p.setPosition(p.grid, kYellow);
     world.forget();
-    p.inizializza();
-    EXPECT_EQ(p.griglia, Grid(size()));
-    EXPECT_EQ(p.griglia.size(), size());
-    EXPECT_EQ(p.turno, rosso);
-    EXPECT_FALSE(p.occupato);
+    p.resetBoard();
+    EXPECT_EQ(p.grid, Grid(size()));
+    EXPECT_EQ(p.grid.size(), size());
+    EXPECT_EQ(p.sideToMove, kRed);
+    EXPECT_FALSE(p.inputLocked);
     EXPECT_EQ(world.log, std::vector<test::Call>{test::Call("paintEmptyGrid")});
 }
 
 TEST_F(GameTest, TheWindowsBoardIsTheGamesWhenItIsGivenNone) {
-    EXPECT_EQ(p.griglia.size(), kWindowBoard);
-    EXPECT_EQ(p.griglia, Grid{});
+    EXPECT_EQ(p.grid.size(), kWindowBoard);
+    EXPECT_EQ(p.grid, Grid{});
 }
 
 TEST_F(GameTest, StartUpLocksTheBoardForTheMenu) {
     p.windowCreated();
-    EXPECT_TRUE(p.occupato);
+    EXPECT_TRUE(p.inputLocked);
     click("0");
-    EXPECT_EQ(p.griglia(0, 9), vuoto);
+    EXPECT_EQ(p.grid(0, 9), kEmpty);
 }
 
 // Where a token comes to rest: the cell is written at once, the fall shown afterwards,
@@ -94,41 +94,41 @@ TEST_P(GameOnBoard, TokenRestsOnTheStackStoredAtOnceAndShownFalling) {
     const Case cases[] = {{0, bottom()}, {3, bottom() - 3}, {bottom(), 0}};
     world.holdFrames = true;
     for (const auto& testCase : cases) {
-        p.inizializza();
+        p.resetBoard();
         test::play(p, std::string(static_cast<std::size_t>(testCase.already), '4'));
         bool landed = false;
-        EXPECT_TRUE(p.cadi(4, 0, rosso, [&] { landed = true; }));
-        EXPECT_EQ(p.griglia(4, testCase.row), rosso) << testCase.already << ": stored at once";
+        EXPECT_TRUE(p.drop(4, 0, kRed, [&] { landed = true; }));
+        EXPECT_EQ(p.grid(4, testCase.row), kRed) << testCase.already << ": stored at once";
         EXPECT_EQ(world.finishFrames(), testCase.row) << testCase.already;
         EXPECT_TRUE(landed) << testCase.already;
-        EXPECT_EQ(world.shown[4][testCase.row], rosso) << testCase.already;
+        EXPECT_EQ(world.shown[4][testCase.row], kRed) << testCase.already;
     }
-    EXPECT_FALSE(p.griglia.isColumnOpen(4));
+    EXPECT_FALSE(p.grid.isColumnOpen(4));
 }
 
 TEST_P(GameOnBoard, DropsFillAColumnBottomUp) {
     for (int x : {0, width() - 1}) {
         for (int i = 0; i < height(); ++i) {
-            ASSERT_TRUE(p.cadi(x, 0, i % 2 == 0 ? rosso : giallo, nullptr));
+            ASSERT_TRUE(p.drop(x, 0, i % 2 == 0 ? kRed : kYellow, nullptr));
             EXPECT_EQ(topRow(x), bottom() - i);
         }
-        EXPECT_FALSE(p.griglia.isColumnOpen(x));
-        EXPECT_FALSE(p.cadi(x, 0, rosso, nullptr)) << x << ": full";
+        EXPECT_FALSE(p.grid.isColumnOpen(x));
+        EXPECT_FALSE(p.drop(x, 0, kRed, nullptr)) << x << ": full";
     }
-    EXPECT_FALSE(p.griglia.isFull());
+    EXPECT_FALSE(p.grid.isFull());
 }
 
 // A drop given a full column or a column off the board changes nothing and paints nothing.
 TEST_P(GameOnBoard, DropRefusesFullAndOutsideColumns) {
     fillColumn(3);
-    const Grid before = p.griglia;
+    const Grid before = p.grid;
     world.forget();
     for (int x : {3, -1, width(), width() + 5, -5, 100}) {
         bool landed = false;
-        EXPECT_FALSE(p.cadi(x, 0, rosso, [&] { landed = true; })) << x;
+        EXPECT_FALSE(p.drop(x, 0, kRed, [&] { landed = true; })) << x;
         EXPECT_FALSE(landed) << x;
     }
-    EXPECT_EQ(p.griglia, before);
+    EXPECT_EQ(p.grid, before);
     EXPECT_TRUE(world.log.empty());
     EXPECT_FALSE(p.busy());
 }
@@ -139,21 +139,21 @@ TEST_P(GameOnBoard, FallShowsTheTokenInOneCellPerFrame) {
     world.onRefresh = [&] {
         int seenCount = 0;
         for (int y = 0; y < height(); ++y)
-            if (world.shown[2][y] == rosso) {
+            if (world.shown[2][y] == kRed) {
                 ++seenCount;
                 rowsSeen.push_back(y);
             }
         EXPECT_EQ(seenCount, 1);
     };
     world.forget();
-    p.cadi(2, 0, rosso, nullptr);
+    p.drop(2, 0, kRed, nullptr);
     std::vector<int> everyRowAbove(static_cast<std::size_t>(bottom()));
     std::iota(everyRowAbove.begin(), everyRowAbove.end(), 0);
     EXPECT_EQ(rowsSeen, everyRowAbove);
-    EXPECT_EQ(world.shown[2][bottom()], rosso);
+    EXPECT_EQ(world.shown[2][bottom()], kRed);
     // The last frame is painted but neither refreshed nor waited on.
     ASSERT_GE(world.log.size(), 2u);
-    EXPECT_EQ(world.log.back(), test::Call("disegna_gettoni", 2, bottom(), rosso));
+    EXPECT_EQ(world.log.back(), test::Call("disegna_gettoni", 2, bottom(), kRed));
     EXPECT_EQ(world.log[world.log.size() - 2], test::Call("cancella_gettone", 2, bottom() - 1));
     EXPECT_EQ(world.log.front(), test::Call("cancella_gettone", 2, -1));
     for (const auto& w : world.callsTo("wait")) EXPECT_EQ(w.value, 100);
@@ -162,9 +162,9 @@ TEST_P(GameOnBoard, FallShowsTheTokenInOneCellPerFrame) {
 TEST_P(GameOnBoard, DropIntoAnAlmostFullColumnStoresAtTheTopWithoutWaiting) {
     test::play(p, std::string(static_cast<std::size_t>(height() - 1), '5'));
     world.forget();
-    p.cadi(5, 0, giallo, nullptr);
+    p.drop(5, 0, kYellow, nullptr);
     EXPECT_EQ(world.log, (std::vector<test::Call>{{"cancella_gettone", 5, -1},
-                                                  {"disegna_gettoni", 5, 0, giallo}}));
+                                                  {"disegna_gettoni", 5, 0, kYellow}}));
 }
 
 TEST_P(GameOnBoard, ClicksAreRefusedByFlagsFullColumnsAndColumnsOffTheBoard) {
@@ -186,7 +186,7 @@ TEST_P(GameOnBoard, ClicksAreRefusedByFlagsFullColumnsAndColumnsOffTheBoard) {
     for (const auto& testCase : cases) {
         p.startLocalGame(false);
         fillColumn(1);
-        const Grid before = p.griglia;
+        const Grid before = p.grid;
         switch (testCase.lock) {
             case Lock::None:
                 break;
@@ -202,7 +202,7 @@ TEST_P(GameOnBoard, ClicksAreRefusedByFlagsFullColumnsAndColumnsOffTheBoard) {
         }
         world.forget();
         p.columnChosen(testCase.column);
-        EXPECT_EQ(p.griglia, before) << testCase.name;
+        EXPECT_EQ(p.grid, before) << testCase.name;
         EXPECT_TRUE(world.log.empty()) << testCase.name;
     }
 }
@@ -210,40 +210,40 @@ TEST_P(GameOnBoard, ClicksAreRefusedByFlagsFullColumnsAndColumnsOffTheBoard) {
 // The first and the last column of the board take a click; the next one is off it.
 TEST_P(GameOnBoard, EveryColumnOfTheBoardTakesAClick) {
     for (int column = 0; column < width(); ++column) {
-        p.inizializza();
+        p.resetBoard();
         p.columnChosen(column);
-        EXPECT_EQ(p.griglia(column, bottom()), rosso) << column;
-        EXPECT_EQ(p.turno, giallo) << column;
+        EXPECT_EQ(p.grid(column, bottom()), kRed) << column;
+        EXPECT_EQ(p.sideToMove, kYellow) << column;
     }
 }
 
 TEST_F(GameTest, TwoPlayersAtThisPcAlternateWithTheLabel) {
     click("0");
-    EXPECT_EQ(p.griglia(0, 9), rosso);
+    EXPECT_EQ(p.grid(0, 9), kRed);
     EXPECT_EQ(world.turnLabel, kTurnYellow);
     click("0");
-    EXPECT_EQ(p.griglia(0, 8), giallo);
+    EXPECT_EQ(p.grid(0, 8), kYellow);
     EXPECT_EQ(world.turnLabel, kTurnRed);
-    EXPECT_FALSE(p.occupato);
+    EXPECT_FALSE(p.inputLocked);
 }
 
 TEST_F(GameTest, AWinIsAnnouncedTheBoardResetAndYellowOpensTheNextGame) {
     click("0101010");  // red completes column 0
     EXPECT_EQ(world.messages, std::vector<std::string>{"Ha vinto il rosso"});
-    EXPECT_EQ(p.griglia, Grid{});
-    EXPECT_EQ(p.turno, giallo);
+    EXPECT_EQ(p.grid, Grid{});
+    EXPECT_EQ(p.sideToMove, kYellow);
     EXPECT_EQ(world.turnLabel, kTurnYellow);
     click("5");
-    EXPECT_EQ(p.griglia(5, 9), giallo);
+    EXPECT_EQ(p.grid(5, 9), kYellow);
 }
 
 TEST_P(GameOnBoard, WhenTheBoardIsFullNoColumnTakesAClick) {
     const Grid full = fullWithoutALine();
     ASSERT_TRUE(full.isFull());
     ASSERT_FALSE(full.hasLine());
-    p.setPosition(full, rosso);
+    p.setPosition(full, kRed);
     for (int x = 0; x < width(); ++x) p.columnChosen(x);
-    EXPECT_EQ(p.griglia, full);
+    EXPECT_EQ(p.grid, full);
 }
 
 // The computer side of the table of who opens each game.
@@ -252,9 +252,9 @@ protected:
     AgainstComputer() {
         p.startLocalGame(true);
         world.forget();
-        p.mossa_computer = [this](const Grid& g, Byte c) {
+        p.computerMove = [this](const Grid& g, Byte c) {
             computerColours.push_back(c);
-            EXPECT_EQ(&g, &p.griglia);
+            EXPECT_EQ(&g, &p.grid);
             if (answers.empty()) return -2;
             const int r = answers.front();
             answers.erase(answers.begin());
@@ -268,13 +268,13 @@ protected:
 TEST_F(AgainstComputer, EachClickIsAnsweredAtOnceAndTheLabelEndsAtRed) {
     answers = {5, 5};
     click("0");
-    EXPECT_EQ(p.griglia(0, 9), rosso);
-    EXPECT_EQ(p.griglia(5, 9), giallo);
+    EXPECT_EQ(p.grid(0, 9), kRed);
+    EXPECT_EQ(p.grid(5, 9), kYellow);
     EXPECT_EQ(world.turnLabel, kTurnRed);
     click("1");
-    EXPECT_EQ(p.griglia(5, 8), giallo);
-    EXPECT_EQ(computerColours, (std::vector<Byte>{giallo, giallo}));
-    EXPECT_FALSE(p.occupato);
+    EXPECT_EQ(p.grid(5, 8), kYellow);
+    EXPECT_EQ(computerColours, (std::vector<Byte>{kYellow, kYellow}));
+    EXPECT_FALSE(p.inputLocked);
 }
 
 TEST_F(AgainstComputer, AfterThePlayersWinTheComputerOpensWithYellow) {
@@ -283,11 +283,11 @@ TEST_F(AgainstComputer, AfterThePlayersWinTheComputerOpensWithYellow) {
     EXPECT_EQ(world.messages, std::vector<std::string>{"Ha vinto il rosso"});
     // The reply ran on the empty board right after the box.
     Grid expected;
-    expected.set(4, 9, giallo);
-    EXPECT_EQ(p.griglia, expected);
+    expected.set(4, 9, kYellow);
+    EXPECT_EQ(p.grid, expected);
     EXPECT_EQ(world.turnLabel, kTurnRed);
     click("0");
-    EXPECT_EQ(p.griglia(0, 9), rosso);
+    EXPECT_EQ(p.grid(0, 9), kRed);
 }
 
 TEST_F(AgainstComputer, AfterTheComputersWinThePlayerOpensWithYellow) {
@@ -295,26 +295,26 @@ TEST_F(AgainstComputer, AfterTheComputersWinThePlayerOpensWithYellow) {
     click("024");
     click("6");
     EXPECT_EQ(world.messages, std::vector<std::string>{"Ha vinto il giallo"});
-    EXPECT_EQ(p.griglia, Grid{});
+    EXPECT_EQ(p.grid, Grid{});
     EXPECT_EQ(world.turnLabel, kTurnYellow);
     click("3");
-    EXPECT_EQ(p.griglia(3, 9), giallo);
-    EXPECT_EQ(computerColours.back(), rosso);
+    EXPECT_EQ(p.grid(3, 9), kYellow);
+    EXPECT_EQ(computerColours.back(), kRed);
 }
 
 // The computer never writes over a token: a full column, no column or no reply means no
 // move and no turn switch.
 TEST_F(AgainstComputer, AReplyThatNamesNoOpenColumnIsNoMove) {
     for (int answer : {-2, 3, 10}) {
-        p.inizializza();
+        p.resetBoard();
         test::play(p, "3333333333");
         const std::string turnLabel = world.turnLabel;
         answers = {answer};
         click("0");
-        EXPECT_EQ(p.griglia(0, 9), rosso) << answer;
-        EXPECT_EQ(p.griglia(3, 0), giallo) << answer << ": top of the full column kept";
-        EXPECT_EQ(p.turno, giallo) << answer << ": only the player's switch";
-        EXPECT_FALSE(p.occupato);
+        EXPECT_EQ(p.grid(0, 9), kRed) << answer;
+        EXPECT_EQ(p.grid(3, 0), kYellow) << answer << ": top of the full column kept";
+        EXPECT_EQ(p.sideToMove, kYellow) << answer << ": only the player's switch";
+        EXPECT_FALSE(p.inputLocked);
     }
 }
 
@@ -333,16 +333,16 @@ TEST_F(AgainstIrc, OwnMoveIsToldToTheMatchBeforeTheFall) {
     ASSERT_GE(world.log.size(), 2u);
     EXPECT_EQ(world.log[0], test::Call("ownMove", 7));
     EXPECT_EQ(world.log[1], test::Call("showTurn", 0, 0, 0, kTurnOpponent));
-    EXPECT_EQ(p.griglia(7, 9), rosso);
-    EXPECT_TRUE(p.attesa);
-    EXPECT_FALSE(p.occupato);
+    EXPECT_EQ(p.grid(7, 9), kRed);
+    EXPECT_TRUE(p.awaitingOpponent);
+    EXPECT_FALSE(p.inputLocked);
     world.forget();
     click("6");
     EXPECT_TRUE(world.ownMoves.empty()) << "no click until the opponent's move arrives";
 }
 
 TEST_F(AgainstIrc, OwnWinningMoveTellsTheMatchSaysHaiVintoResetsAndKeepsWaiting) {
-    test::put(p, rosso, {{0, 9}, {1, 9}, {2, 9}});
+    test::put(p, kRed, {{0, 9}, {1, 9}, {2, 9}});
     std::vector<std::string> order;
     world.onMessage = [&](const std::string& t) { order.push_back(t); };
     click("3");
@@ -352,21 +352,21 @@ TEST_F(AgainstIrc, OwnWinningMoveTellsTheMatchSaysHaiVintoResetsAndKeepsWaiting)
     const auto box =
         std::find(world.log.begin(), world.log.end(), test::Call("message", 0, 0, 0, "Hai vinto"));
     EXPECT_LT(ended, box) << "the spectators are called before the box";
-    EXPECT_EQ(p.griglia, Grid{});
-    EXPECT_TRUE(p.attesa);
+    EXPECT_EQ(p.grid, Grid{});
+    EXPECT_TRUE(p.awaitingOpponent);
 }
 
 // A new game started while the game-end box is open is left alone when the box closes: its
 // board is not reset and the old game is not counted.
 TEST_F(AgainstIrc, ANewGameStartedDuringTheGameEndBoxIsKept) {
-    test::put(p, rosso, {{0, 9}, {1, 9}, {2, 9}});
+    test::put(p, kRed, {{0, 9}, {1, 9}, {2, 9}});
     world.holdBoxes = true;
     click("3");
     ASSERT_EQ(world.messages, std::vector<std::string>{"Hai vinto"});
     p.startLocalGame(false);
-    test::put(p, giallo, {{5, 9}});
+    test::put(p, kYellow, {{5, 9}});
     world.closeBox();
-    EXPECT_EQ(p.griglia(5, 9), giallo);
+    EXPECT_EQ(p.grid(5, 9), kYellow);
     EXPECT_EQ(p.score.firstWinsCount(), 0);
     EXPECT_FALSE(p.busy());
 }
@@ -376,33 +376,33 @@ TEST_F(AgainstIrc, ANewGameStartedDuringTheGameEndBoxIsKept) {
 // gets the computer's reply.
 TEST_F(GameTest, ANewGameDuringAFallAbandonsTheOldMove) {
     p.startLocalGame(true);
-    p.mossa_computer = [](const Grid&, Byte) { return 0; };
+    p.computerMove = [](const Grid&, Byte) { return 0; };
     world.holdFrames = true;
     click("4");
     world.advance();
     world.advance();
     p.startLocalGame(false);
     EXPECT_EQ(world.finishFrames(), 0) << "the old fall's frames were dropped";
-    EXPECT_EQ(p.griglia, Grid{});
-    EXPECT_EQ(p.turno, rosso);
-    EXPECT_FALSE(p.occupato);
+    EXPECT_EQ(p.grid, Grid{});
+    EXPECT_EQ(p.sideToMove, kRed);
+    EXPECT_FALSE(p.inputLocked);
     EXPECT_EQ(world.turnLabel, "Turno : Rosso");
     EXPECT_FALSE(p.busy());
     world.holdFrames = false;
     click("4");
-    EXPECT_EQ(p.griglia(4, 9), rosso);
-    EXPECT_EQ(p.griglia(0, 9), vuoto) << "no reply: the new game is two players";
+    EXPECT_EQ(p.grid(4, 9), kRed);
+    EXPECT_EQ(p.grid(0, 9), kEmpty) << "no reply: the new game is two players";
 }
 
 TEST_F(GameTest, ANewGameDuringAFlashAbandonsTheWinAnnouncement) {
-    test::put(p, rosso, {{0, 9}, {1, 9}, {2, 9}});
+    test::put(p, kRed, {{0, 9}, {1, 9}, {2, 9}});
     world.onWait = [&](int ms) {
         if (ms == kHalfFlashMs) p.startLocalGame(false);
     };
     click("3");
     EXPECT_TRUE(world.messages.empty());
-    EXPECT_EQ(p.griglia, Grid{});
-    EXPECT_EQ(p.turno, rosso);
+    EXPECT_EQ(p.grid, Grid{});
+    EXPECT_EQ(p.sideToMove, kRed);
 }
 
 // IRC events posted during a move run after it, in order.
@@ -426,11 +426,11 @@ TEST_F(GameTest, AClickDuringAMoveIsPlayedWhenTheMoveHasBeenShown) {
     click("2");
     click("3");
     click("4");
-    EXPECT_EQ(p.griglia(3, 9), vuoto) << "waits for the fall before it";
+    EXPECT_EQ(p.grid(3, 9), kEmpty) << "waits for the fall before it";
     world.finishFrames();
-    EXPECT_EQ(p.griglia(2, 9), rosso);
-    EXPECT_EQ(p.griglia(3, 9), giallo);
-    EXPECT_EQ(p.griglia(4, 9), rosso);
+    EXPECT_EQ(p.grid(2, 9), kRed);
+    EXPECT_EQ(p.grid(3, 9), kYellow);
+    EXPECT_EQ(p.grid(4, 9), kRed);
     EXPECT_EQ(world.turnLabel, kTurnYellow);
 }
 
@@ -442,7 +442,7 @@ TEST_F(AgainstIrc, AClickDuringAReceivedMoveIsPlayedAfterIt) {
     EXPECT_TRUE(world.ownMoves.empty()) << "the opponent's token is still falling";
     world.finishFrames();
     EXPECT_EQ(world.ownMoves, std::vector<int>{2});
-    EXPECT_EQ(p.griglia(2, 8), rosso);
+    EXPECT_EQ(p.grid(2, 8), kRed);
     world.forget();
     click("5");
     world.finishFrames();
@@ -461,7 +461,7 @@ TEST(GameTexts, EveryShownTextGoesThroughTheTranslator) {
     test::RecordingWorld world;
     Game p{world, world, world, world};
     p.translate = [](const char*, const char* text) { return "[" + std::string(text) + "]"; };
-    p.mossa_computer = [](const Grid&, Byte) { return 9; };
+    p.computerMove = [](const Grid&, Byte) { return 9; };
     p.startLocalGame(true);
     EXPECT_EQ(world.turnLabel, "[Turno : Rosso]");
     EXPECT_EQ(p.coloursLine(), "[Tu: [Rosso] · Computer: [Giallo]]");

@@ -42,8 +42,8 @@ TEST_P(GridOfSize, ResetLeavesEveryPlayingCellEmptyInsideAWallBorder) {
     EXPECT_EQ(g.size(), GetParam());
     test::play(g, "0123012301230123");
     g.reset();
-    EXPECT_EQ(counts(g, vuoto, true), width() * height());
-    EXPECT_EQ(counts(g, muro, false), (width() + 10) * (height() + 10) - width() * height());
+    EXPECT_EQ(counts(g, kEmpty, true), width() * height());
+    EXPECT_EQ(counts(g, kWallCell, false), (width() + 10) * (height() + 10) - width() * height());
     EXPECT_FALSE(g.hasLine());
     EXPECT_EQ(g, Grid(GetParam()));
 }
@@ -53,7 +53,7 @@ TEST_P(GridOfSize, WallColumnsAndRowsNeverTakeATokenAndFullColumnsClose) {
     for (int x : {-5, -1, width(), width() + 4}) EXPECT_FALSE(g.isColumnOpen(x)) << x;
     EXPECT_TRUE(g.isColumnOpen(0));
     for (int x = 0; x < width(); ++x) {
-        for (int y = 0; y < height(); ++y) g.set(x, y, (x / 2 + y) % 2 ? rosso : giallo);
+        for (int y = 0; y < height(); ++y) g.set(x, y, (x / 2 + y) % 2 ? kRed : kYellow);
         EXPECT_FALSE(g.isColumnOpen(x)) << x;
         EXPECT_EQ(g.isFull(), x == width() - 1) << x;
     }
@@ -89,12 +89,12 @@ TEST_P(GridOfSize, LineTestAgreesWithTheCells) {
     };
     for (const auto& testCase : cases) {
         Grid g(GetParam());
-        for (auto [x, y] : testCase.cells) g.set(column(x), row(y), giallo);
-        EXPECT_EQ(g.hasFour(giallo), testCase.line) << testCase.name;
-        EXPECT_FALSE(g.hasFour(rosso)) << testCase.name;
+        for (auto [x, y] : testCase.cells) g.set(column(x), row(y), kYellow);
+        EXPECT_EQ(g.hasFour(kYellow), testCase.line) << testCase.name;
+        EXPECT_FALSE(g.hasFour(kRed)) << testCase.name;
         const auto [x, y] = testCase.cells.front();
-        g.set(column(x), row(y), vuoto);
-        EXPECT_FALSE(g.hasFour(giallo)) << testCase.name << " after clearing a cell";
+        g.set(column(x), row(y), kEmpty);
+        EXPECT_FALSE(g.hasFour(kYellow)) << testCase.name << " after clearing a cell";
     }
 }
 
@@ -126,14 +126,14 @@ TEST(GridSize, RefusesBoardsTooSmallOrTooLargeForTheBitboard) {
 
 TEST(GridSize, TheSmallestBoardHasItsDiagonals) {
     Grid g(4, 4);
-    test::put(g, rosso, {{0, 3}, {1, 2}, {2, 1}, {3, 0}});
-    test::put(g, giallo, {{0, 0}, {1, 1}, {2, 2}});
-    EXPECT_TRUE(g.hasFour(rosso));
-    EXPECT_FALSE(g.hasFour(giallo));
-    g.set(3, 0, vuoto);
-    g.set(3, 3, giallo);
-    EXPECT_FALSE(g.hasFour(rosso));
-    EXPECT_TRUE(g.hasFour(giallo));
+    test::put(g, kRed, {{0, 3}, {1, 2}, {2, 1}, {3, 0}});
+    test::put(g, kYellow, {{0, 0}, {1, 1}, {2, 2}});
+    EXPECT_TRUE(g.hasFour(kRed));
+    EXPECT_FALSE(g.hasFour(kYellow));
+    g.set(3, 0, kEmpty);
+    g.set(3, 3, kYellow);
+    EXPECT_FALSE(g.hasFour(kRed));
+    EXPECT_TRUE(g.hasFour(kYellow));
 }
 
 TEST(GridSize, BoardsOfDifferentSizesAreNeverEqual) {

@@ -31,7 +31,7 @@ TEST(SessionScoreTest, CountsFromZeroWhenTheModeOrTheNamesChange) {
 
 class ScoreInGames : public ::testing::Test {
 protected:
-    ScoreInGames() { p.inizializza(); }
+    ScoreInGames() { p.resetBoard(); }
     void click(const std::string& cols) {
         for (char c : cols) p.columnChosen(c - '0');
     }
@@ -54,7 +54,7 @@ TEST_F(ScoreInGames, TwoPlayersAreCountedByColour) {
 TEST_F(ScoreInGames, AgainstTheComputerTheSidesAndTheirColoursAreShown) {
     p.startLocalGame(true);
     std::string replies;
-    p.mossa_computer = [&](const Grid&, Byte) {
+    p.computerMove = [&](const Grid&, Byte) {
         const int r = replies.empty() ? -1 : replies.front() - '0';
         if (!replies.empty()) replies.erase(replies.begin());
         return r;
@@ -70,15 +70,15 @@ TEST_F(ScoreInGames, AgainstTheComputerTheSidesAndTheirColoursAreShown) {
     EXPECT_EQ(p.score.text(), "Tu 1 \u00b7 Computer 1 \u00b7 Pari 0");
     EXPECT_EQ(p.coloursLine(), "Tu: Giallo \u00b7 Computer: Rosso");
     click("5");
-    EXPECT_EQ(p.griglia(5, 9), giallo) << "the line tells the colour the next click drops";
+    EXPECT_EQ(p.grid(5, 9), kYellow) << "the line tells the colour the next click drops";
 }
 
 TEST_F(ScoreInGames, AMatchCountsThisSidesWinsAndLosses) {
     p.beginMatch("Anna", false);
     p.startIrcBoard();
-    test::put(p, rosso, {{0, 9}, {1, 9}, {2, 9}});
+    test::put(p, kRed, {{0, 9}, {1, 9}, {2, 9}});
     click("3");
-    test::put(p, giallo, {{0, 9}, {1, 9}, {2, 9}});
+    test::put(p, kYellow, {{0, 9}, {1, 9}, {2, 9}});
     p.opponentMoved(3);
     EXPECT_EQ(world.messages, (std::vector<std::string>{"Hai vinto", "Hai perso"}));
     EXPECT_EQ(p.score.text(), "Tu 1 \u00b7 Anna 1 \u00b7 Pari 0");
@@ -101,7 +101,7 @@ TEST_F(ScoreInGames, ASpectatorCountsByPlayer) {
 
 // Against the computer each level counts apart: a new level starts from zero, as a new mode.
 TEST_F(ScoreInGames, AgainstTheComputerEachLevelCountsApart) {
-    p.mossa_computer = [](const Grid&, Byte) { return 9; };
+    p.computerMove = [](const Grid&, Byte) { return 9; };
     p.startLocalGame(true, 0);
     click("0000");
     ASSERT_EQ(p.score.text(), "Tu 1 \u00b7 Computer 0 \u00b7 Pari 0");
@@ -125,7 +125,7 @@ TEST_F(ScoreInGames, EveryEndIsToldOnce) {
     EXPECT_EQ(told[0].end, End::Lost) << "a yellow win";
 
     told.clear();
-    p.mossa_computer = [](const Grid&, Byte) { return 9; };
+    p.computerMove = [](const Grid&, Byte) { return 9; };
     p.startLocalGame(true, 1);
     click("000");
     click("4");  // the computer stacks column 9 and wins with its fourth

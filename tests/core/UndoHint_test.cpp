@@ -16,10 +16,10 @@ protected:
     }
     // The picture shows exactly the tokens of the board.
     void expectPictureMatchesBoard() {
-        for (int x = 0; x < p.griglia.width(); ++x)
-            for (int y = 0; y < p.griglia.height(); ++y) {
-                const int c = p.griglia(x, y);
-                EXPECT_EQ(world.shown[x][y], c == vuoto ? test::RecordingWorld::kNoToken : c)
+        for (int x = 0; x < p.grid.width(); ++x)
+            for (int y = 0; y < p.grid.height(); ++y) {
+                const int c = p.grid(x, y);
+                EXPECT_EQ(world.shown[x][y], c == kEmpty ? test::RecordingWorld::kNoToken : c)
                     << x << "," << y;
             }
     }
@@ -32,22 +32,22 @@ TEST_F(UndoHintTest, TwoPlayersUndoTheLastMoveOneAtATime) {
     ASSERT_TRUE(p.undo());
     Grid expected;
     test::play(expected, "01");
-    EXPECT_EQ(p.griglia, expected);
-    EXPECT_EQ(p.turno, rosso);
+    EXPECT_EQ(p.grid, expected);
+    EXPECT_EQ(p.sideToMove, kRed);
     EXPECT_EQ(world.turnLabel, kTurnRed);
     expectPictureMatchesBoard();
     ASSERT_TRUE(p.undo());
     ASSERT_TRUE(p.undo());
-    EXPECT_EQ(p.griglia, Grid{});
+    EXPECT_EQ(p.grid, Grid{});
     EXPECT_FALSE(p.undo()) << "nothing left to take back";
     click("5");
-    EXPECT_EQ(p.griglia(5, 9), rosso);
+    EXPECT_EQ(p.grid(5, 9), kRed);
 }
 
 TEST_F(UndoHintTest, AgainstTheComputerUndoTakesBackTheReplyAndThePlayersMove) {
     p.startLocalGame(true);
     std::string replies = "9998";
-    p.mossa_computer = [&](const Grid&, Byte) {
+    p.computerMove = [&](const Grid&, Byte) {
         const int r = replies.empty() ? -1 : replies.front() - '0';
         if (!replies.empty()) replies.erase(replies.begin());
         return r;
@@ -56,34 +56,34 @@ TEST_F(UndoHintTest, AgainstTheComputerUndoTakesBackTheReplyAndThePlayersMove) {
     ASSERT_TRUE(p.undo());
     Grid expected;
     test::play(expected, "09");
-    EXPECT_EQ(p.griglia, expected);
-    EXPECT_EQ(p.turno, rosso);
+    EXPECT_EQ(p.grid, expected);
+    EXPECT_EQ(p.sideToMove, kRed);
     expectPictureMatchesBoard();
     // After the player's win the computer opens: its lone move cannot be taken back.
     replies = "998";
     click("000");
     ASSERT_EQ(world.messages, std::vector<std::string>{"Ha vinto il rosso"});
-    ASSERT_EQ(p.griglia(8, 9), giallo);
+    ASSERT_EQ(p.grid(8, 9), kYellow);
     EXPECT_FALSE(p.undo());
-    EXPECT_EQ(p.griglia(8, 9), giallo);
+    EXPECT_EQ(p.grid(8, 9), kYellow);
 }
 
 // Redo puts back what undo took, in the same order and with the same side to move, at
 // once; a new move forgets it.
 TEST_F(UndoHintTest, RedoPutsBackWhatUndoTookUntilANewMove) {
     click("0123");
-    const Grid played = p.griglia;
+    const Grid played = p.grid;
     ASSERT_TRUE(p.undo());
     ASSERT_TRUE(p.undo());
     ASSERT_TRUE(p.redo());
     Grid expected;
     test::play(expected, "012");
-    EXPECT_EQ(p.griglia, expected);
-    EXPECT_EQ(p.turno, giallo);
+    EXPECT_EQ(p.grid, expected);
+    EXPECT_EQ(p.sideToMove, kYellow);
     EXPECT_EQ(world.turnLabel, kTurnYellow);
     expectPictureMatchesBoard();
     ASSERT_TRUE(p.redo());
-    EXPECT_EQ(p.griglia, played);
+    EXPECT_EQ(p.grid, played);
     EXPECT_FALSE(p.redo()) << "nothing more was taken back";
     ASSERT_TRUE(p.undo());
     click("9");
@@ -93,17 +93,17 @@ TEST_F(UndoHintTest, RedoPutsBackWhatUndoTookUntilANewMove) {
     // Against the computer the player's move comes back with the reply after it.
     p.startLocalGame(true);
     std::string replies = "98";
-    p.mossa_computer = [&](const Grid&, Byte) {
+    p.computerMove = [&](const Grid&, Byte) {
         const int r = replies.empty() ? -1 : replies.front() - '0';
         if (!replies.empty()) replies.erase(replies.begin());
         return r;
     };
     click("01");
-    const Grid twoEach = p.griglia;
+    const Grid twoEach = p.grid;
     ASSERT_TRUE(p.undo());
     ASSERT_TRUE(p.redo());
-    EXPECT_EQ(p.griglia, twoEach);
-    EXPECT_EQ(p.turno, rosso);
+    EXPECT_EQ(p.grid, twoEach);
+    EXPECT_EQ(p.sideToMove, kRed);
     EXPECT_EQ(p.history.size(), 4);
 }
 
@@ -114,16 +114,16 @@ TEST_F(UndoHintTest, HintFlashesTheLandingCellOnceAndChangesNothing) {
         return 3;
     };
     click("33");
-    const Grid before = p.griglia;
+    const Grid before = p.grid;
     world.forget();
     ASSERT_TRUE(p.hint());
-    EXPECT_EQ(asked, std::vector<Byte>{rosso});
+    EXPECT_EQ(asked, std::vector<Byte>{kRed});
     const std::vector<test::Call> expectedCalls{
-        {"disegna_gettoni", 3, 7, rosso}, {"refresh"}, {"wait", 0, 0, 2 * kHalfFlashMs},
-        {"cancella_gettone", 3, 7},       {"refresh"},
+        {"disegna_gettoni", 3, 7, kRed}, {"refresh"}, {"wait", 0, 0, 2 * kHalfFlashMs},
+        {"cancella_gettone", 3, 7},      {"refresh"},
     };
     EXPECT_EQ(world.log, expectedCalls);
-    EXPECT_EQ(p.griglia, before);
+    EXPECT_EQ(p.grid, before);
     EXPECT_FALSE(p.busy());
     p.hintMove = [](const Grid&, Byte) { return 10; };
     world.forget();
@@ -139,13 +139,13 @@ TEST_F(UndoHintTest, ASearchedHintIsShownOnlyOnTheBoardItWasAskedAbout) {
     click("3");
     ASSERT_TRUE(p.hint());
     ASSERT_EQ(engine.requests.size(), 1u);
-    EXPECT_EQ(engine.requests[0].colour, giallo);
+    EXPECT_EQ(engine.requests[0].colour, kYellow);
     EXPECT_TRUE(p.hintPending());
     EXPECT_FALSE(p.hint()) << "one question at a time";
     world.forget();
     engine.answer(5);
     EXPECT_EQ(world.callsTo("disegna_gettoni"),
-              (std::vector<test::Call>{{"disegna_gettoni", 5, 9, giallo}}));
+              (std::vector<test::Call>{{"disegna_gettoni", 5, 9, kYellow}}));
     EXPECT_FALSE(p.hintPending());
     engine.answer(5);
     EXPECT_EQ(world.callsTo("disegna_gettoni").size(), 1u) << "an answer comes once";
@@ -158,7 +158,7 @@ TEST_F(UndoHintTest, ASearchedHintIsShownOnlyOnTheBoardItWasAskedAbout) {
 
     ASSERT_TRUE(p.hint());
     p.abandonMove();  // a new game
-    p.inizializza();
+    p.resetBoard();
     EXPECT_EQ(engine.abandoned, 1);
     world.forget();
     engine.answer(2);
@@ -184,12 +184,12 @@ TEST_F(UndoHintTest, RefusedInMatchesWhileWatchingWithTheMenuAndDuringAMove) {
         click("123");
         ASSERT_TRUE(p.undo());  // something to put back
         c.set(p);
-        const Grid before = p.griglia;
+        const Grid before = p.grid;
         world.forget();
         EXPECT_FALSE(p.undo());
         EXPECT_FALSE(p.redo());
         EXPECT_FALSE(p.hint());
-        EXPECT_EQ(p.griglia, before);
+        EXPECT_EQ(p.grid, before);
         EXPECT_TRUE(world.log.empty());
     }
 }
@@ -200,7 +200,7 @@ TEST_F(UndoHintTest, RefusedDuringAFallAndAFlash) {
     world.onWait = [&](int) { refused += !p.undo() && !p.hint(); };
     click("5");
     EXPECT_GT(refused, 0);
-    test::put(p, giallo, {{0, 9}, {1, 9}, {2, 9}});
+    test::put(p, kYellow, {{0, 9}, {1, 9}, {2, 9}});
     int tries = 0;
     world.onWait = [&](int ms) {
         if (ms != kHalfFlashMs) return;

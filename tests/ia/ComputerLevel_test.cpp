@@ -17,7 +17,7 @@ namespace tq4 {
 namespace {
 
 Byte fill(int x, int y) {
-    return (y / 2 + x) % 2 ? rosso : giallo;
+    return (y / 2 + x) % 2 ? kRed : kYellow;
 }
 
 constexpr ComputerLevel kLevels[] = {ComputerLevel::Easy, ComputerLevel::Medium,
@@ -38,7 +38,7 @@ TEST(ComputerLevel, AnswersTheOnlyOpenColumn) {
         ASSERT_TRUE(test::isStacked(g));
         ASSERT_FALSE(g.hasLine()) << "fixture has a four; column " << open;
         for (ComputerLevel level : kLevels)
-            EXPECT_EQ(chooseComputerMove(g, rosso, level, stop, 1), open) << levelName(level);
+            EXPECT_EQ(chooseComputerMove(g, kRed, level, stop, 1), open) << levelName(level);
     }
 }
 
@@ -49,7 +49,7 @@ TEST(ComputerLevel, AnswersNoColumnOnlyOnAFullBoard) {
         for (int y = kWindowBoard.height - 1; y >= 0; --y) g.set(x, y, fill(x, y));
     ASSERT_TRUE(g.isFull());
     for (ComputerLevel level : kLevels)
-        EXPECT_EQ(chooseComputerMove(g, giallo, level, stop, 1), nessuna_mossa) << levelName(level);
+        EXPECT_EQ(chooseComputerMove(g, kYellow, level, stop, 1), kNoMove) << levelName(level);
 }
 
 // Through whole games between the levels every answer is an open column; the games end
@@ -64,18 +64,18 @@ TEST(ComputerLevel, PlaysWholeGamesIntoOpenColumnsOnly) {
     std::uint64_t seed = 1;
     for (const auto& [red, yellow] : matches) {
         Grid g;
-        Byte c = rosso;
+        Byte c = kRed;
         for (int move = 0; move < kWindowBoard.width * kWindowBoard.height && !g.hasLine();
              ++move) {
-            const int x = chooseComputerMove(g, c, c == rosso ? red : yellow, stop, seed++);
+            const int x = chooseComputerMove(g, c, c == kRed ? red : yellow, stop, seed++);
             ASSERT_GE(x, 0) << "move " << move;
             ASSERT_LT(x, kWindowBoard.width);
             ASSERT_TRUE(g.isColumnOpen(x))
-                << levelName(c == rosso ? red : yellow) << " move " << move;
+                << levelName(c == kRed ? red : yellow) << " move " << move;
             int y = kWindowBoard.height - 1;
-            while (g(x, y) != vuoto) --y;
+            while (g(x, y) != kEmpty) --y;
             g.set(x, y, c);
-            c = c == rosso ? giallo : rosso;
+            c = c == kRed ? kYellow : kRed;
         }
         EXPECT_TRUE(g.hasLine() || g.isFull());
     }
@@ -88,7 +88,7 @@ TEST(ComputerLevel, StopAlreadySetStillAnswersAnOpenColumn) {
     Grid g;
     ASSERT_EQ(test::play(g, "4444444444"), 10);
     for (ComputerLevel level : kLevels) {
-        const int x = chooseComputerMove(g, rosso, level, stop, 3);
+        const int x = chooseComputerMove(g, kRed, level, stop, 3);
         ASSERT_GE(x, 0) << levelName(level);
         EXPECT_TRUE(g.isColumnOpen(x)) << levelName(level);
     }
@@ -99,9 +99,9 @@ TEST(ComputerLevel, StopAlreadySetStillAnswersAnOpenColumn) {
 TEST(ComputerLevel, ImpossibleBoardStillGetsAnOpenColumn) {
     const std::atomic<bool> stop{false};
     Grid g;
-    g.set(3, 0, rosso);  // hanging in the top row: column 3 is full
+    g.set(3, 0, kRed);  // hanging in the top row: column 3 is full
     for (ComputerLevel level : {ComputerLevel::Medium, ComputerLevel::Hard}) {
-        const int x = chooseComputerMove(g, giallo, level, stop, 1);
+        const int x = chooseComputerMove(g, kYellow, level, stop, 1);
         ASSERT_GE(x, 0);
         EXPECT_TRUE(g.isColumnOpen(x)) << levelName(level);
     }
@@ -117,8 +117,8 @@ TEST(ComputerLevel, SearchingLevelsWinAndBlock) {
         int column;
     };
     const Case cases[] = {
-        {"red completes four in column 0", "090909", rosso, 0},
-        {"red blocks yellow in column 9", "195969", rosso, 9},
+        {"red completes four in column 0", "090909", kRed, 0},
+        {"red blocks yellow in column 9", "195969", kRed, 9},
     };
     for (const Case& c : cases) {
         Grid g;
@@ -136,7 +136,7 @@ TEST(ComputerLevel, SearchingLevelsWinAndBlock) {
 TEST(ComputerLevel, PlayersDoNotShareTheirMemory) {
     const std::atomic<bool> stop{false};
     Grid g;
-    Byte c = rosso;
+    Byte c = kRed;
     std::uint64_t seed = 11;
     for (int move = 0; move < 40 && !g.hasLine(); ++move, ++seed) {
         PlayerMemory alone;
@@ -148,9 +148,9 @@ TEST(ComputerLevel, PlayersDoNotShareTheirMemory) {
                 << "move " << move;
         }
         int y = kWindowBoard.height - 1;
-        while (g(expected, y) != vuoto) --y;
+        while (g(expected, y) != kEmpty) --y;
         g.set(expected, y, c);
-        c = c == rosso ? giallo : rosso;
+        c = c == kRed ? kYellow : kRed;
     }
 }
 
@@ -161,8 +161,8 @@ TEST(ComputerLevel, EasyIsTheCascade) {
     test::play(g, "4");
     for (std::uint64_t seed : {1u, 2u, 77u}) {
         RandomSource source(static_cast<std::uint32_t>(seed));
-        EXPECT_EQ(chooseComputerMove(g, giallo, ComputerLevel::Easy, stop, seed),
-                  mossa_computer(g, giallo, source));
+        EXPECT_EQ(chooseComputerMove(g, kYellow, ComputerLevel::Easy, stop, seed),
+                  computerMove(g, kYellow, source));
     }
 }
 
@@ -175,20 +175,21 @@ TEST(ComputerLevel, OnlyDifficilePlaysBoardsOfOtherSizes) {
         SCOPED_TRACE(test::boardName(board));
         Grid g(board);
         ASSERT_EQ(test::play(g, "01010"), 5);
-        EXPECT_EQ(chooseComputerMove(g, giallo, ComputerLevel::Easy, stop, 1), kUnsupportedBoard);
-        EXPECT_EQ(chooseComputerMove(g, giallo, ComputerLevel::Medium, stop, 1), kUnsupportedBoard);
+        EXPECT_EQ(chooseComputerMove(g, kYellow, ComputerLevel::Easy, stop, 1), kUnsupportedBoard);
+        EXPECT_EQ(chooseComputerMove(g, kYellow, ComputerLevel::Medium, stop, 1),
+                  kUnsupportedBoard);
         RandomSource random(1);
-        EXPECT_EQ(mossa_computer(g, giallo, random), kUnsupportedBoard);
-        for (auto scan : {cerca_quattro, cerca_tre_aperto, cerca_tre, cerca_due})
-            EXPECT_EQ(scan(g, giallo), kUnsupportedBoard);
+        EXPECT_EQ(computerMove(g, kYellow, random), kUnsupportedBoard);
+        for (auto scan : {findFour, findOpenThree, findThree, findTwo})
+            EXPECT_EQ(scan(g, kYellow), kUnsupportedBoard);
         // Three red in column 0 with yellow to move: yellow blocks on top of them.
         PlayerMemory memory;
-        EXPECT_EQ(chooseHardMove(g, giallo, std::chrono::milliseconds(50), stop, memory), 0);
+        EXPECT_EQ(chooseHardMove(g, kYellow, std::chrono::milliseconds(50), stop, memory), 0);
         // The last column only is open: its board's last column, past the 10 of the window.
         Grid last(board);
         for (int x = 0; x + 1 < board.width; ++x)
-            for (int y = 0; y < board.height; ++y) last.set(x, y, (x / 2 + y) % 2 ? rosso : giallo);
-        EXPECT_EQ(chooseComputerMove(last, giallo, ComputerLevel::Hard, stop, 1, memory),
+            for (int y = 0; y < board.height; ++y) last.set(x, y, (x / 2 + y) % 2 ? kRed : kYellow);
+        EXPECT_EQ(chooseComputerMove(last, kYellow, ComputerLevel::Hard, stop, 1, memory),
                   board.width - 1);
     }
 }
@@ -201,7 +202,7 @@ TEST(ComputerLevel, OneMemoryServesBoardsOfSeveralSizes) {
         SCOPED_TRACE(test::boardName(board));
         Grid g(board);
         ASSERT_EQ(test::play(g, "01010"), 5);  // three red in column 0
-        EXPECT_EQ(chooseComputerMove(g, giallo, ComputerLevel::Hard, stop, 1, memory), 0);
+        EXPECT_EQ(chooseComputerMove(g, kYellow, ComputerLevel::Hard, stop, 1, memory), 0);
     }
 }
 

@@ -23,7 +23,7 @@ TEST(GameAgainstComputer, AfterEachWinTheTableDecidesWhoOpens) {
     test::RecordingWorld world;
     Game p(world, world, world, world);
     RandomSource computerRandom(7);
-    p.mossa_computer = [&](const Grid& g, Byte c) { return mossa_computer(g, c, computerRandom); };
+    p.computerMove = [&](const Grid& g, Byte c) { return computerMove(g, c, computerRandom); };
     p.windowCreated();
     // What the menu's "Sfida il computer" does to the game state.
     p.startLocalGame(true);
@@ -32,54 +32,54 @@ TEST(GameAgainstComputer, AfterEachWinTheTableDecidesWhoOpens) {
     RandomSource playerRandom(11);
     int playerWins = 0, computerWins = 0;
     for (int click = 0; click < 2000 && (playerWins == 0 || computerWins == 0); ++click) {
-        ASSERT_FALSE(p.griglia.isFull()) << "seeds give a drawn game; pick others";
-        const Byte player = p.turno;
-        const int column = mossa_computer(p.griglia, player, playerRandom);
-        ASSERT_TRUE(p.griglia.isColumnOpen(column));
-        const int tokensBefore = test::tokens(p.griglia);
+        ASSERT_FALSE(p.grid.isFull()) << "seeds give a drawn game; pick others";
+        const Byte player = p.sideToMove;
+        const int column = computerMove(p.grid, player, playerRandom);
+        ASSERT_TRUE(p.grid.isColumnOpen(column));
+        const int tokensBefore = test::tokens(p.grid);
         world.messages.clear();
 
         p.columnChosen(column);
-        EXPECT_FALSE(p.occupato);
+        EXPECT_FALSE(p.inputLocked);
 
         if (world.messages.empty()) {
             // No win: the player's token and the computer's reply, and the turn is back.
-            EXPECT_EQ(test::tokens(p.griglia), tokensBefore + 2);
-            EXPECT_EQ(p.turno, player);
+            EXPECT_EQ(test::tokens(p.grid), tokensBefore + 2);
+            EXPECT_EQ(p.sideToMove, player);
             continue;
         }
         ASSERT_EQ(world.messages.size(), 1u);
         const std::string& box = world.messages[0];
         ASSERT_TRUE(box == "Ha vinto il rosso" || box == "Ha vinto il giallo") << box;
-        const Byte vincitore = box == "Ha vinto il rosso" ? rosso : giallo;
+        const Byte findFours = box == "Ha vinto il rosso" ? kRed : kYellow;
 
-        if (vincitore == player) {
+        if (findFours == player) {
             SCOPED_TRACE("vittoria del giocatore");
             ++playerWins;
             // The computer opens the new game at once, with yellow, on the cleared board.
-            EXPECT_EQ(test::tokens(p.griglia), 1);
-            const int x = columnOfToken(p.griglia, giallo);
+            EXPECT_EQ(test::tokens(p.grid), 1);
+            const int x = columnOfToken(p.grid, kYellow);
             ASSERT_GE(x, 0);
-            EXPECT_EQ(p.griglia(x, kWindowBoard.height - 1), giallo);
-            EXPECT_EQ(p.turno, rosso);
+            EXPECT_EQ(p.grid(x, kWindowBoard.height - 1), kYellow);
+            EXPECT_EQ(p.sideToMove, kRed);
             EXPECT_EQ(world.turnLabel, kTurnRed);
         } else {
             SCOPED_TRACE("vittoria del computer");
             ++computerWins;
-            EXPECT_EQ(test::tokens(p.griglia), 0);
-            EXPECT_EQ(p.turno, giallo);
+            EXPECT_EQ(test::tokens(p.grid), 0);
+            EXPECT_EQ(p.sideToMove, kYellow);
             EXPECT_EQ(world.turnLabel, kTurnYellow);
 
             // The player opens with yellow; the computer answers with red.
-            const int opening = mossa_computer(p.griglia, p.turno, playerRandom);
+            const int opening = computerMove(p.grid, p.sideToMove, playerRandom);
             world.messages.clear();
             p.columnChosen(opening);
             ++click;
             EXPECT_TRUE(world.messages.empty());
-            EXPECT_EQ(p.griglia(opening, kWindowBoard.height - 1), giallo);
-            EXPECT_EQ(test::tokens(p.griglia), 2);
-            EXPECT_GE(columnOfToken(p.griglia, rosso), 0);
-            EXPECT_EQ(p.turno, giallo);
+            EXPECT_EQ(p.grid(opening, kWindowBoard.height - 1), kYellow);
+            EXPECT_EQ(test::tokens(p.grid), 2);
+            EXPECT_GE(columnOfToken(p.grid, kRed), 0);
+            EXPECT_EQ(p.sideToMove, kYellow);
             EXPECT_EQ(world.turnLabel, kTurnYellow);
         }
     }

@@ -18,7 +18,7 @@ inline bool isStacked(const Grid& g) {
     for (int x = 0; x < kWindowBoard.width; ++x) {
         bool emptyAbove = false;
         for (int y = kWindowBoard.height - 1; y >= 0; --y) {
-            if (g(x, y) == vuoto)
+            if (g(x, y) == kEmpty)
                 emptyAbove = true;
             else if (emptyAbove)
                 return false;
@@ -30,7 +30,7 @@ inline bool isStacked(const Grid& g) {
 inline int tokens(const Grid& g) {
     int n = 0;
     for (int x = 0; x < kWindowBoard.width; ++x)
-        for (int y = 0; y < kWindowBoard.height; ++y) n += g(x, y) != vuoto;
+        for (int y = 0; y < kWindowBoard.height; ++y) n += g(x, y) != kEmpty;
     return n;
 }
 

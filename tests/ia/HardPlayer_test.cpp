@@ -93,7 +93,7 @@ TEST(HardPlayer, GameLevelPlaysTheExactMoveLateInAGame) {
     std::string digits;  // the same moves as the 0-based digits of the fixtures
     for (char ch : game) digits += ch == 'A' ? '9' : char(ch - 1);
     ASSERT_EQ(test::play(board, digits), int(digits.size()));
-    const Byte colour = game.size() % 2 == 0 ? rosso : giallo;
+    const Byte colour = game.size() % 2 == 0 ? kRed : kYellow;
     const std::atomic<bool> stop{false};
     PlayerMemory memory;
     const int column = chooseHardMove(board, colour, std::chrono::seconds(20), stop, memory);

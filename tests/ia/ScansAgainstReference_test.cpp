@@ -60,10 +60,10 @@ const std::vector<CellWindow> kOpenThree = {
 
 int plainScan(const Grid& g, Byte colore, const std::vector<CellWindow>& windows,
               bool resetAt1And8) {
-    int result = nessuna_mossa;
+    int result = kNoMove;
     for (int c = 0; c <= 9; ++c) {
         for (int r = 0; r <= 9; ++r) {
-            if (resetAt1And8 && c == 1 && r == 8) result = nessuna_mossa;
+            if (resetAt1And8 && c == 1 && r == 8) result = kNoMove;
             for (const CellWindow& f : windows) {
                 if (c < f.colMin || c > f.colMax || r < f.rowMin || r > f.rowMax) continue;
                 for (const Model& m : f.models) {
@@ -71,11 +71,11 @@ int plainScan(const Grid& g, Byte colore, const std::vector<CellWindow>& windows
                     for (int i = 0; m.cells[i] && ok; ++i) {
                         const int k = f.first + i;
                         const Byte cell = g(c + k * f.dc, r + k * f.dr);
-                        ok = cell == (m.cells[i] == 'X' ? colore : vuoto);
+                        ok = cell == (m.cells[i] == 'X' ? colore : kEmpty);
                     }
                     if (!ok) continue;
                     const int tx = c + m.target * f.dc, ty = r + m.target * f.dr;
-                    if (ty == 9 || g(tx, ty + 1) != vuoto) result = tx;
+                    if (ty == 9 || g(tx, ty + 1) != kEmpty) result = tx;
                 }
             }
         }
@@ -88,27 +88,27 @@ TEST(ScansAgainstReference, AgreeOnRandomGames) {
     int positions = 0, withMove = 0;
     for (int game = 0; game < 50; ++game) {
         Grid g;
-        Byte c = rosso;
+        Byte c = kRed;
         const int length = random.below(100);
         for (int moveIndex = 0; moveIndex < length; ++moveIndex) {
             int x = random.below(kWindowBoard.width);
             while (!g.isColumnOpen(x)) x = (x + 1) % kWindowBoard.width;
             int y = kWindowBoard.height - 1;
-            while (g(x, y) != vuoto) --y;
+            while (g(x, y) != kEmpty) --y;
             g.set(x, y, c);
-            c = c == rosso ? giallo : rosso;
+            c = c == kRed ? kYellow : kRed;
 
             ++positions;
-            for (Byte colore : {giallo, rosso}) {
+            for (Byte colore : {kYellow, kRed}) {
                 const int expected[] = {
                     plainScan(g, colore, kFour, true), plainScan(g, colore, kOpenThree, false),
                     plainScan(g, colore, kThree, true), plainScan(g, colore, kTwo, true)};
-                const int got[] = {cerca_quattro(g, colore), cerca_tre_aperto(g, colore),
-                                   cerca_tre(g, colore), cerca_due(g, colore)};
+                const int got[] = {findFour(g, colore), findOpenThree(g, colore),
+                                   findThree(g, colore), findTwo(g, colore)};
                 for (int s = 0; s < 4; ++s) {
                     ASSERT_EQ(got[s], expected[s]) << "scan " << s << ", colour " << int(colore)
                                                    << ", game " << game << ", move " << moveIndex;
-                    withMove += expected[s] != nessuna_mossa;
+                    withMove += expected[s] != kNoMove;
                 }
             }
         }

@@ -81,7 +81,7 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
     QObject::connect(
         &anna.p().client, &irc::IrcClient::lineSent, &anna.p().client, [&](const QByteArray& row) {
             if (row == "PRIVMSG Sandro :No")
-                moveBeforeTheNo = anna.game().griglia(column, kWindowBoard.height - 1) == giallo;
+                moveBeforeTheNo = anna.game().grid(column, kWindowBoard.height - 1) == kYellow;
         });
 
     BoxAnswerer answers([&](const QString& text) -> std::optional<QMessageBox::StandardButton> {
@@ -111,10 +111,11 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
     bruno.world.messages.clear();
     bruno.challenge(anna.nick());
     ASSERT_TRUE(bruno.waitForMessage("L'avversario ha accettato la sfida"));
-    channel = bruno.canalepartita();
+    channel = bruno.gameChannel();
     ASSERT_TRUE(isOnChannel(anna, channel));
     ASSERT_TRUE(isOnChannel(bruno, channel));
-    ASSERT_TRUE(waitUntil([&] { return anna.game().attesa && !bruno.game().attesa; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return anna.game().awaitingOpponent && !bruno.game().awaitingOpponent; }));
     sandro.send("JOIN " + QByteArray::fromStdString(channel));
     ASSERT_TRUE(sandro.waitForCommand("JOIN"));
 
@@ -126,8 +127,8 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
     EXPECT_TRUE(moveBeforeTheNo.value_or(false))
         << "the stranger was answered before the move fell";
     EXPECT_TRUE(waitUntil([&] { return !anna.game().busy(); }));
-    EXPECT_EQ(anna.game().griglia(column, kWindowBoard.height - 1), giallo);
-    EXPECT_FALSE(anna.game().attesa);
+    EXPECT_EQ(anna.game().grid(column, kWindowBoard.height - 1), kYellow);
+    EXPECT_FALSE(anna.game().awaitingOpponent);
     EXPECT_TRUE(
         sandro.waitFor([](const QByteArray& l) { return l.endsWith("PRIVMSG Sandro :No"); }));
     EXPECT_EQ(answers.seen.count(spectator), 1);

@@ -42,7 +42,7 @@ protected:
         lobby.log.clear();
         world.forget();
     }
-    QString channel() const { return play.match().canalepartita; }
+    QString channel() const { return play.match().gameChannel; }
     // Anna challenged Bruno, who accepted; Anna played column 4 and Bruno column 5: Anna
     // to move, two moves applied on each side.
     void aMatchUnderWay() {
@@ -105,7 +105,7 @@ TEST_P(OpponentQuits, AMatchIsHeldOnlyWhenHisLinkBroke) {
     if (!c.held) {
         EXPECT_EQ(world.messages,
                   std::vector<std::string>{"L'avversario ha abbandonato la partita"});
-        EXPECT_TRUE(game.nomeavversario.empty());
+        EXPECT_TRUE(game.opponentName.empty());
         EXPECT_EQ(play.phase(), Phase::Lobby);
         return;
     }
@@ -113,13 +113,13 @@ TEST_P(OpponentQuits, AMatchIsHeldOnlyWhenHisLinkBroke) {
         QStringLiteral("In attesa di Bruno… (%1)").arg(QString::fromUtf8(c.reason));
     EXPECT_TRUE(world.messages.empty()) << "no box: the match is only held";
     EXPECT_EQ(play.phase(), Phase::Suspended);
-    EXPECT_EQ(game.nomeavversario, "Bruno");
+    EXPECT_EQ(game.opponentName, "Bruno");
     EXPECT_EQ(QString::fromStdString(world.turnLabel), waiting);
     EXPECT_TRUE(std::any_of(lobby.mainLog.cbegin(), lobby.mainLog.cend(),
                             [&](const QString& l) { return l.endsWith(waiting); }));
-    const Grid before = game.griglia;
+    const Grid before = game.grid;
     game.columnChosen(6);
-    EXPECT_EQ(game.griglia, before) << "no move while held";
+    EXPECT_EQ(game.grid, before) << "no move while held";
     EXPECT_TRUE(net.log.isEmpty());
 
     joins("Bruno");
@@ -129,7 +129,7 @@ TEST_P(OpponentQuits, AMatchIsHeldOnlyWhenHisLinkBroke) {
     EXPECT_EQ(net.log, QStringList{"send Bruno Stato 2 5"}) << "where this side stands";
     EXPECT_EQ(net.traffics, std::vector<MatchNetwork::Traffic>{MatchNetwork::Traffic::Game});
     game.columnChosen(6);
-    EXPECT_EQ(game.griglia(6, 9), rosso) << "moves again";
+    EXPECT_EQ(game.grid(6, 9), kRed) << "moves again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OpponentQuits, ::testing::ValuesIn(quitCases), caseName<QuitCase>);
@@ -183,12 +183,12 @@ TEST_P(StatesCompared, TheMissingMoveComesWithTheStateOrTheMatchEnds) {
         EXPECT_EQ(world.messages,
                   std::vector<std::string>{
                       "La partita non può continuare: le due griglie non coincidono"});
-        EXPECT_TRUE(game.nomeavversario.empty());
+        EXPECT_TRUE(game.opponentName.empty());
         return;
     }
     EXPECT_EQ(net.log, expected);
     EXPECT_TRUE(world.messages.empty());
-    EXPECT_EQ(game.nomeavversario, "Bruno");
+    EXPECT_EQ(game.opponentName, "Bruno");
     EXPECT_EQ(play.match().movesApplied, c.movesAfter);
 }
 
@@ -206,11 +206,11 @@ TEST_F(Held, TheOpponentsMoveCarriedByHisStateLandsOnce) {
     EXPECT_EQ(net.log, (QStringList{"send " + channel() + " Stato 3 7", "send Bruno Stato 3 7"}))
         << "the last move was this side's: the spectators beside him may lack it";
     from("Bruno", "Stato 4 8");  // he played column 8; it did not come
-    EXPECT_EQ(game.griglia(8, 9), giallo);
+    EXPECT_EQ(game.grid(8, 9), kYellow);
     from("Bruno", "Stato 4 8");
     from("Bruno", "8");
     onChannel("Bruno", "8");
-    EXPECT_EQ(game.griglia(8, 8), vuoto) << "neither copy counts again";
+    EXPECT_EQ(game.grid(8, 8), kEmpty) << "neither copy counts again";
     EXPECT_EQ(play.match().movesApplied, 4);
     EXPECT_EQ(world.turnLabel, kTurnYours);
 }
@@ -222,7 +222,7 @@ TEST_F(Held, AnOpponentWhoDoesNotComeBackHasAbandoned) {
     quits("Bruno", "Ping timeout: 120 seconds");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !world.messages.empty(); }, 2000));
     EXPECT_EQ(world.messages, std::vector<std::string>{"L'avversario ha abbandonato la partita"});
-    EXPECT_TRUE(game.nomeavversario.empty());
+    EXPECT_TRUE(game.opponentName.empty());
     EXPECT_EQ(play.phase(), Phase::Lobby);
     EXPECT_FALSE(game.suspended());
     joins("Bruno");
@@ -237,17 +237,17 @@ TEST_F(Held, AMoveOnTheGameChannelCountsWhenItsPrivateCopyDidNotCome) {
     EXPECT_EQ(play.match().movesApplied, 2) << "passed over";
     game.columnChosen(4);
     onChannel("Bruno", "6");  // his next move: a server dropped its private copy
-    EXPECT_EQ(game.griglia(6, 9), giallo) << "the channel's copy counts";
+    EXPECT_EQ(game.grid(6, 9), kYellow) << "the channel's copy counts";
     EXPECT_EQ(play.match().movesApplied, 4);
     onChannel("Carla", "7");
     game.columnChosen(3);
     from("Bruno", "7");
     onChannel("Bruno", "7");
-    EXPECT_EQ(game.griglia(7, 9), giallo);
-    EXPECT_EQ(game.griglia(7, 8), vuoto) << "the copy after the private move counts not";
+    EXPECT_EQ(game.grid(7, 9), kYellow);
+    EXPECT_EQ(game.grid(7, 8), kEmpty) << "the copy after the private move counts not";
     EXPECT_EQ(play.match().movesApplied, 6);
     onChannel("Mallory", "2");
-    EXPECT_EQ(game.griglia(2, 9), vuoto) << "a stranger on the channel";
+    EXPECT_EQ(game.grid(2, 9), kEmpty) << "a stranger on the channel";
 }
 
 // A server that dropped a message to the opponent (its flood control, or a nickname it no
@@ -336,7 +336,7 @@ TEST_F(Held, ReconnectingWithoutAMatchGivingUpAndAnAskedDisconnect) {
     aMatchUnderWay();
     net.listener->connectionLost(QStringLiteral("y"));
     play.abandonClicked();
-    EXPECT_TRUE(game.nomeavversario.empty());
+    EXPECT_TRUE(game.opponentName.empty());
     EXPECT_EQ(play.phase(), Phase::Lobby);
     EXPECT_FALSE(game.suspended());
 
@@ -380,12 +380,12 @@ TEST_F(Held, AChallengeWithdrawnWhileAskedClosesTheQuestion) {
         world.closeBox();
         EXPECT_TRUE(net.log.filter(QStringLiteral("send Bruno")).isEmpty())
             << "no answer to a challenge withdrawn";
-        EXPECT_TRUE(game.nomeavversario.empty());
+        EXPECT_TRUE(game.opponentName.empty());
         EXPECT_FALSE(game.busy());
         world.holdBoxes = false;
         // Another challenge is asked about as usual.
         from("Bruno", "Sfida");
-        EXPECT_EQ(game.nomeavversario, "Bruno");
+        EXPECT_EQ(game.opponentName, "Bruno");
         play.abandonClicked();
     }
 }
@@ -403,7 +403,7 @@ TEST_F(Held, ARefusedGameChannelIsTold) {
                              "privati, senza spettatori.")
                   .arg(channel())
                   .toStdString());
-    EXPECT_EQ(game.nomeavversario, "Bruno");
+    EXPECT_EQ(game.opponentName, "Bruno");
 
     forget();
     game.startLocalGame(false);
@@ -415,7 +415,7 @@ TEST_F(Held, ARefusedGameChannelIsTold) {
     EXPECT_EQ(world.messages,
               std::vector<std::string>{
                   "Non sei entrato nel canale della partita #TB4S9: ti ha bandito (Banned)"});
-    EXPECT_FALSE(game.modospettatore);
+    EXPECT_FALSE(game.spectatorMode);
 }
 
 // A spectator waits for a watched player whose link broke, and stops watching when one
@@ -433,24 +433,24 @@ TEST_F(Held, ASpectatorGetsTheMoveHeMissedFromTheStateOnTheChannel) {
     };
     onGameChannel("Bruno", "4");
     onGameChannel("Carla", "Stato 2 6");
-    EXPECT_EQ(game.griglia(6, 9), vuoto) << "nobody was away";
+    EXPECT_EQ(game.grid(6, 9), kEmpty) << "nobody was away";
     quits("Carla", "a.tq4.test b.tq4.test");  // her move 6 went into the split
     joins("Carla");
     onGameChannel("Carla", "Stato 2 6");
-    EXPECT_EQ(game.griglia(6, 9), giallo);
+    EXPECT_EQ(game.grid(6, 9), kYellow);
     onGameChannel("Carla", "Stato 2 6");
     onGameChannel("Carla", "6");
-    EXPECT_EQ(game.griglia(6, 8), vuoto) << "once";
+    EXPECT_EQ(game.grid(6, 8), kEmpty) << "once";
     onGameChannel("Bruno", "3");
-    EXPECT_EQ(game.griglia(3, 9), rosso);
+    EXPECT_EQ(game.grid(3, 9), kRed);
 
     onGameChannel("Carla", "7");
     quits("Carla", "a.tq4.test b.tq4.test");  // her move 7 came before she went
     onGameChannel("Bruno", "8");              // his, sent as she went
     joins("Carla");
     onGameChannel("Carla", "Stato 4 7");
-    EXPECT_EQ(game.griglia(7, 8), vuoto) << "a move this board has, though another followed";
-    EXPECT_EQ(game.griglia(8, 9), rosso);
+    EXPECT_EQ(game.grid(7, 8), kEmpty) << "a move this board has, though another followed";
+    EXPECT_EQ(game.grid(8, 9), kRed);
 }
 
 TEST_F(Held, SpectatorsFollowTheSameRule) {
@@ -466,7 +466,7 @@ TEST_F(Held, SpectatorsFollowTheSameRule) {
     EXPECT_EQ(world.turnLabel, kTurnRed);
     quits("Bruno", "Quit: basta");
     EXPECT_EQ(world.messages, std::vector<std::string>{"Bruno ha lasciato la partita"});
-    EXPECT_FALSE(game.modospettatore);
+    EXPECT_FALSE(game.spectatorMode);
     EXPECT_EQ(play.phase(), Phase::Lobby);
 }
 
@@ -481,7 +481,7 @@ TEST_F(Held, AnotherMemberUnderTheOpponentsNameTakesNoSeat) {
     game.columnChosen(4);
     quits("Bruno", "irc.a.net irc.b.net");
     ASSERT_EQ(play.phase(), Phase::Suspended);
-    const Grid before = game.griglia;
+    const Grid before = game.grid;
     forget();
 
     net.addresses["bruno"] = QStringLiteral("evil@stranger.example");
@@ -491,7 +491,7 @@ TEST_F(Held, AnotherMemberUnderTheOpponentsNameTakesNoSeat) {
     net.channels[QString::fromLatin1(kLobbyChannel)] = QStringList{"Anna", "Bruno"};
     play.refreshMembers();
     EXPECT_EQ(play.phase(), Phase::Suspended);
-    EXPECT_EQ(game.griglia, before);
+    EXPECT_EQ(game.grid, before);
     const QStringList told = lobby.mainLog.filter(QStringLiteral("non è l'avversario"));
     ASSERT_EQ(told.size(), 1) << "once for his address";
     EXPECT_TRUE(told[0].endsWith(
@@ -511,7 +511,7 @@ TEST_F(Held, AnotherMemberUnderTheOpponentsNameTakesNoSeat) {
     EXPECT_EQ(play.phase(), Phase::Playing);
     EXPECT_TRUE(logEndsWith(QStringLiteral("Bruno è tornato: la partita continua")));
     from("Bruno", "7");
-    EXPECT_EQ(game.griglia(7, 9), giallo);
+    EXPECT_EQ(game.grid(7, 9), kYellow);
 }
 
 // A spectator knows each player by where his lines come from: the admitting one from the
@@ -527,19 +527,19 @@ TEST_F(Held, ASpectatorKnowsThePlayersBeyondTheirNames) {
     net.channelFrom(QStringLiteral("Bruno"), ch, QStringLiteral("2"));
     net.addresses["carla"] = QStringLiteral("carla@home.example");
     net.channelFrom(QStringLiteral("Carla"), ch, QStringLiteral("3"));
-    ASSERT_EQ(game.griglia(3, 9), giallo);
+    ASSERT_EQ(game.grid(3, 9), kYellow);
     quits("Carla", "a.tq4.test b.tq4.test");
     net.addresses["carla"] = QStringLiteral("evil@stranger.example");
     joins("Carla");
     EXPECT_EQ(world.turnLabel, "In attesa di Carla… (a.tq4.test b.tq4.test)");
     net.channelFrom(QStringLiteral("Bruno"), ch, QStringLiteral("4"));
     net.channelFrom(QStringLiteral("Carla"), ch, QStringLiteral("5"));
-    EXPECT_EQ(game.griglia(5, 9), vuoto) << "not the player";
+    EXPECT_EQ(game.grid(5, 9), kEmpty) << "not the player";
     net.addresses["carla"] = QStringLiteral("carla@home.example");
     joins("Carla");
     EXPECT_TRUE(logEndsWith(QStringLiteral("Carla è tornato")));
     net.channelFrom(QStringLiteral("Carla"), ch, QStringLiteral("5"));
-    EXPECT_EQ(game.griglia(5, 9), giallo);
+    EXPECT_EQ(game.grid(5, 9), kYellow);
 }
 
 // Each of the opponent's moves counts once, by its place in the match, however its private
@@ -578,14 +578,14 @@ TEST_P(EachMoveOnce, WhateverTheOrder) {
                 game.columnChosen(8);
         }
     }
-    EXPECT_EQ(game.griglia(7, 9), giallo);
-    EXPECT_EQ(game.griglia(7, 8), vuoto) << "his move landed twice";
-    EXPECT_EQ(game.griglia(8, 9), rosso);
+    EXPECT_EQ(game.grid(7, 9), kYellow);
+    EXPECT_EQ(game.grid(7, 8), kEmpty) << "his move landed twice";
+    EXPECT_EQ(game.grid(8, 9), kRed);
     EXPECT_EQ(play.match().movesApplied, 5);
     from("Bruno", "7");
     onChannel("Bruno", "7");
-    EXPECT_EQ(game.griglia(7, 8), giallo) << "his next move into the same column";
-    EXPECT_EQ(game.griglia(7, 7), vuoto);
+    EXPECT_EQ(game.grid(7, 8), kYellow) << "his next move into the same column";
+    EXPECT_EQ(game.grid(7, 7), kEmpty);
     EXPECT_EQ(play.match().movesApplied, 6);
 }
 
@@ -615,7 +615,7 @@ TEST_F(Held, ANewChallengeAsksDuringAMatchAndWithdrawsOneUnanswered) {
     play.challengeClicked();
     EXPECT_EQ(net.log, (QStringList{"send Carla No", "part " + first, "send Dario Sfida",
                                     "join " + channel()}));
-    EXPECT_EQ(game.nomeavversario, "Dario");
+    EXPECT_EQ(game.opponentName, "Dario");
 }
 
 }  // namespace

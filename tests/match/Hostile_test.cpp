@@ -23,14 +23,14 @@ TEST_P(Hostile, StrangersAndMalformedMovesChangeNothing) {
     ASSERT_TRUE(m.waitUntilReady());
     m.send("JOIN #TarvoBrelo4 zd7");
     ASSERT_TRUE(startMatch(a, b));
-    const std::string channel = a.canalepartita();
+    const std::string channel = a.gameChannel();
     s.watch(a.nick());
     ASSERT_TRUE(isOnChannel(s, channel));
     m.send("JOIN " + QByteArray::fromStdString(channel));
     ASSERT_TRUE(play(a, b, 0, {{&s, &a}}));
     ASSERT_TRUE(play(b, a, 1, {{&s, &a}}));
 
-    const Grid ga = a.game().griglia, gb = b.game().griglia, gs = s.game().griglia;
+    const Grid ga = a.game().grid, gb = b.game().grid, gs = s.game().grid;
     for (Player* g : {&a, &b, &s}) g->world.forget();
     const QByteArray longLine(400, '7');
     const QList<QByteArray> texts{
@@ -55,13 +55,13 @@ TEST_P(Hostile, StrangersAndMalformedMovesChangeNothing) {
     for (Player* g : {&a, &s})
         ASSERT_TRUE(hasRead(*g, QStringLiteral("Bruno"), QStringLiteral("fine2")));
 
-    EXPECT_EQ(a.game().griglia, ga);
-    EXPECT_EQ(b.game().griglia, gb);
-    EXPECT_EQ(s.game().griglia, gs);
-    EXPECT_EQ(a.game().nomeavversario, "Bruno");
-    EXPECT_EQ(b.game().nomeavversario, "Anna");
-    EXPECT_EQ(a.canalepartita(), channel);
-    EXPECT_EQ(s.canalepartita(), channel);
+    EXPECT_EQ(a.game().grid, ga);
+    EXPECT_EQ(b.game().grid, gb);
+    EXPECT_EQ(s.game().grid, gs);
+    EXPECT_EQ(a.game().opponentName, "Bruno");
+    EXPECT_EQ(b.game().opponentName, "Anna");
+    EXPECT_EQ(a.gameChannel(), channel);
+    EXPECT_EQ(s.gameChannel(), channel);
     EXPECT_TRUE(a.world.questions.empty());
     EXPECT_EQ(a.world.messages, std::vector<std::string>{});
     EXPECT_EQ(b.world.messages, std::vector<std::string>{});
@@ -88,9 +88,9 @@ TEST(TwoServers, AGameAcrossTwoLinkedServersWithASpectator) {
     ASSERT_TRUE(connectAll({&a, &b, &s, &t}));
     ASSERT_TRUE(startMatch(a, b));
     s.watch(a.nick());
-    ASSERT_TRUE(isOnChannel(s, a.canalepartita()));
+    ASSERT_TRUE(isOnChannel(s, a.gameChannel()));
     t.watch(b.nick());
-    ASSERT_TRUE(isOnChannel(t, a.canalepartita()));
+    ASSERT_TRUE(isOnChannel(t, a.gameChannel()));
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(play(a, b, 0, {{&s, &a}}));
         ASSERT_TRUE(play(b, a, 1, {{&t, &a}}));

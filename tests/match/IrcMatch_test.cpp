@@ -28,14 +28,14 @@ TEST_P(IrcMatch, AMatchIsPlayedGameAfterGameWithTheLoserOpening) {
     EXPECT_EQ(b->world.questions,
               std::vector<std::string>{"Anna vuole sfidarti a quattro in fila: accetti la sfida?"});
     EXPECT_TRUE(a->hasMessage("L'avversario ha accettato la sfida"));
-    EXPECT_TRUE(isValidGameChannel(QString::fromStdString(a->canalepartita())));
+    EXPECT_TRUE(isValidGameChannel(QString::fromStdString(a->gameChannel())));
 
     // Game 1: Anna stacks column 0, Bruno column 1; Anna wins.
     b->click(5);  // not Bruno's turn: refused
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(play(*a, *b, 0)) << i;
-        EXPECT_EQ(a->game().griglia(0, 9 - i), rosso);
-        EXPECT_EQ(b->game().griglia(0, 9 - i), giallo);
+        EXPECT_EQ(a->game().grid(0, 9 - i), kRed);
+        EXPECT_EQ(b->game().grid(0, 9 - i), kYellow);
         EXPECT_EQ(b->turnLabel(), kTurnYours);
         ASSERT_TRUE(play(*b, *a, 1)) << i;
         EXPECT_EQ(a->turnLabel(), kTurnYours);
@@ -43,9 +43,9 @@ TEST_P(IrcMatch, AMatchIsPlayedGameAfterGameWithTheLoserOpening) {
     ASSERT_TRUE(play(*a, *b, 0));
     EXPECT_TRUE(a->hasMessage("Hai vinto"));
     EXPECT_TRUE(b->waitForMessage("Hai perso"));
-    EXPECT_EQ(a->game().griglia, Grid{});
-    EXPECT_TRUE(a->game().attesa) << "the winner waits";
-    EXPECT_FALSE(b->game().attesa) << "the loser opens";
+    EXPECT_EQ(a->game().grid, Grid{});
+    EXPECT_TRUE(a->game().awaitingOpponent) << "the winner waits";
+    EXPECT_FALSE(b->game().awaitingOpponent) << "the loser opens";
 
     // Game 2: Bruno opens and wins along the bottom row.
     a->click(9);  // refused: Anna waits
@@ -58,9 +58,9 @@ TEST_P(IrcMatch, AMatchIsPlayedGameAfterGameWithTheLoserOpening) {
     EXPECT_TRUE(a->waitForMessage("Hai perso"));
 
     // Game 3: Anna opens again.
-    EXPECT_FALSE(a->game().attesa);
+    EXPECT_FALSE(a->game().awaitingOpponent);
     ASSERT_TRUE(play(*a, *b, 7));
-    EXPECT_EQ(b->game().griglia(7, 9), giallo);
+    EXPECT_EQ(b->game().grid(7, 9), kYellow);
 }
 
 // Spectators: one admitted before the first move sees the boards move for move; one who asks
@@ -75,21 +75,21 @@ TEST_P(IrcMatch, SpectatorsWatchFromTheStartOrFromTheNextGame) {
     ASSERT_TRUE(a->waitForMessage("Sara partecipa alla partita come spettatore"));
     ASSERT_TRUE(waitUntil(
         [&] {
-            return s->canalepartita() == a->canalepartita() &&
-                   s->p().client.channel(QString::fromStdString(s->canalepartita()));
+            return s->gameChannel() == a->gameChannel() &&
+                   s->p().client.channel(QString::fromStdString(s->gameChannel()));
         },
         kMaxWaitMs));
-    EXPECT_TRUE(s->game().modospettatore);
+    EXPECT_TRUE(s->game().spectatorMode);
 
     ASSERT_TRUE(play(*a, *b, 0, {{s.get(), a.get()}}));
-    EXPECT_EQ(s->game().griglia(0, 9), rosso) << "the first move a spectator sees is red";
+    EXPECT_EQ(s->game().grid(0, 9), kRed) << "the first move a spectator sees is red";
 
     // Asked twice: one answer in the window, one notice, listed once.
     t->watch("Anna");
     t->watch("Anna");
     ASSERT_TRUE(
         t->waitForMessage("La partita è già iniziata, verrai chiamato all'inizio della prossima"));
-    ASSERT_TRUE(waitUntil([&] { return a->p().irc.match().nspettatori == 1; }, kMaxWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return a->p().irc.match().spectatorCount == 1; }, kMaxWaitMs));
     s->click(4);  // a spectator's clicks are refused
 
     ASSERT_TRUE(play(*b, *a, 1, {{s.get(), a.get()}}));
@@ -105,11 +105,11 @@ TEST_P(IrcMatch, SpectatorsWatchFromTheStartOrFromTheNextGame) {
     // Tito is called once, joins, and watches the next game from its first move.
     ASSERT_TRUE(waitUntil(
         [&] {
-            return t->canalepartita() == a->canalepartita() &&
-                   t->p().client.channel(QString::fromStdString(t->canalepartita()));
+            return t->gameChannel() == a->gameChannel() &&
+                   t->p().client.channel(QString::fromStdString(t->gameChannel()));
         },
         kMaxWaitMs));
-    EXPECT_EQ(a->p().irc.match().nspettatori, 0);
+    EXPECT_EQ(a->p().irc.match().spectatorCount, 0);
     // Game 2, opened by Bruno: yellow for Sara, red for Tito who joined since.
     ASSERT_TRUE(play(*b, *a, 6, {{s.get(), a.get()}, {t.get(), b.get()}}));
     ASSERT_TRUE(play(*a, *b, 6, {{s.get(), a.get()}, {t.get(), b.get()}}));
@@ -126,10 +126,10 @@ TEST_P(IrcMatch, AFullBoardIsADrawEverywhereAndTheOtherSideOpensNext) {
     EXPECT_EQ(b->turnLabel(), kTurnOpponent);
     s->watch("Anna");
     ASSERT_TRUE(a->waitForMessage("Sara partecipa alla partita come spettatore"));
-    ASSERT_TRUE(isOnChannel(*s, a->canalepartita()));
+    ASSERT_TRUE(isOnChannel(*s, a->gameChannel()));
 
     auto labelsTellWhoMoves = [](Player& g) {
-        return g.turnLabel() == (g.game().attesa ? kTurnOpponent : kTurnYours);
+        return g.turnLabel() == (g.game().awaitingOpponent ? kTurnOpponent : kTurnYours);
     };
     const std::string game = kDrawnGame;
     for (std::size_t i = 0; i < game.size(); ++i) {
@@ -141,10 +141,10 @@ TEST_P(IrcMatch, AFullBoardIsADrawEverywhereAndTheOtherSideOpensNext) {
     }
     for (Player* g : {a.get(), b.get(), s.get()}) {
         EXPECT_TRUE(g->waitForMessage(kDrawText)) << g->nick().toStdString();
-        EXPECT_EQ(g->game().griglia, Grid{}) << g->nick().toStdString();
+        EXPECT_EQ(g->game().grid, Grid{}) << g->nick().toStdString();
     }
-    EXPECT_FALSE(b->game().attesa) << "Bruno made the last move and opens";
-    EXPECT_TRUE(a->game().attesa);
+    EXPECT_FALSE(b->game().awaitingOpponent) << "Bruno made the last move and opens";
+    EXPECT_TRUE(a->game().awaitingOpponent);
     EXPECT_EQ(b->turnLabel(), kTurnYours);
     EXPECT_EQ(a->turnLabel(), kTurnOpponent);
     EXPECT_EQ(s->turnLabel(), kTurnYellow) << "Bruno's tokens are yellow for Sara";
@@ -154,8 +154,8 @@ TEST_P(IrcMatch, AFullBoardIsADrawEverywhereAndTheOtherSideOpensNext) {
 
     a->click(3);  // refused: Anna waits
     ASSERT_TRUE(play(*b, *a, 3, {{s.get(), a.get()}}));
-    EXPECT_EQ(a->game().griglia(3, 9), giallo);
-    EXPECT_EQ(s->game().griglia(3, 9), giallo);
+    EXPECT_EQ(a->game().grid(3, 9), kYellow);
+    EXPECT_EQ(s->game().grid(3, 9), kYellow);
 }
 
 TEST_P(IrcMatch, ARefusedChallengeLeavesBothWithoutOpponent) {
@@ -164,9 +164,9 @@ TEST_P(IrcMatch, ARefusedChallengeLeavesBothWithoutOpponent) {
     b->world.answer = false;
     a->challenge("Bruno");
     ASSERT_TRUE(a->waitForMessage("L'avversario ha rifiutato la sfida"));
-    EXPECT_TRUE(a->game().nomeavversario.empty());
-    EXPECT_TRUE(b->game().nomeavversario.empty());
-    const QString channel = QString::fromStdString(a->canalepartita());
+    EXPECT_TRUE(a->game().opponentName.empty());
+    EXPECT_TRUE(b->game().opponentName.empty());
+    const QString channel = QString::fromStdString(a->gameChannel());
     EXPECT_TRUE(waitUntil([&] { return a->p().client.channel(channel) == nullptr; }, kMaxWaitMs))
         << "the game channel is left";
 }
@@ -180,7 +180,7 @@ TEST_P(IrcMatch, ABusyMemberRefusesAChallengeWithoutAsking) {
     c->challenge("Anna");
     ASSERT_TRUE(c->waitForMessage("L'avversario ha rifiutato la sfida"));
     EXPECT_TRUE(a->world.questions.empty());
-    EXPECT_EQ(a->game().nomeavversario, "Bruno") << "the match goes on";
+    EXPECT_EQ(a->game().opponentName, "Bruno") << "the match goes on";
     ASSERT_TRUE(play(*a, *b, 3));
 }
 
@@ -193,8 +193,8 @@ TEST_P(IrcMatch, TwoMembersChallengingEachOtherAtOnceBothGetNo) {
     QTest::mouseClick(b->p().mainWindow.challengeButton, Qt::LeftButton);
     ASSERT_TRUE(a->waitForMessage("L'avversario ha rifiutato la sfida"));
     ASSERT_TRUE(b->waitForMessage("L'avversario ha rifiutato la sfida"));
-    EXPECT_TRUE(a->game().nomeavversario.empty());
-    EXPECT_TRUE(b->game().nomeavversario.empty());
+    EXPECT_TRUE(a->game().opponentName.empty());
+    EXPECT_TRUE(b->game().opponentName.empty());
     EXPECT_TRUE(a->world.questions.empty());
     EXPECT_TRUE(b->world.questions.empty());
 }
@@ -204,12 +204,12 @@ TEST_P(IrcMatch, AbandoningTellsTheOpponentWhoseBoardStays) {
     ASSERT_TRUE(connectAll({a.get(), b.get()}));
     ASSERT_TRUE(startMatch(*a, *b));
     ASSERT_TRUE(play(*a, *b, 4));
-    const QString channel = QString::fromStdString(a->canalepartita());
+    const QString channel = QString::fromStdString(a->gameChannel());
     b->abandon();
     ASSERT_TRUE(a->waitForMessage("L'avversario ha rifiutato la sfida"));
-    EXPECT_TRUE(a->game().nomeavversario.empty());
-    EXPECT_TRUE(b->game().nomeavversario.empty());
-    EXPECT_EQ(a->game().griglia(4, 9), rosso) << "the board stays on screen";
+    EXPECT_TRUE(a->game().opponentName.empty());
+    EXPECT_TRUE(b->game().opponentName.empty());
+    EXPECT_EQ(a->game().grid(4, 9), kRed) << "the board stays on screen";
     EXPECT_TRUE(waitUntil(
         [&] {
             return a->p().client.channel(channel) == nullptr &&
@@ -231,7 +231,7 @@ TEST_P(IrcMatch, TheOpponentGoingAwayEndsTheMatch) {
         // A program gone without "Esco" may come back: the match is held, then ends.
         {"goes without a word", [](Player& g) { g.p().client.disconnectFromServer(); }, false},
         {"leaves the game channel",
-         [](Player& g) { g.p().client.part(QString::fromStdString(g.canalepartita())); }, false},
+         [](Player& g) { g.p().client.part(QString::fromStdString(g.gameChannel())); }, false},
     };
     int n = 0;
     for (const auto& testCase : cases) {
@@ -245,10 +245,10 @@ TEST_P(IrcMatch, TheOpponentGoingAwayEndsTheMatch) {
         ASSERT_TRUE(play(*a, *b, 4));
         testCase.leave(*b);
         ASSERT_TRUE(a->waitForMessage("L'avversario ha abbandonato la partita"));
-        EXPECT_TRUE(a->game().nomeavversario.empty());
+        EXPECT_TRUE(a->game().opponentName.empty());
         EXPECT_TRUE(a->p().mainWindow.menu->isVisible()) << "the menu is shown";
-        EXPECT_TRUE(a->game().occupato);
-        const QString channel = QString::fromStdString(a->canalepartita());
+        EXPECT_TRUE(a->game().inputLocked);
+        const QString channel = QString::fromStdString(a->gameChannel());
         EXPECT_EQ(waitUntil([&] { return a->p().client.channel(channel) == nullptr; }, 500),
                   testCase.leaving);
     }
@@ -268,7 +268,7 @@ TEST_P(IrcMatch, TheOpponentLeavingTheLobbyPlaysOn) {
     }));
     ASSERT_TRUE(play(*b, *a, 5));
     ASSERT_TRUE(play(*a, *b, 6));
-    EXPECT_EQ(a->game().nomeavversario, "Bruno");
+    EXPECT_EQ(a->game().opponentName, "Bruno");
     EXPECT_TRUE(a->world.messages.size() == 1 && b->world.messages.empty())
         << "no box but the acceptance";
 }

@@ -60,10 +60,10 @@ protected:
     }
     // Members who ask to watch once a game of the match is under way: the waiting list.
     void queueSpectators(std::initializer_list<const char*> names) {
-        ASSERT_TRUE(play.match().partitainiziata);
-        const int before = play.match().nspettatori;
+        ASSERT_TRUE(play.match().gameUnderWay);
+        const int before = play.match().spectatorCount;
         for (const char* n : names) from(n, "Spettatore");
-        ASSERT_EQ(play.match().nspettatori, before + int(names.size()));
+        ASSERT_EQ(play.match().spectatorCount, before + int(names.size()));
         forget();
     }
     // The match's first move, made by this side.
@@ -71,7 +71,7 @@ protected:
         game.columnChosen(column);
         forget();
     }
-    QString gameChannel() const { return play.match().canalepartita; }
+    QString gameChannel() const { return play.match().gameChannel; }
 
     static constexpr std::uint32_t kSeed = 7;
     RecordingWorld world;
@@ -93,10 +93,9 @@ TEST_F(Play, AChallengeNeedsASelectedMemberThenSendsSfidaAndJoinsANewGameChannel
     lobby.selected = QStringLiteral("Bruno");
     play.challengeClicked();
     EXPECT_EQ(net.log, (QStringList{"send Bruno Sfida", "join " + firstGameChannel()}));
-    EXPECT_EQ(game.nomeavversario, "Bruno");
+    EXPECT_EQ(game.opponentName, "Bruno");
     EXPECT_EQ(gameChannel(), firstGameChannel());
-    EXPECT_TRUE(play.match().partitainiziata)
-        << "a watch request meanwhile goes on the waiting list";
+    EXPECT_TRUE(play.match().gameUnderWay) << "a watch request meanwhile goes on the waiting list";
     EXPECT_EQ(play.phase(), IrcPlay::Phase::ChallengeSent);
 
     // A challenge sent while watching, with spectators waiting: it ends the watching and
@@ -104,12 +103,12 @@ TEST_F(Play, AChallengeNeedsASelectedMemberThenSendsSfidaAndJoinsANewGameChannel
     queueSpectators({"Sara", "Tito"});
     lobby.selected = QStringLiteral("Ugo");
     play.watchClicked();
-    ASSERT_TRUE(game.modospettatore);
+    ASSERT_TRUE(game.spectatorMode);
     lobby.selected = QStringLiteral("Carla");
     play.challengeClicked();
-    EXPECT_EQ(game.nomeavversario, "Carla");
-    EXPECT_FALSE(game.modospettatore);
-    EXPECT_EQ(play.match().nspettatori, 0);
+    EXPECT_EQ(game.opponentName, "Carla");
+    EXPECT_FALSE(game.spectatorMode);
+    EXPECT_EQ(play.match().spectatorCount, 0);
     EXPECT_EQ(play.phase(), IrcPlay::Phase::ChallengeSent);
 }
 
@@ -135,8 +134,8 @@ TEST_F(Play, AnAcceptanceFromTheChallengedStartsTheMatch) {
     EXPECT_TRUE(net.log.isEmpty()) << "an acceptance counts once per challenge";
     EXPECT_TRUE(world.messages.empty());
     EXPECT_TRUE(lobby.log.isEmpty());
-    EXPECT_FALSE(game.attesa);
-    EXPECT_FALSE(play.match().partitainiziata);
+    EXPECT_FALSE(game.awaitingOpponent);
+    EXPECT_FALSE(play.match().gameUnderWay);
     EXPECT_EQ(play.phase(), IrcPlay::Phase::Playing);
 }
 
@@ -145,13 +144,13 @@ TEST_F(Play, ARefusalFromTheChallengedLeavesTheGameChannel) {
     play.challengeClicked();
     forget();
     from("Carla", "No");
-    EXPECT_EQ(game.nomeavversario, "Bruno") << "a stranger's No changes nothing";
+    EXPECT_EQ(game.opponentName, "Bruno") << "a stranger's No changes nothing";
     EXPECT_TRUE(net.log.isEmpty());
 
     from("Bruno", "No");
     EXPECT_EQ(net.log, QStringList{"part " + firstGameChannel()});
     EXPECT_EQ(world.messages, std::vector<std::string>{"L'avversario ha rifiutato la sfida"});
-    EXPECT_TRUE(game.nomeavversario.empty());
+    EXPECT_TRUE(game.opponentName.empty());
 }
 
 struct ChallengeCase {
@@ -188,7 +187,7 @@ TEST_P(ChallengeReceived, IsAskedOnlyWithoutAnOpponent) {
         EXPECT_EQ(world.questions[0], "Bruno vuole sfidarti a quattro in fila: accetti la sfida?");
     }
     EXPECT_EQ(net.log, QStringList{QString::fromUtf8(c.sent)});
-    EXPECT_EQ(game.nomeavversario, c.opponentAfter);
+    EXPECT_EQ(game.opponentName, c.opponentAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChallengeReceived, ::testing::ValuesIn(challengeCases),
@@ -205,10 +204,10 @@ TEST_F(Play, AcceptingWaitsForTheChallengersMoveAndEndsWatching) {
     forget();
     world.answer = true;
     from("Bruno", "Sfida");
-    EXPECT_TRUE(game.attesa);
-    EXPECT_FALSE(game.modospettatore);
-    EXPECT_FALSE(play.match().partitainiziata);
-    EXPECT_EQ(play.match().nspettatori, 0);
+    EXPECT_TRUE(game.awaitingOpponent);
+    EXPECT_FALSE(game.spectatorMode);
+    EXPECT_FALSE(play.match().gameUnderWay);
+    EXPECT_EQ(play.match().spectatorCount, 0);
     EXPECT_EQ(lobby.log, QStringList{"IniziaGioco"});
     EXPECT_EQ(play.phase(), IrcPlay::Phase::AwaitingChannel);
 }
@@ -226,7 +225,7 @@ TEST_F(Play, AbandoningSendsNoAndLeavesTheChannelWhateverTheState) {
     playingAgainstBruno();
     play.abandonClicked();
     EXPECT_EQ(net.log, (QStringList{"send Bruno No", "part " + firstGameChannel()}));
-    EXPECT_TRUE(game.nomeavversario.empty());
+    EXPECT_TRUE(game.opponentName.empty());
     forget();
     play.abandonClicked();
     EXPECT_EQ(net.log, QStringList{"part " + firstGameChannel()}) << "no opponent: the No is lost";
@@ -268,8 +267,8 @@ TEST_F(Play, AWatchRequestNeedsASelectedMember) {
     lobby.selected = QStringLiteral("Bruno");
     play.watchClicked();
     EXPECT_EQ(net.log, QStringList{"send Bruno Spettatore"});
-    EXPECT_TRUE(game.attesa);
-    EXPECT_TRUE(game.modospettatore);
+    EXPECT_TRUE(game.awaitingOpponent);
+    EXPECT_TRUE(game.spectatorMode);
 }
 
 // Before the first move a spectator is admitted at once; afterwards he is told "Iniziata"
@@ -290,15 +289,15 @@ TEST_F(Play, WatchRequestsAreAdmittedOrListed) {
     from("Tito", "Spettatore");
     from("Tito", "Spettatore");
     EXPECT_EQ(net.log, (QStringList{"send Tito Iniziata"})) << "one answer in the window";
-    EXPECT_EQ(play.match().nspettatori, 1);
-    EXPECT_TRUE(play.spettatore_presente(QStringLiteral("Tito")));
+    EXPECT_EQ(play.match().spectatorCount, 1);
+    EXPECT_TRUE(play.isWaiting(QStringLiteral("Tito")));
     EXPECT_TRUE(world.messages.empty());
 
     for (int i = 0; i < kMaxSpectators; ++i)
         from(QStringLiteral("S%1").arg(i).toUtf8().constData(), "Spettatore");
-    EXPECT_EQ(play.match().nspettatori, kMaxSpectators);
+    EXPECT_EQ(play.match().spectatorCount, kMaxSpectators);
     EXPECT_EQ(net.log.last(), QStringLiteral("send S24 Iniziata")) << "a full list still answers";
-    EXPECT_FALSE(play.spettatore_presente(QStringLiteral("S24")));
+    EXPECT_FALSE(play.isWaiting(QStringLiteral("S24")));
 }
 
 TEST_F(Play, AWatchRequestWithNoGameChannelSendsNothing) {
@@ -330,12 +329,12 @@ TEST_F(Play, IniziataOpensTheNoticeOnlyForAnOwnRequestOnce) {
 TEST_F(Play, EscoFromTheOpponentEndsTheMatch) {
     playingAgainstBruno();
     from("Carla", "Esco");
-    EXPECT_EQ(game.nomeavversario, "Bruno");
+    EXPECT_EQ(game.opponentName, "Bruno");
     from("Bruno", "Esco");
     EXPECT_EQ(world.messages, std::vector<std::string>{"L'avversario ha abbandonato la partita"});
     EXPECT_EQ(net.log, QStringList{"part " + firstGameChannel()});
     EXPECT_EQ(lobby.log, QStringList{"showMenuOverBoard"});
-    EXPECT_TRUE(game.nomeavversario.empty());
+    EXPECT_TRUE(game.opponentName.empty());
 }
 
 // Leaving the game channel or quitting IRC ends the match too, without leaving the game
@@ -347,18 +346,18 @@ TEST_F(Play, TheOpponentLeavingOrQuittingEndsTheMatch) {
         playingAgainstBruno();
         auto goes = [&](const QString& who) {
             quits ? net.listener->memberQuit(who, QStringLiteral("Quit: a domani"))
-                  : net.listener->memberParted(who, play.match().canalepartita);
+                  : net.listener->memberParted(who, play.match().gameChannel);
         };
         goes(QStringLiteral("Carla"));
         net.listener->memberParted(QStringLiteral("Bruno"), QString::fromLatin1(kLobbyChannel));
         EXPECT_TRUE(world.messages.empty());
-        EXPECT_EQ(game.nomeavversario, "Bruno");
+        EXPECT_EQ(game.opponentName, "Bruno");
         goes(QStringLiteral("Bruno"));
         EXPECT_EQ(world.messages,
                   std::vector<std::string>{"L'avversario ha abbandonato la partita"});
         EXPECT_EQ(lobby.log, QStringList{"showMenuOverBoard"});
         EXPECT_TRUE(net.log.isEmpty());
-        EXPECT_TRUE(game.nomeavversario.empty());
+        EXPECT_TRUE(game.opponentName.empty());
         EXPECT_EQ(lobby.mainLog.last().section(u'-', -1),
                   quits ? QStringLiteral("Bruno si è disconnesso")
                         : QStringLiteral("Bruno ha lasciato il canale"));
@@ -372,21 +371,21 @@ TEST_F(Play, TheOpponentLeavingOrQuittingEndsTheMatch) {
 TEST_F(Play, AReceivedMoveCountsOnlyFromTheWaitedOpponent) {
     challengedByCarla();
     from("Bruno", "3");
-    EXPECT_EQ(game.griglia, Grid{}) << "a stranger";
+    EXPECT_EQ(game.grid, Grid{}) << "a stranger";
     ASSERT_EQ(test::play(game, "5555555555"), kWindowBoard.height);
-    const Grid isFull = game.griglia;
+    const Grid isFull = game.grid;
     from("Carla", "5");
-    EXPECT_EQ(game.griglia, isFull) << "a full column";
-    EXPECT_TRUE(game.attesa);
+    EXPECT_EQ(game.grid, isFull) << "a full column";
+    EXPECT_TRUE(game.awaitingOpponent);
 
     from("Carla", "3");
-    EXPECT_EQ(game.griglia(3, 9), giallo);
-    EXPECT_FALSE(game.attesa);
-    EXPECT_TRUE(play.match().partitainiziata);
+    EXPECT_EQ(game.grid(3, 9), kYellow);
+    EXPECT_FALSE(game.awaitingOpponent);
+    EXPECT_TRUE(play.match().gameUnderWay);
     EXPECT_EQ(world.turnLabel, kTurnYours);
-    const Grid later = game.griglia;
+    const Grid later = game.grid;
     from("Carla", "4");
-    EXPECT_EQ(game.griglia, later) << "never twice in a row";
+    EXPECT_EQ(game.grid, later) << "never twice in a row";
 }
 
 // An own click in a match sends the column to the opponent, then to the game channel.
@@ -396,9 +395,9 @@ TEST_F(Play, AnOwnMoveGoesToTheOpponentThenToTheGameChannel) {
     EXPECT_EQ(net.log, (QStringList{"send Bruno 4", "send " + firstGameChannel() + " 4"}));
     EXPECT_EQ(net.traffics, (std::vector<MatchNetwork::Traffic>{MatchNetwork::Traffic::Game,
                                                                 MatchNetwork::Traffic::Game}));
-    EXPECT_EQ(game.griglia(4, 9), rosso);
-    EXPECT_TRUE(game.attesa);
-    EXPECT_TRUE(play.match().partitainiziata);
+    EXPECT_EQ(game.grid(4, 9), kRed);
+    EXPECT_TRUE(game.awaitingOpponent);
+    EXPECT_TRUE(play.match().gameUnderWay);
 }
 
 // A received move that ends the game calls the waiting spectators before the box, then
@@ -408,7 +407,7 @@ TEST_F(Play, AReceivedMoveThatEndsTheGameCallsTheWaitingListThenResets) {
     from("Carla", "8");
     moveFirst(8);
     queueSpectators({"Sara", "Tito"});
-    test::put(game, giallo, {{0, 9}, {1, 9}, {2, 9}});
+    test::put(game, kYellow, {{0, 9}, {1, 9}, {2, 9}});
     world.onMessage = [&](const std::string&) {
         EXPECT_EQ(net.log, (QStringList{"send Sara Giocatori Anna Carla", "send Sara #TB4S777",
                                         "send Tito Giocatori Anna Carla", "send Tito #TB4S777"}))
@@ -416,9 +415,9 @@ TEST_F(Play, AReceivedMoveThatEndsTheGameCallsTheWaitingListThenResets) {
     };
     from("Carla", "3");
     EXPECT_EQ(world.messages, std::vector<std::string>{"Hai perso"});
-    EXPECT_EQ(game.griglia, Grid{});
-    EXPECT_EQ(play.match().nspettatori, 0);
-    EXPECT_FALSE(game.attesa);
+    EXPECT_EQ(game.grid, Grid{});
+    EXPECT_EQ(play.match().spectatorCount, 0);
+    EXPECT_FALSE(game.awaitingOpponent);
 }
 
 // A spectator applies the moves of the two players of the watched match, who alternate.
@@ -431,19 +430,19 @@ TEST_F(Play, ASpectatorAppliesOnlyThePlayersAlternateMoves) {
     const QString channel = QStringLiteral("#TB4S55");
     net.channels[channel] = QStringList{"Anna", "Bruno", "Carla", "Mallory"};
     net.channelFrom(QStringLiteral("Ospite"), channel, QStringLiteral("2"));
-    EXPECT_EQ(game.griglia(2, 9), vuoto) << "not a member of the channel";
+    EXPECT_EQ(game.grid(2, 9), kEmpty) << "not a member of the channel";
     net.channelFrom(QStringLiteral("Bruno"), channel, QStringLiteral("2"));
-    EXPECT_EQ(game.griglia(2, 9), rosso) << "the first move seen is red";
+    EXPECT_EQ(game.grid(2, 9), kRed) << "the first move seen is red";
     net.channelFrom(QStringLiteral("Bruno"), channel, QStringLiteral("3"));
-    EXPECT_EQ(game.griglia(3, 9), vuoto) << "the same player twice";
+    EXPECT_EQ(game.grid(3, 9), kEmpty) << "the same player twice";
     net.channelFrom(QStringLiteral("Carla"), channel, QStringLiteral("x"));
-    EXPECT_EQ(game.griglia(3, 9), vuoto) << "not a move";
+    EXPECT_EQ(game.grid(3, 9), kEmpty) << "not a move";
     net.channelFrom(QStringLiteral("Carla"), channel, QStringLiteral("3"));
-    EXPECT_EQ(game.griglia(3, 9), giallo);
+    EXPECT_EQ(game.grid(3, 9), kYellow);
     net.channelFrom(QStringLiteral("Mallory"), channel, QStringLiteral("4"));
-    EXPECT_EQ(game.griglia(4, 9), vuoto) << "a third member";
+    EXPECT_EQ(game.grid(4, 9), kEmpty) << "a third member";
     net.channelFrom(QStringLiteral("Bruno"), QStringLiteral("#TB4S66"), QStringLiteral("4"));
-    EXPECT_EQ(game.griglia(4, 9), vuoto) << "another channel";
+    EXPECT_EQ(game.grid(4, 9), kEmpty) << "another channel";
 }
 
 // --- Connecting and the lobby -------------------------------------------------------------
@@ -523,10 +522,10 @@ TEST_F(Play, ASpectatorToldThePlayersAppliesOnlyTheirMoves) {
     move("Mallory", "2");
     move("Bruno", "3");
     move("Mallory", "4");
-    Grid attesa;
-    test::put(attesa, rosso, {{1, 9}});
-    test::put(attesa, giallo, {{3, 9}});
-    EXPECT_EQ(game.griglia, attesa);
+    Grid awaitingOpponent;
+    test::put(awaitingOpponent, kRed, {{1, 9}});
+    test::put(awaitingOpponent, kYellow, {{3, 9}});
+    EXPECT_EQ(game.grid, awaitingOpponent);
     EXPECT_EQ(game.score.second(), "Carla");
 }
 
@@ -622,20 +621,20 @@ TEST_F(Play, NicknameChangesAreFollowed) {
     net.listener->nickChanged(QStringLiteral("carla"), QStringLiteral("Carlotta"));
     net.listener->nickChanged(QStringLiteral("Sara"), QStringLiteral("Sara2"));
     net.listener->nickChanged(QStringLiteral("Tito"), QStringLiteral("Tito2"));
-    EXPECT_EQ(game.nomeavversario, "Carlotta");
+    EXPECT_EQ(game.opponentName, "Carlotta");
     EXPECT_EQ(game.score.second(), "Carlotta");
     EXPECT_TRUE(lobby.mainLog.last().endsWith(QStringLiteral("::--carla ora si chiama Carlotta")))
         << lobby.mainLog.last().toStdString();
-    EXPECT_EQ(play.match().spettatori[0], "Tito2");
+    EXPECT_EQ(play.match().spectators[0], "Tito2");
     EXPECT_EQ(lobby.members, (QStringList{"Anna", "Carlotta", "Carla"}));
 
-    const Grid before = game.griglia;
+    const Grid before = game.grid;
     from("Carla", "3");
-    EXPECT_EQ(game.griglia, before) << "a move under the old name";
+    EXPECT_EQ(game.grid, before) << "a move under the old name";
     from("Carla", "No");
-    EXPECT_EQ(game.nomeavversario, "Carlotta");
+    EXPECT_EQ(game.opponentName, "Carlotta");
     from("Carlotta", "3");
-    EXPECT_EQ(game.griglia(3, 9), giallo);
+    EXPECT_EQ(game.grid(3, 9), kYellow);
 
     from("Sara", "#TB4S9");
     EXPECT_NE(gameChannel(), "#TB4S9");
@@ -657,13 +656,13 @@ TEST_F(Play, AWatchedPlayerWhoRenamesIsFollowed) {
     EXPECT_EQ(game.watchedOpponent, "Carlotta");
     EXPECT_EQ(game.score.second(), "Carlotta");
     net.channelFrom(QStringLiteral("Carla"), channel, QStringLiteral("3"));
-    EXPECT_EQ(game.griglia(3, 9), vuoto) << "the old name is a stranger's";
+    EXPECT_EQ(game.grid(3, 9), kEmpty) << "the old name is a stranger's";
     net.channelFrom(QStringLiteral("Carlotta"), channel, QStringLiteral("3"));
-    EXPECT_EQ(game.griglia(3, 9), giallo);
+    EXPECT_EQ(game.grid(3, 9), kYellow);
     net.listener->nickChanged(QStringLiteral("Bruno"), QStringLiteral("Bruno2"));
     EXPECT_EQ(game.watchedPlayer, "Bruno2");
     net.channelFrom(QStringLiteral("Bruno2"), channel, QStringLiteral("4"));
-    EXPECT_EQ(game.griglia(4, 9), rosso);
+    EXPECT_EQ(game.grid(4, 9), kRed);
 }
 
 // A lost connection is told in the log and the status, without a box: a match or a watch is
@@ -675,7 +674,7 @@ TEST_F(Play, ALostConnectionIsTold) {
     net.listener->connectionLost(QStringLiteral("il server ha chiuso la connessione (bye)"));
     net.listener->disconnected();
     EXPECT_TRUE(world.messages.empty());
-    EXPECT_EQ(game.nomeavversario, "Bruno") << "held";
+    EXPECT_EQ(game.opponentName, "Bruno") << "held";
     EXPECT_TRUE(std::any_of(lobby.mainLog.cbegin(), lobby.mainLog.cend(), [](const QString& l) {
         return l.endsWith(
             QStringLiteral("::--Connessione persa: il server ha chiuso la connessione (bye)"));
@@ -690,7 +689,7 @@ TEST_F(Play, ALostConnectionIsTold) {
     from("Bruno", "#TB4S5");
     net.listener->connectionLost(QStringLiteral("il server non risponde più"));
     EXPECT_TRUE(world.messages.empty());
-    EXPECT_TRUE(game.modospettatore) << "the watch goes on once connected again";
+    EXPECT_TRUE(game.spectatorMode) << "the watch goes on once connected again";
 
     forget();
     game.startLocalGame(false);
@@ -760,7 +759,7 @@ TEST_F(Play, ChallengeAndWatchGoOnlyToANickname) {
         play.watchClicked();
     }
     EXPECT_TRUE(net.log.isEmpty());
-    EXPECT_TRUE(game.nomeavversario.empty());
+    EXPECT_TRUE(game.opponentName.empty());
 }
 
 struct FailureCase {

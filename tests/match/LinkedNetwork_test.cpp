@@ -29,8 +29,8 @@ bool goingOnAlike(Player& a, Player& b, Player* spectator = nullptr, int ms = 30
     return waitUntil(
         [&] {
             return !a.game().suspended() && !b.game().suspended() && !a.game().busy() &&
-                   !b.game().busy() && b.game().griglia == swapColours(a.game().griglia) &&
-                   (spectator == nullptr || spectator->game().griglia == a.game().griglia);
+                   !b.game().busy() && b.game().grid == swapColours(a.game().grid) &&
+                   (spectator == nullptr || spectator->game().grid == a.game().grid);
         },
         ms);
 }
@@ -57,7 +57,7 @@ TEST_P(Linked, AMoveLostInASplitIsSentAgainWhenTheServersJoin) {
     ASSERT_TRUE(connectAll({&a, &b, &s}));
     ASSERT_TRUE(startMatch(a, b));
     s.watch(b.nick());
-    ASSERT_TRUE(isOnChannel(s, a.canalepartita()));
+    ASSERT_TRUE(isOnChannel(s, a.gameChannel()));
     ASSERT_TRUE(play(a, b, 0, {{&s, &a}}));
     ASSERT_TRUE(play(b, a, 1, {{&s, &a}}));
 
@@ -66,20 +66,20 @@ TEST_P(Linked, AMoveLostInASplitIsSentAgainWhenTheServersJoin) {
     a.world.forget();
     b.world.forget();
     a.click(2);
-    const Grid withMove = a.game().griglia;
+    const Grid withMove = a.game().grid;
     servers->cut();
     ASSERT_TRUE(heldAwaiting(a, QStringLiteral("Bruno")));
     ASSERT_TRUE(heldAwaiting(b, QStringLiteral("Anna")));
     const QString split = QString::fromLatin1(servers->splitReason(0));
     EXPECT_TRUE(a.turnLabel().find(split.toStdString()) != std::string::npos) << a.turnLabel();
     ASSERT_TRUE(waitUntil([&] { return s.game().suspended(); })) << "the spectator waits too";
-    EXPECT_NE(b.game().griglia, swapColours(withMove)) << "the move was lost in the split";
-    EXPECT_FALSE(a.game().nomeavversario.empty());
+    EXPECT_NE(b.game().grid, swapColours(withMove)) << "the move was lost in the split";
+    EXPECT_FALSE(a.game().opponentName.empty());
     EXPECT_TRUE(a.world.messages.empty() && b.world.messages.empty()) << "no box while held";
 
     ASSERT_TRUE(servers->heal());
     ASSERT_TRUE(goingOnAlike(a, b, &s));
-    EXPECT_EQ(a.game().griglia, withMove);
+    EXPECT_EQ(a.game().grid, withMove);
     EXPECT_TRUE(logHas(a, QStringLiteral("Bruno è tornato: la partita continua")));
     EXPECT_TRUE(logHas(b, QStringLiteral("Anna è tornato: la partita continua")));
     EXPECT_TRUE(a.world.messages.empty() && b.world.messages.empty());
@@ -96,18 +96,18 @@ TEST_P(Linked, ASplitWithNoMoveInFlightResumesAsItWas) {
     ASSERT_TRUE(connectAll({&a, &b}));
     ASSERT_TRUE(startMatch(a, b));
     ASSERT_TRUE(play(a, b, 0));
-    const Grid before = a.game().griglia;
+    const Grid before = a.game().grid;
     servers->cut();
     ASSERT_TRUE(heldAwaiting(a, QStringLiteral("Bruno")));
     ASSERT_TRUE(heldAwaiting(b, QStringLiteral("Anna")));
     b.click(5);
-    EXPECT_EQ(b.game().griglia, swapColours(before)) << "no move while the match is held";
+    EXPECT_EQ(b.game().grid, swapColours(before)) << "no move while the match is held";
     ASSERT_TRUE(servers->heal());
     ASSERT_TRUE(goingOnAlike(a, b));
-    EXPECT_EQ(a.game().griglia, before);
+    EXPECT_EQ(a.game().grid, before);
     EXPECT_EQ(b.turnLabel(), kTurnYours);
     ASSERT_TRUE(play(b, a, 5));
-    EXPECT_EQ(a.game().griglia(5, kWindowBoard.height - 1), giallo);
+    EXPECT_EQ(a.game().grid(5, kWindowBoard.height - 1), kYellow);
 }
 
 // While the link is cut, somebody else takes the opponent's nickname on this side of the
@@ -123,7 +123,7 @@ TEST_P(Linked, AStrangerUnderTheOpponentsNameDuringASplitTakesNoSeat) {
     ASSERT_TRUE(play(b, a, 1));
     servers->cut();
     ASSERT_TRUE(heldAwaiting(a, QStringLiteral("Bruno")));
-    const Grid before = a.game().griglia;
+    const Grid before = a.game().grid;
 
     RawIrcClient stranger(servers->host(), servers->port(0));
     ASSERT_TRUE(stranger.connectToServer());
@@ -138,7 +138,7 @@ TEST_P(Linked, AStrangerUnderTheOpponentsNameDuringASplitTakesNoSeat) {
         kMaxWaitMs);
     ASSERT_TRUE(told);
     EXPECT_TRUE(a.game().suspended());
-    EXPECT_EQ(a.game().griglia, before);
+    EXPECT_EQ(a.game().grid, before);
     EXPECT_TRUE(logHas(a, QStringLiteral("non è l'avversario di questa partita")));
     EXPECT_FALSE(logHas(a, QStringLiteral("Bruno è tornato")));
 
@@ -146,7 +146,7 @@ TEST_P(Linked, AStrangerUnderTheOpponentsNameDuringASplitTakesNoSeat) {
     ASSERT_TRUE(stranger.waitFor([](const QByteArray& l) { return l.startsWith("ERROR"); }));
     ASSERT_TRUE(servers->heal());
     ASSERT_TRUE(goingOnAlike(a, b));
-    EXPECT_EQ(a.game().griglia, before);
+    EXPECT_EQ(a.game().grid, before);
     EXPECT_TRUE(logHas(a, QStringLiteral("Bruno è tornato: la partita continua")));
     ASSERT_TRUE(play(a, b, 2));
 }

@@ -20,10 +20,10 @@ QStringList kRows(const QPlainTextEdit* memo) {
 
 // The lines of a log with their timestamp "--::HH:mm:ss::--" checked and cut off.
 QStringList withoutTime(const QPlainTextEdit* memo) {
-    static const QRegularExpression ora(QStringLiteral("^--::\\d\\d:\\d\\d:\\d\\d::--"));
+    static const QRegularExpression timestamp(QStringLiteral("^--::\\d\\d:\\d\\d:\\d\\d::--"));
     QStringList r;
     for (const QString& row : kRows(memo)) {
-        const auto m = ora.match(row);
+        const auto m = timestamp.match(row);
         r << (m.hasMatch() ? row.mid(m.capturedLength()) : QStringLiteral("SENZA ORA: ") + row);
     }
     return r;

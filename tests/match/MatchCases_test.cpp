@@ -39,8 +39,8 @@ TEST_F(MatchCases, AFullWaitingListAnswersButStoresNoMore) {
     for (auto& s : crowd)
         ASSERT_TRUE(s->waitFor([](const QByteArray& l) { return l.endsWith(":Iniziata"); }))
             << s->nick().toStdString();
-    EXPECT_EQ(a->p().irc.match().nspettatori, kMaxSpectators);
-    EXPECT_EQ(a->p().irc.match().spettatori.back().toStdString(), "Spett24");
+    EXPECT_EQ(a->p().irc.match().spectatorCount, kMaxSpectators);
+    EXPECT_EQ(a->p().irc.match().spectators.back().toStdString(), "Spett24");
 }
 
 // Asked to be watched with no game channel yet, a member shows the notice and sends
@@ -49,9 +49,9 @@ TEST_F(MatchCases, AWatchRequestWithNothingToWatchSendsNothing) {
     auto a = newPlayer("Anna", 1), s = newPlayer("Sara", 3);
     s->watch(a->nick());
     ASSERT_TRUE(a->waitForMessage("Sara partecipa alla partita come spettatore"));
-    EXPECT_TRUE(s->game().modospettatore);
-    EXPECT_TRUE(s->game().attesa);
-    EXPECT_TRUE(s->canalepartita().empty());
+    EXPECT_TRUE(s->game().spectatorMode);
+    EXPECT_TRUE(s->game().awaitingOpponent);
+    EXPECT_TRUE(s->gameChannel().empty());
 }
 
 // A watcher who accepts a challenge leaves spectator mode and plays; a challenge sent to
@@ -60,15 +60,15 @@ TEST_F(MatchCases, AWatcherCanBeChallengedAndASelfChallengeIsIgnored) {
     auto a = newPlayer("Anna", 1), b = newPlayer("Bruno", 2);
     b->watch(a->nick());
     ASSERT_TRUE(a->waitForMessage("Bruno partecipa alla partita come spettatore"));
-    ASSERT_TRUE(b->game().modospettatore);
+    ASSERT_TRUE(b->game().spectatorMode);
     ASSERT_TRUE(startMatch(*a, *b));
-    EXPECT_FALSE(b->game().modospettatore);
+    EXPECT_FALSE(b->game().spectatorMode);
     ASSERT_TRUE(play(*a, *b, 2));
     ASSERT_TRUE(play(*b, *a, 3));
 
     auto c = newPlayer("Carla", 3);
     c->challenge(c->nick());
-    ASSERT_TRUE(waitUntil([&] { return c->game().nomeavversario == "Carla"; }, kMaxWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return c->game().opponentName == "Carla"; }, kMaxWaitMs));
     c->world.answer = true;
     // Its own "Sfida" comes back and must not be asked. A marker it sends itself next comes
     // back after it on the same connection: once that has been handled, so has the "Sfida".
@@ -81,7 +81,7 @@ TEST_F(MatchCases, AWatcherCanBeChallengedAndASelfChallengeIsIgnored) {
     c->p().client.sendMessage(c->nick(), QStringLiteral("marker"));
     ASSERT_TRUE(waitUntil([&] { return markerBack; }));
     EXPECT_TRUE(c->world.questions.empty());
-    EXPECT_TRUE(c->partitainiziata());
+    EXPECT_TRUE(c->gameUnderWay());
 }
 
 // "Sfida" during a match asks the player first: no keeps the match as it is; yes ends it,
@@ -101,8 +101,8 @@ TEST_F(MatchCases, ANewChallengeDuringAMatchIsConfirmedAndTold) {
     a->world.answer = true;
     ASSERT_TRUE(startMatch(*a, *c));
     EXPECT_TRUE(b->waitForMessage("L'avversario ha rifiutato la sfida"));
-    EXPECT_TRUE(b->game().nomeavversario.empty());
-    EXPECT_EQ(a->game().griglia, Grid{});
+    EXPECT_TRUE(b->game().opponentName.empty());
+    EXPECT_EQ(a->game().grid, Grid{});
     ASSERT_TRUE(play(*a, *c, 7));
 }
 
@@ -129,17 +129,17 @@ TEST_F(MatchCases, AMoveAndItsChannelCopyLandOnceWhateverCameBetween) {
     bruno.send("PRIVMSG Anna :7");
     bruno.send("PRIVMSG " + channel + " :ciao");
     ASSERT_TRUE(waitUntil([&] {
-        return a->game().griglia(7, kWindowBoard.height - 1) == giallo && !a->game().busy();
+        return a->game().grid(7, kWindowBoard.height - 1) == kYellow && !a->game().busy();
     }));
     a->click(8);
     ASSERT_TRUE(bruno.waitFor([](const QByteArray& l) { return l.endsWith("Bruno :8"); }));
     bruno.send("PRIVMSG " + channel + " :7");
     bruno.send("PRIVMSG #TarvoBrelo4 :fine");
     ASSERT_TRUE(hasRead(*a, QStringLiteral("Bruno"), QStringLiteral("fine")));
-    EXPECT_EQ(a->game().griglia(7, kWindowBoard.height - 1), giallo);
-    EXPECT_EQ(a->game().griglia(7, kWindowBoard.height - 2), vuoto)
+    EXPECT_EQ(a->game().grid(7, kWindowBoard.height - 1), kYellow);
+    EXPECT_EQ(a->game().grid(7, kWindowBoard.height - 2), kEmpty)
         << "the copy landed as a second move";
-    EXPECT_EQ(a->game().griglia(8, kWindowBoard.height - 1), rosso);
+    EXPECT_EQ(a->game().grid(8, kWindowBoard.height - 1), kRed);
     EXPECT_EQ(a->p().irc.match().movesApplied, 3);
 }
 

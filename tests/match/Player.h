@@ -71,8 +71,8 @@ public:
     Program& p() { return *program; }
     Game& game() { return program->game(); }
     // What the match side keeps: the game channel, whether a game of it is under way.
-    std::string canalepartita() const { return program->irc.match().canalepartita.toStdString(); }
-    bool partitainiziata() const { return program->irc.match().partitainiziata; }
+    std::string gameChannel() const { return program->irc.match().gameChannel.toStdString(); }
+    bool gameUnderWay() const { return program->irc.match().gameUnderWay; }
     const QString& nick() const { return nick_; }
     // The turn label of the main window.
     std::string turnLabel() const { return program->mainWindow.turnText->text().toStdString(); }
@@ -172,7 +172,7 @@ inline Grid swapColours(const Grid& g) {
     for (int x = 0; x < kWindowBoard.width; ++x)
         for (int y = 0; y < kWindowBoard.height; ++y) {
             const Byte c = g(x, y);
-            r.set(x, y, c == rosso ? giallo : c == giallo ? rosso : vuoto);
+            r.set(x, y, c == kRed ? kYellow : c == kYellow ? kRed : kEmpty);
         }
     return r;
 }
@@ -201,7 +201,7 @@ inline bool hasRead(Player& g, const QString& who, const QString& mark) {
 inline bool isOnChannel(Player& g, const std::string& channel) {
     return waitUntil(
         [&] {
-            return g.canalepartita() == channel &&
+            return g.gameChannel() == channel &&
                    g.p().client.channel(QString::fromStdString(channel)) != nullptr;
         },
         kMaxWaitMs);
@@ -215,24 +215,24 @@ inline bool startMatch(Player& a, Player& b) {
     a.challenge(b.nick());
     const bool ready = waitUntil(
         [&] {
-            return a.hasMessage("L'avversario ha accettato la sfida") && !a.partitainiziata() &&
-                   !a.game().attesa && b.game().attesa;
+            return a.hasMessage("L'avversario ha accettato la sfida") && !a.gameUnderWay() &&
+                   !a.game().awaitingOpponent && b.game().awaitingOpponent;
         },
         kMaxWaitMs);
-    return ready && isOnChannel(a, a.canalepartita()) && isOnChannel(b, a.canalepartita());
+    return ready && isOnChannel(a, a.gameChannel()) && isOnChannel(b, a.gameChannel());
 }
 
 // who plays column; returns when the other player and every spectator have applied it.
 // Each spectator is paired with the player whose board (colours included) it shows.
 inline bool play(Player& who, Player& other, int column,
-                 std::initializer_list<std::pair<Player*, Player*>> spettatori = {}) {
+                 std::initializer_list<std::pair<Player*, Player*>> spectators = {}) {
     who.click(column);
     return waitUntil(
         [&] {
-            if (other.game().griglia != swapColours(who.game().griglia)) return false;
+            if (other.game().grid != swapColours(who.game().grid)) return false;
             if (other.game().busy() || who.game().busy()) return false;
-            for (auto [s, mirrored] : spettatori)
-                if (s->game().griglia != mirrored->game().griglia) return false;
+            for (auto [s, mirrored] : spectators)
+                if (s->game().grid != mirrored->game().grid) return false;
             return true;
         },
         kMaxWaitMs);

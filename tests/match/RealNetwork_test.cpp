@@ -41,7 +41,7 @@ TEST_P(RealNetwork, StrangersMovingOnTheGameChannelChangeNoSpectatorsBoard) {
     auto guest = member(*server, "Ospite");
     ASSERT_TRUE(mallory && guest);
     ASSERT_TRUE(startMatch(a, b));
-    const QByteArray channel = QByteArray::fromStdString(a.canalepartita());
+    const QByteArray channel = QByteArray::fromStdString(a.gameChannel());
     s.watch(b.nick());
     ASSERT_TRUE(isOnChannel(s, channel.toStdString()));
     EXPECT_EQ(s.game().score.second(), "Anna") << "both players are named at once";
@@ -59,16 +59,16 @@ TEST_P(RealNetwork, StrangersMovingOnTheGameChannelChangeNoSpectatorsBoard) {
                hasRead(s, QStringLiteral("Ospite"), QString::fromLatin1(text));
     };
     ASSERT_TRUE(strangers("5"));
-    EXPECT_EQ(s.game().griglia, Grid{});
+    EXPECT_EQ(s.game().grid, Grid{});
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(play(a, b, 0, {{&s, &a}}));
         ASSERT_TRUE(strangers("6"));
         ASSERT_TRUE(play(b, a, 1, {{&s, &a}}));
         ASSERT_TRUE(strangers("7"));
     }
-    EXPECT_EQ(s.game().griglia, a.game().griglia);
-    EXPECT_EQ(s.game().griglia(6, 9), vuoto);
-    EXPECT_EQ(s.game().griglia(7, 9), vuoto);
+    EXPECT_EQ(s.game().grid, a.game().grid);
+    EXPECT_EQ(s.game().grid(6, 9), kEmpty);
+    EXPECT_EQ(s.game().grid(7, 9), kEmpty);
 }
 
 // The opponent changes his nickname mid-match: his moves count under the new one, the
@@ -83,7 +83,7 @@ TEST_P(RealNetwork, ARenamedOpponentKeepsTheMatchAndHisOldNameIsAStrangers) {
     ASSERT_TRUE(play(a, b, 0));
 
     b.p().client.sendLine("NICK", {QStringLiteral("Brunetto")});
-    ASSERT_TRUE(waitUntil([&] { return a.game().nomeavversario == "Brunetto"; }));
+    ASSERT_TRUE(waitUntil([&] { return a.game().opponentName == "Brunetto"; }));
     EXPECT_TRUE(a.p().mainWindow.chatLogView->toPlainText().contains(
         QStringLiteral("Bruno ora si chiama Brunetto")));
     EXPECT_EQ(a.game().score.second(), "Brunetto");
@@ -95,13 +95,13 @@ TEST_P(RealNetwork, ARenamedOpponentKeepsTheMatchAndHisOldNameIsAStrangers) {
 
     mallory->send("NICK Bruno");
     ASSERT_TRUE(mallory->waitForCommand("NICK"));
-    const Grid before = a.game().griglia;
+    const Grid before = a.game().grid;
     mallory->send("PRIVMSG Anna :5");
     mallory->send("PRIVMSG Anna :Esco");
     mallory->send("PRIVMSG #TarvoBrelo4 :fine");
     ASSERT_TRUE(hasRead(a, QStringLiteral("Bruno"), QStringLiteral("fine")));
-    EXPECT_EQ(a.game().griglia, before);
-    EXPECT_EQ(a.game().nomeavversario, "Brunetto");
+    EXPECT_EQ(a.game().grid, before);
+    EXPECT_EQ(a.game().opponentName, "Brunetto");
 
     ASSERT_TRUE(play(b, a, 1));
     ASSERT_TRUE(play(a, b, 0));
@@ -126,13 +126,13 @@ TEST_P(RealNetwork, AServerThatStopsMidMatchHoldsItThenEndsIt) {
             return g->p().mainWindow.chatLogView->toPlainText().contains(
                 QStringLiteral("::--Connessione persa: "));
         })) << g->nick().toStdString();
-        EXPECT_FALSE(g->game().nomeavversario.empty()) << "held, not ended";
+        EXPECT_FALSE(g->game().opponentName.empty()) << "held, not ended";
         EXPECT_TRUE(g->p().mainWindow.connectButton->isEnabled());
     }
     for (Player* g : {&a, &b}) {
         ASSERT_TRUE(g->waitForMessage("Connessione persa: la partita è finita"))
             << g->nick().toStdString();
-        EXPECT_TRUE(g->game().nomeavversario.empty());
+        EXPECT_TRUE(g->game().opponentName.empty());
         EXPECT_TRUE(g->p().mainWindow.chatLogView->toPlainText().contains(
             QStringLiteral("Nuovo tentativo di connessione fra 1 s")));
     }
@@ -319,7 +319,7 @@ TEST(FloodControl, AMoveTheServerDropsInPrivateCountsOnceFromTheGameChannel) {
     EXPECT_EQ(statesToAnna, 0) << "his move counted from the game channel, before any state";
     // Anna waits: Bruno's side tells her its state, again while the server still drops.
     ASSERT_TRUE(waitUntil([&] { return statesToAnna >= 1; }, 8000));
-    EXPECT_EQ(a.game().griglia, swapColours(b.game().griglia));
+    EXPECT_EQ(a.game().grid, swapColours(b.game().grid));
 
     waitUntil([] { return false; }, 2500);
     const int droppedBefore = dropped;
@@ -352,7 +352,7 @@ TEST_P(RealNetwork, AGameChannelHeldByAStrangerIsToldAndTheMatchGoesOnInPrivate)
             b(server->port(), QStringLiteral("Bruno"), 2);
         ASSERT_TRUE(connectAll({&first, &b}));
         first.challenge(b.nick());
-        channel = QString::fromStdString(first.canalepartita());
+        channel = QString::fromStdString(first.gameChannel());
     }
     ASSERT_FALSE(channel.isEmpty());
     for (const Hold& hold : holds) {
@@ -369,7 +369,7 @@ TEST_P(RealNetwork, AGameChannelHeldByAStrangerIsToldAndTheMatchGoesOnInPrivate)
         ASSERT_TRUE(connectAll({&a, &b}));
         b.world.answer = true;
         a.challenge(b.nick());
-        ASSERT_EQ(QString::fromStdString(a.canalepartita()), channel);
+        ASSERT_EQ(QString::fromStdString(a.gameChannel()), channel);
         const std::string told = QStringLiteral("Non sei entrato nel canale della partita %1: %2 (")
                                      .arg(channel, QString::fromUtf8(hold.reason))
                                      .toStdString();
@@ -382,7 +382,8 @@ TEST_P(RealNetwork, AGameChannelHeldByAStrangerIsToldAndTheMatchGoesOnInPrivate)
                                             "senza spettatori.");
                                     }));
         }
-        ASSERT_TRUE(waitUntil([&] { return !a.game().attesa && b.game().attesa; }));
+        ASSERT_TRUE(
+            waitUntil([&] { return !a.game().awaitingOpponent && b.game().awaitingOpponent; }));
         ASSERT_TRUE(play(a, b, 0));
         ASSERT_TRUE(play(b, a, 1));
         mallory->send("QUIT");
@@ -428,7 +429,7 @@ TEST_P(RealNetwork, AChallengeWithdrawnWhileAskedClosesTheBox) {
         QApplication::processEvents();
         for (const QByteArray& l : sent)
             EXPECT_FALSE(l.startsWith("PRIVMSG Carla")) << l.constData();
-        EXPECT_TRUE(a.game().nomeavversario.empty());
+        EXPECT_TRUE(a.game().opponentName.empty());
     }
 }
 
@@ -482,7 +483,7 @@ TEST(ScriptedPanel, AConnectionCutMidMatchIsHeldAndResumed) {
     ASSERT_TRUE(waitUntil(
         [&] { return g.p().mainWindow.statusLabel->text() == QLatin1String(kStatusConnected); }));
     server.send(":Bruno!b@h PRIVMSG Anna :Sfida");
-    ASSERT_TRUE(waitUntil([&] { return g.game().nomeavversario == "Bruno"; }));
+    ASSERT_TRUE(waitUntil([&] { return g.game().opponentName == "Bruno"; }));
     server.received.clear();
     server.resetClient();
     ASSERT_TRUE(waitUntil([&] { return g.game().suspended(); }));
@@ -493,7 +494,7 @@ TEST(ScriptedPanel, AConnectionCutMidMatchIsHeldAndResumed) {
     EXPECT_TRUE(g.turnLabel().rfind("In attesa di Bruno… (", 0) == 0) << g.turnLabel();
     server.send(":Bruno!b@h PRIVMSG Anna :Stato 0 -");
     ASSERT_TRUE(waitUntil([&] { return !g.game().suspended(); }));
-    EXPECT_EQ(g.game().nomeavversario, "Bruno");
+    EXPECT_EQ(g.game().opponentName, "Bruno");
     EXPECT_EQ(g.turnLabel(), kTurnOpponent) << "he opens the first game";
 }
 

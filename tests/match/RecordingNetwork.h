@@ -106,7 +106,7 @@ public:
     void appendMainLog(const QString& line) override { mainLog << line; }
     void appendChatWindowLog(const QString& line) override { chatLog << line; }
     void showMenuOverBoard() override { log << QStringLiteral("showMenuOverBoard"); }
-    void IniziaGioco() override {
+    void startMatchBoard() override {
         log << QStringLiteral("IniziaGioco");
         if (onIniziaGioco) onIniziaGioco();
     }

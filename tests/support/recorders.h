@@ -51,11 +51,11 @@ public:
         for (auto& column : shown) column.fill(kNoToken);
         log.emplace_back("paintEmptyGrid");
     }
-    void disegna_gettoni(int x, int y, Byte c) override {
+    void drawToken(int x, int y, Byte c) override {
         if (inside(x, y)) shown[x][y] = c;
         log.emplace_back("disegna_gettoni", x, y, c);
     }
-    void cancella_gettone(int x, int y) override {
+    void eraseToken(int x, int y) override {
         if (inside(x, y)) shown[x][y] = kNoToken;
         log.emplace_back("cancella_gettone", x, y);
     }
@@ -237,16 +237,16 @@ struct BoardNamer {
 
 // Plays a string of column digits into a board, alternating red and yellow from `first`.
 // Returns how many tokens were placed, so a fixture that hits a full column shows.
-inline int play(Grid& g, const std::string& moves, Byte first = rosso) {
+inline int play(Grid& g, const std::string& moves, Byte first = kRed) {
     int played = 0;
     Byte c = first;
     for (char ch : moves) {
         const int x = ch - '0';
         if (x < 0 || x >= g.width() || !g.isColumnOpen(x)) break;
         int y = g.height() - 1;
-        while (g(x, y) != vuoto) --y;
+        while (g(x, y) != kEmpty) --y;
         g.set(x, y, c);
-        c = c == rosso ? giallo : rosso;
+        c = c == kRed ? kYellow : kRed;
         ++played;
     }
     return played;
@@ -258,16 +258,16 @@ inline void put(Grid& g, Byte c, std::initializer_list<std::pair<int, int>> cell
 }
 
 // The same on a game's board, the side to move unchanged.
-inline int play(Game& game, const std::string& moves, Byte first = rosso) {
-    Grid g = game.griglia;
+inline int play(Game& game, const std::string& moves, Byte first = kRed) {
+    Grid g = game.grid;
     const int played = play(g, moves, first);
-    game.setPosition(g, game.turno);
+    game.setPosition(g, game.sideToMove);
     return played;
 }
 inline void put(Game& game, Byte c, std::initializer_list<std::pair<int, int>> cells) {
-    Grid g = game.griglia;
+    Grid g = game.grid;
     put(g, c, cells);
-    game.setPosition(g, game.turno);
+    game.setPosition(g, game.sideToMove);
 }
 
 }  // namespace tq4::test

@@ -30,16 +30,16 @@ TEST_F(InterruptedMoveTest, NewGameDuringAFallAbandonsTheOldMove) {
         world.onWait = nullptr;
 
         EXPECT_EQ(waiter, 3) << "the old move waits no more";
-        EXPECT_EQ(form.game.griglia, Grid{});
+        EXPECT_EQ(form.game.grid, Grid{});
         EXPECT_EQ(form.canvas.image(), emptyImage());
-        EXPECT_EQ(form.game.turno, rosso);
-        EXPECT_FALSE(form.game.occupato);
+        EXPECT_EQ(form.game.sideToMove, kRed);
+        EXPECT_FALSE(form.game.inputLocked);
         EXPECT_FALSE(form.game.busy());
         EXPECT_TRUE(form.menuAction->isEnabled());
         EXPECT_FALSE(menu());
 
         clickColumns("5");
-        EXPECT_EQ(cell(5, 9), rosso) << "the new game takes clicks";
+        EXPECT_EQ(cell(5, 9), kRed) << "the new game takes clicks";
     }
 }
 
@@ -68,9 +68,9 @@ TEST(InterruptedMoveQtTest, NewGameDuringARealFall) {
 
     EXPECT_EQ(form.frames.pending(), 0);
     EXPECT_FALSE(form.game.busy());
-    EXPECT_EQ(form.game.griglia, Grid{});
-    EXPECT_TRUE(form.game.controcomputer);
-    EXPECT_FALSE(form.game.occupato);
+    EXPECT_EQ(form.game.grid, Grid{});
+    EXPECT_TRUE(form.game.computerPlays);
+    EXPECT_FALSE(form.game.inputLocked);
 }
 
 // Escape during a fall brings the menu back while the token goes on falling; the move
@@ -84,16 +84,16 @@ TEST_F(InterruptedMoveTest, EscapeDuringAFallLetsTheMoveFinishUnderTheMenu) {
     clickColumns("8");
     world.onWait = nullptr;
     EXPECT_EQ(waiter, 9);
-    EXPECT_EQ(cell(8, 9), rosso);
+    EXPECT_EQ(cell(8, 9), kRed);
     EXPECT_TRUE(menu());
-    EXPECT_TRUE(form.game.occupato) << "clicks beside the menu must stay refused";
+    EXPECT_TRUE(form.game.inputLocked) << "clicks beside the menu must stay refused";
     click(10, Qt::LeftButton, 10);
     click(640, Qt::RightButton, 620);
-    EXPECT_EQ(cell(0, 9), vuoto);
-    EXPECT_EQ(cell(9, 9), vuoto);
+    EXPECT_EQ(cell(0, 9), kEmpty);
+    EXPECT_EQ(cell(9, 9), kEmpty);
     press(form.backToGameButton);
     clickColumns("8");
-    EXPECT_EQ(cell(8, 8), giallo);
+    EXPECT_EQ(cell(8, 8), kYellow);
 }
 
 // The same for Escape during the flash of a winning line: the win is announced and the
@@ -107,9 +107,9 @@ TEST_F(InterruptedMoveTest, EscapeDuringAWinningFlashKeepsTheBoardLocked) {
     clickColumns("0");
     world.onWait = nullptr;
     EXPECT_EQ(world.messages, std::vector<std::string>{"Ha vinto il rosso"});
-    EXPECT_EQ(form.game.griglia, Grid{});
+    EXPECT_EQ(form.game.grid, Grid{});
     EXPECT_TRUE(menu());
-    EXPECT_TRUE(form.game.occupato);
+    EXPECT_TRUE(form.game.inputLocked);
 }
 
 // A click during a fall, from any mouse button, is kept and played once the fall has been
@@ -121,13 +121,13 @@ TEST_F(InterruptedMoveTest, ClickDuringAFallIsPlayedAfterIt) {
         if (std::exchange(clicked, true)) return;
         click(65 * 3 + 5, Qt::LeftButton);
         click(65 * 4 + 5, Qt::MiddleButton);
-        EXPECT_EQ(cell(3, 9), vuoto) << "not inside the fall";
+        EXPECT_EQ(cell(3, 9), kEmpty) << "not inside the fall";
     };
     clickColumns("2");
     world.onWait = nullptr;
-    EXPECT_EQ(cell(2, 9), rosso);
-    EXPECT_EQ(cell(3, 9), giallo);
-    EXPECT_EQ(cell(4, 9), rosso);
+    EXPECT_EQ(cell(2, 9), kRed);
+    EXPECT_EQ(cell(3, 9), kYellow);
+    EXPECT_EQ(cell(4, 9), kRed);
     EXPECT_EQ(turnLabel(), "Turno : Giallo");
 }
 
@@ -155,8 +155,8 @@ TEST(InterruptedMoveQtTest, CloseDuringARealFall) {
     EXPECT_FALSE(form.game.busy());
     QTest::qWait(1100);  // longer than the fall would have taken
     Grid expected;
-    expected.set(0, 9, rosso);
-    EXPECT_EQ(form.game.griglia, expected) << "the player's move, and no reply after the close";
+    expected.set(0, 9, kRed);
+    EXPECT_EQ(form.game.grid, expected) << "the player's move, and no reply after the close";
 }
 
 }  // namespace

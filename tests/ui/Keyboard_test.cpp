@@ -34,7 +34,7 @@ TEST_F(KeyboardTest, DigitKeysDropIntoTheirColumns) {
                         Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
     for (int i = 0; i < kWindowBoard.width; ++i) {
         key(keys[i]);
-        EXPECT_NE(cell(i, 9), vuoto) << "key for column " << i + 1;
+        EXPECT_NE(cell(i, 9), kEmpty) << "key for column " << i + 1;
     }
     EXPECT_EQ(form.game.history.size(), 10);
 }
@@ -58,16 +58,16 @@ TEST_F(KeyboardTest, TheCursorFollowsTheKeysAndHidesForTheMouse) {
     EXPECT_EQ(screen.pixel(6 * 65 + 1, 300), qRgb(255, 255, 255)) << "shown on the screen";
     EXPECT_EQ(screen.pixel(6 * 65 + 32, 300), qRgb(0, 0, 255));
     for (int k : {Qt::Key_Down, Qt::Key_Space, Qt::Key_Return}) key(k);
-    EXPECT_EQ(cell(6, 9), rosso);
-    EXPECT_EQ(cell(6, 8), giallo);
-    EXPECT_EQ(cell(6, 7), rosso);
+    EXPECT_EQ(cell(6, 9), kRed);
+    EXPECT_EQ(cell(6, 8), kYellow);
+    EXPECT_EQ(cell(6, 7), kRed);
     key(Qt::Key_Left);
     EXPECT_EQ(cursor(), 5);
     for (int i = 0; i < 12; ++i) key(Qt::Key_Left);
     EXPECT_EQ(cursor(), 0) << "stops at the edge";
     click(65 * 3 + 10);
     EXPECT_EQ(cursor(), -1);
-    EXPECT_EQ(cell(3, 9), giallo);
+    EXPECT_EQ(cell(3, 9), kYellow);
     EXPECT_EQ(form.board->grab().toImage(),
               form.canvas.image().convertToFormat(form.board->grab().toImage().format()))
         << "with the cursor hidden the screen shows the canvas as painted";
@@ -88,9 +88,9 @@ TEST_F(KeyboardTest, AKeyDuringAFallIsPlayedAfterIt) {
     };
     click(65 * 2 + 10);
     world.onWait = nullptr;
-    EXPECT_EQ(cell(2, 9), rosso);
-    EXPECT_EQ(cell(7, 9), giallo) << "the digit key";
-    EXPECT_EQ(cell(8, 9), rosso) << "Return at the cursor, moved right from column 8";
+    EXPECT_EQ(cell(2, 9), kRed);
+    EXPECT_EQ(cell(7, 9), kYellow) << "the digit key";
+    EXPECT_EQ(cell(8, 9), kRed) << "Return at the cursor, moved right from column 8";
     EXPECT_EQ(form.game.history.size(), 3);
 }
 
@@ -102,8 +102,8 @@ TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
     EXPECT_EQ(turnLabel(), "Turno : Rosso");
     BoardCanvas fromBoard;
     fromBoard.paintEmptyGrid();
-    fromBoard.disegna_gettoni(0, 9, rosso);
-    fromBoard.disegna_gettoni(1, 9, giallo);
+    fromBoard.drawToken(0, 9, kRed);
+    fromBoard.drawToken(1, 9, kYellow);
     EXPECT_EQ(form.canvas.image(), fromBoard.image()) << "the picture shows the board";
     // Redo from either of its keys.
     shortcut(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -120,8 +120,8 @@ TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
     EXPECT_TRUE(world.callsTo("wait").size() == 1u) << "the hint's one flash";
     EXPECT_EQ(form.game.history.size(), 2);
     shortcut(Qt::Key_N);
-    EXPECT_EQ(form.game.griglia, Grid{});
-    EXPECT_FALSE(form.game.controcomputer) << "the same mode";
+    EXPECT_EQ(form.game.grid, Grid{});
+    EXPECT_FALSE(form.game.computerPlays) << "the same mode";
     EXPECT_FALSE(menu());
     shortcut(Qt::Key_F1, Qt::NoModifier);
     auto* rules = form.findChild<HelpDialog*>(QStringLiteral("rulesBox"));
@@ -156,7 +156,7 @@ TEST_F(KeyboardTest, TheRulesListEveryShortcutOfTheWindow) {
 // In an IRC match the keys of games at this PC do nothing.
 TEST_F(KeyboardTest, UndoHintAndNewGameAreRefusedInAMatch) {
     form.game.beginMatch("Anna", false);
-    form.IniziaGioco();
+    form.startMatchBoard();
     clickColumns("4");
     ASSERT_EQ(world.ownMoves, std::vector<int>{4});
     form.game.opponentMoved(5);  // Anna's move
@@ -167,7 +167,7 @@ TEST_F(KeyboardTest, UndoHintAndNewGameAreRefusedInAMatch) {
     EXPECT_FALSE(form.undoAction->isEnabled());
     EXPECT_FALSE(form.hintAction->isEnabled());
     EXPECT_FALSE(form.newGameAction->isEnabled());
-    EXPECT_EQ(cell(4, 9), rosso);
+    EXPECT_EQ(cell(4, 9), kRed);
     EXPECT_TRUE(world.log.empty());
 }
 
@@ -238,10 +238,10 @@ TEST_F(KeyboardTest, TheMenuFocusFrameIsYellow) {
 }
 
 Byte colourOf(const std::string& label) {
-    if (label == "Turno : Rosso") return rosso;
-    if (label == "Turno : Giallo") return giallo;
+    if (label == "Turno : Rosso") return kRed;
+    if (label == "Turno : Giallo") return kYellow;
     ADD_FAILURE() << "a label that names no colour: " << label;
-    return vuoto;
+    return kEmpty;
 }
 
 // The turn label always names the colour that the next drop has, whatever came before:
@@ -259,9 +259,9 @@ TEST_F(KeyboardTest, TheTurnLabelNamesTheNextDropOverManyGames) {
                 const Byte expected = colourOf(turnLabel());
                 const int x = c - '0';
                 int y = kWindowBoard.height - 1;
-                while (cell(x, y) != vuoto) --y;
+                while (cell(x, y) != kEmpty) --y;
                 key(c == '9' ? Qt::Key_0 : Qt::Key_1 + x);
-                if (form.game.griglia != Grid{}) {
+                if (form.game.grid != Grid{}) {
                     EXPECT_EQ(cell(x, y), expected);
                 }
                 ++moves;
@@ -277,9 +277,9 @@ TEST_F(KeyboardTest, TheTurnLabelNamesTheNextDropOverManyGames) {
                 shortcut(Qt::Key_N);
             } else {
                 const int x = int(picks.bounded(kWindowBoard.width));
-                if (!form.game.griglia.isColumnOpen(x)) continue;
+                if (!form.game.grid.isColumnOpen(x)) continue;
                 int y = kWindowBoard.height - 1;
-                while (cell(x, y) != vuoto) --y;
+                while (cell(x, y) != kEmpty) --y;
                 const Byte expected = colourOf(turnLabel());
                 int found = -1;
                 const std::size_t box = world.messages.size();
@@ -336,8 +336,7 @@ TEST(KeyboardQtTest, KeysFourTenthsOfASecondApartAllLandInOrder) {
     EXPECT_GE(pressedDuringAFall, 5) << "the keys came while tokens fell";
     ASSERT_EQ(form.game.history.size(), kWindowBoard.height);
     for (int y = 0; y < kWindowBoard.height; ++y)
-        EXPECT_EQ(form.game.griglia(4, kWindowBoard.height - 1 - y), y % 2 == 0 ? rosso : giallo)
-            << y;
+        EXPECT_EQ(form.game.grid(4, kWindowBoard.height - 1 - y), y % 2 == 0 ? kRed : kYellow) << y;
 }
 
 }  // namespace

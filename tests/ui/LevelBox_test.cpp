@@ -18,7 +18,7 @@ using LevelBoxTest = WindowTest;
 // Beside "Sfida il computer", clear of every other control of the menu, showing the three
 // levels with "Facile" chosen.
 TEST_F(LevelBoxTest, SitsBesideSfidaIlComputerClearOfTheOtherControls) {
-    QComboBox* box = form.LevelBox;
+    QComboBox* box = form.levelBox;
     EXPECT_EQ(box->parentWidget(), form.menu);
     EXPECT_EQ(box->geometry(), QRect(385, 80, 110, 25));
     EXPECT_TRUE(box->isVisible());
@@ -27,7 +27,7 @@ TEST_F(LevelBoxTest, SitsBesideSfidaIlComputerClearOfTheOtherControls) {
     EXPECT_EQ(box->itemText(1), QStringLiteral("Medio"));
     EXPECT_EQ(box->itemText(2), QStringLiteral("Difficile"));
     EXPECT_EQ(box->currentText(), QStringLiteral("Facile"));
-    EXPECT_EQ(form.LevelBox->level(), ComputerLevel::Easy);
+    EXPECT_EQ(form.levelBox->level(), ComputerLevel::Easy);
     EXPECT_TRUE(form.menu->rect().contains(box->geometry()));
     EXPECT_LE(box->sizeHint().width(), box->width()) << "the longest name fits";
     for (QWidget* w : form.menu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -41,29 +41,29 @@ TEST_F(LevelBoxTest, SitsBesideSfidaIlComputerClearOfTheOtherControls) {
 TEST_F(LevelBoxTest, TheIrcPanelCoversItForTheMouseAndForTab) {
     form.playComputerButton->setFocus();
     QTest::keyClick(form.playComputerButton, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form.LevelBox);
+    EXPECT_EQ(QApplication::focusWidget(), form.levelBox);
 
     press(form.ircButton);
-    EXPECT_FALSE(form.LevelBox->isVisible());
+    EXPECT_FALSE(form.levelBox->isVisible());
     form.nickEdit->setFocus();
     std::set<QWidget*> reached;
     for (int i = 0; i < 40; ++i) {
         QWidget* w = QApplication::focusWidget();
         ASSERT_NE(w, nullptr);
         reached.insert(w);
-        EXPECT_NE(w, form.LevelBox);
+        EXPECT_NE(w, form.levelBox);
         QTest::keyClick(w, Qt::Key_Tab);
     }
     EXPECT_GT(reached.size(), 3u) << "Tab went round the panel";
 
     press(form.backFromIrcButton);
-    EXPECT_TRUE(form.LevelBox->isVisible());
+    EXPECT_TRUE(form.levelBox->isVisible());
     // The menu hidden and shown again with the panel still open keeps the box covered.
     press(form.ircButton);
     press(form.backToMatchButton);
     esc();
     EXPECT_TRUE(menu());
-    EXPECT_FALSE(form.LevelBox->isVisible());
+    EXPECT_FALSE(form.levelBox->isVisible());
 }
 
 struct Window {
@@ -84,10 +84,10 @@ TEST(LevelBoxSettingsTest, TheChoiceIsKeptBetweenRuns) {
             s.setValue(QStringLiteral("server"), QStringLiteral("irc.example.org"));
         });
         Window run;
-        run.form.LevelBox->remember(file);
-        EXPECT_EQ(run.form.LevelBox->level(), ComputerLevel::Easy);
+        run.form.levelBox->remember(file);
+        EXPECT_EQ(run.form.levelBox->level(), ComputerLevel::Easy);
         EXPECT_FALSE(file.read().contains(QStringLiteral("computer/level")));
-        run.form.LevelBox->setCurrentIndex(2);
+        run.form.levelBox->setCurrentIndex(2);
         EXPECT_EQ(file.read().value(QStringLiteral("computer/level")).toString(),
                   QStringLiteral("Difficile"));
     }
@@ -97,15 +97,15 @@ TEST(LevelBoxSettingsTest, TheChoiceIsKeptBetweenRuns) {
                   QStringLiteral("irc.example.org"))
             << "the IRC settings stay";
         Window run;
-        run.form.LevelBox->remember(file);
-        EXPECT_EQ(run.form.LevelBox->level(), ComputerLevel::Hard);
-        run.form.LevelBox->setCurrentIndex(1);
+        run.form.levelBox->remember(file);
+        EXPECT_EQ(run.form.levelBox->level(), ComputerLevel::Hard);
+        run.form.levelBox->setCurrentIndex(1);
     }
     {
         SettingsFile file(path);
         Window run;
-        run.form.LevelBox->remember(file);
-        EXPECT_EQ(run.form.LevelBox->currentText(), QStringLiteral("Medio"));
+        run.form.levelBox->remember(file);
+        EXPECT_EQ(run.form.levelBox->currentText(), QStringLiteral("Medio"));
     }
     // Names are read without regard to case ("difficile" is Difficile); anything else is Facile.
     for (const char* bad : {"Impossibile", "", "Difficilissimo", "2"}) {
@@ -115,8 +115,8 @@ TEST(LevelBoxSettingsTest, TheChoiceIsKeptBetweenRuns) {
             s.setValue(QStringLiteral("computer/level"), QString::fromUtf8(bad));
         });
         Window run;
-        run.form.LevelBox->remember(file);
-        EXPECT_EQ(run.form.LevelBox->level(), ComputerLevel::Easy);
+        run.form.levelBox->remember(file);
+        EXPECT_EQ(run.form.levelBox->level(), ComputerLevel::Easy);
     }
 }
 

@@ -127,9 +127,8 @@ TEST_F(LayoutFaults, NoViewOfTheWindowIsBroken) {
     clickColumns("0");
     // A hundred wins of the player: three reds beside the computer's opening, and the fourth.
     for (int i = 0; i < 100; ++i) {
-        const int column =
-            form.game.griglia.isColumnOpen(0) && form.game.griglia(0, 9) == vuoto ? 0 : 1;
-        Grid g = form.game.griglia;
+        const int column = form.game.grid.isColumnOpen(0) && form.game.grid(0, 9) == kEmpty ? 0 : 1;
+        Grid g = form.game.grid;
         test::put(g, form.game.humanColour, {{column, 9}, {column, 8}, {column, 7}});
         form.game.setPosition(g, form.game.humanColour);
         form.game.columnChosen(column);
@@ -139,7 +138,7 @@ TEST_F(LayoutFaults, NoViewOfTheWindowIsBroken) {
     // An IRC match with the longest nickname and the longest turn label.
     const std::string longNick(30, 'W');
     form.game.beginMatch(longNick, true);
-    form.IniziaGioco();
+    form.startMatchBoard();
     check("IRC match");
     EXPECT_EQ(turnLabel(), kTurnOpponent);
     EXPECT_TRUE(form.scoreLabel->text().contains(QStringLiteral("Pari 0")))
@@ -147,7 +146,7 @@ TEST_F(LayoutFaults, NoViewOfTheWindowIsBroken) {
     form.game.endMatch();
     form.game.watchRequested();
     form.game.watchMatch(longNick, "");
-    form.IniziaGioco();
+    form.startMatchBoard();
     form.game.watchedMove(0, std::string(30, 'M'));
     check("watching");
 }
@@ -176,7 +175,7 @@ TEST_F(LayoutFaults, NoViewIsBrokenAtAnySize) {
         clickColumns("0");
         check("against the computer");
         form.game.beginMatch(longNick, true);
-        form.IniziaGioco();
+        form.startMatchBoard();
         check("IRC match, a long nickname");
         form.game.endMatch();
         esc();
@@ -222,10 +221,10 @@ TEST_F(MainWindowTest, ClicksDropIntoTheColumnUnderThePointerAtEverySize) {
                 QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&form, at));
             }
             for (int x = 0; x < 10; ++x)
-                EXPECT_EQ(form.game.griglia.isColumnOpen(x) && cell(x, 9) == vuoto, x > column)
+                EXPECT_EQ(form.game.grid.isColumnOpen(x) && cell(x, 9) == kEmpty, x > column)
                     << "column " << x << " after the clicks into " << column;
-            EXPECT_NE(cell(column, 7), vuoto);
-            EXPECT_EQ(cell(column, 6), vuoto);
+            EXPECT_NE(cell(column, 7), kEmpty);
+            EXPECT_EQ(cell(column, 6), kEmpty);
         }
         EXPECT_TRUE(world.messages.empty()) << "no win";
         esc();
@@ -372,12 +371,12 @@ TEST_F(MainWindowTest, WindowIsResizableAndBlueWithTheTitleCaption) {
 // hidden.
 TEST_F(MainWindowTest, StartUpShowsTheMenuOverALockedEmptyBoard) {
     EXPECT_TRUE(menu());
-    EXPECT_TRUE(form.game.occupato);
+    EXPECT_TRUE(form.game.inputLocked);
     EXPECT_EQ(form.canvas.image(), emptyImage());
     EXPECT_TRUE(chat.isHidden());
     for (int x : {5, 640, 300}) click(x, Qt::LeftButton, 620);
     click(5, Qt::LeftButton, 5);
-    EXPECT_EQ(form.game.griglia, Grid{});
+    EXPECT_EQ(form.game.grid, Grid{});
     EXPECT_EQ(form.canvas.image(), emptyImage());
 }
 
@@ -435,7 +434,7 @@ TEST_F(MainWindowTest, ViewsFollowTheMenuButtonsAndEscape) {
                 press(form.backToMatchButton);
                 break;
             case Start:
-                form.IniziaGioco();
+                form.startMatchBoard();
                 break;
         }
         EXPECT_EQ(menu(), p.menu);
@@ -443,7 +442,7 @@ TEST_F(MainWindowTest, ViewsFollowTheMenuButtonsAndEscape) {
         EXPECT_EQ(form.menuAction->isEnabled(), p.escape);
         EXPECT_EQ(!form.backToGameButton->isHidden(), p.back);
         EXPECT_EQ(!form.openChatButton->isHidden(), p.openChat);
-        EXPECT_EQ(form.game.occupato, p.menu) << "the board is locked exactly under the menu";
+        EXPECT_EQ(form.game.inputLocked, p.menu) << "the board is locked exactly under the menu";
     }
 }
 
@@ -466,9 +465,9 @@ TEST_F(MainWindowTest, EveryMouseButtonAndPixelColumnDropsWhereItShould) {
         press(form.twoPlayersButton);
         click(c.x, c.mouseButton, c.y);
         for (int x = 0; x < 10; ++x)
-            EXPECT_EQ(cell(x, 9), x == c.column ? rosso : vuoto) << "column " << x;
-        EXPECT_EQ(form.game.turno, c.column < 0 ? rosso : giallo);
-        EXPECT_FALSE(form.game.occupato);
+            EXPECT_EQ(cell(x, 9), x == c.column ? kRed : kEmpty) << "column " << x;
+        EXPECT_EQ(form.game.sideToMove, c.column < 0 ? kRed : kYellow);
+        EXPECT_FALSE(form.game.inputLocked);
     }
 }
 
@@ -476,10 +475,10 @@ TEST_F(MainWindowTest, EveryMouseButtonAndPixelColumnDropsWhereItShould) {
 TEST_F(MainWindowTest, TwoPlayersAlternateAndTheLabelFollows) {
     press(form.twoPlayersButton);
     click(100, Qt::LeftButton);
-    EXPECT_EQ(cell(1, 9), rosso);
+    EXPECT_EQ(cell(1, 9), kRed);
     EXPECT_EQ(turnLabel(), "Turno : Giallo");
     click(100, Qt::RightButton);
-    EXPECT_EQ(cell(1, 8), giallo);
+    EXPECT_EQ(cell(1, 8), kYellow);
     EXPECT_EQ(turnLabel(), "Turno : Rosso");
     EXPECT_EQ(form.turnText->size(), form.turnText->sizeHint());
     EXPECT_EQ(form.canvas.image().pixel(65 + 32, 65 * 8 + 32), qRgb(255, 255, 0));
@@ -489,10 +488,10 @@ TEST_F(MainWindowTest, TwoPlayersAlternateAndTheLabelFollows) {
 TEST_F(MainWindowTest, FullColumnRefusesTheClick) {
     press(form.twoPlayersButton);
     clickColumns("0000000000");
-    ASSERT_FALSE(form.game.griglia.isColumnOpen(0));
+    ASSERT_FALSE(form.game.grid.isColumnOpen(0));
     const QImage before = form.canvas.image();
     clickColumns("0");
-    EXPECT_EQ(form.game.turno, rosso);
+    EXPECT_EQ(form.game.sideToMove, kRed);
     EXPECT_EQ(turnLabel(), "Turno : Rosso");
     EXPECT_EQ(form.canvas.image(), before);
 }
@@ -504,13 +503,13 @@ TEST_F(MainWindowTest, ComputerRepliesAtOnce) {
     int yellows = 0, reds = 0;
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 10; ++y) {
-            yellows += cell(x, y) == giallo;
-            reds += cell(x, y) == rosso;
+            yellows += cell(x, y) == kYellow;
+            reds += cell(x, y) == kRed;
         }
     EXPECT_EQ(reds, 1);
     EXPECT_EQ(yellows, 1);
     EXPECT_EQ(turnLabel(), "Turno : Rosso");
-    EXPECT_EQ(form.game.turno, rosso);
+    EXPECT_EQ(form.game.sideToMove, kRed);
 }
 
 // A game won at this PC: the box names the winner, the board is fresh, yellow opens.
@@ -518,29 +517,29 @@ TEST_F(MainWindowTest, WinShowsTheBoxAndStartsTheNextGame) {
     press(form.twoPlayersButton);
     clickColumns("0101010");
     EXPECT_EQ(world.messages, std::vector<std::string>{"Ha vinto il rosso"});
-    EXPECT_EQ(form.game.griglia, Grid{});
+    EXPECT_EQ(form.game.grid, Grid{});
     EXPECT_EQ(form.canvas.image(), emptyImage());
     EXPECT_EQ(turnLabel(), "Turno : Giallo");
     clickColumns("5");
-    EXPECT_EQ(cell(5, 9), giallo);
+    EXPECT_EQ(cell(5, 9), kYellow);
 }
 
 // Escape and "Torna al gioco" give back the same board, side to move and label.
 TEST_F(MainWindowTest, TornaAlGiocoResumesTheSameGame) {
     press(form.twoPlayersButton);
     clickColumns("345");
-    const Grid before = form.game.griglia;
+    const Grid before = form.game.grid;
     const QImage image = form.canvas.image();
     esc();
     click(10, Qt::LeftButton, 10);  // the strip the menu leaves uncovered
-    EXPECT_EQ(form.game.griglia, before);
+    EXPECT_EQ(form.game.grid, before);
     press(form.backToGameButton);
-    EXPECT_EQ(form.game.griglia, before);
-    EXPECT_EQ(form.game.turno, giallo);
+    EXPECT_EQ(form.game.grid, before);
+    EXPECT_EQ(form.game.sideToMove, kYellow);
     EXPECT_EQ(turnLabel(), "Turno : Giallo");
     EXPECT_EQ(form.canvas.image(), image);
     clickColumns("3");
-    EXPECT_EQ(cell(3, 8), giallo);
+    EXPECT_EQ(cell(3, 8), kYellow);
 }
 
 // "Torna alla partita" before any game: the start-up board, played by two at this PC.
@@ -549,9 +548,9 @@ TEST_F(MainWindowTest, TornaAllaPartitaBeforeAnyGamePlaysTwoAtThisPc) {
     press(form.backToMatchButton);
     EXPECT_EQ(form.canvas.image(), emptyImage());
     clickColumns("22");
-    EXPECT_EQ(cell(2, 9), rosso);
-    EXPECT_EQ(cell(2, 8), giallo);
-    EXPECT_EQ(cell(2, 7), vuoto) << "no computer reply";
+    EXPECT_EQ(cell(2, 9), kRed);
+    EXPECT_EQ(cell(2, 8), kYellow);
+    EXPECT_EQ(cell(2, 7), kEmpty) << "no computer reply";
     EXPECT_TRUE(world.ownMoves.empty());
 }
 
@@ -562,10 +561,10 @@ TEST_F(MainWindowTest, NewGameFromTheMenuStartsAfresh) {
     clickColumns("3");
     esc();
     press(form.playComputerButton);
-    EXPECT_EQ(form.game.griglia, Grid{});
+    EXPECT_EQ(form.game.grid, Grid{});
     EXPECT_EQ(form.canvas.image(), emptyImage());
-    EXPECT_EQ(form.game.turno, rosso);
-    EXPECT_TRUE(form.game.controcomputer);
+    EXPECT_EQ(form.game.sideToMove, kRed);
+    EXPECT_TRUE(form.game.computerPlays);
     EXPECT_EQ(turnLabel(), "Turno : Rosso");
 }
 
@@ -574,10 +573,10 @@ TEST_F(MainWindowTest, AFullBoardIsADrawAndTheNextGameBegins) {
     press(form.twoPlayersButton);
     clickColumns(kDrawnGame);
     EXPECT_EQ(world.messages, std::vector<std::string>{"Pareggio"});
-    EXPECT_EQ(form.game.griglia, Grid{});
+    EXPECT_EQ(form.game.grid, Grid{});
     EXPECT_EQ(form.canvas.image(), emptyImage());
     clickColumns("4");
-    EXPECT_EQ(cell(4, 9), giallo) << "yellow made the last move and opens";
+    EXPECT_EQ(cell(4, 9), kYellow) << "yellow made the last move and opens";
 }
 
 // After watching or waiting in an IRC match, a game at this PC must still take clicks.
@@ -589,10 +588,10 @@ TEST_F(MainWindowTest, GameAtThisPcClearsTheIrcLocks) {
         form.showMenuOverBoard();
         world.forget();
         press(b);
-        EXPECT_TRUE(form.game.nomeavversario.empty());
+        EXPECT_TRUE(form.game.opponentName.empty());
         EXPECT_EQ(world.callsTo("matchDropped").size(), 1u) << "the match is told, no word sent";
         clickColumns("7");
-        EXPECT_EQ(cell(7, 9), rosso);
+        EXPECT_EQ(cell(7, 9), kRed);
         EXPECT_TRUE(world.ownMoves.empty()) << "a move at this PC sends nothing";
     }
 }

@@ -51,8 +51,8 @@ TEST_F(ProgramTest, EveryGameOfThePlayerIsCountedAtOnce) {
     EXPECT_EQ(kept().onePc(), (Statistics::OnePc{1, 1, 0}));
 
     program->mainWindow.showMenuOverBoard();
-    program->mainWindow.LevelBox->setLevel(ComputerLevel::Easy);
-    program->game().mossa_computer = [](const Grid&, Byte) { return 9; };
+    program->mainWindow.levelBox->setLevel(ComputerLevel::Easy);
+    program->game().computerMove = [](const Grid&, Byte) { return 9; };
     QTest::mouseClick(program->mainWindow.playComputerButton, Qt::LeftButton);
     clickColumns("0000");  // the player stacks column 0 while the computer stacks 9
     EXPECT_EQ(kept().computer(ComputerLevel::Easy), (Statistics::Games{1, 0, 0}));

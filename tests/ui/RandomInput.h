@@ -67,7 +67,7 @@ public:
     int games() const { return games_; }
 
 private:
-    static Byte other(Byte c) { return c == rosso ? giallo : rosso; }
+    static Byte other(Byte c) { return c == kRed ? kYellow : kRed; }
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
@@ -82,8 +82,8 @@ private:
         s << why << "\nboard (top row first):\n";
         for (int y = 0; y < kWindowBoard.height; ++y) {
             for (int x = 0; x < kWindowBoard.width; ++x) {
-                const Byte c = form_.game.griglia(x, y);
-                s << (c == rosso ? 'R' : c == giallo ? 'Y' : '.');
+                const Byte c = form_.game.grid(x, y);
+                s << (c == kRed ? 'R' : c == kYellow ? 'Y' : '.');
             }
             s << '\n';
         }
@@ -94,36 +94,36 @@ private:
 
     bool menuShown() const { return !form_.menu->isHidden(); }
 
-    // The colour the turn label names, or vuoto when it names none.
+    // The colour the turn label names, or kEmpty when it names none.
     Byte labelColour() const {
         const QString t = form_.turnText->text();
-        if (t.contains(QStringLiteral("Rosso"))) return rosso;
-        if (t.contains(QStringLiteral("Giallo"))) return giallo;
-        return vuoto;
+        if (t.contains(QStringLiteral("Rosso"))) return kRed;
+        if (t.contains(QStringLiteral("Giallo"))) return kYellow;
+        return kEmpty;
     }
 
     // Every change of the picture: a token stored since the last look must be the only new
     // one, of the other colour than the one before it in this game; an empty board is a
     // new game.
     void watchBoard() {
-        const Grid& g = form_.game.griglia;
+        const Grid& g = form_.game.grid;
         int added = 0;
-        Byte colour = vuoto;
+        Byte colour = kEmpty;
         bool empty = true;
         for (int x = 0; x < kWindowBoard.width; ++x)
             for (int y = 0; y < kWindowBoard.height; ++y) {
                 const Byte now = g(x, y);
-                if (now != vuoto) empty = false;
+                if (now != kEmpty) empty = false;
                 if (now == seen_(x, y)) continue;
-                if (seen_(x, y) != vuoto && now != vuoto) fail("a token changed colour");
-                if (now != vuoto) {
+                if (seen_(x, y) != kEmpty && now != kEmpty) fail("a token changed colour");
+                if (now != kEmpty) {
                     ++added;
                     colour = now;
                 }
             }
         if (empty) {
-            if (last_ != vuoto || seen_ != Grid{}) ++games_;
-            last_ = vuoto;
+            if (last_ != kEmpty || seen_ != Grid{}) ++games_;
+            last_ = kEmpty;
             lastByPlayer_ = false;
         } else if (added > 1) {
             fail("two tokens stored at once");
@@ -134,25 +134,25 @@ private:
             // a row mean the computer did not answer (whenever its answer comes).
             const bool players = clicked_;
             clicked_ = false;
-            if (form_.game.controcomputer && players && lastByPlayer_)
+            if (form_.game.computerPlays && players && lastByPlayer_)
                 fail("the player moved twice in a row: the computer did not answer");
             lastByPlayer_ = players;
-            if (expected_ != vuoto && colour != expected_)
+            if (expected_ != kEmpty && colour != expected_)
                 fail("the click dropped the colour the turn label did not name");
-            expected_ = vuoto;
+            expected_ = kEmpty;
             last_ = colour;
         }
         seen_ = g;
     }
 
     void check() {
-        const Grid& g = form_.game.griglia;
+        const Grid& g = form_.game.grid;
         std::array<int, 2> count{};
         for (int x = 0; x < kWindowBoard.width; ++x) {
             bool hole = false;
             for (int y = kWindowBoard.height - 1; y >= 0; --y) {
                 const Byte c = g(x, y);
-                if (c == vuoto) {
+                if (c == kEmpty) {
                     hole = true;
                 } else {
                     if (hole) fail("a token floats over an empty cell");
@@ -160,10 +160,10 @@ private:
                 }
             }
         }
-        if (std::abs(count[rosso] - count[giallo]) > 1) fail("the colours' counts differ by two");
+        if (std::abs(count[kRed] - count[kYellow]) > 1) fail("the colours' counts differ by two");
         // Once a move has ended the label names the side to move: the other one than the
         // last token's. An empty board says nothing (see clickBoard()).
-        if (!menuShown() && !form_.game.busy() && last_ != vuoto && labelColour() != other(last_))
+        if (!menuShown() && !form_.game.busy() && last_ != kEmpty && labelColour() != other(last_))
             fail("the turn label does not name the side to move");
     }
 
@@ -183,7 +183,7 @@ private:
         if (starts) clicked_ = true;
         QTest::mouseClick(form_.board, b, {}, at);
         if (starts) clicked_ = false;
-        if (!form_.game.busy()) expected_ = vuoto;
+        if (!form_.game.busy()) expected_ = kEmpty;
     }
 
     void pressKey() {
@@ -236,9 +236,9 @@ private:
     int left_;
     QTimer timer_;
     Grid seen_;
-    Byte last_ = vuoto;      // the colour of the last token of this game
-    Byte expected_ = vuoto;  // the colour the click under way must drop, if any
-    bool clicked_ = false;   // a click that may start a move is under way, nothing stored yet
+    Byte last_ = kEmpty;      // the colour of the last token of this game
+    Byte expected_ = kEmpty;  // the colour the click under way must drop, if any
+    bool clicked_ = false;    // a click that may start a move is under way, nothing stored yet
     bool lastByPlayer_ = false;
     int moves_ = 0;
     int games_ = 0;

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     for (Result r : {Result::Won, Result::Lost, Result::Lost})
         store.addComputerGame(tq4::ComputerLevel::Medium, r);
     store.addComputerGame(tq4::ComputerLevel::Hard, Result::Lost);
-    for (tq4::Byte w : {tq4::rosso, tq4::giallo, tq4::rosso, tq4::vuoto}) store.addOnePcGame(w);
+    for (tq4::Byte w : {tq4::kRed, tq4::kYellow, tq4::kRed, tq4::kEmpty}) store.addOnePcGame(w);
     store.addMatchGame(QStringLiteral("Bruno"), Result::Won);
     store.addMatchGame(QStringLiteral("Bruno"), Result::Lost);
     store.addAbandonedGame(QStringLiteral("Bruno"));

@@ -53,7 +53,7 @@ protected:
     // Starts a game against the computer at `level` from the menu the user sees.
     void playAgainst(ComputerLevel level) {
         if (!menu()) esc();
-        form.LevelBox->setLevel(level);
+        form.levelBox->setLevel(level);
         press(form.playComputerButton);
     }
     // Waits, running the event loop, until every answer has come back from the worker.
@@ -74,20 +74,20 @@ TEST_F(SearchWorkerTest, TheReplyLandsAfterTheClick) {
         SCOPED_TRACE(levelName(level));
         playAgainst(level);
         clickColumns("4");
-        EXPECT_EQ(cell(4, 9), rosso);
-        EXPECT_EQ(tokens(form.game.griglia, giallo), 0);
+        EXPECT_EQ(cell(4, 9), kRed);
+        EXPECT_EQ(tokens(form.game.grid, kYellow), 0);
         EXPECT_TRUE(form.game.computerThinking());
         EXPECT_EQ(turnLabel(), "Turno : Computer (sta pensando)");
         clickColumns("0");
-        EXPECT_EQ(cell(0, 9), vuoto) << "no click while the computer thinks";
+        EXPECT_EQ(cell(0, 9), kEmpty) << "no click while the computer thinks";
 
         ASSERT_TRUE(answersBack());
-        EXPECT_EQ(tokens(form.game.griglia, giallo), 1);
-        EXPECT_EQ(tokens(form.game.griglia, rosso), 1);
+        EXPECT_EQ(tokens(form.game.grid, kYellow), 1);
+        EXPECT_EQ(tokens(form.game.grid, kRed), 1);
         EXPECT_FALSE(form.game.computerThinking());
         EXPECT_EQ(turnLabel(), "Turno : Rosso");
         clickColumns("0");
-        EXPECT_EQ(tokens(form.game.griglia, rosso), 2) << "clicks are taken again";
+        EXPECT_EQ(tokens(form.game.grid, kRed), 2) << "clicks are taken again";
         ASSERT_TRUE(answersBack());
     }
 }
@@ -102,7 +102,7 @@ TEST_F(SearchWorkerTest, EscapeDuringTheSearchLetsTheReplyLandUnderTheMenu) {
         clickColumns(std::string(1, c));
         ASSERT_TRUE(answersBack());
     }
-    ASSERT_EQ(tokens(form.game.griglia, giallo), 3);
+    ASSERT_EQ(tokens(form.game.grid, kYellow), 3);
     for (bool win : {false, true}) {
         SCOPED_TRACE(win ? "winning reply" : "plain reply");
         if (win) {
@@ -110,29 +110,29 @@ TEST_F(SearchWorkerTest, EscapeDuringTheSearchLetsTheReplyLandUnderTheMenu) {
             clickColumns("2");
         } else {
             // A reply that does not win: take back the third yellow first.
-            Grid g = form.game.griglia;
-            g.set(4, 7, vuoto);
-            form.game.setPosition(g, form.game.turno);
+            Grid g = form.game.grid;
+            g.set(4, 7, kEmpty);
+            form.game.setPosition(g, form.game.sideToMove);
             clickColumns("9");
         }
         ASSERT_TRUE(form.game.computerThinking());
         esc();
         EXPECT_TRUE(menu()) << "Escape answered during the search";
-        EXPECT_TRUE(form.game.occupato);
+        EXPECT_TRUE(form.game.inputLocked);
         ASSERT_TRUE(answersBack());
         EXPECT_TRUE(menu());
-        EXPECT_TRUE(form.game.occupato) << "the board stays locked under the menu";
+        EXPECT_TRUE(form.game.inputLocked) << "the board stays locked under the menu";
         EXPECT_FALSE(form.menuAction->isEnabled());
         if (win) {
             EXPECT_EQ(world.messages.back(), "Ha vinto il giallo");
-            EXPECT_EQ(form.game.griglia, Grid{});
+            EXPECT_EQ(form.game.grid, Grid{});
         } else {
-            EXPECT_EQ(cell(4, 7), giallo) << "the reply landed under the menu";
+            EXPECT_EQ(cell(4, 7), kYellow) << "the reply landed under the menu";
         }
     }
     press(form.backToGameButton);
     clickColumns("0");
-    EXPECT_EQ(cell(0, 9), giallo) << "after the computer's win the player opens, yellow";
+    EXPECT_EQ(cell(0, 9), kYellow) << "after the computer's win the player opens, yellow";
     ASSERT_TRUE(answersBack());
 }
 
@@ -146,7 +146,7 @@ TEST_F(SearchWorkerTest, ANewGameDuringTheSearchDropsItsAnswer) {
     const Case cases[] = {
         {"Sfida il computer", [this] { press(form.playComputerButton); }},
         {"Multiplayer sullo stesso PC", [this] { press(form.twoPlayersButton); }},
-        {"an IRC match", [this] { form.IniziaGioco(); }},
+        {"an IRC match", [this] { form.startMatchBoard(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,17 +157,17 @@ TEST_F(SearchWorkerTest, ANewGameDuringTheSearchDropsItsAnswer) {
         c.newGame();
         EXPECT_FALSE(form.game.computerThinking());
         ASSERT_TRUE(answersBack());
-        EXPECT_EQ(form.game.griglia, Grid{});
+        EXPECT_EQ(form.game.grid, Grid{});
         EXPECT_EQ(form.canvas.image(), emptyImage());
-        EXPECT_EQ(form.game.turno, rosso);
+        EXPECT_EQ(form.game.sideToMove, kRed);
         EXPECT_NE(turnLabel(), "Turno : Computer (sta pensando)");
-        EXPECT_FALSE(form.game.occupato);
+        EXPECT_FALSE(form.game.inputLocked);
     }
     // And the game that follows gets its own replies.
     playAgainst(ComputerLevel::Medium);
     clickColumns("7");
     ASSERT_TRUE(answersBack());
-    EXPECT_EQ(tokens(form.game.griglia, giallo), 1);
+    EXPECT_EQ(tokens(form.game.grid, kYellow), 1);
 }
 
 // The level chosen in the menu reaches the search; a change holds from the next
@@ -185,7 +185,7 @@ TEST_F(SearchWorkerTest, TheChosenLevelReachesTheSearch) {
     clickColumns("1");
     ASSERT_TRUE(answersBack());
     esc();
-    form.LevelBox->setLevel(ComputerLevel::Hard);
+    form.levelBox->setLevel(ComputerLevel::Hard);
     press(form.backToGameButton);
     clickColumns("1");
     ASSERT_TRUE(answersBack());
@@ -200,7 +200,7 @@ TEST_F(SearchWorkerTest, TheChosenLevelReachesTheSearch) {
     playAgainst(ComputerLevel::Easy);
     asked.clear();
     clickColumns("1");
-    EXPECT_EQ(tokens(form.game.griglia, giallo), 1) << "Facile answers inside the click";
+    EXPECT_EQ(tokens(form.game.grid, kYellow), 1) << "Facile answers inside the click";
     EXPECT_FALSE(form.game.computerThinking());
     EXPECT_TRUE(asked.empty());
 }
@@ -220,16 +220,16 @@ TEST(SearchWorkerOnItsOwn, SearchesElsewhereAndAnswersOnTheOwnersThread) {
             // The first search goes on until it is abandoned.
             if (searches++ == 0)
                 while (!stop.load()) QThread::yieldCurrentThread();
-            return colour == giallo ? 7 : 3;
+            return colour == kYellow ? 7 : 3;
         });
     auto record = [&](int column) {
         onOwner = onOwner && QThread::currentThread() == qApp->thread();
         answers.push_back(column);
     };
-    worker.start(Grid{}, giallo, record);
+    worker.start(Grid{}, kYellow, record);
     ASSERT_TRUE(QTest::qWaitFor([&] { return searches.load() == 1; }, 20000));
     worker.abandon();
-    worker.start(Grid{}, rosso, record);
+    worker.start(Grid{}, kRed, record);
     ASSERT_TRUE(QTest::qWaitFor([&] { return worker.pending() == 0; }, 20000));
     EXPECT_EQ(answers, (std::vector{7, 3}));
     EXPECT_TRUE(offThread);
@@ -240,7 +240,7 @@ TEST(SearchWorkerOnItsOwn, SearchesElsewhereAndAnswersOnTheOwnersThread) {
 // and drops red's first token in column 0; returns once it has fallen and the computer
 // searches its answer.
 void startAgainstTheComputer(MainWindow& form, ComputerLevel level) {
-    form.LevelBox->setLevel(level);
+    form.levelBox->setLevel(level);
     QTest::mouseClick(form.playComputerButton, Qt::LeftButton);
     QTest::mouseClick(form.board, Qt::LeftButton, {}, QPoint(30, 30));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.game.busy(); }, 5000));
@@ -258,12 +258,12 @@ TEST(SearchWorkerQtTest, CloseDuringTheSearch) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     startAgainstTheComputer(form, ComputerLevel::Hard);
     ASSERT_TRUE(form.game.computerThinking());
-    const Grid before = form.game.griglia;
+    const Grid before = form.game.grid;
     form.close();
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(form.game.computerThinking());
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.search.pending() == 0; }, 20000));
-    EXPECT_EQ(form.game.griglia, before);
+    EXPECT_EQ(form.game.grid, before);
 }
 
 // Closing and destroying the window in the middle of a search stops it and waits for its
@@ -301,7 +301,7 @@ TEST(SearchWorkerQtTest, EscapeDuringTheSearchWithTheRealWaits) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     startAgainstTheComputer(form, ComputerLevel::Medium);
-    EXPECT_EQ(form.game.griglia(0, 9), rosso);
+    EXPECT_EQ(form.game.grid(0, 9), kRed);
     ASSERT_TRUE(form.game.computerThinking());
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(form.menu->isHidden());
@@ -319,9 +319,9 @@ TEST(SearchWorkerQtTest, EscapeDuringTheSearchWithTheRealWaits) {
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !form.game.busy() && form.search.pending() == 0; }, 20000));
     EXPECT_TRUE(fellUnderMenu);
-    EXPECT_EQ(tokens(form.game.griglia, giallo), 1);
+    EXPECT_EQ(tokens(form.game.grid, kYellow), 1);
     EXPECT_FALSE(form.menu->isHidden());
-    EXPECT_TRUE(form.game.occupato);
+    EXPECT_TRUE(form.game.inputLocked);
 }
 
 }  // namespace

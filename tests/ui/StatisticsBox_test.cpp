@@ -74,8 +74,8 @@ protected:
         store.addComputerGame(ComputerLevel::Easy, Result::Won);
         store.addComputerGame(ComputerLevel::Easy, Result::Won);
         store.addComputerGame(ComputerLevel::Hard, Result::Lost);
-        store.addOnePcGame(rosso);
-        store.addOnePcGame(vuoto);
+        store.addOnePcGame(kRed);
+        store.addOnePcGame(kEmpty);
         store.addMatchGame(QStringLiteral("Anna"), Result::Drawn);
         store.addMatchGame(QStringLiteral("Bruno"), Result::Won);
         store.addAbandonedGame(QStringLiteral("Anna"));

@@ -24,10 +24,10 @@ TEST(Statistics, CountsEachResultWhereItBelongs) {
     s.addComputerGame(ComputerLevel::Easy, Result::Won);
     s.addComputerGame(ComputerLevel::Medium, Result::Lost);
     s.addComputerGame(ComputerLevel::Hard, Result::Drawn);
-    s.addOnePcGame(rosso);
-    s.addOnePcGame(giallo);
-    s.addOnePcGame(giallo);
-    s.addOnePcGame(vuoto);
+    s.addOnePcGame(kRed);
+    s.addOnePcGame(kYellow);
+    s.addOnePcGame(kYellow);
+    s.addOnePcGame(kEmpty);
     s.addMatchGame(QStringLiteral("Anna"), Result::Won);
     s.addMatchGame(QStringLiteral("Anna"), Result::Drawn);
     s.addAbandonedGame(QStringLiteral("Anna"));
@@ -99,10 +99,10 @@ TEST_F(StatisticsStoreTest, EachGameIsWrittenAtOnceAndReadBack) {
                   1);
         store.addMatchGame(QStringLiteral("Anna"), Result::Lost);
         store.addAbandonedGame(QStringLiteral("Bruno"));
-        store.addOnePcGame(giallo);
+        store.addOnePcGame(kYellow);
         expected.addMatchGame(QStringLiteral("Anna"), Result::Lost);
         expected.addAbandonedGame(QStringLiteral("Bruno"));
-        expected.addOnePcGame(giallo);
+        expected.addOnePcGame(kYellow);
         EXPECT_EQ(store.statistics(), expected);
         EXPECT_EQ(changed.count(), 4);
     }

@@ -42,7 +42,7 @@ protected:
 
     bool menu() const { return !form.menu->isHidden(); }
     std::string turnLabel() const { return form.turnText->text().toStdString(); }
-    Byte cell(int x, int y) const { return form.game.griglia(x, y); }
+    Byte cell(int x, int y) const { return form.game.grid(x, y); }
 
     QImage emptyImage() const {
         BoardCanvas t;

@@ -16,8 +16,8 @@ public:
     explicit Film(test::RecordingWorld& world) : world_(world) {}
 
     void paintEmptyGrid() override { canvas.paintEmptyGrid(); }
-    void disegna_gettoni(int x, int y, Byte c) override { canvas.disegna_gettoni(x, y, c); }
-    void cancella_gettone(int x, int y) override { canvas.cancella_gettone(x, y); }
+    void drawToken(int x, int y, Byte c) override { canvas.drawToken(x, y, c); }
+    void eraseToken(int x, int y) override { canvas.eraseToken(x, y); }
     void refresh() override {
         frames.push_back(canvas.image());
         world_.refresh();
@@ -33,8 +33,8 @@ private:
 // What a cell of a picture shows, from its centre pixel: -1 blue, else the colour code.
 int cell(const QImage& i, int x, int y) {
     const QRgb p = i.pixel(65 * x + 32, 65 * y + 32);
-    if (p == qRgb(255, 0, 0)) return rosso;
-    if (p == qRgb(255, 255, 0)) return giallo;
+    if (p == qRgb(255, 0, 0)) return kRed;
+    if (p == qRgb(255, 255, 0)) return kYellow;
     EXPECT_EQ(p, qRgb(0, 0, 255)) << "cell " << x << "," << y;
     return -1;
 }
@@ -42,7 +42,7 @@ int cell(const QImage& i, int x, int y) {
 class AnimationsTest : public ::testing::Test {
 protected:
     AnimationsTest() {
-        p.inizializza();
+        p.resetBoard();
         film.frames.clear();
     }
 
@@ -67,27 +67,27 @@ TEST_F(AnimationsTest, FallShowsTheTokenOneRowLowerInEachFrame) {
     const Case cases[] = {{0, 9}, {4, 5}, {9, 0}};
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.already);
-        p.inizializza();
+        p.resetBoard();
         Grid board;
         for (int i = 0; i < testCase.already; ++i) {
-            board.set(6, 9 - i, giallo);
-            film.canvas.disegna_gettoni(6, 9 - i, giallo);
+            board.set(6, 9 - i, kYellow);
+            film.canvas.drawToken(6, 9 - i, kYellow);
         }
-        p.setPosition(board, rosso);
+        p.setPosition(board, kRed);
         film.frames.clear();
         world.forget();
 
-        ASSERT_TRUE(p.cadi(6, 0, rosso, nullptr));
+        ASSERT_TRUE(p.drop(6, 0, kRed, nullptr));
 
         ASSERT_EQ(static_cast<int>(film.frames.size()), testCase.row);
         for (int f = 0; f < testCase.row; ++f) {
             for (int y = 0; y < 10; ++y) {
-                const int expected = y == f ? rosso : y >= 10 - testCase.already ? giallo : -1;
+                const int expected = y == f ? kRed : y >= 10 - testCase.already ? kYellow : -1;
                 EXPECT_EQ(cell(film.frames[f], 6, y), expected) << "frame " << f << " row " << y;
             }
         }
         EXPECT_EQ(waiter(), std::vector<int>(testCase.row, 100));
-        EXPECT_EQ(cell(film.canvas.image(), 6, testCase.row), rosso);
+        EXPECT_EQ(cell(film.canvas.image(), 6, testCase.row), kRed);
         for (int y = 0; y < testCase.row; ++y) EXPECT_EQ(cell(film.canvas.image(), 6, y), -1);
     }
 }
@@ -108,21 +108,21 @@ TEST_F(AnimationsTest, FlashBlinksTheFourCellsOfEachDirection) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(static_cast<int>(testCase.d));
-        p.inizializza();
-        for (auto [x, y] : testCase.cells) film.canvas.disegna_gettoni(x, y, giallo);
-        film.canvas.disegna_gettoni(9, 9, rosso);  // a token outside the line
+        p.resetBoard();
+        for (auto [x, y] : testCase.cells) film.canvas.drawToken(x, y, kYellow);
+        film.canvas.drawToken(9, 9, kRed);  // a token outside the line
         const QImage before = film.canvas.image();
         film.frames.clear();
         world.forget();
 
-        p.lampeggia(testCase.x, testCase.y, testCase.d, giallo, nullptr);
+        p.flashLine(testCase.x, testCase.y, testCase.d, kYellow, nullptr);
 
         ASSERT_EQ(film.frames.size(), 12u);
         for (int f = 0; f < 12; ++f) {
-            const int expected = f % 2 == 0 ? -1 : giallo;
+            const int expected = f % 2 == 0 ? -1 : kYellow;
             for (auto [x, y] : testCase.cells)
                 EXPECT_EQ(cell(film.frames[f], x, y), expected) << "frame " << f;
-            EXPECT_EQ(cell(film.frames[f], 9, 9), rosso);
+            EXPECT_EQ(cell(film.frames[f], 9, 9), kRed);
         }
         EXPECT_EQ(waiter(), std::vector<int>(12, 150));
         EXPECT_EQ(film.canvas.image(), before);
@@ -130,11 +130,11 @@ TEST_F(AnimationsTest, FlashBlinksTheFourCellsOfEachDirection) {
 }
 
 TEST_F(AnimationsTest, FlashWithAnUnknownDirectionPaintsNothing) {
-    film.canvas.disegna_gettoni(4, 9, rosso);
+    film.canvas.drawToken(4, 9, kRed);
     const QImage before = film.canvas.image();
     for (Byte d : {Byte{4}, Byte{7}, Byte{255}}) {
         world.forget();
-        p.lampeggia(4, 9, d, rosso, nullptr);
+        p.flashLine(4, 9, d, kRed, nullptr);
         EXPECT_TRUE(world.log.empty()) << static_cast<int>(d);
     }
     EXPECT_TRUE(film.frames.empty());
@@ -154,12 +154,11 @@ TEST_F(AnimationsTest, WinFlashesTheLineThenClearsThePicture) {
 
     EXPECT_EQ(world.messages, std::vector<std::string>{"Ha vinto il rosso"});
     ASSERT_EQ(atMessage.size(), 1u);
-    for (int y = 6; y < 10; ++y) EXPECT_EQ(cell(atMessage[0], 0, y), rosso);
-    for (int y = 7; y < 10; ++y) EXPECT_EQ(cell(atMessage[0], 1, y), giallo);
+    for (int y = 6; y < 10; ++y) EXPECT_EQ(cell(atMessage[0], 0, y), kRed);
+    for (int y = 7; y < 10; ++y) EXPECT_EQ(cell(atMessage[0], 1, y), kYellow);
     // 6 frames of the fall to row 6, then the 12 of the flash.
     ASSERT_EQ(film.frames.size(), 18u);
-    for (int f = 6; f < 18; ++f)
-        EXPECT_EQ(cell(film.frames[f], 0, 8), f % 2 == 0 ? -1 : rosso) << f;
+    for (int f = 6; f < 18; ++f) EXPECT_EQ(cell(film.frames[f], 0, 8), f % 2 == 0 ? -1 : kRed) << f;
     BoardCanvas emptyCanvas;
     emptyCanvas.paintEmptyGrid();
     EXPECT_EQ(film.canvas.image(), emptyCanvas.image());

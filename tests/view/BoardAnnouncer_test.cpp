@@ -13,13 +13,13 @@ namespace {
 // A game at one PC whose view is the announcer over a recorder, as in the main window.
 struct AnnouncedGame {
     AnnouncedGame() {
-        announcer.watch(&game.griglia);
+        announcer.watch(&game.grid);
         QObject::connect(&announcer, &BoardAnnouncer::announced,
                          [this](const QString& t) { told << t; });
         QObject::connect(&announcer, &BoardAnnouncer::cellChanged, [this](int x, int y) {
             cells.push_back({x, y});
         });
-        game.inizializza();
+        game.resetBoard();
     }
     void click(const char* columns) {
         for (const char* c = columns; *c; ++c) game.columnChosen(*c - '0');
@@ -59,24 +59,24 @@ TEST(BoardAnnouncerTest, TellsEachMoveOnceAndTheWin) {
 TEST(BoardAnnouncerTest, TellsADrawATakenBackTokenAndNothingElse) {
     AnnouncedGame g;
     // Pairs of columns alternate colour row by row: no four in a line anywhere.
-    const auto colour = [](int x, int y) { return Byte(((x / 2) + y) % 2 == 0 ? rosso : giallo); };
+    const auto colour = [](int x, int y) { return Byte(((x / 2) + y) % 2 == 0 ? kRed : kYellow); };
     Grid board;
     for (int x = 0; x < kWindowBoard.width; ++x)
         for (int y = 0; y < kWindowBoard.height; ++y)
             if (x != 6 || y != 0) board.set(x, y, colour(x, y));
-    g.game.setPosition(board, rosso);
-    g.announcer.watch(&g.game.griglia);
-    ASSERT_FALSE(g.game.griglia.hasLine());
+    g.game.setPosition(board, kRed);
+    g.announcer.watch(&g.game.grid);
+    ASSERT_FALSE(g.game.grid.hasLine());
 
-    ASSERT_TRUE(g.game.cadi(6, 0, colour(6, 0), nullptr));
-    ASSERT_TRUE(g.game.griglia.isFull());
-    ASSERT_FALSE(g.game.griglia.hasLine());
+    ASSERT_TRUE(g.game.drop(6, 0, colour(6, 0), nullptr));
+    ASSERT_TRUE(g.game.grid.isFull());
+    ASSERT_FALSE(g.game.grid.hasLine());
     EXPECT_EQ(g.told, QStringList{"Giallo nella colonna 7. Pareggio."});
 
-    g.game.setPosition(board, rosso);
-    g.announcer.cancella_gettone(6, 0);
-    g.announcer.disegna_gettoni(6, 0, rosso);
-    g.announcer.cancella_gettone(6, 0);
+    g.game.setPosition(board, kRed);
+    g.announcer.eraseToken(6, 0);
+    g.announcer.drawToken(6, 0, kRed);
+    g.announcer.eraseToken(6, 0);
     EXPECT_EQ(g.told, (QStringList{"Giallo nella colonna 7. Pareggio.",
                                    "Tolto il gettone giallo dalla colonna 7."}));
 

@@ -53,7 +53,7 @@ TEST_F(BoardCanvasTest, EmptyBoardIsBlueWithAGreyLineOnEverySixtyFifthPixel) {
 // A new game's board wipes every token of the previous one.
 TEST_F(BoardCanvasTest, EmptyBoardPaintsOverEverything) {
     for (int x = 0; x < 10; ++x)
-        for (int y = 0; y < 10; ++y) canvas.disegna_gettoni(x, y, (x + y) % 2);
+        for (int y = 0; y < 10; ++y) canvas.drawToken(x, y, (x + y) % 2);
     canvas.paintEmptyGrid();
     EXPECT_EQ(canvas.image(), emptyImage());
 }
@@ -67,14 +67,14 @@ TEST_F(BoardCanvasTest, TokenDiscSitsInsideItsCellBox) {
         QRgb colore;
     };
     const Case cases[] = {
-        {"rosso in basso a sinistra", 0, 9, rosso, kRedPixel},
-        {"giallo in alto a destra", 9, 0, giallo, kYellowPixel},
-        {"rosso al centro", 4, 5, rosso, kRedPixel},
+        {"rosso in basso a sinistra", 0, 9, kRed, kRedPixel},
+        {"giallo in alto a destra", 9, 0, kYellow, kYellowPixel},
+        {"rosso al centro", 4, 5, kRed, kRedPixel},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         canvas.paintEmptyGrid();
-        canvas.disegna_gettoni(testCase.x, testCase.y, testCase.c);
+        canvas.drawToken(testCase.x, testCase.y, testCase.c);
         const int l = 65 * testCase.x + 1,
                   t = 65 * testCase.y + 1;  // box (l, t) .. (l + 62, t + 62)
         EXPECT_EQ(px(canvas, l + 31, t + 31), testCase.colore) << "centre";
@@ -113,7 +113,7 @@ TEST_F(BoardCanvasTest, TokenDiscSitsInsideItsCellBox) {
 // The outline is one pixel wide all round: along every row and column through the disc
 // there is exactly one black pixel on each side, and the colour in between.
 TEST_F(BoardCanvasTest, OutlineIsOnePixelWide) {
-    canvas.disegna_gettoni(3, 3, giallo);
+    canvas.drawToken(3, 3, kYellow);
     const int l = 65 * 3 + 1, t = 65 * 3 + 1;
     for (int r = 0; r < 63; ++r) {
         int blacks = 0, yellows = 0;
@@ -141,7 +141,7 @@ TEST_F(BoardCanvasTest, OutlineIsOnePixelWide) {
 
 // The disc is symmetric: the same in every quarter, so no side of a token looks cut.
 TEST_F(BoardCanvasTest, DiscIsSymmetric) {
-    canvas.disegna_gettoni(6, 2, rosso);
+    canvas.drawToken(6, 2, kRed);
     const int l = 65 * 6 + 1, t = 65 * 2 + 1;
     for (int r = 0; r < 63; ++r)
         for (int c = 0; c < 63; ++c) {
@@ -161,34 +161,34 @@ TEST_F(BoardCanvasTest, EraseAndRepaintGiveTheSamePicture) {
     const Case cases[] = {
         {"cancellato torna vuoto",
          [](BoardCanvas& t) {
-             t.disegna_gettoni(0, 9, rosso);
-             t.cancella_gettone(0, 9);
+             t.drawToken(0, 9, kRed);
+             t.eraseToken(0, 9);
          },
          [](BoardCanvas&) {}},
-        {"cancellare una cella vuota non cambia nulla",
-         [](BoardCanvas& t) { t.cancella_gettone(5, 5); }, [](BoardCanvas&) {}},
+        {"cancellare una cella vuota non cambia nulla", [](BoardCanvas& t) { t.eraseToken(5, 5); },
+         [](BoardCanvas&) {}},
         {"due volte come una",
          [](BoardCanvas& t) {
-             t.disegna_gettoni(2, 3, giallo);
-             t.disegna_gettoni(2, 3, giallo);
+             t.drawToken(2, 3, kYellow);
+             t.drawToken(2, 3, kYellow);
          },
-         [](BoardCanvas& t) { t.disegna_gettoni(2, 3, giallo); }},
+         [](BoardCanvas& t) { t.drawToken(2, 3, kYellow); }},
         {"un colore sopra l'altro",
          [](BoardCanvas& t) {
-             t.disegna_gettoni(7, 1, rosso);
-             t.disegna_gettoni(7, 1, giallo);
+             t.drawToken(7, 1, kRed);
+             t.drawToken(7, 1, kYellow);
          },
-         [](BoardCanvas& t) { t.disegna_gettoni(7, 1, giallo); }},
+         [](BoardCanvas& t) { t.drawToken(7, 1, kYellow); }},
         {"cancellare lascia intatti i vicini",
          [](BoardCanvas& t) {
-             t.disegna_gettoni(4, 4, rosso);
-             t.disegna_gettoni(5, 4, giallo);
-             t.disegna_gettoni(4, 5, giallo);
-             t.cancella_gettone(4, 4);
+             t.drawToken(4, 4, kRed);
+             t.drawToken(5, 4, kYellow);
+             t.drawToken(4, 5, kYellow);
+             t.eraseToken(4, 4);
          },
          [](BoardCanvas& t) {
-             t.disegna_gettoni(5, 4, giallo);
-             t.disegna_gettoni(4, 5, giallo);
+             t.drawToken(5, 4, kYellow);
+             t.drawToken(4, 5, kYellow);
          }},
     };
     for (const auto& testCase : cases) {
@@ -206,8 +206,8 @@ TEST_F(BoardCanvasTest, PaintsOffThePictureChangeNothing) {
     const std::pair<int, int> outside[] = {{0, -1},  {9, -1},  {-1, 0},  {10, 9},      {3, 10},
                                            {-1, -1}, {10, 10}, {-5, 15}, {1000, -1000}};
     for (auto [x, y] : outside) {
-        canvas.disegna_gettoni(x, y, rosso);
-        canvas.cancella_gettone(x, y);
+        canvas.drawToken(x, y, kRed);
+        canvas.eraseToken(x, y);
     }
     EXPECT_EQ(canvas.image(), emptyImage());
 }
@@ -218,9 +218,9 @@ TEST_F(BoardCanvasTest, EveryChangeReportsItsArea) {
     int refreshes = 0;
     canvas.onChange = [&](const QRect& r) { areas.push_back(r); };
     canvas.onRefresh = [&] { ++refreshes; };
-    canvas.disegna_gettoni(1, 2, rosso);
-    canvas.cancella_gettone(0, -1);
-    canvas.cancella_gettone(9, 9);
+    canvas.drawToken(1, 2, kRed);
+    canvas.eraseToken(0, -1);
+    canvas.eraseToken(9, 9);
     canvas.paintEmptyGrid();
     EXPECT_EQ(refreshes, 0) << "painting never refreshes by itself";
     canvas.refresh();
@@ -240,30 +240,30 @@ struct Paints {
 const Paints kPaints[] = {
     {"a game under way", true,
      [](BoardCanvas& t) {
-         t.disegna_gettoni(0, 9, rosso);
-         t.disegna_gettoni(9, 0, giallo);
-         t.disegna_gettoni(4, 5, rosso);
-         t.disegna_gettoni(4, 4, giallo);
+         t.drawToken(0, 9, kRed);
+         t.drawToken(9, 0, kYellow);
+         t.drawToken(4, 5, kRed);
+         t.drawToken(4, 4, kYellow);
      }},
     {"a fall down a column", true,
      [](BoardCanvas& t) {
          for (int y = 0; y < 10; ++y) {
-             t.cancella_gettone(6, y - 1);
-             t.disegna_gettoni(6, y, giallo);
+             t.eraseToken(6, y - 1);
+             t.drawToken(6, y, kYellow);
          }
      }},
     {"a flash half way", true,
      [](BoardCanvas& t) {
-         for (int x = 2; x < 6; ++x) t.disegna_gettoni(x, 9, rosso);
-         for (int x = 2; x < 6; ++x) t.cancella_gettone(x, 9);
-         t.disegna_gettoni(2, 9, giallo);
+         for (int x = 2; x < 6; ++x) t.drawToken(x, 9, kRed);
+         for (int x = 2; x < 6; ++x) t.eraseToken(x, 9);
+         t.drawToken(2, 9, kYellow);
      }},
     {"paints on the blank picture", false,
      [](BoardCanvas& t) {
-         t.disegna_gettoni(1, 1, rosso);
-         t.cancella_gettone(2, 2);
-         t.disegna_gettoni(3, 3, giallo);
-         t.cancella_gettone(3, 3);
+         t.drawToken(1, 1, kRed);
+         t.eraseToken(2, 2);
+         t.drawToken(3, 3, kYellow);
+         t.eraseToken(3, 3);
      }},
 };
 
@@ -292,8 +292,8 @@ TEST(BoardRender, AtTheCanvasSizeIsTheCanvasPicture) {
 TEST(BoardRender, AtTwiceTheSizeTheShapesAreDrawnFinely) {
     BoardCanvas t;
     t.paintEmptyGrid();
-    t.disegna_gettoni(0, 9, rosso);
-    t.disegna_gettoni(9, 0, giallo);
+    t.drawToken(0, 9, kRed);
+    t.drawToken(9, 0, kYellow);
     const BoardCanvas::Geometry g(10, 10, {1302, 1302});
     const QImage big = t.render(g);
     ASSERT_EQ(big.size(), QSize(1302, 1302));
@@ -339,7 +339,7 @@ TEST(BoardRender, EverySizeKeepsTheGridAndMapsPixelsToTheirColumns) {
         SCOPED_TRACE(side);
         BoardCanvas t;
         t.paintEmptyGrid();
-        for (int x = 0; x < 10; ++x) t.disegna_gettoni(x, x, x % 2);
+        for (int x = 0; x < 10; ++x) t.drawToken(x, x, x % 2);
         const BoardCanvas::Geometry g(10, 10, {side, side});
         const QImage picture = t.render(g);
         EXPECT_EQ(g.columnLine(10) + g.line(), side) << "the closing line is the last pixel";
@@ -392,9 +392,9 @@ TEST(BoardRender, ABoardOfOtherProportionsHasItsOwnColumnsAndRows) {
     ASSERT_EQ(t.image().size(), QSize(7 * 65 + 1, 6 * 65 + 1));
     EXPECT_EQ(t.image().pixel(455, 390), kGrey);
     EXPECT_EQ(t.image().pixel(454, 389), kBlue);
-    t.disegna_gettoni(6, 5, rosso);
-    t.disegna_gettoni(7, 5, giallo);  // off the board: clipped
-    t.disegna_gettoni(6, 6, giallo);
+    t.drawToken(6, 5, kRed);
+    t.drawToken(7, 5, kYellow);  // off the board: clipped
+    t.drawToken(6, 6, kYellow);
     EXPECT_EQ(t.image().pixel(6 * 65 + 32, 5 * 65 + 32), kRedPixel);
     const BoardCanvas::Geometry own = t.geometry(t.image().size());
     EXPECT_EQ(t.render(own), t.image());
@@ -412,8 +412,8 @@ TEST(BoardRender, ABoardOfOtherProportionsHasItsOwnColumnsAndRows) {
 }
 
 TEST(TokenColour, GialloIsYellowAndRossoIsRed) {
-    EXPECT_EQ(BoardCanvas::elaboracolore(giallo), QColor(255, 255, 0));
-    EXPECT_EQ(BoardCanvas::elaboracolore(rosso), QColor(255, 0, 0));
+    EXPECT_EQ(BoardCanvas::colourOf(kYellow), QColor(255, 255, 0));
+    EXPECT_EQ(BoardCanvas::colourOf(kRed), QColor(255, 0, 0));
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ TEST_F(Image1Test, EveryMouseButtonReportsThePressedColumn) {
 // screen's pixels: the canvas itself at a scale of 1, and at a scale of 2 (QT_SCALE_FACTOR=2, the
 // ScaledScreen tests) the same paints drawn on 1302 pixels, not the canvas enlarged.
 TEST_F(Image1Test, ShowsTheCanvasPicture) {
-    canvas.disegna_gettoni(3, 7, rosso);
-    canvas.disegna_gettoni(0, 0, giallo);
+    canvas.drawToken(3, 7, kRed);
+    canvas.drawToken(0, 0, kYellow);
     QTest::qWait(0);
     const QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal ratio = image.devicePixelRatioF();
@@ -65,7 +65,7 @@ TEST_F(Image1Test, ShowsTheCanvasPicture) {
 // canvas pixel of the column drawn under the pointer: the grey line on a column's left
 // belongs to it, the closing line on the right to no column (10).
 TEST_F(Image1Test, APressMapsToTheColumnDrawnUnderThePointer) {
-    canvas.disegna_gettoni(5, 9, rosso);
+    canvas.drawToken(5, 9, kRed);
     QSignalSpy presses(&image, &BoardWidget::pressed);
     for (int side : {391, 520, 651, 760, 900, 1302}) {
         SCOPED_TRACE(side);
@@ -107,7 +107,7 @@ TEST_F(Image1Test, RefreshPaintsAtOnce) {
     QTest::qWait(0);
     PaintCounter paints;
     image.installEventFilter(&paints);
-    canvas.disegna_gettoni(0, 0, giallo);
+    canvas.drawToken(0, 0, kYellow);
     EXPECT_EQ(paints.n, 0) << "a paint alone only schedules a repaint";
     canvas.refresh();
     EXPECT_EQ(paints.n, 1);

@@ -75,7 +75,7 @@ TEST(QtFrameTimerTest, TheBoardRepaintsBetweenSteps) {
     image.installEventFilter(&paints);
     QtFrameTimer frames;
     int paintsAtSecond = -1;
-    canvas.disegna_gettoni(4, 4, rosso);
+    canvas.drawToken(4, 4, kRed);
     frames.after(30, [&] { paintsAtSecond = paints.n; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return paintsAtSecond >= 0; }, 2000));
     EXPECT_GE(paintsAtSecond, 1);

@@ -1,5 +1,5 @@
 // The owner may write its fields.
 void Game::endMatch() {
-    nomeavversario_.clear();
-    attesa_ = false;
+    opponentName_.clear();
+    awaitingOpponent_ = false;
 }

@@ -10,14 +10,14 @@ void pump() {
     QCoreApplication::processEvents();
 }
 void lock() {
-    game.attesa = true;
+    game.awaitingOpponent = true;
 }
 void turn(Game* g) {
-    g->turno = 1;
+    g->sideToMove = 1;
 }
 void spectators(IrcPlay::MatchRecord& m) {
-    m.spettatori[0] = "x";
+    m.spectators[0] = "x";
 }
 void fine() {
-    const bool attesa = game.attesa;
+    const bool awaitingOpponent = game.awaitingOpponent;
 }  // a read is no write

@@ -53,11 +53,10 @@ constexpr int kSeed = 20240611;
 // True when no step of the cascade for colour `colore` finds a move, so the move comes from
 // the draw. Checked on each fixture rather than assumed.
 bool chanceOnlyFor(const Grid& g, Byte colore) {
-    const Byte other = colore == giallo ? rosso : giallo;
-    return cerca_quattro(g, colore) == nessuna_mossa && cerca_quattro(g, other) == nessuna_mossa &&
-           cerca_tre_aperto(g, colore) == nessuna_mossa &&
-           cerca_tre_aperto(g, other) == nessuna_mossa && cerca_tre(g, colore) == nessuna_mossa &&
-           cerca_due(g, colore) == nessuna_mossa;
+    const Byte other = colore == kYellow ? kRed : kYellow;
+    return findFour(g, colore) == kNoMove && findFour(g, other) == kNoMove &&
+           findOpenThree(g, colore) == kNoMove && findOpenThree(g, other) == kNoMove &&
+           findThree(g, colore) == kNoMove && findTwo(g, colore) == kNoMove;
 }
 
 struct Case {
@@ -69,66 +68,66 @@ struct Case {
 
 // Each board offers matches to more than one step; the earliest step decides.
 const Case cascadeCases[] = {
-    {"completa il proprio quattro prima di bloccare (giallo)", giallo,
+    {"completa il proprio quattro prima di bloccare (giallo)", kYellow,
      [](Grid& g) {
-         put(g, giallo, {{5, 9}, {6, 9}, {7, 9}});
-         put(g, rosso, {{4, 9}, {2, 9}, {2, 8}, {2, 7}});
+         put(g, kYellow, {{5, 9}, {6, 9}, {7, 9}});
+         put(g, kRed, {{4, 9}, {2, 9}, {2, 8}, {2, 7}});
      },
      8},
-    {"completa il proprio quattro prima di bloccare (rosso)", rosso,
+    {"completa il proprio quattro prima di bloccare (rosso)", kRed,
      [](Grid& g) {
-         put(g, giallo, {{5, 9}, {6, 9}, {7, 9}});
-         put(g, rosso, {{4, 9}, {2, 9}, {2, 8}, {2, 7}});
+         put(g, kYellow, {{5, 9}, {6, 9}, {7, 9}});
+         put(g, kRed, {{4, 9}, {2, 9}, {2, 8}, {2, 7}});
      },
      2},
-    {"blocca il quattro avversario prima del tre aperto", giallo,
+    {"blocca il quattro avversario prima del tre aperto", kYellow,
      [](Grid& g) {
-         put(g, rosso, {{3, 9}, {3, 8}, {3, 7}});
-         put(g, giallo, {{6, 9}, {7, 9}});
+         put(g, kRed, {{3, 9}, {3, 8}, {3, 7}});
+         put(g, kYellow, {{6, 9}, {7, 9}});
      },
      3},
-    {"il proprio tre aperto prima di quello avversario (giallo)", giallo,
+    {"il proprio tre aperto prima di quello avversario (giallo)", kYellow,
      [](Grid& g) {
-         put(g, giallo, {{6, 9}, {7, 9}});
-         put(g, rosso, {{1, 9}, {2, 9}});
+         put(g, kYellow, {{6, 9}, {7, 9}});
+         put(g, kRed, {{1, 9}, {2, 9}});
      },
      5},
-    {"il proprio tre aperto prima di quello avversario (rosso)", rosso,
+    {"il proprio tre aperto prima di quello avversario (rosso)", kRed,
      [](Grid& g) {
-         put(g, giallo, {{6, 9}, {7, 9}});
-         put(g, rosso, {{1, 9}, {2, 9}});
+         put(g, kYellow, {{6, 9}, {7, 9}});
+         put(g, kRed, {{1, 9}, {2, 9}});
      },
      3},
-    {"blocca il tre aperto avversario (rossi in (3, 9) e (4, 9), giallo in (8, 9))", giallo,
+    {"blocca il tre aperto avversario (rossi in (3, 9) e (4, 9), giallo in (8, 9))", kYellow,
      [](Grid& g) {
-         put(g, rosso, {{3, 9}, {4, 9}});
-         put(g, giallo, {{8, 9}});
+         put(g, kRed, {{3, 9}, {4, 9}});
+         put(g, kYellow, {{8, 9}});
      },
      5},
-    {"blocca il tre aperto prima del proprio tre", giallo,
+    {"blocca il tre aperto prima del proprio tre", kYellow,
      [](Grid& g) {
-         put(g, rosso, {{3, 9}, {4, 9}});
-         put(g, giallo, {{8, 9}, {8, 8}});
+         put(g, kRed, {{3, 9}, {4, 9}});
+         put(g, kYellow, {{8, 9}, {8, 8}});
      },
      5},
-    {"il proprio tre prima del proprio due", giallo,
+    {"il proprio tre prima del proprio due", kYellow,
      [](Grid& g) {
-         put(g, giallo, {{5, 9}, {5, 8}, {8, 9}});
-         put(g, rosso, {{8, 8}});
+         put(g, kYellow, {{5, 9}, {5, 8}, {8, 9}});
+         put(g, kRed, {{8, 8}});
      },
      5},
-    {"il due, e una scansione può dare la colonna 9", giallo,
+    {"il due, e una scansione può dare la colonna 9", kYellow,
      [](Grid& g) {
-         put(g, giallo, {{6, 9}});
-         put(g, rosso, {{6, 8}});
+         put(g, kYellow, {{6, 9}});
+         put(g, kRed, {{6, 8}});
      },
      9},
     // Column 3 would complete yellow's diagonal, but that match is found at anchor (0, 9)
     // and forgotten at (1, 8); blocking red's three in row 9 comes next.
-    {"la diagonale dimenticata: blocca il rosso in 4", giallo,
+    {"la diagonale dimenticata: blocca il rosso in 4", kYellow,
      [](Grid& g) {
-         put(g, giallo, {{0, 9}, {1, 8}, {2, 7}, {3, 8}});
-         put(g, rosso, {{1, 9}, {2, 9}, {2, 8}, {3, 9}, {3, 7}});
+         put(g, kYellow, {{0, 9}, {1, 8}, {2, 7}, {3, 8}});
+         put(g, kRed, {{1, 9}, {2, 9}, {2, 8}, {3, 9}, {3, 7}});
      },
      4},
 };
@@ -141,7 +140,7 @@ TEST(ComputerMove, TheFirstCascadeStepThatFindsAColumnDecides) {
         ASSERT_TRUE(test::isStacked(g));
         const Grid before = g;
         RandomSource myRandom(kSeed), twin(kSeed);
-        EXPECT_EQ(mossa_computer(g, testCase.colore, myRandom), testCase.expected);
+        EXPECT_EQ(computerMove(g, testCase.colore, myRandom), testCase.expected);
         EXPECT_EQ(g, before) << "the chooser only reads the board";
         // A scan's move leaves the random source alone: the next draw is still the first.
         EXPECT_EQ(myRandom.below(1000), twin.below(1000));
@@ -157,15 +156,15 @@ struct ChanceCase {
 };
 
 const ChanceCase chanceCases[] = {
-    {"primo gettone rosso, il computer gioca giallo", giallo,
+    {"primo gettone rosso, il computer gioca giallo", kYellow,
      [](Grid& g) {
-         put(g, rosso, {{4, 9}});
+         put(g, kRed, {{4, 9}});
      }},
-    {"la coppia rossa che cerca_tre vedrebbe non conta", giallo,
+    {"la coppia rossa che cerca_tre vedrebbe non conta", kYellow,
      [](Grid& g) {
-         put(g, rosso, {{5, 9}, {5, 8}});
+         put(g, kRed, {{5, 9}, {5, 8}});
      }},
-    {"tavola vuota", rosso, [](Grid&) {}},
+    {"tavola vuota", kRed, [](Grid&) {}},
 };
 
 TEST(ComputerMove, WithoutPatternsDrawsBelowNineAndNeverPlaysColumnNine) {
@@ -177,7 +176,7 @@ TEST(ComputerMove, WithoutPatternsDrawsBelowNineAndNeverPlaysColumnNine) {
         RandomSource myRandom(kSeed), twin(kSeed);
         std::set<int> seenCount;
         for (int i = 0; i < 200; ++i) {
-            const int m = mossa_computer(g, testCase.colore, myRandom);
+            const int m = computerMove(g, testCase.colore, myRandom);
             ASSERT_EQ(m, twin.below(9)) << "one draw below 9 per move, returned as drawn";
             seenCount.insert(m);
         }
@@ -198,20 +197,20 @@ struct FullCase {
 void fillAllBut(Grid& g, int freeColumn) {
     for (int x = 0; x < kWindowBoard.width; ++x) {
         if (x == freeColumn) continue;
-        for (int y = 0; y < kWindowBoard.height; ++y) g.set(x, y, (x / 2 + y) % 2 ? rosso : giallo);
+        for (int y = 0; y < kWindowBoard.height; ++y) g.set(x, y, (x / 2 + y) % 2 ? kRed : kYellow);
     }
 }
 
 const FullCase fullCases[] = {
     {"colonne 0, 3, 6 e 9 piene di rosso",
      [](Grid& g) {
-         for (int x : {0, 3, 6, 9}) fill(g, x, 0, rosso);
+         for (int x : {0, 3, 6, 9}) fill(g, x, 0, kRed);
      },
      {1, 1, 2, 4, 4, 5, 7, 7, 8}},
     {"colonne 8 e 9 piene: si riparte dalla 0",
      [](Grid& g) {
-         fill(g, 8, 0, rosso);
-         fill(g, 9, 0, rosso);
+         fill(g, 8, 0, kRed);
+         fill(g, 9, 0, kRed);
      },
      {0, 1, 2, 3, 4, 5, 6, 7, 0}},
     {"solo la colonna 9 aperta, che la sorte non estrae mai",
@@ -225,13 +224,13 @@ TEST(ComputerMove, ADrawnFullColumnPassesToTheNextOpenOneOnTheRight) {
         SCOPED_TRACE(testCase.name);
         Grid g;
         testCase.prepare(g);
-        ASSERT_TRUE(chanceOnlyFor(g, giallo)) << "fixture offers a scan move";
+        ASSERT_TRUE(chanceOnlyFor(g, kYellow)) << "fixture offers a scan move";
         RandomSource myRandom(kSeed), twin(kSeed);
         std::set<int> drawnColumns;
         for (int i = 0; i < 200; ++i) {
             const int drawn = twin.below(9);
             drawnColumns.insert(drawn);
-            const int m = mossa_computer(g, giallo, myRandom);
+            const int m = computerMove(g, kYellow, myRandom);
             ASSERT_EQ(m, testCase.perDraw[drawn]) << "draw " << drawn;
             ASSERT_TRUE(g.isColumnOpen(m));
         }
@@ -256,8 +255,8 @@ TEST(ComputerMove, AFullBoardHasNoMove) {
     ASSERT_TRUE(g.isFull());
     RandomSource random(kSeed);
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(mossa_computer(g, giallo, random), nessuna_mossa);
-        EXPECT_EQ(mossa_computer(g, rosso, random), nessuna_mossa);
+        EXPECT_EQ(computerMove(g, kYellow, random), kNoMove);
+        EXPECT_EQ(computerMove(g, kRed, random), kNoMove);
     }
 }
 
@@ -270,7 +269,7 @@ TEST(ComputerMove, DoesNotAllocate) {
     int sum = 0;
     const Grid* const grids[] = {&midGame, &emptyGrid};
     for (const Grid* g : grids) {
-        for (Byte c : {giallo, rosso}) sum += mossa_computer(*g, c, random);
+        for (Byte c : {kYellow, kRed}) sum += computerMove(*g, c, random);
     }
     EXPECT_EQ(allocations.load(), before);
     EXPECT_GE(sum, 0);

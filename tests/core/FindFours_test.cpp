@@ -68,56 +68,52 @@ TEST_P(WinnerScan, FindsAndFlashesEveryLineInScanOrder) {
     };
     const Case cases[] = {
         {"board without a line", {{0, -1}, {1, -1}, {2, -1}}, {{3, -1}}, 2, {}},
-        {"red bottom row 0..3",
-         {{0, -1}, {1, -1}, {2, -1}, {3, -1}},
-         {},
-         rosso,
-         {{0, -1, 0, rosso}}},
+        {"red bottom row 0..3", {{0, -1}, {1, -1}, {2, -1}, {3, -1}}, {}, kRed, {{0, -1, 0, kRed}}},
         {"yellow last column, bottom four",
          {},
          {{-1, -1}, {-1, -2}, {-1, -3}, {-1, -4}},
-         giallo,
-         {{-1, -1, 1, giallo}}},
+         kYellow,
+         {{-1, -1, 1, kYellow}}},
         {"yellow last column, top four",
          {},
          {{-1, 0}, {-1, 1}, {-1, 2}, {-1, 3}},
-         giallo,
-         {{-1, 3, 1, giallo}}},
+         kYellow,
+         {{-1, 3, 1, kYellow}}},
         {"red last row, right four",
          {{-1, -1}, {-2, -1}, {-3, -1}, {-4, -1}},
          {},
-         rosso,
-         {{-4, -1, 0, rosso}}},
+         kRed,
+         {{-4, -1, 0, kRed}}},
         {"red top row, right four",
          {{-1, 0}, {-2, 0}, {-3, 0}, {-4, 0}},
          {},
-         rosso,
-         {{-4, 0, 0, rosso}}},
+         kRed,
+         {{-4, 0, 0, kRed}}},
         {"diagonal rising to the right",
          {{0, -1}, {1, -2}, {2, -3}, {3, -4}},
          {},
-         rosso,
-         {{0, -1, 3, rosso}}},
+         kRed,
+         {{0, -1, 3, kRed}}},
         {"diagonal rising to the right into the top right corner",
          {{-4, 3}, {-3, 2}, {-2, 1}, {-1, 0}},
          {},
-         rosso,
-         {{-4, 3, 3, rosso}}},
+         kRed,
+         {{-4, 3, 3, kRed}}},
         {"diagonal rising to the left",
          {{3, -1}, {2, -2}, {1, -3}, {0, -4}},
          {},
-         rosso,
-         {{3, -1, 2, rosso}}},
+         kRed,
+         {{3, -1, 2, kRed}}},
         {"diagonal rising to the left from the bottom right corner",
          {{-1, -1}, {-2, -2}, {-3, -3}, {-4, -4}},
          {},
-         rosso,
-         {{-1, -1, 2, rosso}}},
+         kRed,
+         {{-1, -1, 2, kRed}}},
         {"diagonal rising to the left into the top left corner",
          {{3, 3}, {2, 2}, {1, 1}, {0, 0}},
          {},
-         rosso,
-         {{3, 3, 2, rosso}}},
+         kRed,
+         {{3, 3, 2, kRed}}},
         {"three against the edge", {{-3, -1}, {-2, -1}, {-1, -1}}, {}, 2, {}},
         {"a column broken between the bottom and the next top",
          {{0, -2}, {0, -1}, {1, 0}, {1, 1}},
@@ -128,43 +124,39 @@ TEST_P(WinnerScan, FindsAndFlashesEveryLineInScanOrder) {
         {"five in a row flash twice, right anchor first",
          {{2, -1}, {3, -1}, {4, -1}, {5, -1}, {6, -1}},
          {},
-         rosso,
-         {{3, -1, 0, rosso}, {2, -1, 0, rosso}}},
+         kRed,
+         {{3, -1, 0, kRed}, {2, -1, 0, kRed}}},
         {"six in a row flash three times",
          {{0, -5}, {1, -5}, {2, -5}, {3, -5}, {4, -5}, {5, -5}},
          {},
-         rosso,
-         {{2, -5, 0, rosso}, {1, -5, 0, rosso}, {0, -5, 0, rosso}}},
+         kRed,
+         {{2, -5, 0, kRed}, {1, -5, 0, kRed}, {0, -5, 0, kRed}}},
         {"lines of both colours: the last found wins",
          {{0, -1}, {0, -2}, {0, -3}, {0, -4}},
          {{-5, -1}, {-4, -1}, {-3, -1}, {-2, -1}},
-         rosso,
-         {{-5, -1, 0, giallo}, {0, -1, 1, rosso}}},
+         kRed,
+         {{-5, -1, 0, kYellow}, {0, -1, 1, kRed}}},
         {"horizontal and diagonal through one token, same anchor: horizontal first",
          {{0, -1}, {1, -1}, {2, -1}, {3, -1}, {1, -2}, {2, -3}, {3, -4}},
          {},
-         rosso,
-         {{0, -1, 0, rosso}, {0, -1, 3, rosso}}},
-        {"vertical in the top rows",
-         {{4, 0}, {4, 1}, {4, 2}, {4, 3}},
-         {},
-         rosso,
-         {{4, 3, 1, rosso}}},
+         kRed,
+         {{0, -1, 0, kRed}, {0, -1, 3, kRed}}},
+        {"vertical in the top rows", {{4, 0}, {4, 1}, {4, 2}, {4, 3}}, {}, kRed, {{4, 3, 1, kRed}}},
     };
     for (const auto& testCase : cases) {
         Grid g(GetParam());
-        put(g, rosso, testCase.reds);
-        put(g, giallo, testCase.yellows);
-        p.setPosition(g, rosso);
+        put(g, kRed, testCase.reds);
+        put(g, kYellow, testCase.yellows);
+        p.setPosition(g, kRed);
         world.forget();
         std::vector<Line> lines;
         for (const Line& l : testCase.lines) lines.push_back(at(l));
         int flashedWith = -1;
-        EXPECT_EQ(p.vincitore([&](Byte r) { flashedWith = r; }), testCase.expected)
+        EXPECT_EQ(p.findFours([&](Byte r) { flashedWith = r; }), testCase.expected)
             << testCase.name;
         EXPECT_EQ(flashedWith, testCase.expected) << testCase.name << ": once all is flashed";
         EXPECT_EQ(flashes(), lines) << testCase.name;
-        EXPECT_EQ(p.griglia, g) << testCase.name << ": the scan writes nothing";
+        EXPECT_EQ(p.grid, g) << testCase.name << ": the scan writes nothing";
     }
 }
 
@@ -173,10 +165,10 @@ TEST_P(WinnerScan, FullBoardWithoutALineReturnsTwo) {
     Grid full(GetParam());
     for (int x = 0; x < full.width(); ++x)
         for (int y = 0; y < full.height(); ++y) full.set(x, y, static_cast<Byte>((x / 2 + y) % 2));
-    p.setPosition(full, rosso);
-    ASSERT_TRUE(p.griglia.isFull());
+    p.setPosition(full, kRed);
+    ASSERT_TRUE(p.grid.isFull());
     bool flashed = false;
-    EXPECT_EQ(p.vincitore([&](Byte) { flashed = true; }), kNoWinner);
+    EXPECT_EQ(p.findFours([&](Byte) { flashed = true; }), kNoWinner);
     EXPECT_TRUE(flashed);
     EXPECT_TRUE(world.log.empty());
 }
@@ -196,7 +188,7 @@ TEST_P(WinnerScan, FlashClearsAndRedrawsTheFourCellsSixTimes) {
     for (const auto& testCase : cases) {
         world.forget();
         bool done = false;
-        p.lampeggia(column(testCase.x), row(testCase.y), static_cast<Byte>(testCase.d), giallo,
+        p.flashLine(column(testCase.x), row(testCase.y), static_cast<Byte>(testCase.d), kYellow,
                     [&] { done = true; });
         EXPECT_TRUE(done);
         std::vector<test::Call> expected;
@@ -206,12 +198,12 @@ TEST_P(WinnerScan, FlashClearsAndRedrawsTheFourCellsSixTimes) {
             expected.emplace_back("refresh");
             expected.emplace_back("wait", 0, 0, 150);
             for (auto [x, y] : testCase.cells)
-                expected.emplace_back("disegna_gettoni", column(x), row(y), giallo);
+                expected.emplace_back("disegna_gettoni", column(x), row(y), kYellow);
             expected.emplace_back("refresh");
             expected.emplace_back("wait", 0, 0, 150);
         }
         EXPECT_EQ(world.log, expected) << "direction " << testCase.d;
-        for (auto [x, y] : testCase.cells) EXPECT_EQ(world.shown[column(x)][row(y)], giallo);
+        for (auto [x, y] : testCase.cells) EXPECT_EQ(world.shown[column(x)][row(y)], kYellow);
     }
 }
 
@@ -219,7 +211,7 @@ TEST_P(WinnerScan, FlashWithAnUnknownDirectionPaintsNothing) {
     for (int d : {4, 7, 255}) {
         world.forget();
         bool done = false;
-        p.lampeggia(2, row(-1), static_cast<Byte>(d), rosso, [&] { done = true; });
+        p.flashLine(2, row(-1), static_cast<Byte>(d), kRed, [&] { done = true; });
         EXPECT_TRUE(world.log.empty()) << d;
         EXPECT_TRUE(done) << d << ": at once";
     }

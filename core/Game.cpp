@@ -9,16 +9,6 @@ namespace tq4 {
 
 namespace {
 
-struct Direction {
-    int dx, dy;
-};
-
-// Direction codes 0..3: horizontal, vertical upwards, rising to the left, rising to the right.
-constexpr std::array<Direction, 4> kDirections{{{1, 0}, {0, -1}, {-1, -1}, {1, -1}}};
-
-// The order in which the scan tries the directions at each anchor.
-constexpr std::array<Byte, 4> kScanOrder{0, 3, 2, 1};
-
 // The row where a token dropped into open column x comes to rest.
 int landingRow(const Grid& g, int x) {
     int y = 0;
@@ -252,30 +242,17 @@ bool Game::drop(int x, int y, Byte c, std::function<void()> landed) {
     // What the move did is known now; its sounds wait for the token to come to rest.
     const bool line = grid_.hasFour(c);
     const bool full = !line && grid_.isFull();
-    fallFrame(x, y, rest, c, [this, line, full, landed = std::move(landed)] {
-        if (onCue) {
-            onCue(Cue::Landed);
-            if (line) onCue(Cue::Line);
-            if (full) onCue(Cue::Draw);
-        }
-        if (landed) landed();
+    animation_.fall(x, y, rest, c, [this, line, full, landed = std::move(landed)] {
+        endAnimation([this, line, full, &landed] {
+            if (onCue) {
+                onCue(Cue::Landed);
+                if (line) onCue(Cue::Line);
+                if (full) onCue(Cue::Draw);
+            }
+            if (landed) landed();
+        });
     });
     return true;
-}
-
-// One row of a fall: the token leaves the row above and shows in row y. At its resting
-// row the fall ends without a refresh: the window shows it at its next repaint.
-void Game::fallFrame(int x, int y, int rest, Byte c, std::function<void()> landed) {
-    view.eraseToken(x, y - 1);
-    view.drawToken(x, y, c);
-    if (y == rest) {
-        endAnimation(landed);
-        return;
-    }
-    view.refresh();
-    frames.after(kRowMs, [this, x, y, rest, c, landed = std::move(landed)]() mutable {
-        fallFrame(x, y + 1, rest, c, std::move(landed));
-    });
 }
 
 Byte Game::findFours(std::function<void(Byte)> flashed) {
@@ -284,32 +261,19 @@ Byte Game::findFours(std::function<void(Byte)> flashed) {
         flashed(kNoWinner);
         return kNoWinner;
     }
-    std::vector<Line> lines;
-    for (int x = grid_.width() - 1; x >= 0; --x) {
-        for (int y = 0; y < grid_.height(); ++y) {
-            // Only a token's own colour can make a line from its cell.
-            const Byte c = grid_(x, y);
-            if (c != kYellow && c != kRed) continue;
-            for (Byte d : kScanOrder) {
-                const auto [dx, dy] = kDirections[d];
-                if (grid_(x + dx, y + dy) == c && grid_(x + 2 * dx, y + 2 * dy) == c &&
-                    grid_(x + 3 * dx, y + 3 * dy) == c)
-                    lines.push_back({x, y, d, c});
-            }
-        }
-    }
+    std::vector<Grid::Four> lines = grid_.fours();
     const Byte result = lines.back().c;
     flashLines(std::move(lines), 0, result, std::move(flashed));
     return result;
 }
 
-void Game::flashLines(std::vector<Line> lines, std::size_t next, Byte result,
+void Game::flashLines(std::vector<Grid::Four> lines, std::size_t next, Byte result,
                       std::function<void(Byte)> flashed) {
     if (next == lines.size()) {
         flashed(result);
         return;
     }
-    const Line l = lines[next];
+    const Grid::Four l = lines[next];
     flashLine(
         l.x, l.y, l.d, l.c,
         [this, lines = std::move(lines), next, result, flashed = std::move(flashed)]() mutable {
@@ -318,31 +282,13 @@ void Game::flashLines(std::vector<Line> lines, std::size_t next, Byte result,
 }
 
 void Game::flashLine(int x, int y, Byte d, Byte c, std::function<void()> done) {
-    if (d >= kDirections.size()) {
+    if (d >= kLineDirections.size()) {
         if (done) done();
         return;
     }
     animating_ = true;
     relock();
-    flashCycle(x, y, d, c, 0, std::move(done));
-}
-
-void Game::flashCycle(int x, int y, Byte d, Byte c, int cycle, std::function<void()> done) {
-    if (cycle == kFlashCycles) {
-        endAnimation(done);
-        return;
-    }
-    const auto [dx, dy] = kDirections[d];
-    for (int k = 0; k < 4; ++k) view.eraseToken(x + k * dx, y + k * dy);
-    view.refresh();
-    frames.after(kHalfFlashMs, [this, x, y, d, c, cycle, dx = dx, dy = dy,
-                                done = std::move(done)]() mutable {
-        for (int k = 0; k < 4; ++k) view.drawToken(x + k * dx, y + k * dy, c);
-        view.refresh();
-        frames.after(kHalfFlashMs, [this, x, y, d, c, cycle, done = std::move(done)]() mutable {
-            flashCycle(x, y, d, c, cycle + 1, std::move(done));
-        });
-    });
+    animation_.flash(x, y, d, c, [this, done = std::move(done)] { endAnimation(done); });
 }
 
 void Game::passTurn(std::function<void()> then) {

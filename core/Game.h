@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardAnimation.h"
 #include "EventQueue.h"
 #include "Grid.h"
 #include "MoveHistory.h"
@@ -25,10 +26,6 @@ inline constexpr const char* kTurnComputerThinking =
 
 // The box of a game that ends with a full board and no line.
 inline constexpr const char* kDrawText = QT_TRANSLATE_NOOP("tq4::Game", "Pareggio");
-
-inline constexpr int kRowMs = 100;        // pause between two rows of a fall
-inline constexpr int kHalfFlashMs = 150;  // each half of a flash cycle
-inline constexpr int kFlashCycles = 6;
 
 // How the game at this PC is played. It follows from the fields below by one rule
 // (Game::mode): watching, else a match while there is an opponent, else against the
@@ -346,14 +343,8 @@ private:
     bool gameAtThisPc() const { return opponentName_.empty() && !spectatorMode_; }
     void showHint(unsigned request, const Grid& askedOn, int column);
     bool flashHint(int column);
-    void fallFrame(int x, int y, int rest, Byte c, std::function<void()> landed);
-    struct Line {
-        int x, y;
-        Byte d, c;
-    };
-    void flashLines(std::vector<Line> lines, std::size_t next, Byte result,
+    void flashLines(std::vector<Grid::Four> lines, std::size_t next, Byte result,
                     std::function<void(Byte)> flashed);
-    void flashCycle(int x, int y, Byte d, Byte c, int cycle, std::function<void()> done);
     // Opens a box of the flow; true when it is still to be answered when it closes.
     int openBox();
     bool closeBox(int box);
@@ -364,6 +355,8 @@ private:
     void tellAbandoned();
     void repaintFromBoard();
 
+    // Paints the falls and flashes (after view and frames, which it uses).
+    BoardAnimation animation_{view, frames};
     MatchPort* match_ = nullptr;
     int computerLevel_ = 0;
     // What undo took back, each undo's moves in the order they were first made.

@@ -91,4 +91,24 @@ bool Grid::isFull() const {
     return true;
 }
 
+std::vector<Grid::Four> Grid::fours() const {
+    // The order in which the scan tries the directions at each anchor.
+    static constexpr std::array<Byte, 4> kScanOrder{0, 3, 2, 1};
+    std::vector<Four> found;
+    for (int x = width_ - 1; x >= 0; --x) {
+        for (int y = 0; y < height_; ++y) {
+            // Only a token's own colour can make a line from its cell.
+            const Byte c = (*this)(x, y);
+            if (c != kYellow && c != kRed) continue;
+            for (Byte d : kScanOrder) {
+                const auto [dx, dy] = kLineDirections[d];
+                if ((*this)(x + dx, y + dy) == c && (*this)(x + 2 * dx, y + 2 * dy) == c &&
+                    (*this)(x + 3 * dx, y + 3 * dy) == c)
+                    found.push_back({x, y, d, c});
+            }
+        }
+    }
+    return found;
+}
+
 }  // namespace tq4

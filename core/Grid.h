@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace tq4 {
 
@@ -28,6 +29,13 @@ struct BoardSize {
 
 // The board the window offers, and the size a Grid or a Game has when it is given none.
 inline constexpr BoardSize kWindowBoard{10, 10};
+
+// A direction of a line of four on the board, as steps of a column and a row.
+struct Direction {
+    int dx, dy;
+};
+// Direction codes 0..3: horizontal, vertical upwards, rising to the left, rising to the right.
+inline constexpr std::array<Direction, 4> kLineDirections{{{1, 0}, {0, -1}, {-1, -1}, {1, -1}}};
 
 // The board, indexed (column, row): columns 0..width-1 left to right, rows 0..height-1 top to
 // bottom. Both indices run from -kWall to kWall cells past the last one; every cell outside
@@ -83,6 +91,16 @@ public:
     // True when some four cells in a row hold tokens of colour c (c is kYellow or kRed).
     bool hasFour(Byte c) const;
     bool hasLine() const;  // of either colour
+
+    // A four in a row: its anchor cell (x, y), its direction code d (kLineDirections) and
+    // its colour c.
+    struct Four {
+        int x, y;
+        Byte d, c;
+    };
+    // Every four on the board, in the order of the cell scan: columns from the right, rows
+    // from the top, and at each cell the directions 0, 3, 2, 1. A line of five is two fours.
+    std::vector<Four> fours() const;
 
     // True when no column takes a token.
     bool isFull() const;

@@ -72,6 +72,7 @@ void Game::startIrcBoard() {
     beginScore();
     showTurn();
     shown();
+    if (onMatchBoard) onMatchBoard();
 }
 
 void Game::challengeSent(const std::string& opponent) {

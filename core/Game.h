@@ -128,6 +128,9 @@ public:
     ComputerOpponent* hintOpponent = nullptr;
     // Called with the column of every hint shown (for assistive technology).
     std::function<void(int)> onHintShown;
+    // Called once the board of an IRC match or a watched one has started afresh, so the
+    // window can show it (the menu taken away).
+    std::function<void()> onMatchBoard;
     // Called whenever the colours line or the score changes, so the window can show them.
     std::function<void()> onSummaryChanged;
     // Told every game's end (see GameOutcome); unset: nobody keeps them.
@@ -159,7 +162,7 @@ public:
     // shown is abandoned, the board is fresh with red to move, and a match or a watched
     // match is dropped without a word to anyone.
     void startLocalGame(bool againstComputer, int computerLevel = 0);
-    // The board of an IRC match or a watched one starts afresh (the window's startMatchBoard).
+    // The board of an IRC match or a watched one starts afresh; onMatchBoard is told then.
     void startIrcBoard();
 
     // This side has challenged opponent: he is the opponent from now on.

@@ -6,7 +6,7 @@
 namespace tq4 {
 
 // What the IRC side of the game needs from the main window and the chat window: the
-// controls of the IRC panel, the two chat logs, and the two ways the match moves the menu.
+// controls of the IRC panel, the two chat logs, and the menu brought back over the board.
 class LobbyView {
 public:
     virtual ~LobbyView() = default;
@@ -31,8 +31,6 @@ public:
 
     // Back to the menu over the board (Escape).
     virtual void showMenuOverBoard() = 0;
-    // A fresh board for an IRC match that starts on this side.
-    virtual void startMatchBoard() = 0;
 };
 
 }  // namespace tq4

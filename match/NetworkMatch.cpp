@@ -118,7 +118,7 @@ void NetworkMatch::accept(const QString& challenger, const QString& address) {
     services_.send(challenger, match::Accept{}, Traffic::Own);
     record_.gameUnderWay = false;
     desk_.clearWaitingList();
-    services_.view.startMatchBoard();
+    game_.startIrcBoard();
     game_.showTurn();
 }
 
@@ -184,7 +184,7 @@ void NetworkMatch::onAccept(const QString& nick, const QString& address) {
         services_.send(nick, match::GameChannel{record_.gameChannel}, Traffic::Own);
         record_.gameUnderWay = false;
         game_.beginMatch(SessionServices::s(nick), false);
-        services_.view.startMatchBoard();
+        game_.startIrcBoard();
         desk_.callWaitingList();
         game_.showTurn();
     });
@@ -254,7 +254,7 @@ bool NetworkMatch::awaitsChannelFrom(const QString& nick) const {
 void NetworkMatch::channelFromChallenger(const QString& channel) {
     moveToGameChannel(channel);
     phase_ = Phase::Playing;
-    services_.view.startMatchBoard();
+    game_.startIrcBoard();
 }
 
 // A text of the opponent on the game channel: the copy of a move that came in private, which

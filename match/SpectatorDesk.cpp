@@ -127,7 +127,7 @@ void SpectatorDesk::watchChannel(const QString& nick, const QString& channel,
     watched_->otherPlayerKnown = !other.isEmpty();
     watched_->admittedByAddress = address;
     game_.watchMatch(SessionServices::s(nick), SessionServices::s(other));
-    services_.view.startMatchBoard();
+    game_.startIrcBoard();
 }
 
 bool SpectatorDesk::isWatchedPlayer(const QString& nick, const QString& address) const {

@@ -85,8 +85,4 @@ void IrcPanel::showMenuOverBoard() {
     form1_.showMenuOverBoard();
 }
 
-void IrcPanel::startMatchBoard() {
-    form1_.startMatchBoard();
-}
-
 }  // namespace tq4

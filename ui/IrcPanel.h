@@ -25,7 +25,6 @@ public:
     void appendMainLog(const QString& line) override;
     void appendChatWindowLog(const QString& line) override;
     void showMenuOverBoard() override;
-    void startMatchBoard() override;
 
 private:
     MainWindow& form1_;

@@ -98,6 +98,7 @@ MainWindow::MainWindow(RandomSource& random, Substitutes substitutes, QWidget* p
         announcer.announce(tr("Suggerimento: colonna %1.").arg(column + 1));
     };
     game.onSummaryChanged = [this] { showSummary(); };
+    game.onMatchBoard = [this] { showMatchBoard(); };
     game.translate = [](const char* context, const char* text) {
         return QCoreApplication::translate(context, text).toStdString();
     };
@@ -709,6 +710,9 @@ void MainWindow::showMenuOverBoard() {
 
 void MainWindow::startMatchBoard() {
     game.startIrcBoard();
+}
+
+void MainWindow::showMatchBoard() {
     showMenu(false);
     menuAction->setEnabled(true);
     openChatButton->show();

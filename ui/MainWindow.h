@@ -118,7 +118,8 @@ public:
     void showHint();
     void showRules();
     void showAbout();
-    // The start of an IRC match on this side: a new board, the game view, "Apri Chat".
+    // The start of an IRC match on this side: a new board (the game's), then the game view
+    // with "Apri Chat" (showMatchBoard, as the game tells once its board has started).
     void startMatchBoard();
     // Opens the window where it was when it was last closed, kept in the settings file (on the
     // first start centred), inside the screen, and away from another copy of the game that
@@ -241,6 +242,7 @@ private:
     void newLocalGame(bool againstComputer);
     // The menu over the board, and the game told: clicks are refused while it is shown.
     void showMenu(bool visible);
+    void showMatchBoard();
     // The level box and the opponent that searches, wired to the game.
     void setUpLevels();
     // A box of this window, opened without waiting; closed runs with its result.

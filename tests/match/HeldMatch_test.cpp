@@ -27,7 +27,8 @@ protected:
     Held() {
         game.windowCreated();
         game.setMenuShown(false);
-        lobby.onIniziaGioco = [this] { game.startIrcBoard(); };
+        // The window shows the match's board when the game has started it.
+        game.onMatchBoard = [this] { lobby.log << QStringLiteral("match board"); };
         play.timeFormat = QStringLiteral("HH:mm:ss");
     }
     void from(const char* who, const char* text) {

@@ -22,8 +22,8 @@ protected:
     Play() {
         game.windowCreated();
         game.setMenuShown(false);
-        // As the window does: a new board for the match.
-        lobby.onIniziaGioco = [this] { game.startIrcBoard(); };
+        // The window shows the match's board when the game has started it.
+        game.onMatchBoard = [this] { lobby.log << QStringLiteral("match board"); };
         play.timeFormat = QStringLiteral("HH:mm:ss");
     }
 
@@ -128,7 +128,7 @@ TEST_F(Play, AnAcceptanceFromTheChallengedStartsTheMatch) {
     EXPECT_EQ(net.log,
               (QStringList{"send Bruno " + firstGameChannel(), "send Sara Giocatori Anna Bruno",
                            "send Sara " + firstGameChannel()}));
-    EXPECT_EQ(lobby.log, QStringList{"IniziaGioco"});
+    EXPECT_EQ(lobby.log, QStringList{"match board"});
     forget();
     from("Bruno", "Si");
     EXPECT_TRUE(net.log.isEmpty()) << "an acceptance counts once per challenge";
@@ -208,7 +208,7 @@ TEST_F(Play, AcceptingWaitsForTheChallengersMoveAndEndsWatching) {
     EXPECT_FALSE(game.spectatorMode);
     EXPECT_FALSE(play.match().gameUnderWay);
     EXPECT_EQ(play.match().spectatorCount, 0);
-    EXPECT_EQ(lobby.log, QStringList{"IniziaGioco"});
+    EXPECT_EQ(lobby.log, QStringList{"match board"});
     EXPECT_EQ(play.phase(), IrcPlay::Phase::AwaitingChannel);
 }
 
@@ -245,7 +245,7 @@ TEST_F(Play, AGameChannelNameCountsOnlyFromAMemberEntitledToSendOne) {
     EXPECT_EQ(net.log, QStringList{"join #TB4S222"});
     EXPECT_EQ(gameChannel(), "#TB4S222");
     EXPECT_EQ(play.phase(), IrcPlay::Phase::Playing);
-    EXPECT_EQ(lobby.log, QStringList{"IniziaGioco"});
+    EXPECT_EQ(lobby.log, QStringList{"match board"});
     forget();
     from("Bruno", "#TB4S333");
     EXPECT_TRUE(net.log.isEmpty()) << "the challenger's entitlement is used up";

@@ -106,17 +106,12 @@ public:
     void appendMainLog(const QString& line) override { mainLog << line; }
     void appendChatWindowLog(const QString& line) override { chatLog << line; }
     void showMenuOverBoard() override { log << QStringLiteral("showMenuOverBoard"); }
-    void startMatchBoard() override {
-        log << QStringLiteral("IniziaGioco");
-        if (onIniziaGioco) onIniziaGioco();
-    }
 
     QString nick = QStringLiteral("Anna");
     QString selected;
     bool connectEnabled = true;
     QString status;
     QStringList members, mainLog, chatLog, log;
-    std::function<void()> onIniziaGioco;  // what the window's board does then
 };
 
 }  // namespace tq4::test

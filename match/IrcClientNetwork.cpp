@@ -1,7 +1,7 @@
 #include "IrcClientNetwork.h"
 
 #include "IrcClient.h"
-#include "IrcPlay.h"
+#include "IrcLobby.h"
 #include "TrustedCertificates.h"
 #include "interfaces.h"
 
@@ -365,7 +365,7 @@ QStringList IrcClientNetwork::pieces(const QString& target, const QString& text)
     return irc::IrcClient::splitMessage(target, text);
 }
 
-static_assert(IrcPlay::kAnswerWindowMs == irc::AnswerBudget::kWindowMs,
+static_assert(IrcLobby::kAnswerWindowMs == irc::AnswerBudget::kWindowMs,
               "the match's answers and the client's share one window");
 
 bool IrcClientNetwork::mayAnswer(const QString& nick) {

@@ -23,7 +23,7 @@ class SpectatorDesk;
 // tells this class its own moves (MatchPort); the lobby hands it the opponent's words once
 // it has checked who sent them.
 class NetworkMatch : public QObject, private MatchPort {
-    Q_DECLARE_TR_FUNCTIONS(tq4::IrcPlay)
+    Q_DECLARE_TR_FUNCTIONS(tq4::IrcLobby)
 
 public:
     enum class Phase {

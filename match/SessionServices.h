@@ -29,7 +29,7 @@ bool isLinkLoss(const QString& reason);
 // timestamp, and the one piece of state they all read, whether a box that a member's text
 // opened is open (what arrives then is behind it, and opens no box of its own).
 class SessionServices {
-    Q_DECLARE_TR_FUNCTIONS(tq4::IrcPlay)
+    Q_DECLARE_TR_FUNCTIONS(tq4::IrcLobby)
 
 public:
     SessionServices(Game& theGame, MatchNetwork& theNetwork, LobbyView& theView);

@@ -22,7 +22,7 @@ inline constexpr int kMaxSpectators = 25;
 // next game), and the match this program watches (asked of a player, then followed on its
 // game channel, its two players known by nickname and address).
 class SpectatorDesk : public QObject {
-    Q_DECLARE_TR_FUNCTIONS(tq4::IrcPlay)
+    Q_DECLARE_TR_FUNCTIONS(tq4::IrcLobby)
 
 public:
     // The match this program watches: the member who admitted it, the other player (named

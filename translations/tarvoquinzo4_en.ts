@@ -440,7 +440,7 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     </message>
 </context>
 <context>
-    <name>tq4::IrcPlay</name>
+    <name>tq4::IrcLobby</name>
     <message>
         <source>Nick non valido: usa da 1 a 30 caratteri, senza spazi né , * ? ! @, e non iniziare con $ : # &amp; o con una cifra</source>
         <translation>Invalid nickname: use 1 to 30 characters, without blanks or , * ? ! @, and do not begin with $ : # &amp; or a digit</translation>

@@ -17,7 +17,7 @@ RandomSource makeRandomSource(const std::optional<std::uint32_t>& seed) {
 }
 
 // Enter in an input box sends its text to the lobby; the box empties when it was sent.
-void connectSend(QLineEdit* box, IrcPlay& irc) {
+void connectSend(QLineEdit* box, IrcLobby& irc) {
     QObject::connect(box, &QLineEdit::returnPressed, box, [box, &irc] {
         if (irc.chatEntered(box->text())) box->clear();
     });

@@ -7,8 +7,8 @@
 #include "ChatWindow.h"
 #include "IrcClient.h"
 #include "IrcClientNetwork.h"
+#include "IrcLobby.h"
 #include "IrcPanel.h"
-#include "IrcPlay.h"
 #include "IrcSettings.h"
 #include "MainWindow.h"
 #include "RandomSource.h"
@@ -46,7 +46,7 @@ public:
     MainWindow mainWindow;
     ChatWindow chatWindow;
     IrcPanel panel{mainWindow, chatWindow};
-    IrcPlay irc;
+    IrcLobby irc;
 
     Game& game() { return mainWindow.game; }
 

@@ -113,7 +113,7 @@ void BM_MoveDuringAFlood(benchmark::State& state) {
             state.SkipWithError("board half full: fewer iterations");
             return;
         }
-        fakeNow += IrcPlay::kAnswerWindowMs;
+        fakeNow += IrcLobby::kAnswerWindowMs;
         for (int t = 0; t < kTextsEach; ++t)
             for (auto& m : crowd)
                 m->send(QByteArray("PRIVMSG Anna :") + (t % 2 ? "Sfida" : "Spettatore"));

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "CaseName.h"
-#include "IrcPlay.h"
+#include "IrcLobby.h"
 #include "RecordingNetwork.h"
 #include "recorders.h"
 
@@ -20,7 +20,7 @@ namespace tq4::test {
 namespace {
 
 using irc::test::caseName;
-using Phase = IrcPlay::Phase;
+using Phase = IrcLobby::Phase;
 
 class Held : public ::testing::Test {
 protected:
@@ -71,7 +71,7 @@ protected:
     RecordingLobby lobby;
     QTimer timer;
     RandomSource random{7};
-    IrcPlay play{game, net, lobby, timer, random, IrcSettings{}};
+    IrcLobby play{game, net, lobby, timer, random, IrcSettings{}};
 };
 
 struct QuitCase {

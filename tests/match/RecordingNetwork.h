@@ -1,6 +1,6 @@
 #pragma once
 
-// Recorders for the game's IRC side: the network as IrcPlay sees it, and the IRC panel of
+// Recorders for the game's IRC side: the network as IrcLobby sees it, and the IRC panel of
 // the windows. Every call is written as one line of text, in order.
 
 #include <QStringList>

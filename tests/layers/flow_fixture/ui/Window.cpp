@@ -15,7 +15,7 @@ void lock() {
 void turn(Game* g) {
     g->sideToMove = 1;
 }
-void spectators(IrcPlay::MatchRecord& m) {
+void spectators(IrcLobby::MatchRecord& m) {
     m.spectators[0] = "x";
 }
 void fine() {

@@ -22,13 +22,13 @@
 
 namespace tq4 {
 
-// The status label's texts, in Italian; IrcPlay shows them in the player's language.
+// The status label's texts, in Italian; IrcLobby shows them in the player's language.
 inline constexpr const char* kStatusNotConnected =
-    QT_TRANSLATE_NOOP("tq4::IrcPlay", "Status : Non connesso");
+    QT_TRANSLATE_NOOP("tq4::IrcLobby", "Status : Non connesso");
 inline constexpr const char* kStatusConnecting =
-    QT_TRANSLATE_NOOP("tq4::IrcPlay", "Status : Connessione in corso");
+    QT_TRANSLATE_NOOP("tq4::IrcLobby", "Status : Connessione in corso");
 inline constexpr const char* kStatusConnected =
-    QT_TRANSLATE_NOOP("tq4::IrcPlay", "Status : Connesso");
+    QT_TRANSLATE_NOOP("tq4::IrcLobby", "Status : Connesso");
 
 // The IRC side of one player's program. This class is the lobby: the connection (and its
 // automatic return after a loss), the member list and the presence lines, the lobby chat,
@@ -40,7 +40,7 @@ inline constexpr const char* kStatusConnected =
 // move is being shown or a box of the flow is open. A received text is decoded first
 // (MatchMessage.h); its sender is checked (the opponent is known by his address too) before
 // any part sees it.
-class IrcPlay : public QObject, private MatchNetwork::Listener {
+class IrcLobby : public QObject, private MatchNetwork::Listener {
     Q_OBJECT
 public:
     // Where this side stands: the match's phase, or watching.
@@ -69,9 +69,9 @@ public:
         bool lastMoveOwn = false;
     };
 
-    IrcPlay(Game& game, MatchNetwork& network, LobbyView& view, QTimer& timer, RandomSource& random,
-            IrcSettings settings, QObject* parent = nullptr);
-    ~IrcPlay() override;
+    IrcLobby(Game& game, MatchNetwork& network, LobbyView& view, QTimer& timer,
+             RandomSource& random, IrcSettings settings, QObject* parent = nullptr);
+    ~IrcLobby() override;
 
     // The timestamp that begins every chat and presence line: "--::" time "::--".
     QString timestamp() const { return services_.timestamp(); }

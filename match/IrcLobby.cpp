@@ -1,4 +1,4 @@
-#include "IrcPlay.h"
+#include "IrcLobby.h"
 
 #include <algorithm>
 #include <utility>
@@ -22,8 +22,8 @@ Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
-IrcPlay::IrcPlay(Game& game, MatchNetwork& network, LobbyView& view, QTimer& timer,
-                 RandomSource& random, IrcSettings settings, QObject* parent)
+IrcLobby::IrcLobby(Game& game, MatchNetwork& network, LobbyView& view, QTimer& timer,
+                   RandomSource& random, IrcSettings settings, QObject* parent)
     : QObject(parent),
       services_(game, network, view),
       game_(game),
@@ -36,16 +36,16 @@ IrcPlay::IrcPlay(Game& game, MatchNetwork& network, LobbyView& view, QTimer& tim
     desk_.setMatch(match_);
     network_.setListener(this);
     timer_.setInterval(kFirstRoundMs);
-    connect(&timer_, &QTimer::timeout, this, &IrcPlay::refreshMembers);
+    connect(&timer_, &QTimer::timeout, this, &IrcLobby::refreshMembers);
     reconnectTimer_.setSingleShot(true);
-    connect(&reconnectTimer_, &QTimer::timeout, this, &IrcPlay::reconnectNow);
+    connect(&reconnectTimer_, &QTimer::timeout, this, &IrcLobby::reconnectNow);
 }
 
-IrcPlay::~IrcPlay() {
+IrcLobby::~IrcLobby() {
     network_.setListener(nullptr);
 }
 
-IrcPlay::Phase IrcPlay::phase() const {
+IrcLobby::Phase IrcLobby::phase() const {
     if (desk_.watching()) return Phase::Watching;
     switch (match_.phase()) {
         case NetworkMatch::Phase::None:
@@ -62,7 +62,7 @@ IrcPlay::Phase IrcPlay::phase() const {
     return Phase::Lobby;
 }
 
-IrcPlay::MatchRecord IrcPlay::match() const {
+IrcLobby::MatchRecord IrcLobby::match() const {
     const NetworkMatch::Record& r = match_.record();
     const SpectatorDesk::WaitingList& w = desk_.waitingList();
     return MatchRecord{r.gameChannel,  r.gameUnderWay, w.spectators, w.spectatorCount,
@@ -73,21 +73,21 @@ IrcPlay::MatchRecord IrcPlay::match() const {
 
 // The sender's address is read as each event arrives: by the time the game is free his
 // nickname may have gone to somebody else.
-void IrcPlay::networkReady() {
+void IrcLobby::networkReady() {
     game_.post([this] { onReady(); });
 }
-void IrcPlay::joinedChannel(const QString& channel) {
+void IrcLobby::joinedChannel(const QString& channel) {
     game_.post([this, channel] { onJoined(channel); });
 }
-void IrcPlay::memberJoined(const QString& nick, const QString& channel) {
+void IrcLobby::memberJoined(const QString& nick, const QString& channel) {
     const QString address = network_.addressOf(nick);
     game_.post([this, nick, channel, address] { onMemberJoined(nick, channel, address); });
 }
-void IrcPlay::memberParted(const QString& nick, const QString& channel) {
+void IrcLobby::memberParted(const QString& nick, const QString& channel) {
     const QString address = network_.addressOf(nick);
     game_.post([this, nick, channel, address] { onMemberParted(nick, channel, address); });
 }
-void IrcPlay::memberQuit(const QString& nick, const QString& reason) {
+void IrcLobby::memberQuit(const QString& nick, const QString& reason) {
     const QString address = network_.addressOf(nick);
     // A challenger who quits while his question is open takes it with him, at once: the
     // box is open, and the QUIT would wait for it like every other event.
@@ -97,16 +97,16 @@ void IrcPlay::memberQuit(const QString& nick, const QString& reason) {
         withdrawQuestion(tr("%1 è uscito da IRC: la sfida non vale più").arg(nick));
     game_.post([this, nick, reason, address] { onMemberQuit(nick, reason, address); });
 }
-void IrcPlay::nickChanged(const QString& oldNick, const QString& newNick) {
+void IrcLobby::nickChanged(const QString& oldNick, const QString& newNick) {
     const QString address = network_.addressOf(newNick);
     if (question_ && services_.same(oldNick, question_->from)) question_->from = newNick;
     game_.post([this, oldNick, newNick, address] { onNickChanged(oldNick, newNick, address); });
 }
-void IrcPlay::channelMessage(const QString& nick, const QString& channel, const QString& text) {
+void IrcLobby::channelMessage(const QString& nick, const QString& channel, const QString& text) {
     const QString address = network_.addressOf(nick);
     game_.post([this, nick, channel, text, address] { onMessage(nick, channel, text, address); });
 }
-void IrcPlay::privateMessage(const QString& nick, const QString& text) {
+void IrcLobby::privateMessage(const QString& nick, const QString& text) {
     const QString address = network_.addressOf(nick);
     // A challenger who says "No" while his question is open has withdrawn it: the box closes
     // now instead of waiting for an answer nobody can use.
@@ -125,25 +125,25 @@ void IrcPlay::privateMessage(const QString& nick, const QString& text) {
         privateMessageReceived(nick, text, behindBox, address);
     });
 }
-void IrcPlay::disconnected() {
+void IrcLobby::disconnected() {
     game_.post([this] { onDisconnected(); });
 }
-void IrcPlay::connectFailed(const QString& reason) {
+void IrcLobby::connectFailed(const QString& reason) {
     game_.post([this, reason] { onConnectFailed(reason); });
 }
-void IrcPlay::connectionLost(const QString& reason) {
+void IrcLobby::connectionLost(const QString& reason) {
     game_.post([this, reason] { onConnectionLost(reason); });
 }
-void IrcPlay::refused(int code, const QStringList& params, const QString& text) {
+void IrcLobby::refused(int code, const QStringList& params, const QString& text) {
     game_.post([this, code, params, text] { onRefused(code, params, text); });
 }
-void IrcPlay::throttled(const QString& target, const QString& text) {
+void IrcLobby::throttled(const QString& target, const QString& text) {
     game_.post([this, target, text] { match_.throttled(target, text); });
 }
 
 // --- Connection and lobby ----------------------------------------------------------------
 
-void IrcPlay::connectClicked() {
+void IrcLobby::connectClicked() {
     const QString nick = view_.nickname();
     if (!isValidNick(nick)) {
         game_.showMessage(
@@ -161,7 +161,7 @@ void IrcPlay::connectClicked() {
     match_.endHere();
 }
 
-void IrcPlay::onConnectFailed(const QString& reason) {
+void IrcLobby::onConnectFailed(const QString& reason) {
     view_.setConnectEnabled(true);
     view_.setStatus(tr(kStatusNotConnected));
     if (reconnect_.active) {
@@ -174,7 +174,7 @@ void IrcPlay::onConnectFailed(const QString& reason) {
 
 // The status label names the nickname in use when it is not the one typed (taken, or cut
 // to the server's length).
-void IrcPlay::showNickInUse() {
+void IrcLobby::showNickInUse() {
     if (network_.status() != MatchNetwork::Status::Ready) return;
     const QString inUse = network_.currentNick();
     view_.setStatus(requestedNick_.isEmpty() || inUse == requestedNick_
@@ -182,7 +182,7 @@ void IrcPlay::showNickInUse() {
                         : tr("Status : Connesso come %1").arg(inUse));
 }
 
-void IrcPlay::onReady() {
+void IrcLobby::onReady() {
     const bool reconnected = std::exchange(reconnect_, {}).active;
     // A new connection starts a clean log; one made again after a loss goes on with it.
     if (!reconnected) view_.clearMainLog();
@@ -199,14 +199,14 @@ void IrcPlay::onReady() {
     match_.reconnected();
 }
 
-void IrcPlay::onJoined(const QString& channel) {
+void IrcLobby::onJoined(const QString& channel) {
     // The record is still empty: the list is emptied now, and a join asked before is void.
     membersToShow_.reset();
     view_.setMembers(services_.membersOf(channel));
     if (!timer_.isActive()) timer_.start();
 }
 
-void IrcPlay::onMemberJoined(const QString& nick, const QString& channel, const QString& address) {
+void IrcLobby::onMemberJoined(const QString& nick, const QString& channel, const QString& address) {
     refreshMembersSoon(channel);
     services_.appendToLog(tr("%1 è entrato").arg(nick));
     if (!timer_.isActive()) timer_.start();
@@ -214,14 +214,14 @@ void IrcPlay::onMemberJoined(const QString& nick, const QString& channel, const 
     desk_.memberJoined(nick, address);
 }
 
-void IrcPlay::onMemberParted(const QString& nick, const QString& channel, const QString& address) {
+void IrcLobby::onMemberParted(const QString& nick, const QString& channel, const QString& address) {
     match_.memberParted(nick, channel, address);
     desk_.memberParted(nick, channel, address);
     services_.appendToLog(tr("%1 ha lasciato il canale").arg(nick));
     if (!timer_.isActive()) timer_.start();
 }
 
-void IrcPlay::onMemberQuit(const QString& nick, const QString& reason, const QString& address) {
+void IrcLobby::onMemberQuit(const QString& nick, const QString& reason, const QString& address) {
     match_.memberQuit(nick, reason, address);
     desk_.memberQuit(nick, reason, address);
     services_.appendToLog(tr("%1 si è disconnesso").arg(nick));
@@ -230,8 +230,8 @@ void IrcPlay::onMemberQuit(const QString& nick, const QString& reason, const QSt
 
 // A member now goes by another name: every role he had follows him, and his old name
 // becomes a stranger's.
-void IrcPlay::onNickChanged(const QString& oldNick, const QString& newPlayer,
-                            const QString& address) {
+void IrcLobby::onNickChanged(const QString& oldNick, const QString& newPlayer,
+                             const QString& address) {
     if (services_.same(oldNick, network_.currentNick()) ||
         services_.same(newPlayer, network_.currentNick()))
         showNickInUse();
@@ -240,7 +240,7 @@ void IrcPlay::onNickChanged(const QString& oldNick, const QString& newPlayer,
     view_.setMembers(services_.membersOf(QString::fromLatin1(kLobbyChannel)));
 }
 
-void IrcPlay::onDisconnected() {
+void IrcLobby::onDisconnected() {
     view_.setConnectEnabled(true);
     // After a lost connection the status says when the next attempt comes.
     if (!reconnect_.active) view_.setStatus(tr(kStatusNotConnected));
@@ -248,7 +248,7 @@ void IrcPlay::onDisconnected() {
 
 // A burst of joins in a big lobby would copy the member list once for each of them: the
 // copy is made once, after the burst, from the channel the last join named.
-void IrcPlay::refreshMembersSoon(const QString& channel) {
+void IrcLobby::refreshMembersSoon(const QString& channel) {
     const bool scheduled = membersToShow_.has_value();
     membersToShow_ = channel;
     if (scheduled) return;
@@ -264,7 +264,7 @@ void IrcPlay::refreshMembersSoon(const QString& channel) {
 
 // This side's connection is gone without the player asking: a match or a watch is held,
 // and the client connects again by itself, after growing pauses, under the same nickname.
-void IrcPlay::onConnectionLost(const QString& reason) {
+void IrcLobby::onConnectionLost(const QString& reason) {
     desk_.connectionLost();
     view_.setStatus(tr(kStatusNotConnected));
     services_.appendToLog(tr("Connessione persa: %1").arg(reason));
@@ -275,7 +275,7 @@ void IrcPlay::onConnectionLost(const QString& reason) {
     scheduleReconnect();
 }
 
-void IrcPlay::scheduleReconnect() {
+void IrcLobby::scheduleReconnect() {
     const std::vector<int>& delays = services_.reconnectDelaysMs;
     const int delay =
         delays.empty()
@@ -290,7 +290,7 @@ void IrcPlay::scheduleReconnect() {
     reconnectTimer_.start(delay);
 }
 
-void IrcPlay::reconnectNow() {
+void IrcLobby::reconnectNow() {
     if (!reconnect_.active) return;
     view_.setConnectEnabled(false);
     view_.setStatus(tr(kStatusConnecting));
@@ -305,13 +305,13 @@ namespace {
 QString joinRefusal(int code) {
     switch (code) {
         case 471:
-            return IrcPlay::tr("è piena");
+            return IrcLobby::tr("è piena");
         case 473:
-            return IrcPlay::tr("è solo su invito");
+            return IrcLobby::tr("è solo su invito");
         case 474:
-            return IrcPlay::tr("ti ha bandito");
+            return IrcLobby::tr("ti ha bandito");
         case 475:
-            return IrcPlay::tr("chiede un'altra chiave");
+            return IrcLobby::tr("chiede un'altra chiave");
         default:
             return {};
     }
@@ -322,7 +322,7 @@ QString joinRefusal(int code) {
 // A refusal after the welcome (those before it word the failed connect). A refused join of
 // the lobby opens a box and leaves a line in the log, since the panel still reads
 // "connected"; a chat line the lobby did not take is marked in the log; the rest is logged.
-void IrcPlay::onRefused(int code, const QStringList& params, const QString& text) {
+void IrcLobby::onRefused(int code, const QStringList& params, const QString& text) {
     const QString lobby = QString::fromLatin1(kLobbyChannel);
     const QString channel = params.value(0);
     const bool ofLobby = !channel.isEmpty() && services_.same(channel, lobby);
@@ -374,7 +374,7 @@ void IrcPlay::onRefused(int code, const QStringList& params, const QString& text
     qCInfo(lcMatch) << "server refusal" << code << params << text;
 }
 
-void IrcPlay::refreshMembers() {
+void IrcLobby::refreshMembers() {
     const auto members = network_.firstChannelMembers();
     if (!members) return;
     // The lobby's list, now, replaces what a join asked for before.
@@ -386,7 +386,7 @@ void IrcPlay::refreshMembers() {
 
 // --- Lobby chat --------------------------------------------------------------------------
 
-bool IrcPlay::chatEntered(const QString& text) {
+bool IrcLobby::chatEntered(const QString& text) {
     if (network_.status() != MatchNetwork::Status::Ready) return false;
     const QString lobby = QString::fromLatin1(kLobbyChannel);
     // A long text goes out in pieces that a server relays whole; the echo shows the same.
@@ -401,7 +401,7 @@ bool IrcPlay::chatEntered(const QString& text) {
 
 // --- Challenges and requests --------------------------------------------------------------
 
-void IrcPlay::challengeClicked() {
+void IrcLobby::challengeClicked() {
     const QString chosen = view_.selectedMember();
     if (chosen.isEmpty()) {
         game_.showMessage(SessionServices::s(tr("Prima seleziona una persona da sfidare")));
@@ -428,7 +428,7 @@ void IrcPlay::challengeClicked() {
     match_.challenge(chosen);
 }
 
-void IrcPlay::watchClicked() {
+void IrcLobby::watchClicked() {
     const QString chosen = view_.selectedMember();
     if (chosen.isEmpty()) return;
     if (!peerNickValid(chosen)) {
@@ -438,8 +438,8 @@ void IrcPlay::watchClicked() {
     desk_.requestWatch(chosen);
 }
 
-void IrcPlay::onMessage(const QString& nick, const QString& channel, const QString& text,
-                        const QString& address) {
+void IrcLobby::onMessage(const QString& nick, const QString& channel, const QString& text,
+                         const QString& address) {
     if (channel == QLatin1String(kLobbyChannel)) {
         services_.appendToLog(QStringLiteral(" <") + nick + QStringLiteral(">") + text);
     } else if (!channel.isEmpty()) {
@@ -453,8 +453,8 @@ void IrcPlay::onMessage(const QString& nick, const QString& channel, const QStri
     }
 }
 
-void IrcPlay::privateMessageReceived(const QString& senderNick, const QString& text, bool behindBox,
-                                     const QString& address) {
+void IrcLobby::privateMessageReceived(const QString& senderNick, const QString& text,
+                                      bool behindBox, const QString& address) {
     // The member list holds this program's own nickname: what it sends itself comes back.
     if (services_.same(senderNick, network_.currentNick())) return;
     const std::optional<match::Message> message = match::decode(text, senderNick);
@@ -479,7 +479,7 @@ void IrcPlay::privateMessageReceived(const QString& senderNick, const QString& t
                *message);
 }
 
-void IrcPlay::onChallenge(const QString& senderNick, bool behindBox, const QString& address) {
+void IrcLobby::onChallenge(const QString& senderNick, bool behindBox, const QString& address) {
     const auto refusal = refused_.constFind(senderNick.toLower());
     const bool refusedJustNow =
         refusal != refused_.cend() && services_.stopwatch() - refusal.value() < kAnswerWindowMs;
@@ -511,7 +511,7 @@ void IrcPlay::onChallenge(const QString& senderNick, bool behindBox, const QStri
 
 // The challenger took his challenge back (his "No", or he left IRC) while the player was
 // being asked: the question closes, unanswered, and the player is told why.
-void IrcPlay::withdrawQuestion(const QString& why) {
+void IrcLobby::withdrawQuestion(const QString& why) {
     const OpenQuestion asked = *std::exchange(question_, std::nullopt);
     services_.setMemberBoxOpen(false);
     services_.appendToLog(why);
@@ -523,8 +523,8 @@ void IrcPlay::withdrawQuestion(const QString& why) {
 // Only from a member entitled to send one: anything else could make this program leave its
 // match or join what a stranger chose. The challenger whose challenge this side accepted
 // names the match's channel; a member this side asked to watch names his.
-void IrcPlay::onGameChannel(const QString& senderNick, const QString& channel,
-                            const QString& address) {
+void IrcLobby::onGameChannel(const QString& senderNick, const QString& channel,
+                             const QString& address) {
     if (match_.awaitsChannelFrom(senderNick)) {
         desk_.forgetRequestsOf(senderNick);
         match_.channelFromChallenger(channel);

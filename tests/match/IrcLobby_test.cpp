@@ -1,7 +1,7 @@
-// IrcPlay's state machine against recorders: the network, the panel and the game's outside
+// IrcLobby's state machine against recorders: the network, the panel and the game's outside
 // world. No sockets, no waits: each test feeds the events a server would deliver.
 
-#include "IrcPlay.h"
+#include "IrcLobby.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ protected:
     RecordingLobby lobby;
     QTimer timer;
     RandomSource random{kSeed};
-    IrcPlay play{game, net, lobby, timer, random, IrcSettings{}};
+    IrcLobby play{game, net, lobby, timer, random, IrcSettings{}};
 };
 
 // --- Challenge, accept, refuse ------------------------------------------------------------
@@ -96,7 +96,7 @@ TEST_F(Play, AChallengeNeedsASelectedMemberThenSendsSfidaAndJoinsANewGameChannel
     EXPECT_EQ(game.opponentName, "Bruno");
     EXPECT_EQ(gameChannel(), firstGameChannel());
     EXPECT_TRUE(play.match().gameUnderWay) << "a watch request meanwhile goes on the waiting list";
-    EXPECT_EQ(play.phase(), IrcPlay::Phase::ChallengeSent);
+    EXPECT_EQ(play.phase(), IrcLobby::Phase::ChallengeSent);
 
     // A challenge sent while watching, with spectators waiting: it ends the watching and
     // starts a new waiting list.
@@ -109,7 +109,7 @@ TEST_F(Play, AChallengeNeedsASelectedMemberThenSendsSfidaAndJoinsANewGameChannel
     EXPECT_EQ(game.opponentName, "Carla");
     EXPECT_FALSE(game.spectatorMode);
     EXPECT_EQ(play.match().spectatorCount, 0);
-    EXPECT_EQ(play.phase(), IrcPlay::Phase::ChallengeSent);
+    EXPECT_EQ(play.phase(), IrcLobby::Phase::ChallengeSent);
 }
 
 // "Si" counts only from the challenged member; then the channel goes to him and to the
@@ -136,7 +136,7 @@ TEST_F(Play, AnAcceptanceFromTheChallengedStartsTheMatch) {
     EXPECT_TRUE(lobby.log.isEmpty());
     EXPECT_FALSE(game.awaitingOpponent);
     EXPECT_FALSE(play.match().gameUnderWay);
-    EXPECT_EQ(play.phase(), IrcPlay::Phase::Playing);
+    EXPECT_EQ(play.phase(), IrcLobby::Phase::Playing);
 }
 
 TEST_F(Play, ARefusalFromTheChallengedLeavesTheGameChannel) {
@@ -209,7 +209,7 @@ TEST_F(Play, AcceptingWaitsForTheChallengersMoveAndEndsWatching) {
     EXPECT_FALSE(play.match().gameUnderWay);
     EXPECT_EQ(play.match().spectatorCount, 0);
     EXPECT_EQ(lobby.log, QStringList{"match board"});
-    EXPECT_EQ(play.phase(), IrcPlay::Phase::AwaitingChannel);
+    EXPECT_EQ(play.phase(), IrcLobby::Phase::AwaitingChannel);
 }
 
 // What this program sends itself (its own nickname is in the member list) comes back and
@@ -244,7 +244,7 @@ TEST_F(Play, AGameChannelNameCountsOnlyFromAMemberEntitledToSendOne) {
     from("Bruno", "#TB4S222");
     EXPECT_EQ(net.log, QStringList{"join #TB4S222"});
     EXPECT_EQ(gameChannel(), "#TB4S222");
-    EXPECT_EQ(play.phase(), IrcPlay::Phase::Playing);
+    EXPECT_EQ(play.phase(), IrcLobby::Phase::Playing);
     EXPECT_EQ(lobby.log, QStringList{"match board"});
     forget();
     from("Bruno", "#TB4S333");
@@ -255,7 +255,7 @@ TEST_F(Play, AGameChannelNameCountsOnlyFromAMemberEntitledToSendOne) {
     from("Sara", "#TB4S444");
     EXPECT_EQ(net.log, (QStringList{"send Sara Spettatore", "part #TB4S222", "join #TB4S444"}));
     EXPECT_EQ(gameChannel(), "#TB4S444");
-    EXPECT_EQ(play.phase(), IrcPlay::Phase::Watching);
+    EXPECT_EQ(play.phase(), IrcLobby::Phase::Watching);
 }
 
 // --- Spectators ---------------------------------------------------------------------------
@@ -544,10 +544,10 @@ TEST_F(Play, AnswersToStrangersGoOncePerSenderInTheWindowOnTheirOwnLane) {
     EXPECT_EQ(net.log.size(), 20);
     EXPECT_EQ(std::count(net.traffics.begin(), net.traffics.end(), MatchNetwork::Traffic::Answer),
               20);
-    now = IrcPlay::kAnswerWindowMs - 1;
+    now = IrcLobby::kAnswerWindowMs - 1;
     from("S1", "Sfida");
     EXPECT_EQ(net.log.size(), 20);
-    now = IrcPlay::kAnswerWindowMs;
+    now = IrcLobby::kAnswerWindowMs;
     from("S1", "Sfida");
     from("s1", "Sfida");
     EXPECT_EQ(net.log.size(), 21) << "the window is per name, under the server's case mapping";
@@ -582,14 +582,14 @@ TEST_F(Play, NoBoxStacksOnAnotherOrRepeats) {
     EXPECT_EQ(world.questions.size(), 2u) << "asked afresh once the question has closed";
     from("Bruno", "Sfida");
     EXPECT_EQ(world.questions.size(), 2u) << "refused by the player a moment ago";
-    now = IrcPlay::kAnswerWindowMs;
+    now = IrcLobby::kAnswerWindowMs;
     from("Bruno", "Sfida");
     EXPECT_EQ(world.questions.size(), 3u) << "asked again after the window";
 
     playingAgainstBruno();
     for (int volta = 0; volta < 3; ++volta) {
         from("Sara", "Spettatore");
-        now += IrcPlay::kAnswerWindowMs;
+        now += IrcLobby::kAnswerWindowMs;
     }
     EXPECT_EQ(world.messages,
               std::vector<std::string>{"Sara partecipa alla partita come spettatore"});

@@ -89,13 +89,13 @@ public:
     // The side to move at this PC; a spectator's colour of the next move.
     const Byte& sideToMove{sideToMove_};
     // Clicks refused: the menu is shown, or a move is being shown.
-    const bool& inputLocked{inputLocked_};
+    bool inputLocked() const { return inputLocked_; }
     // Clicks refused: waiting for the IRC opponent (or for a match to watch).
-    const bool& awaitingOpponent{awaitingOpponent_};
-    const bool& computerPlays{computerPlays_};
-    const bool& spectatorMode{spectatorMode_};
+    bool awaitingOpponent() const { return awaitingOpponent_; }
+    bool computerPlays() const { return computerPlays_; }
+    bool spectatorMode() const { return spectatorMode_; }
     // Empty: no IRC match (nor a challenge sent).
-    const std::string& opponentName{opponentName_};
+    const std::string& opponentName() const { return opponentName_; }
     // Against the computer: the player's colour in the current game. Red in the first game;
     // after a win the winner's opponent opens with yellow, so the player is red after his own
     // win and yellow after the computer's; a draw changes nothing.
@@ -106,8 +106,8 @@ public:
     const MoveHistory& history{history_};
     // While watching: the player who admitted this program, and the other player when the
     // admitting one named him (empty: known once a move of his is applied).
-    const std::string& watchedPlayer{watchedPlayer_};
-    const std::string& watchedOpponent{watchedOpponent_};
+    const std::string& watchedPlayer() const { return watchedPlayer_; }
+    const std::string& watchedOpponent() const { return watchedOpponent_; }
 
     Mode mode() const;
 

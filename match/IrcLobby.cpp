@@ -444,7 +444,7 @@ void IrcLobby::onMessage(const QString& nick, const QString& channel, const QStr
         services_.appendToLog(QStringLiteral(" <") + nick + QStringLiteral(">") + text);
     } else if (!channel.isEmpty()) {
         if (channel != match_.record().gameChannel) return;
-        if (game_.spectatorMode)
+        if (game_.spectatorMode())
             desk_.moveSeen(nick, channel, text, address);
         else
             match_.channelText(nick, address, text);
@@ -483,7 +483,7 @@ void IrcLobby::onChallenge(const QString& senderNick, bool behindBox, const QStr
     const auto refusal = refused_.constFind(senderNick.toLower());
     const bool refusedJustNow =
         refusal != refused_.cend() && services_.stopwatch() - refusal.value() < kAnswerWindowMs;
-    if (!game_.opponentName.empty() || behindBox || refusedJustNow) {
+    if (!game_.opponentName().empty() || behindBox || refusedJustNow) {
         if (services_.mayAnswer(senderNick))
             services_.send(senderNick, match::Refuse{}, Traffic::Answer);
         return;

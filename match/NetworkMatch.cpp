@@ -34,11 +34,11 @@ NetworkMatch::~NetworkMatch() {
 }
 
 QString NetworkMatch::opponent() const {
-    return QString::fromStdString(game_.opponentName);
+    return QString::fromStdString(game_.opponentName());
 }
 
 bool NetworkMatch::fromOpponent(const QString& nick) const {
-    return !game_.opponentName.empty() && services_.same(nick, opponent());
+    return !game_.opponentName().empty() && services_.same(nick, opponent());
 }
 
 bool NetworkMatch::isOpponentsLine(const QString& nick, const QString& address) {
@@ -271,7 +271,7 @@ void NetworkMatch::channelText(const QString& nick, const QString& address, cons
 }
 
 bool NetworkMatch::applyOpponentMove(int column, MoveDeliveries::Path path) {
-    if (!running() || !game_.grid.isColumnOpen(column) || !game_.awaitingOpponent) {
+    if (!running() || !game_.grid.isColumnOpen(column) || !game_.awaitingOpponent()) {
         qCInfo(lcMatch) << "move ignored from the opponent:" << column;
         return false;
     }

@@ -58,7 +58,7 @@ void SpectatorDesk::onWatchRequest(const QString& nick, bool behindBox) {
     auto admit = [this, nick] {
         const QString channel = gameChannel();
         if (channel.isEmpty()) return;
-        if (!game_.opponentName.empty()) sendPlayers(nick, Traffic::Answer);
+        if (!game_.opponentName().empty()) sendPlayers(nick, Traffic::Answer);
         services_.send(nick, match::GameChannel{channel}, Traffic::Answer);
     };
     if (services_.listed(announced_, nick)) {

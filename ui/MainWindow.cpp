@@ -721,7 +721,7 @@ void MainWindow::showMatchBoard() {
 
 void MainWindow::newGameSameMode() {
     if (!newGameAction->isEnabled()) return;
-    newLocalGame(game.computerPlays);
+    newLocalGame(game.computerPlays());
 }
 
 void MainWindow::undoMove() {

@@ -99,7 +99,7 @@ void BM_ClickToFall(benchmark::State& state) {
             if (step == order.size()) {
                 // A full board: Anna gives up and challenges again.
                 a.abandon();
-                if (!waitUntil([&] { return b.game().opponentName.empty(); }, 5000)) {
+                if (!waitUntil([&] { return b.game().opponentName().empty(); }, 5000)) {
                     state.SkipWithError("the abandon was lost");
                     return;
                 }

@@ -42,8 +42,8 @@ int tokens(const Grid& g) {
 
 // The player may click a column now: his turn in a match that is not held.
 bool toMove(Player& g) {
-    return !g.game().awaitingOpponent && !g.game().suspended() && !g.game().busy() &&
-           !g.game().opponentName.empty();
+    return !g.game().awaitingOpponent() && !g.game().suspended() && !g.game().busy() &&
+           !g.game().opponentName().empty();
 }
 
 void pause(int ms) {
@@ -105,7 +105,7 @@ void BM_SoakOverLinkedServers(benchmark::State& state) {
     // Starts the match anew with Sara watching, after a game was lost.
     auto startOver = [&] {
         a.abandon();
-        waitUntil([&] { return b.game().opponentName.empty(); }, 5000);
+        waitUntil([&] { return b.game().opponentName().empty(); }, 5000);
         pause(200);
         if (!startMatch(a, b)) return false;
         matchMoves = 0;
@@ -180,7 +180,7 @@ void BM_SoakOverLinkedServers(benchmark::State& state) {
                         }
                         mover->click(column);
                     }
-                    if (!waitUntil([&] { return alike() && !other.game().awaitingOpponent; },
+                    if (!waitUntil([&] { return alike() && !other.game().awaitingOpponent(); },
                                    10000)) {
                         lost = true;
                         break;

@@ -142,7 +142,7 @@ TEST_F(ComputerOpponentTest, AnAnswerNamingNoOpenColumnIsRefused) {
         EXPECT_FALSE(p.computerThinking());
         EXPECT_EQ(p.sideToMove, kYellow);
         EXPECT_EQ(world.turnLabel, kTurnYellow);
-        EXPECT_FALSE(p.inputLocked);
+        EXPECT_FALSE(p.inputLocked());
     }
 }
 

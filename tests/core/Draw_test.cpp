@@ -69,7 +69,7 @@ TEST_P(DrawOnBoard, TwoPlayersDrawThenTheOtherSideOpens) {
     EXPECT_EQ(p.score.text(), "Rosso 0 \u00b7 Giallo 0 \u00b7 Pari 1");
     // Red opened, yellow made the last move: yellow opens the next game.
     EXPECT_EQ(world.turnLabel, kTurnYellow);
-    EXPECT_FALSE(p.inputLocked);
+    EXPECT_FALSE(p.inputLocked());
     for (char c : game) click(c);
     EXPECT_EQ(world.messages.size(), 2u);
     EXPECT_EQ(world.turnLabel, kTurnRed) << "and red the one after";
@@ -113,7 +113,7 @@ TEST_F(DrawAgainstTheComputer, TheComputersLastMoveGivesItTheNextOpening) {
     EXPECT_EQ(world.turnLabel, kTurnRed);
     EXPECT_EQ(p.coloursLine(), "Tu: Rosso \u00b7 Computer: Giallo");
     EXPECT_EQ(p.score.text(), "Tu 0 \u00b7 Computer 0 \u00b7 Pari 1");
-    EXPECT_FALSE(p.inputLocked);
+    EXPECT_FALSE(p.inputLocked());
 }
 
 // The computer opened (after the player's win), the player made the 100th move: no reply
@@ -153,7 +153,7 @@ TEST_F(DrawInAMatch, OwnLastMoveDrawsAndThisSideOpensNext) {
     EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
     EXPECT_EQ(calls(), 1u);
     EXPECT_EQ(p.grid, Grid{});
-    EXPECT_FALSE(p.awaitingOpponent);
+    EXPECT_FALSE(p.awaitingOpponent());
     EXPECT_EQ(world.turnLabel, kTurnYours);
     EXPECT_EQ(p.score.text(), "Tu 0 \u00b7 Anna 0 \u00b7 Pari 1");
     world.forget();
@@ -170,7 +170,7 @@ TEST_F(DrawInAMatch, ReceivedLastMoveDrawsAndThisSideWaits) {
     EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
     EXPECT_EQ(calls(), 1u);
     EXPECT_EQ(p.grid, Grid{});
-    EXPECT_TRUE(p.awaitingOpponent);
+    EXPECT_TRUE(p.awaitingOpponent());
     EXPECT_EQ(world.turnLabel, kTurnOpponent);
     world.forget();
     click('5');

@@ -68,7 +68,7 @@ TEST_P(GameOnBoard, ResetClearsTheBoardAndPaintsItWhateverItHeld) {
     EXPECT_EQ(p.grid, Grid(size()));
     EXPECT_EQ(p.grid.size(), size());
     EXPECT_EQ(p.sideToMove, kRed);
-    EXPECT_FALSE(p.inputLocked);
+    EXPECT_FALSE(p.inputLocked());
     EXPECT_EQ(world.log, std::vector<test::Call>{test::Call("paintEmptyGrid")});
 }
 
@@ -79,7 +79,7 @@ TEST_F(GameTest, TheWindowsBoardIsTheGamesWhenItIsGivenNone) {
 
 TEST_F(GameTest, StartUpLocksTheBoardForTheMenu) {
     p.windowCreated();
-    EXPECT_TRUE(p.inputLocked);
+    EXPECT_TRUE(p.inputLocked());
     click("0");
     EXPECT_EQ(p.grid(0, 9), kEmpty);
 }
@@ -224,7 +224,7 @@ TEST_F(GameTest, TwoPlayersAtThisPcAlternateWithTheLabel) {
     click("0");
     EXPECT_EQ(p.grid(0, 8), kYellow);
     EXPECT_EQ(world.turnLabel, kTurnRed);
-    EXPECT_FALSE(p.inputLocked);
+    EXPECT_FALSE(p.inputLocked());
 }
 
 TEST_F(GameTest, AWinIsAnnouncedTheBoardResetAndYellowOpensTheNextGame) {
@@ -274,7 +274,7 @@ TEST_F(AgainstComputer, EachClickIsAnsweredAtOnceAndTheLabelEndsAtRed) {
     click("1");
     EXPECT_EQ(p.grid(5, 8), kYellow);
     EXPECT_EQ(computerColours, (std::vector<Byte>{kYellow, kYellow}));
-    EXPECT_FALSE(p.inputLocked);
+    EXPECT_FALSE(p.inputLocked());
 }
 
 TEST_F(AgainstComputer, AfterThePlayersWinTheComputerOpensWithYellow) {
@@ -314,7 +314,7 @@ TEST_F(AgainstComputer, AReplyThatNamesNoOpenColumnIsNoMove) {
         EXPECT_EQ(p.grid(0, 9), kRed) << answer;
         EXPECT_EQ(p.grid(3, 0), kYellow) << answer << ": top of the full column kept";
         EXPECT_EQ(p.sideToMove, kYellow) << answer << ": only the player's switch";
-        EXPECT_FALSE(p.inputLocked);
+        EXPECT_FALSE(p.inputLocked());
     }
 }
 
@@ -334,8 +334,8 @@ TEST_F(AgainstIrc, OwnMoveIsToldToTheMatchBeforeTheFall) {
     EXPECT_EQ(world.log[0], test::Call("ownMove", 7));
     EXPECT_EQ(world.log[1], test::Call("showTurn", 0, 0, 0, kTurnOpponent));
     EXPECT_EQ(p.grid(7, 9), kRed);
-    EXPECT_TRUE(p.awaitingOpponent);
-    EXPECT_FALSE(p.inputLocked);
+    EXPECT_TRUE(p.awaitingOpponent());
+    EXPECT_FALSE(p.inputLocked());
     world.forget();
     click("6");
     EXPECT_TRUE(world.ownMoves.empty()) << "no click until the opponent's move arrives";
@@ -353,7 +353,7 @@ TEST_F(AgainstIrc, OwnWinningMoveTellsTheMatchSaysHaiVintoResetsAndKeepsWaiting)
         std::find(world.log.begin(), world.log.end(), test::Call("message", 0, 0, 0, "Hai vinto"));
     EXPECT_LT(ended, box) << "the spectators are called before the box";
     EXPECT_EQ(p.grid, Grid{});
-    EXPECT_TRUE(p.awaitingOpponent);
+    EXPECT_TRUE(p.awaitingOpponent());
 }
 
 // A new game started while the game-end box is open is left alone when the box closes: its
@@ -385,7 +385,7 @@ TEST_F(GameTest, ANewGameDuringAFallAbandonsTheOldMove) {
     EXPECT_EQ(world.finishFrames(), 0) << "the old fall's frames were dropped";
     EXPECT_EQ(p.grid, Grid{});
     EXPECT_EQ(p.sideToMove, kRed);
-    EXPECT_FALSE(p.inputLocked);
+    EXPECT_FALSE(p.inputLocked());
     EXPECT_EQ(world.turnLabel, "Turno : Rosso");
     EXPECT_FALSE(p.busy());
     world.holdFrames = false;

@@ -40,7 +40,7 @@ TEST(GameAgainstComputer, AfterEachWinTheTableDecidesWhoOpens) {
         world.messages.clear();
 
         p.columnChosen(column);
-        EXPECT_FALSE(p.inputLocked);
+        EXPECT_FALSE(p.inputLocked());
 
         if (world.messages.empty()) {
             // No win: the player's token and the computer's reply, and the turn is back.

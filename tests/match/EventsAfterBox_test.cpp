@@ -114,8 +114,8 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
     channel = bruno.gameChannel();
     ASSERT_TRUE(isOnChannel(anna, channel));
     ASSERT_TRUE(isOnChannel(bruno, channel));
-    ASSERT_TRUE(
-        waitUntil([&] { return anna.game().awaitingOpponent && !bruno.game().awaitingOpponent; }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return anna.game().awaitingOpponent() && !bruno.game().awaitingOpponent(); }));
     sandro.send("JOIN " + QByteArray::fromStdString(channel));
     ASSERT_TRUE(sandro.waitForCommand("JOIN"));
 
@@ -128,7 +128,7 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
         << "the stranger was answered before the move fell";
     EXPECT_TRUE(waitUntil([&] { return !anna.game().busy(); }));
     EXPECT_EQ(anna.game().grid(column, kWindowBoard.height - 1), kYellow);
-    EXPECT_FALSE(anna.game().awaitingOpponent);
+    EXPECT_FALSE(anna.game().awaitingOpponent());
     EXPECT_TRUE(
         sandro.waitFor([](const QByteArray& l) { return l.endsWith("PRIVMSG Sandro :No"); }));
     EXPECT_EQ(answers.seen.count(spectator), 1);

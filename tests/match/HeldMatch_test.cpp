@@ -106,7 +106,7 @@ TEST_P(OpponentQuits, AMatchIsHeldOnlyWhenHisLinkBroke) {
     if (!c.held) {
         EXPECT_EQ(world.messages,
                   std::vector<std::string>{"L'avversario ha abbandonato la partita"});
-        EXPECT_TRUE(game.opponentName.empty());
+        EXPECT_TRUE(game.opponentName().empty());
         EXPECT_EQ(play.phase(), Phase::Lobby);
         return;
     }
@@ -114,7 +114,7 @@ TEST_P(OpponentQuits, AMatchIsHeldOnlyWhenHisLinkBroke) {
         QStringLiteral("In attesa di Bruno… (%1)").arg(QString::fromUtf8(c.reason));
     EXPECT_TRUE(world.messages.empty()) << "no box: the match is only held";
     EXPECT_EQ(play.phase(), Phase::Suspended);
-    EXPECT_EQ(game.opponentName, "Bruno");
+    EXPECT_EQ(game.opponentName(), "Bruno");
     EXPECT_EQ(QString::fromStdString(world.turnLabel), waiting);
     EXPECT_TRUE(std::any_of(lobby.mainLog.cbegin(), lobby.mainLog.cend(),
                             [&](const QString& l) { return l.endsWith(waiting); }));
@@ -184,12 +184,12 @@ TEST_P(StatesCompared, TheMissingMoveComesWithTheStateOrTheMatchEnds) {
         EXPECT_EQ(world.messages,
                   std::vector<std::string>{
                       "La partita non può continuare: le due griglie non coincidono"});
-        EXPECT_TRUE(game.opponentName.empty());
+        EXPECT_TRUE(game.opponentName().empty());
         return;
     }
     EXPECT_EQ(net.log, expected);
     EXPECT_TRUE(world.messages.empty());
-    EXPECT_EQ(game.opponentName, "Bruno");
+    EXPECT_EQ(game.opponentName(), "Bruno");
     EXPECT_EQ(play.match().movesApplied, c.movesAfter);
 }
 
@@ -223,7 +223,7 @@ TEST_F(Held, AnOpponentWhoDoesNotComeBackHasAbandoned) {
     quits("Bruno", "Ping timeout: 120 seconds");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !world.messages.empty(); }, 2000));
     EXPECT_EQ(world.messages, std::vector<std::string>{"L'avversario ha abbandonato la partita"});
-    EXPECT_TRUE(game.opponentName.empty());
+    EXPECT_TRUE(game.opponentName().empty());
     EXPECT_EQ(play.phase(), Phase::Lobby);
     EXPECT_FALSE(game.suspended());
     joins("Bruno");
@@ -337,7 +337,7 @@ TEST_F(Held, ReconnectingWithoutAMatchGivingUpAndAnAskedDisconnect) {
     aMatchUnderWay();
     net.listener->connectionLost(QStringLiteral("y"));
     play.abandonClicked();
-    EXPECT_TRUE(game.opponentName.empty());
+    EXPECT_TRUE(game.opponentName().empty());
     EXPECT_EQ(play.phase(), Phase::Lobby);
     EXPECT_FALSE(game.suspended());
 
@@ -381,12 +381,12 @@ TEST_F(Held, AChallengeWithdrawnWhileAskedClosesTheQuestion) {
         world.closeBox();
         EXPECT_TRUE(net.log.filter(QStringLiteral("send Bruno")).isEmpty())
             << "no answer to a challenge withdrawn";
-        EXPECT_TRUE(game.opponentName.empty());
+        EXPECT_TRUE(game.opponentName().empty());
         EXPECT_FALSE(game.busy());
         world.holdBoxes = false;
         // Another challenge is asked about as usual.
         from("Bruno", "Sfida");
-        EXPECT_EQ(game.opponentName, "Bruno");
+        EXPECT_EQ(game.opponentName(), "Bruno");
         play.abandonClicked();
     }
 }
@@ -404,7 +404,7 @@ TEST_F(Held, ARefusedGameChannelIsTold) {
                              "privati, senza spettatori.")
                   .arg(channel())
                   .toStdString());
-    EXPECT_EQ(game.opponentName, "Bruno");
+    EXPECT_EQ(game.opponentName(), "Bruno");
 
     forget();
     game.startLocalGame(false);
@@ -416,7 +416,7 @@ TEST_F(Held, ARefusedGameChannelIsTold) {
     EXPECT_EQ(world.messages,
               std::vector<std::string>{
                   "Non sei entrato nel canale della partita #TB4S9: ti ha bandito (Banned)"});
-    EXPECT_FALSE(game.spectatorMode);
+    EXPECT_FALSE(game.spectatorMode());
 }
 
 // A spectator waits for a watched player whose link broke, and stops watching when one
@@ -467,7 +467,7 @@ TEST_F(Held, SpectatorsFollowTheSameRule) {
     EXPECT_EQ(world.turnLabel, kTurnRed);
     quits("Bruno", "Quit: basta");
     EXPECT_EQ(world.messages, std::vector<std::string>{"Bruno ha lasciato la partita"});
-    EXPECT_FALSE(game.spectatorMode);
+    EXPECT_FALSE(game.spectatorMode());
     EXPECT_EQ(play.phase(), Phase::Lobby);
 }
 
@@ -616,7 +616,7 @@ TEST_F(Held, ANewChallengeAsksDuringAMatchAndWithdrawsOneUnanswered) {
     play.challengeClicked();
     EXPECT_EQ(net.log, (QStringList{"send Carla No", "part " + first, "send Dario Sfida",
                                     "join " + channel()}));
-    EXPECT_EQ(game.opponentName, "Dario");
+    EXPECT_EQ(game.opponentName(), "Dario");
 }
 
 }  // namespace

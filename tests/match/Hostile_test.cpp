@@ -58,8 +58,8 @@ TEST_P(Hostile, StrangersAndMalformedMovesChangeNothing) {
     EXPECT_EQ(a.game().grid, ga);
     EXPECT_EQ(b.game().grid, gb);
     EXPECT_EQ(s.game().grid, gs);
-    EXPECT_EQ(a.game().opponentName, "Bruno");
-    EXPECT_EQ(b.game().opponentName, "Anna");
+    EXPECT_EQ(a.game().opponentName(), "Bruno");
+    EXPECT_EQ(b.game().opponentName(), "Anna");
     EXPECT_EQ(a.gameChannel(), channel);
     EXPECT_EQ(s.gameChannel(), channel);
     EXPECT_TRUE(a.world.questions.empty());

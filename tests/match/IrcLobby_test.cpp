@@ -93,7 +93,7 @@ TEST_F(Play, AChallengeNeedsASelectedMemberThenSendsSfidaAndJoinsANewGameChannel
     lobby.selected = QStringLiteral("Bruno");
     play.challengeClicked();
     EXPECT_EQ(net.log, (QStringList{"send Bruno Sfida", "join " + firstGameChannel()}));
-    EXPECT_EQ(game.opponentName, "Bruno");
+    EXPECT_EQ(game.opponentName(), "Bruno");
     EXPECT_EQ(gameChannel(), firstGameChannel());
     EXPECT_TRUE(play.match().gameUnderWay) << "a watch request meanwhile goes on the waiting list";
     EXPECT_EQ(play.phase(), IrcLobby::Phase::ChallengeSent);
@@ -103,11 +103,11 @@ TEST_F(Play, AChallengeNeedsASelectedMemberThenSendsSfidaAndJoinsANewGameChannel
     queueSpectators({"Sara", "Tito"});
     lobby.selected = QStringLiteral("Ugo");
     play.watchClicked();
-    ASSERT_TRUE(game.spectatorMode);
+    ASSERT_TRUE(game.spectatorMode());
     lobby.selected = QStringLiteral("Carla");
     play.challengeClicked();
-    EXPECT_EQ(game.opponentName, "Carla");
-    EXPECT_FALSE(game.spectatorMode);
+    EXPECT_EQ(game.opponentName(), "Carla");
+    EXPECT_FALSE(game.spectatorMode());
     EXPECT_EQ(play.match().spectatorCount, 0);
     EXPECT_EQ(play.phase(), IrcLobby::Phase::ChallengeSent);
 }
@@ -134,7 +134,7 @@ TEST_F(Play, AnAcceptanceFromTheChallengedStartsTheMatch) {
     EXPECT_TRUE(net.log.isEmpty()) << "an acceptance counts once per challenge";
     EXPECT_TRUE(world.messages.empty());
     EXPECT_TRUE(lobby.log.isEmpty());
-    EXPECT_FALSE(game.awaitingOpponent);
+    EXPECT_FALSE(game.awaitingOpponent());
     EXPECT_FALSE(play.match().gameUnderWay);
     EXPECT_EQ(play.phase(), IrcLobby::Phase::Playing);
 }
@@ -144,13 +144,13 @@ TEST_F(Play, ARefusalFromTheChallengedLeavesTheGameChannel) {
     play.challengeClicked();
     forget();
     from("Carla", "No");
-    EXPECT_EQ(game.opponentName, "Bruno") << "a stranger's No changes nothing";
+    EXPECT_EQ(game.opponentName(), "Bruno") << "a stranger's No changes nothing";
     EXPECT_TRUE(net.log.isEmpty());
 
     from("Bruno", "No");
     EXPECT_EQ(net.log, QStringList{"part " + firstGameChannel()});
     EXPECT_EQ(world.messages, std::vector<std::string>{"L'avversario ha rifiutato la sfida"});
-    EXPECT_TRUE(game.opponentName.empty());
+    EXPECT_TRUE(game.opponentName().empty());
 }
 
 struct ChallengeCase {
@@ -187,7 +187,7 @@ TEST_P(ChallengeReceived, IsAskedOnlyWithoutAnOpponent) {
         EXPECT_EQ(world.questions[0], "Bruno vuole sfidarti a quattro in fila: accetti la sfida?");
     }
     EXPECT_EQ(net.log, QStringList{QString::fromUtf8(c.sent)});
-    EXPECT_EQ(game.opponentName, c.opponentAfter);
+    EXPECT_EQ(game.opponentName(), c.opponentAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChallengeReceived, ::testing::ValuesIn(challengeCases),
@@ -204,8 +204,8 @@ TEST_F(Play, AcceptingWaitsForTheChallengersMoveAndEndsWatching) {
     forget();
     world.answer = true;
     from("Bruno", "Sfida");
-    EXPECT_TRUE(game.awaitingOpponent);
-    EXPECT_FALSE(game.spectatorMode);
+    EXPECT_TRUE(game.awaitingOpponent());
+    EXPECT_FALSE(game.spectatorMode());
     EXPECT_FALSE(play.match().gameUnderWay);
     EXPECT_EQ(play.match().spectatorCount, 0);
     EXPECT_EQ(lobby.log, QStringList{"match board"});
@@ -225,7 +225,7 @@ TEST_F(Play, AbandoningSendsNoAndLeavesTheChannelWhateverTheState) {
     playingAgainstBruno();
     play.abandonClicked();
     EXPECT_EQ(net.log, (QStringList{"send Bruno No", "part " + firstGameChannel()}));
-    EXPECT_TRUE(game.opponentName.empty());
+    EXPECT_TRUE(game.opponentName().empty());
     forget();
     play.abandonClicked();
     EXPECT_EQ(net.log, QStringList{"part " + firstGameChannel()}) << "no opponent: the No is lost";
@@ -267,8 +267,8 @@ TEST_F(Play, AWatchRequestNeedsASelectedMember) {
     lobby.selected = QStringLiteral("Bruno");
     play.watchClicked();
     EXPECT_EQ(net.log, QStringList{"send Bruno Spettatore"});
-    EXPECT_TRUE(game.awaitingOpponent);
-    EXPECT_TRUE(game.spectatorMode);
+    EXPECT_TRUE(game.awaitingOpponent());
+    EXPECT_TRUE(game.spectatorMode());
 }
 
 // Before the first move a spectator is admitted at once; afterwards he is told "Iniziata"
@@ -329,12 +329,12 @@ TEST_F(Play, IniziataOpensTheNoticeOnlyForAnOwnRequestOnce) {
 TEST_F(Play, EscoFromTheOpponentEndsTheMatch) {
     playingAgainstBruno();
     from("Carla", "Esco");
-    EXPECT_EQ(game.opponentName, "Bruno");
+    EXPECT_EQ(game.opponentName(), "Bruno");
     from("Bruno", "Esco");
     EXPECT_EQ(world.messages, std::vector<std::string>{"L'avversario ha abbandonato la partita"});
     EXPECT_EQ(net.log, QStringList{"part " + firstGameChannel()});
     EXPECT_EQ(lobby.log, QStringList{"showMenuOverBoard"});
-    EXPECT_TRUE(game.opponentName.empty());
+    EXPECT_TRUE(game.opponentName().empty());
 }
 
 // Leaving the game channel or quitting IRC ends the match too, without leaving the game
@@ -351,13 +351,13 @@ TEST_F(Play, TheOpponentLeavingOrQuittingEndsTheMatch) {
         goes(QStringLiteral("Carla"));
         net.listener->memberParted(QStringLiteral("Bruno"), QString::fromLatin1(kLobbyChannel));
         EXPECT_TRUE(world.messages.empty());
-        EXPECT_EQ(game.opponentName, "Bruno");
+        EXPECT_EQ(game.opponentName(), "Bruno");
         goes(QStringLiteral("Bruno"));
         EXPECT_EQ(world.messages,
                   std::vector<std::string>{"L'avversario ha abbandonato la partita"});
         EXPECT_EQ(lobby.log, QStringList{"showMenuOverBoard"});
         EXPECT_TRUE(net.log.isEmpty());
-        EXPECT_TRUE(game.opponentName.empty());
+        EXPECT_TRUE(game.opponentName().empty());
         EXPECT_EQ(lobby.mainLog.last().section(u'-', -1),
                   quits ? QStringLiteral("Bruno si è disconnesso")
                         : QStringLiteral("Bruno ha lasciato il canale"));
@@ -376,11 +376,11 @@ TEST_F(Play, AReceivedMoveCountsOnlyFromTheWaitedOpponent) {
     const Grid isFull = game.grid;
     from("Carla", "5");
     EXPECT_EQ(game.grid, isFull) << "a full column";
-    EXPECT_TRUE(game.awaitingOpponent);
+    EXPECT_TRUE(game.awaitingOpponent());
 
     from("Carla", "3");
     EXPECT_EQ(game.grid(3, 9), kYellow);
-    EXPECT_FALSE(game.awaitingOpponent);
+    EXPECT_FALSE(game.awaitingOpponent());
     EXPECT_TRUE(play.match().gameUnderWay);
     EXPECT_EQ(world.turnLabel, kTurnYours);
     const Grid later = game.grid;
@@ -396,7 +396,7 @@ TEST_F(Play, AnOwnMoveGoesToTheOpponentThenToTheGameChannel) {
     EXPECT_EQ(net.traffics, (std::vector<MatchNetwork::Traffic>{MatchNetwork::Traffic::Game,
                                                                 MatchNetwork::Traffic::Game}));
     EXPECT_EQ(game.grid(4, 9), kRed);
-    EXPECT_TRUE(game.awaitingOpponent);
+    EXPECT_TRUE(game.awaitingOpponent());
     EXPECT_TRUE(play.match().gameUnderWay);
 }
 
@@ -417,7 +417,7 @@ TEST_F(Play, AReceivedMoveThatEndsTheGameCallsTheWaitingListThenResets) {
     EXPECT_EQ(world.messages, std::vector<std::string>{"Hai perso"});
     EXPECT_EQ(game.grid, Grid{});
     EXPECT_EQ(play.match().spectatorCount, 0);
-    EXPECT_FALSE(game.awaitingOpponent);
+    EXPECT_FALSE(game.awaitingOpponent());
 }
 
 // A spectator applies the moves of the two players of the watched match, who alternate.
@@ -511,7 +511,7 @@ TEST_F(Play, ASpectatorToldThePlayersAppliesOnlyTheirMoves) {
     from("Bruno", "Giocatori Carla Mallory");
     from("Bruno", "Giocatori Bruno Carla");
     from("Bruno", "#TB4S55");
-    EXPECT_EQ(game.watchedOpponent, "Carla") << "a stranger's or a foreign pair is ignored";
+    EXPECT_EQ(game.watchedOpponent(), "Carla") << "a stranger's or a foreign pair is ignored";
     const QString channel = QStringLiteral("#TB4S55");
     net.channels[channel] = QStringList{"Anna", "Bruno", "Carla", "Mallory"};
     auto move = [&](const char* who, const char* column) {
@@ -621,7 +621,7 @@ TEST_F(Play, NicknameChangesAreFollowed) {
     net.listener->nickChanged(QStringLiteral("carla"), QStringLiteral("Carlotta"));
     net.listener->nickChanged(QStringLiteral("Sara"), QStringLiteral("Sara2"));
     net.listener->nickChanged(QStringLiteral("Tito"), QStringLiteral("Tito2"));
-    EXPECT_EQ(game.opponentName, "Carlotta");
+    EXPECT_EQ(game.opponentName(), "Carlotta");
     EXPECT_EQ(game.score.second(), "Carlotta");
     EXPECT_TRUE(lobby.mainLog.last().endsWith(QStringLiteral("::--carla ora si chiama Carlotta")))
         << lobby.mainLog.last().toStdString();
@@ -632,7 +632,7 @@ TEST_F(Play, NicknameChangesAreFollowed) {
     from("Carla", "3");
     EXPECT_EQ(game.grid, before) << "a move under the old name";
     from("Carla", "No");
-    EXPECT_EQ(game.opponentName, "Carlotta");
+    EXPECT_EQ(game.opponentName(), "Carlotta");
     from("Carlotta", "3");
     EXPECT_EQ(game.grid(3, 9), kYellow);
 
@@ -653,14 +653,14 @@ TEST_F(Play, AWatchedPlayerWhoRenamesIsFollowed) {
     net.channels[channel] = QStringList{"Anna", "Bruno", "Carlotta", "Carla"};
     net.channelFrom(QStringLiteral("Bruno"), channel, QStringLiteral("2"));
     net.listener->nickChanged(QStringLiteral("Carla"), QStringLiteral("Carlotta"));
-    EXPECT_EQ(game.watchedOpponent, "Carlotta");
+    EXPECT_EQ(game.watchedOpponent(), "Carlotta");
     EXPECT_EQ(game.score.second(), "Carlotta");
     net.channelFrom(QStringLiteral("Carla"), channel, QStringLiteral("3"));
     EXPECT_EQ(game.grid(3, 9), kEmpty) << "the old name is a stranger's";
     net.channelFrom(QStringLiteral("Carlotta"), channel, QStringLiteral("3"));
     EXPECT_EQ(game.grid(3, 9), kYellow);
     net.listener->nickChanged(QStringLiteral("Bruno"), QStringLiteral("Bruno2"));
-    EXPECT_EQ(game.watchedPlayer, "Bruno2");
+    EXPECT_EQ(game.watchedPlayer(), "Bruno2");
     net.channelFrom(QStringLiteral("Bruno2"), channel, QStringLiteral("4"));
     EXPECT_EQ(game.grid(4, 9), kRed);
 }
@@ -674,7 +674,7 @@ TEST_F(Play, ALostConnectionIsTold) {
     net.listener->connectionLost(QStringLiteral("il server ha chiuso la connessione (bye)"));
     net.listener->disconnected();
     EXPECT_TRUE(world.messages.empty());
-    EXPECT_EQ(game.opponentName, "Bruno") << "held";
+    EXPECT_EQ(game.opponentName(), "Bruno") << "held";
     EXPECT_TRUE(std::any_of(lobby.mainLog.cbegin(), lobby.mainLog.cend(), [](const QString& l) {
         return l.endsWith(
             QStringLiteral("::--Connessione persa: il server ha chiuso la connessione (bye)"));
@@ -689,7 +689,7 @@ TEST_F(Play, ALostConnectionIsTold) {
     from("Bruno", "#TB4S5");
     net.listener->connectionLost(QStringLiteral("il server non risponde più"));
     EXPECT_TRUE(world.messages.empty());
-    EXPECT_TRUE(game.spectatorMode) << "the watch goes on once connected again";
+    EXPECT_TRUE(game.spectatorMode()) << "the watch goes on once connected again";
 
     forget();
     game.startLocalGame(false);
@@ -759,7 +759,7 @@ TEST_F(Play, ChallengeAndWatchGoOnlyToANickname) {
         play.watchClicked();
     }
     EXPECT_TRUE(net.log.isEmpty());
-    EXPECT_TRUE(game.opponentName.empty());
+    EXPECT_TRUE(game.opponentName().empty());
 }
 
 struct FailureCase {

@@ -44,8 +44,8 @@ TEST_P(IrcMatch, AMatchIsPlayedGameAfterGameWithTheLoserOpening) {
     EXPECT_TRUE(a->hasMessage("Hai vinto"));
     EXPECT_TRUE(b->waitForMessage("Hai perso"));
     EXPECT_EQ(a->game().grid, Grid{});
-    EXPECT_TRUE(a->game().awaitingOpponent) << "the winner waits";
-    EXPECT_FALSE(b->game().awaitingOpponent) << "the loser opens";
+    EXPECT_TRUE(a->game().awaitingOpponent()) << "the winner waits";
+    EXPECT_FALSE(b->game().awaitingOpponent()) << "the loser opens";
 
     // Game 2: Bruno opens and wins along the bottom row.
     a->click(9);  // refused: Anna waits
@@ -58,7 +58,7 @@ TEST_P(IrcMatch, AMatchIsPlayedGameAfterGameWithTheLoserOpening) {
     EXPECT_TRUE(a->waitForMessage("Hai perso"));
 
     // Game 3: Anna opens again.
-    EXPECT_FALSE(a->game().awaitingOpponent);
+    EXPECT_FALSE(a->game().awaitingOpponent());
     ASSERT_TRUE(play(*a, *b, 7));
     EXPECT_EQ(b->game().grid(7, 9), kYellow);
 }
@@ -79,7 +79,7 @@ TEST_P(IrcMatch, SpectatorsWatchFromTheStartOrFromTheNextGame) {
                    s->p().client.channel(QString::fromStdString(s->gameChannel()));
         },
         kMaxWaitMs));
-    EXPECT_TRUE(s->game().spectatorMode);
+    EXPECT_TRUE(s->game().spectatorMode());
 
     ASSERT_TRUE(play(*a, *b, 0, {{s.get(), a.get()}}));
     EXPECT_EQ(s->game().grid(0, 9), kRed) << "the first move a spectator sees is red";
@@ -129,7 +129,7 @@ TEST_P(IrcMatch, AFullBoardIsADrawEverywhereAndTheOtherSideOpensNext) {
     ASSERT_TRUE(isOnChannel(*s, a->gameChannel()));
 
     auto labelsTellWhoMoves = [](Player& g) {
-        return g.turnLabel() == (g.game().awaitingOpponent ? kTurnOpponent : kTurnYours);
+        return g.turnLabel() == (g.game().awaitingOpponent() ? kTurnOpponent : kTurnYours);
     };
     const std::string game = kDrawnGame;
     for (std::size_t i = 0; i < game.size(); ++i) {
@@ -143,8 +143,8 @@ TEST_P(IrcMatch, AFullBoardIsADrawEverywhereAndTheOtherSideOpensNext) {
         EXPECT_TRUE(g->waitForMessage(kDrawText)) << g->nick().toStdString();
         EXPECT_EQ(g->game().grid, Grid{}) << g->nick().toStdString();
     }
-    EXPECT_FALSE(b->game().awaitingOpponent) << "Bruno made the last move and opens";
-    EXPECT_TRUE(a->game().awaitingOpponent);
+    EXPECT_FALSE(b->game().awaitingOpponent()) << "Bruno made the last move and opens";
+    EXPECT_TRUE(a->game().awaitingOpponent());
     EXPECT_EQ(b->turnLabel(), kTurnYours);
     EXPECT_EQ(a->turnLabel(), kTurnOpponent);
     EXPECT_EQ(s->turnLabel(), kTurnYellow) << "Bruno's tokens are yellow for Sara";
@@ -164,8 +164,8 @@ TEST_P(IrcMatch, ARefusedChallengeLeavesBothWithoutOpponent) {
     b->world.answer = false;
     a->challenge("Bruno");
     ASSERT_TRUE(a->waitForMessage("L'avversario ha rifiutato la sfida"));
-    EXPECT_TRUE(a->game().opponentName.empty());
-    EXPECT_TRUE(b->game().opponentName.empty());
+    EXPECT_TRUE(a->game().opponentName().empty());
+    EXPECT_TRUE(b->game().opponentName().empty());
     const QString channel = QString::fromStdString(a->gameChannel());
     EXPECT_TRUE(waitUntil([&] { return a->p().client.channel(channel) == nullptr; }, kMaxWaitMs))
         << "the game channel is left";
@@ -180,7 +180,7 @@ TEST_P(IrcMatch, ABusyMemberRefusesAChallengeWithoutAsking) {
     c->challenge("Anna");
     ASSERT_TRUE(c->waitForMessage("L'avversario ha rifiutato la sfida"));
     EXPECT_TRUE(a->world.questions.empty());
-    EXPECT_EQ(a->game().opponentName, "Bruno") << "the match goes on";
+    EXPECT_EQ(a->game().opponentName(), "Bruno") << "the match goes on";
     ASSERT_TRUE(play(*a, *b, 3));
 }
 
@@ -193,8 +193,8 @@ TEST_P(IrcMatch, TwoMembersChallengingEachOtherAtOnceBothGetNo) {
     QTest::mouseClick(b->p().mainWindow.challengeButton, Qt::LeftButton);
     ASSERT_TRUE(a->waitForMessage("L'avversario ha rifiutato la sfida"));
     ASSERT_TRUE(b->waitForMessage("L'avversario ha rifiutato la sfida"));
-    EXPECT_TRUE(a->game().opponentName.empty());
-    EXPECT_TRUE(b->game().opponentName.empty());
+    EXPECT_TRUE(a->game().opponentName().empty());
+    EXPECT_TRUE(b->game().opponentName().empty());
     EXPECT_TRUE(a->world.questions.empty());
     EXPECT_TRUE(b->world.questions.empty());
 }
@@ -207,8 +207,8 @@ TEST_P(IrcMatch, AbandoningTellsTheOpponentWhoseBoardStays) {
     const QString channel = QString::fromStdString(a->gameChannel());
     b->abandon();
     ASSERT_TRUE(a->waitForMessage("L'avversario ha rifiutato la sfida"));
-    EXPECT_TRUE(a->game().opponentName.empty());
-    EXPECT_TRUE(b->game().opponentName.empty());
+    EXPECT_TRUE(a->game().opponentName().empty());
+    EXPECT_TRUE(b->game().opponentName().empty());
     EXPECT_EQ(a->game().grid(4, 9), kRed) << "the board stays on screen";
     EXPECT_TRUE(waitUntil(
         [&] {
@@ -245,9 +245,9 @@ TEST_P(IrcMatch, TheOpponentGoingAwayEndsTheMatch) {
         ASSERT_TRUE(play(*a, *b, 4));
         testCase.leave(*b);
         ASSERT_TRUE(a->waitForMessage("L'avversario ha abbandonato la partita"));
-        EXPECT_TRUE(a->game().opponentName.empty());
+        EXPECT_TRUE(a->game().opponentName().empty());
         EXPECT_TRUE(a->p().mainWindow.menu->isVisible()) << "the menu is shown";
-        EXPECT_TRUE(a->game().inputLocked);
+        EXPECT_TRUE(a->game().inputLocked());
         const QString channel = QString::fromStdString(a->gameChannel());
         EXPECT_EQ(waitUntil([&] { return a->p().client.channel(channel) == nullptr; }, 500),
                   testCase.leaving);
@@ -268,7 +268,7 @@ TEST_P(IrcMatch, TheOpponentLeavingTheLobbyPlaysOn) {
     }));
     ASSERT_TRUE(play(*b, *a, 5));
     ASSERT_TRUE(play(*a, *b, 6));
-    EXPECT_EQ(a->game().opponentName, "Bruno");
+    EXPECT_EQ(a->game().opponentName(), "Bruno");
     EXPECT_TRUE(a->world.messages.size() == 1 && b->world.messages.empty())
         << "no box but the acceptance";
 }

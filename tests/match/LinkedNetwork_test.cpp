@@ -74,7 +74,7 @@ TEST_P(Linked, AMoveLostInASplitIsSentAgainWhenTheServersJoin) {
     EXPECT_TRUE(a.turnLabel().find(split.toStdString()) != std::string::npos) << a.turnLabel();
     ASSERT_TRUE(waitUntil([&] { return s.game().suspended(); })) << "the spectator waits too";
     EXPECT_NE(b.game().grid, swapColours(withMove)) << "the move was lost in the split";
-    EXPECT_FALSE(a.game().opponentName.empty());
+    EXPECT_FALSE(a.game().opponentName().empty());
     EXPECT_TRUE(a.world.messages.empty() && b.world.messages.empty()) << "no box while held";
 
     ASSERT_TRUE(servers->heal());

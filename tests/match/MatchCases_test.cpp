@@ -49,8 +49,8 @@ TEST_F(MatchCases, AWatchRequestWithNothingToWatchSendsNothing) {
     auto a = newPlayer("Anna", 1), s = newPlayer("Sara", 3);
     s->watch(a->nick());
     ASSERT_TRUE(a->waitForMessage("Sara partecipa alla partita come spettatore"));
-    EXPECT_TRUE(s->game().spectatorMode);
-    EXPECT_TRUE(s->game().awaitingOpponent);
+    EXPECT_TRUE(s->game().spectatorMode());
+    EXPECT_TRUE(s->game().awaitingOpponent());
     EXPECT_TRUE(s->gameChannel().empty());
 }
 
@@ -60,15 +60,15 @@ TEST_F(MatchCases, AWatcherCanBeChallengedAndASelfChallengeIsIgnored) {
     auto a = newPlayer("Anna", 1), b = newPlayer("Bruno", 2);
     b->watch(a->nick());
     ASSERT_TRUE(a->waitForMessage("Bruno partecipa alla partita come spettatore"));
-    ASSERT_TRUE(b->game().spectatorMode);
+    ASSERT_TRUE(b->game().spectatorMode());
     ASSERT_TRUE(startMatch(*a, *b));
-    EXPECT_FALSE(b->game().spectatorMode);
+    EXPECT_FALSE(b->game().spectatorMode());
     ASSERT_TRUE(play(*a, *b, 2));
     ASSERT_TRUE(play(*b, *a, 3));
 
     auto c = newPlayer("Carla", 3);
     c->challenge(c->nick());
-    ASSERT_TRUE(waitUntil([&] { return c->game().opponentName == "Carla"; }, kMaxWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return c->game().opponentName() == "Carla"; }, kMaxWaitMs));
     c->world.answer = true;
     // Its own "Sfida" comes back and must not be asked. A marker it sends itself next comes
     // back after it on the same connection: once that has been handled, so has the "Sfida".
@@ -101,7 +101,7 @@ TEST_F(MatchCases, ANewChallengeDuringAMatchIsConfirmedAndTold) {
     a->world.answer = true;
     ASSERT_TRUE(startMatch(*a, *c));
     EXPECT_TRUE(b->waitForMessage("L'avversario ha rifiutato la sfida"));
-    EXPECT_TRUE(b->game().opponentName.empty());
+    EXPECT_TRUE(b->game().opponentName().empty());
     EXPECT_EQ(a->game().grid, Grid{});
     ASSERT_TRUE(play(*a, *c, 7));
 }

@@ -216,7 +216,7 @@ inline bool startMatch(Player& a, Player& b) {
     const bool ready = waitUntil(
         [&] {
             return a.hasMessage("L'avversario ha accettato la sfida") && !a.gameUnderWay() &&
-                   !a.game().awaitingOpponent && b.game().awaitingOpponent;
+                   !a.game().awaitingOpponent() && b.game().awaitingOpponent();
         },
         kMaxWaitMs);
     return ready && isOnChannel(a, a.gameChannel()) && isOnChannel(b, a.gameChannel());

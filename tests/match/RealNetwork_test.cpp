@@ -83,7 +83,7 @@ TEST_P(RealNetwork, ARenamedOpponentKeepsTheMatchAndHisOldNameIsAStrangers) {
     ASSERT_TRUE(play(a, b, 0));
 
     b.p().client.sendLine("NICK", {QStringLiteral("Brunetto")});
-    ASSERT_TRUE(waitUntil([&] { return a.game().opponentName == "Brunetto"; }));
+    ASSERT_TRUE(waitUntil([&] { return a.game().opponentName() == "Brunetto"; }));
     EXPECT_TRUE(a.p().mainWindow.chatLogView->toPlainText().contains(
         QStringLiteral("Bruno ora si chiama Brunetto")));
     EXPECT_EQ(a.game().score.second(), "Brunetto");
@@ -101,7 +101,7 @@ TEST_P(RealNetwork, ARenamedOpponentKeepsTheMatchAndHisOldNameIsAStrangers) {
     mallory->send("PRIVMSG #TarvoBrelo4 :fine");
     ASSERT_TRUE(hasRead(a, QStringLiteral("Bruno"), QStringLiteral("fine")));
     EXPECT_EQ(a.game().grid, before);
-    EXPECT_EQ(a.game().opponentName, "Brunetto");
+    EXPECT_EQ(a.game().opponentName(), "Brunetto");
 
     ASSERT_TRUE(play(b, a, 1));
     ASSERT_TRUE(play(a, b, 0));
@@ -126,13 +126,13 @@ TEST_P(RealNetwork, AServerThatStopsMidMatchHoldsItThenEndsIt) {
             return g->p().mainWindow.chatLogView->toPlainText().contains(
                 QStringLiteral("::--Connessione persa: "));
         })) << g->nick().toStdString();
-        EXPECT_FALSE(g->game().opponentName.empty()) << "held, not ended";
+        EXPECT_FALSE(g->game().opponentName().empty()) << "held, not ended";
         EXPECT_TRUE(g->p().mainWindow.connectButton->isEnabled());
     }
     for (Player* g : {&a, &b}) {
         ASSERT_TRUE(g->waitForMessage("Connessione persa: la partita è finita"))
             << g->nick().toStdString();
-        EXPECT_TRUE(g->game().opponentName.empty());
+        EXPECT_TRUE(g->game().opponentName().empty());
         EXPECT_TRUE(g->p().mainWindow.chatLogView->toPlainText().contains(
             QStringLiteral("Nuovo tentativo di connessione fra 1 s")));
     }
@@ -383,7 +383,7 @@ TEST_P(RealNetwork, AGameChannelHeldByAStrangerIsToldAndTheMatchGoesOnInPrivate)
                                     }));
         }
         ASSERT_TRUE(
-            waitUntil([&] { return !a.game().awaitingOpponent && b.game().awaitingOpponent; }));
+            waitUntil([&] { return !a.game().awaitingOpponent() && b.game().awaitingOpponent(); }));
         ASSERT_TRUE(play(a, b, 0));
         ASSERT_TRUE(play(b, a, 1));
         mallory->send("QUIT");
@@ -429,7 +429,7 @@ TEST_P(RealNetwork, AChallengeWithdrawnWhileAskedClosesTheBox) {
         QApplication::processEvents();
         for (const QByteArray& l : sent)
             EXPECT_FALSE(l.startsWith("PRIVMSG Carla")) << l.constData();
-        EXPECT_TRUE(a.game().opponentName.empty());
+        EXPECT_TRUE(a.game().opponentName().empty());
     }
 }
 
@@ -483,7 +483,7 @@ TEST(ScriptedPanel, AConnectionCutMidMatchIsHeldAndResumed) {
     ASSERT_TRUE(waitUntil(
         [&] { return g.p().mainWindow.statusLabel->text() == QLatin1String(kStatusConnected); }));
     server.send(":Bruno!b@h PRIVMSG Anna :Sfida");
-    ASSERT_TRUE(waitUntil([&] { return g.game().opponentName == "Bruno"; }));
+    ASSERT_TRUE(waitUntil([&] { return g.game().opponentName() == "Bruno"; }));
     server.received.clear();
     server.resetClient();
     ASSERT_TRUE(waitUntil([&] { return g.game().suspended(); }));
@@ -494,7 +494,7 @@ TEST(ScriptedPanel, AConnectionCutMidMatchIsHeldAndResumed) {
     EXPECT_TRUE(g.turnLabel().rfind("In attesa di Bruno… (", 0) == 0) << g.turnLabel();
     server.send(":Bruno!b@h PRIVMSG Anna :Stato 0 -");
     ASSERT_TRUE(waitUntil([&] { return !g.game().suspended(); }));
-    EXPECT_EQ(g.game().opponentName, "Bruno");
+    EXPECT_EQ(g.game().opponentName(), "Bruno");
     EXPECT_EQ(g.turnLabel(), kTurnOpponent) << "he opens the first game";
 }
 

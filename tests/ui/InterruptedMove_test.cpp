@@ -33,7 +33,7 @@ TEST_F(InterruptedMoveTest, NewGameDuringAFallAbandonsTheOldMove) {
         EXPECT_EQ(form.game.grid, Grid{});
         EXPECT_EQ(form.canvas.image(), emptyImage());
         EXPECT_EQ(form.game.sideToMove, kRed);
-        EXPECT_FALSE(form.game.inputLocked);
+        EXPECT_FALSE(form.game.inputLocked());
         EXPECT_FALSE(form.game.busy());
         EXPECT_TRUE(form.menuAction->isEnabled());
         EXPECT_FALSE(menu());
@@ -69,8 +69,8 @@ TEST(InterruptedMoveQtTest, NewGameDuringARealFall) {
     EXPECT_EQ(form.frames.pending(), 0);
     EXPECT_FALSE(form.game.busy());
     EXPECT_EQ(form.game.grid, Grid{});
-    EXPECT_TRUE(form.game.computerPlays);
-    EXPECT_FALSE(form.game.inputLocked);
+    EXPECT_TRUE(form.game.computerPlays());
+    EXPECT_FALSE(form.game.inputLocked());
 }
 
 // Escape during a fall brings the menu back while the token goes on falling; the move
@@ -86,7 +86,7 @@ TEST_F(InterruptedMoveTest, EscapeDuringAFallLetsTheMoveFinishUnderTheMenu) {
     EXPECT_EQ(waiter, 9);
     EXPECT_EQ(cell(8, 9), kRed);
     EXPECT_TRUE(menu());
-    EXPECT_TRUE(form.game.inputLocked) << "clicks beside the menu must stay refused";
+    EXPECT_TRUE(form.game.inputLocked()) << "clicks beside the menu must stay refused";
     click(10, Qt::LeftButton, 10);
     click(640, Qt::RightButton, 620);
     EXPECT_EQ(cell(0, 9), kEmpty);
@@ -109,7 +109,7 @@ TEST_F(InterruptedMoveTest, EscapeDuringAWinningFlashKeepsTheBoardLocked) {
     EXPECT_EQ(world.messages, std::vector<std::string>{"Ha vinto il rosso"});
     EXPECT_EQ(form.game.grid, Grid{});
     EXPECT_TRUE(menu());
-    EXPECT_TRUE(form.game.inputLocked);
+    EXPECT_TRUE(form.game.inputLocked());
 }
 
 // A click during a fall, from any mouse button, is kept and played once the fall has been

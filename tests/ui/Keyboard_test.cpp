@@ -121,7 +121,7 @@ TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
     EXPECT_EQ(form.game.history.size(), 2);
     shortcut(Qt::Key_N);
     EXPECT_EQ(form.game.grid, Grid{});
-    EXPECT_FALSE(form.game.computerPlays) << "the same mode";
+    EXPECT_FALSE(form.game.computerPlays()) << "the same mode";
     EXPECT_FALSE(menu());
     shortcut(Qt::Key_F1, Qt::NoModifier);
     auto* rules = form.findChild<HelpDialog*>(QStringLiteral("rulesBox"));

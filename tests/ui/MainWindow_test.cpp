@@ -371,7 +371,7 @@ TEST_F(MainWindowTest, WindowIsResizableAndBlueWithTheTitleCaption) {
 // hidden.
 TEST_F(MainWindowTest, StartUpShowsTheMenuOverALockedEmptyBoard) {
     EXPECT_TRUE(menu());
-    EXPECT_TRUE(form.game.inputLocked);
+    EXPECT_TRUE(form.game.inputLocked());
     EXPECT_EQ(form.canvas.image(), emptyImage());
     EXPECT_TRUE(chat.isHidden());
     for (int x : {5, 640, 300}) click(x, Qt::LeftButton, 620);
@@ -442,7 +442,7 @@ TEST_F(MainWindowTest, ViewsFollowTheMenuButtonsAndEscape) {
         EXPECT_EQ(form.menuAction->isEnabled(), p.escape);
         EXPECT_EQ(!form.backToGameButton->isHidden(), p.back);
         EXPECT_EQ(!form.openChatButton->isHidden(), p.openChat);
-        EXPECT_EQ(form.game.inputLocked, p.menu) << "the board is locked exactly under the menu";
+        EXPECT_EQ(form.game.inputLocked(), p.menu) << "the board is locked exactly under the menu";
     }
 }
 
@@ -467,7 +467,7 @@ TEST_F(MainWindowTest, EveryMouseButtonAndPixelColumnDropsWhereItShould) {
         for (int x = 0; x < 10; ++x)
             EXPECT_EQ(cell(x, 9), x == c.column ? kRed : kEmpty) << "column " << x;
         EXPECT_EQ(form.game.sideToMove, c.column < 0 ? kRed : kYellow);
-        EXPECT_FALSE(form.game.inputLocked);
+        EXPECT_FALSE(form.game.inputLocked());
     }
 }
 
@@ -564,7 +564,7 @@ TEST_F(MainWindowTest, NewGameFromTheMenuStartsAfresh) {
     EXPECT_EQ(form.game.grid, Grid{});
     EXPECT_EQ(form.canvas.image(), emptyImage());
     EXPECT_EQ(form.game.sideToMove, kRed);
-    EXPECT_TRUE(form.game.computerPlays);
+    EXPECT_TRUE(form.game.computerPlays());
     EXPECT_EQ(turnLabel(), "Turno : Rosso");
 }
 
@@ -588,7 +588,7 @@ TEST_F(MainWindowTest, GameAtThisPcClearsTheIrcLocks) {
         form.showMenuOverBoard();
         world.forget();
         press(b);
-        EXPECT_TRUE(form.game.opponentName.empty());
+        EXPECT_TRUE(form.game.opponentName().empty());
         EXPECT_EQ(world.callsTo("matchDropped").size(), 1u) << "the match is told, no word sent";
         clickColumns("7");
         EXPECT_EQ(cell(7, 9), kRed);

@@ -134,7 +134,7 @@ private:
             // a row mean the computer did not answer (whenever its answer comes).
             const bool players = clicked_;
             clicked_ = false;
-            if (form_.game.computerPlays && players && lastByPlayer_)
+            if (form_.game.computerPlays() && players && lastByPlayer_)
                 fail("the player moved twice in a row: the computer did not answer");
             lastByPlayer_ = players;
             if (expected_ != kEmpty && colour != expected_)

@@ -118,10 +118,10 @@ TEST_F(SearchWorkerTest, EscapeDuringTheSearchLetsTheReplyLandUnderTheMenu) {
         ASSERT_TRUE(form.game.computerThinking());
         esc();
         EXPECT_TRUE(menu()) << "Escape answered during the search";
-        EXPECT_TRUE(form.game.inputLocked);
+        EXPECT_TRUE(form.game.inputLocked());
         ASSERT_TRUE(answersBack());
         EXPECT_TRUE(menu());
-        EXPECT_TRUE(form.game.inputLocked) << "the board stays locked under the menu";
+        EXPECT_TRUE(form.game.inputLocked()) << "the board stays locked under the menu";
         EXPECT_FALSE(form.menuAction->isEnabled());
         if (win) {
             EXPECT_EQ(world.messages.back(), "Ha vinto il giallo");
@@ -161,7 +161,7 @@ TEST_F(SearchWorkerTest, ANewGameDuringTheSearchDropsItsAnswer) {
         EXPECT_EQ(form.canvas.image(), emptyImage());
         EXPECT_EQ(form.game.sideToMove, kRed);
         EXPECT_NE(turnLabel(), "Turno : Computer (sta pensando)");
-        EXPECT_FALSE(form.game.inputLocked);
+        EXPECT_FALSE(form.game.inputLocked());
     }
     // And the game that follows gets its own replies.
     playAgainst(ComputerLevel::Medium);
@@ -321,7 +321,7 @@ TEST(SearchWorkerQtTest, EscapeDuringTheSearchWithTheRealWaits) {
     EXPECT_TRUE(fellUnderMenu);
     EXPECT_EQ(tokens(form.game.grid, kYellow), 1);
     EXPECT_FALSE(form.menu->isHidden());
-    EXPECT_TRUE(form.game.inputLocked);
+    EXPECT_TRUE(form.game.inputLocked());
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ function(check_owner names owners)
   set(writes ${writes} PARENT_SCOPE)
 endfunction()
 
-check_owner("grid;sideToMove;inputLocked;awaitingOpponent;computerPlays;spectatorMode;opponentName;humanColour;watchedPlayer;watchedOpponent"
+check_owner("grid;sideToMove;inputLocked;awaitingOpponent;humanColour;seats"
             "core/Game.h;core/Game.cpp")
 check_owner("gameChannel;gameUnderWay"
             "match/NetworkMatch.h;match/NetworkMatch.cpp")

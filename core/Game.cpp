@@ -22,9 +22,40 @@ Game::Game(BoardView& v, FrameTimer& f, Dialogs& d, TurnLabel& t, BoardSize boar
     : grid_(board), view(v), frames(f), dialogs(d), turnLabel(t) {}
 
 Mode Game::mode() const {
-    if (spectatorMode_) return Mode::Watching;
-    if (!opponentName_.empty()) return Mode::Match;
-    return computerPlays_ ? Mode::AgainstComputer : Mode::TwoPlayers;
+    if (seated(Seat::Kind::Watched)) return Mode::Watching;
+    if (seated(Seat::Kind::Network)) return Mode::Match;
+    return seated(Seat::Kind::Computer) ? Mode::AgainstComputer : Mode::TwoPlayers;
+}
+
+std::string Game::opponentName() const {
+    for (const Seat* s : seats_)
+        if (s->kind() == Seat::Kind::Network) return s->name();
+    return {};
+}
+
+bool Game::awaitingOpponent() const {
+    const Seat::Kind toMove = seats_[sideToMove_]->kind();
+    return toMove == Seat::Kind::Network || toMove == Seat::Kind::Watched ||
+           toMove == Seat::Kind::Nobody;
+}
+
+bool Game::suspended() const {
+    return !seats_[kYellow]->absence().empty() || !seats_[kRed]->absence().empty();
+}
+
+void Game::seatComputerGame(bool againstComputer) {
+    seats_[humanColour_] = &thisPc_;
+    seats_[humanColour_ == kRed ? kYellow : kRed] = againstComputer ? &computer_ : &thisPc_;
+}
+
+void Game::seatsChanged() {
+    for (const Seat* s : seats_) {
+        if (const std::string why = s->absence(); !why.empty()) {
+            turnLabel.showTurn(why);
+            return;
+        }
+    }
+    showTurn();
 }
 
 // --- Transitions ------------------------------------------------------------------------
@@ -36,28 +67,18 @@ void Game::windowCreated() {
 
 void Game::setMenuShown(bool shown) {
     menuShown_ = shown;
-    relock();
-}
-
-void Game::relock() {
-    inputLocked_ = menuShown_ || busy();
 }
 
 void Game::startLocalGame(bool againstComputer, int computerLevel) {
     abandonMove();
-    suspended_ = false;
-    const bool hadMatch = !opponentName_.empty() || spectatorMode_;
-    if (!opponentName_.empty()) tellAbandoned();
-    computerPlays_ = againstComputer;
+    const bool hadMatch = seated(Seat::Kind::Network) || seated(Seat::Kind::Watched);
+    if (seated(Seat::Kind::Network)) tellAbandoned();
     computerLevel_ = computerLevel;
     menuShown_ = false;
     resetBoard();
-    opponentName_.clear();
-    // Left set by watching or waiting in an IRC match, these would refuse every click of
-    // the new game.
-    awaitingOpponent_ = false;
-    spectatorMode_ = false;
+    // The match's or the watched match's seats would refuse every click of the new game.
     humanColour_ = kRed;
+    seatComputerGame(againstComputer);
     beginScore();
     showTurn();
     if (hadMatch && match_ != nullptr) match_->matchDropped();
@@ -66,36 +87,35 @@ void Game::startLocalGame(bool againstComputer, int computerLevel) {
 
 void Game::startIrcBoard() {
     abandonMove();
-    computerPlays_ = false;
+    for (const Seat*& s : seats_)
+        if (s->kind() == Seat::Kind::Computer) s = &thisPc_;
     menuShown_ = false;
+    // In a match the side that opens stays: the new board is his to move on.
+    const Byte opener = sideToMove_;
     resetBoard();
+    if (seated(Seat::Kind::Network)) sideToMove_ = opener;
     beginScore();
     showTurn();
     shown();
     if (onMatchBoard) onMatchBoard();
 }
 
-void Game::challengeSent(const std::string& opponent) {
+void Game::challengeSent(const Seat& opponent) {
     // A challenge sent during a match leaves that match.
     tellAbandoned();
-    opponentName_ = opponent;
-    spectatorMode_ = false;
+    seats_[kRed] = &thisPc_;
+    seats_[kYellow] = &opponent;
 }
 
-void Game::beginMatch(const std::string& opponent, bool waiting) {
-    opponentName_ = opponent;
-    spectatorMode_ = false;
-    awaitingOpponent_ = waiting;
+void Game::beginMatch(const Seat& opponent, bool opponentOpens) {
+    seats_[kRed] = &thisPc_;
+    seats_[kYellow] = &opponent;
+    sideToMove_ = opponentOpens ? kYellow : kRed;
 }
 
-void Game::watchRequested() {
-    awaitingOpponent_ = true;
-    spectatorMode_ = true;
-}
-
-void Game::watchMatch(const std::string& player, const std::string& other) {
-    watchedPlayer_ = player;
-    watchedOpponent_ = other;
+void Game::watchRequested(const Seat& first, const Seat& second) {
+    seats_[kRed] = &first;
+    seats_[kYellow] = &second;
 }
 
 void Game::setPosition(const Grid& position, Byte toMove) {
@@ -106,43 +126,37 @@ void Game::setPosition(const Grid& position, Byte toMove) {
 }
 
 void Game::endMatch() {
+    if (!seated(Seat::Kind::Network)) return;
+    const bool wasHeld = suspended();
     tellAbandoned();
-    opponentName_.clear();
-    if (std::exchange(suspended_, false)) showTurn();
+    // The board stays: a game at this PC from here, unless it was the opponent's move,
+    // which nobody makes now.
+    seats_[kRed] = &thisPc_;
+    seats_[kYellow] = sideToMove_ == kYellow ? &nobody_ : &thisPc_;
+    if (wasHeld) showTurn();
 }
 
 void Game::dropIrc() {
+    const bool wasHeld = suspended();
     tellAbandoned();
-    opponentName_.clear();
-    const bool wasSuspended = std::exchange(suspended_, false);
-    spectatorMode_ = false;
-    awaitingOpponent_ = false;
-    watchedOpponent_.clear();
-    if (wasSuspended) showTurn();
+    seats_ = {&thisPc_, &thisPc_};
+    if (wasHeld) showTurn();
 }
 
-void Game::suspend(const std::string& why) {
-    suspended_ = true;
-    turnLabel.showTurn(why);
+void Game::leaveSeat(const Seat& seat) {
+    for (const Seat*& s : seats_)
+        if (s == &seat) s = &thisPc_;
 }
 
-void Game::resume() {
-    if (!suspended_) return;
-    suspended_ = false;
-    showTurn();
-}
-
-void Game::renameOpponent(const std::string& newNick) {
-    opponentName_ = newNick;
-    if (spectatorMode_) return;
-    score_.renameSecond(newNick);
+void Game::opponentRenamed() {
+    if (spectatorMode()) return;
+    score_.renameSecond(opponentName());
     summaryChanged();
 }
 
 void Game::renameWatched(const std::string& oldNick, const std::string& newNick) {
-    if (watchedPlayer_ == oldNick) watchedPlayer_ = newNick;
-    if (watchedOpponent_ == oldNick) {
-        watchedOpponent_ = newNick;
+    // The seats already go by the new name.
+    if (watchedOpponent() == newNick) {
         score_.renameSecond(newNick);
         summaryChanged();
     }
@@ -176,7 +190,6 @@ void Game::runWaiting() {
 
 void Game::endAnimation(const std::function<void()>& then) {
     animating_ = false;
-    relock();
     if (then) then();
     shown();
 }
@@ -184,13 +197,11 @@ void Game::endAnimation(const std::function<void()>& then) {
 int Game::openBox() {
     const int box = ++nextBox_;
     openBoxes_.insert(box);
-    relock();
     return box;
 }
 
 bool Game::closeBox(int box) {
     if (openBoxes_.erase(box) == 0) return false;
-    relock();
     return true;
 }
 
@@ -228,7 +239,6 @@ void Game::resetBoard() {
     redo_.clear();
     sideToMove_ = kRed;
     queue_.dropInput();
-    relock();
     view.paintEmptyGrid();
 }
 
@@ -239,7 +249,6 @@ bool Game::drop(int x, int y, Byte c, std::function<void()> landed) {
     history_.push(x, rest, c);
     redo_.clear();
     animating_ = true;
-    relock();
     // What the move did is known now; its sounds wait for the token to come to rest.
     const bool line = grid_.hasFour(c);
     const bool full = !line && grid_.isFull();
@@ -288,7 +297,6 @@ void Game::flashLine(int x, int y, Byte d, Byte c, std::function<void()> done) {
         return;
     }
     animating_ = true;
-    relock();
     animation_.flash(x, y, d, c, [this, done = std::move(done)] { endAnimation(done); });
 }
 
@@ -296,7 +304,7 @@ void Game::passTurn(std::function<void()> then) {
     const Byte moved = sideToMove_;  // the colour of the drop just made
     lastGameDrawn_ = false;
     if (grid_.hasFour(moved))
-        tellOutcome(computerPlays_ && !spectatorMode_
+        tellOutcome(computerPlays() && !spectatorMode()
                         ? (moved == humanColour_ ? GameOutcome::End::Won : GameOutcome::End::Lost)
                         : (moved == kRed ? GameOutcome::End::Won : GameOutcome::End::Lost));
     else if (grid_.isFull())
@@ -338,7 +346,7 @@ void Game::passTurn(std::function<void()> then) {
 // --- Moves ------------------------------------------------------------------------------
 
 bool Game::turnIsFree() const {
-    return !spectatorMode_ && !awaitingOpponent_ && !menuShown_ && !suspended_ &&
+    return !spectatorMode() && !awaitingOpponent() && !menuShown_ && !suspended() &&
            !requestPending_ && !replyDue_;
 }
 
@@ -354,14 +362,14 @@ void Game::columnChosen(int column) {
 }
 
 void Game::playClick(int column) {
-    if (!opponentName_.empty()) {
-        awaitingOpponent_ = true;
+    if (seated(Seat::Kind::Network)) {
+        sideToMove_ = kYellow;
         if (match_ != nullptr) match_->ownMove(column);
         turnLabel.showTurn(toPlayer(kTurnOpponent));
         drop(column, 0, kRed, [this] { findFours([this](Byte r) { finishIrcMove(r, true); }); });
         return;
     }
-    replyDue_ = computerPlays_;
+    replyDue_ = computerPlays();
     drop(column, 0, sideToMove_, [this] { passTurn([this] { replyAfterPlayer(); }); });
 }
 
@@ -447,7 +455,7 @@ void Game::finishIrcMove(Byte winner, bool ownMove) {
                     resetBoard();
                     // After a line the loser opens; after a draw the side that made the
                     // last move, which is the one that did not open this game.
-                    if (full) awaitingOpponent_ = !ownMove;
+                    sideToMove_ = full == ownMove ? kRed : kYellow;
                     showTurn();
                     summaryChanged();
                 });
@@ -455,7 +463,7 @@ void Game::finishIrcMove(Byte winner, bool ownMove) {
 
 void Game::opponentMoved(int column) {
     if (!isOnBoard(column) || !grid_.isColumnOpen(column)) return;
-    awaitingOpponent_ = false;
+    sideToMove_ = kRed;
     drop(column, 0, kYellow, [this] {
         turnLabel.showTurn(toPlayer(kTurnYours));
         findFours([this](Byte r) { finishIrcMove(r, false); });
@@ -471,7 +479,7 @@ Game::Outcome Game::watchedMove(int column, const std::string& mover) {
                             : after.isFull() ? Outcome::Draw
                                              : Outcome::None;
     spectatorMover_ = mover;
-    if (mover != watchedPlayer_ && score_.second() != mover) {
+    if (mover != watchedPlayer() && score_.second() != mover) {
         score_.renameSecond(mover);
         summaryChanged();
     }
@@ -484,29 +492,30 @@ void Game::tellOutcome(GameOutcome::End end) {
     GameOutcome o;
     o.mode = mode();
     o.computerLevel = computerLevel_;
-    o.opponent = o.mode == Mode::Match ? opponentName_ : std::string();
+    o.opponent = o.mode == Mode::Match ? opponentName() : std::string();
     o.end = end;
     onGameOver(o);
 }
 
 void Game::tellAbandoned() {
     // A match with a game under way; a challenge not yet answered has none.
-    if (opponentName_.empty() || spectatorMode_ || history_.empty()) return;
+    if (!seated(Seat::Kind::Network) || history_.empty()) return;
     tellOutcome(GameOutcome::End::Abandoned);
 }
 
 void Game::countWin(Byte winner) {
-    if (spectatorMode_) {
-        if (spectatorMover_ == watchedPlayer_)
+    if (spectatorMode()) {
+        if (spectatorMover_ == watchedPlayer())
             score_.firstWins();
         else
             score_.secondWins();
-    } else if (computerPlays_) {
+    } else if (computerPlays()) {
         if (winner == humanColour_)
             score_.firstWins();
         else
             score_.secondWins();
         humanColour_ = winner == humanColour_ ? kRed : kYellow;
+        seatComputerGame(true);
     } else if (winner == kRed) {
         score_.firstWins();
     } else {
@@ -516,14 +525,14 @@ void Game::countWin(Byte winner) {
 }
 
 void Game::showTurn() {
-    if (!opponentName_.empty() && !spectatorMode_)
-        turnLabel.showTurn(toPlayer(awaitingOpponent_ ? kTurnOpponent : kTurnYours));
+    if (seated(Seat::Kind::Network))
+        turnLabel.showTurn(toPlayer(awaitingOpponent() ? kTurnOpponent : kTurnYours));
     else
         turnLabel.showTurn(toPlayer(sideToMove_ == kRed ? kTurnRed : kTurnYellow));
 }
 
 std::string Game::coloursLine() const {
-    if (!computerPlays_ || !gameAtThisPc()) return {};
+    if (!computerPlays() || !gameAtThisPc()) return {};
     auto name = [this](Byte c) {
         return toPlayer(c == kRed ? QT_TRANSLATE_NOOP("tq4::Game", "Rosso")
                                   : QT_TRANSLATE_NOOP("tq4::Game", "Giallo"));
@@ -536,14 +545,14 @@ void Game::beginScore() {
     const Mode m = mode();
     switch (m) {
         case Mode::Watching:
-            score_.begin(static_cast<int>(m), watchedPlayer_,
-                         watchedOpponent_.empty()
+            score_.begin(static_cast<int>(m), watchedPlayer(),
+                         watchedOpponent().empty()
                              ? toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Avversario"))
-                             : watchedOpponent_);
+                             : watchedOpponent());
             break;
         case Mode::Match:
             score_.begin(static_cast<int>(m), toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Tu")),
-                         opponentName_);
+                         opponentName());
             break;
         case Mode::AgainstComputer:
             // Each level has a count of its own.
@@ -562,8 +571,8 @@ void Game::beginScore() {
 // --- Undo and hint ----------------------------------------------------------------------
 
 bool Game::canUndo() const {
-    if (!gameAtThisPc() || inputLocked_ || awaitingOpponent_ || computerThinking()) return false;
-    return computerPlays_ ? history_.has(humanColour_) : !history_.empty();
+    if (!gameAtThisPc() || inputLocked() || awaitingOpponent() || computerThinking()) return false;
+    return computerPlays() ? history_.has(humanColour_) : !history_.empty();
 }
 
 bool Game::undo() {
@@ -575,7 +584,7 @@ bool Game::undo() {
         taken.insert(taken.begin(), m);
         return m;
     };
-    if (computerPlays_) {
+    if (computerPlays()) {
         while (takeBack().colour != humanColour_) {
         }
         sideToMove_ = humanColour_;
@@ -589,7 +598,7 @@ bool Game::undo() {
 }
 
 bool Game::canRedo() const {
-    return gameAtThisPc() && !inputLocked_ && !awaitingOpponent_ && !computerThinking() &&
+    return gameAtThisPc() && !inputLocked() && !awaitingOpponent() && !computerThinking() &&
            !redo_.empty();
 }
 
@@ -618,15 +627,15 @@ void Game::repaintFromBoard() {
 }
 
 bool Game::canHint() const {
-    return gameAtThisPc() && !inputLocked_ && !awaitingOpponent_ && !computerThinking() &&
-           !hintPending_ && (hintMove || hintOpponent != nullptr) && !grid_.isFull();
+    return gameAtThisPc() && !inputLocked() && !awaitingOpponent() && !computerThinking() &&
+           pendingHint_ == 0 && (hintMove || hintOpponent != nullptr) && !grid_.isFull();
 }
 
 bool Game::hint() {
     if (!canHint()) return false;
     if (hintOpponent != nullptr) {
         const unsigned mine = ++hintRequest_;
-        hintPending_ = true;
+        pendingHint_ = mine;
         const Grid askedOn = grid_;
         hintOpponent->start(grid_, sideToMove_, [this, mine, askedOn](int column) {
             post([this, mine, askedOn, column] { showHint(mine, askedOn, column); });
@@ -637,8 +646,8 @@ bool Game::hint() {
 }
 
 void Game::showHint(unsigned request, const Grid& askedOn, int column) {
-    if (!hintPending_ || request != hintRequest_) return;
-    hintPending_ = false;
+    if (request == 0 || request != pendingHint_) return;
+    pendingHint_ = 0;
     // A move, an undo or a new game since the question: the answer is for another board.
     if (!(grid_ == askedOn) || !canHint()) return;
     flashHint(column);
@@ -649,7 +658,6 @@ bool Game::flashHint(int x) {
     if (onHintShown) onHintShown(x);
     const int y = landingRow(grid_, x);
     animating_ = true;
-    relock();
     view.drawToken(x, y, sideToMove_);
     view.refresh();
     frames.after(2 * kHalfFlashMs, [this, x, y] {
@@ -661,8 +669,8 @@ bool Game::flashHint(int x) {
 }
 
 void Game::abandonMove() {
-    if (hintPending_) {
-        hintPending_ = false;
+    if (pendingHint_ != 0) {
+        pendingHint_ = 0;
         hintOpponent->abandon();
     }
     if (requestPending_) {
@@ -677,11 +685,10 @@ void Game::abandonMove() {
     openBoxes_.clear();
     replyDue_ = false;
     queue_.dropInput();
-    relock();
 }
 
 void Game::leaveMatch() {
-    if (!opponentName_.empty() && match_ != nullptr) match_->leaving();
+    if (seated(Seat::Kind::Network) && match_ != nullptr) match_->leaving();
 }
 
 }  // namespace tq4

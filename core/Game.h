@@ -9,6 +9,7 @@
 #include "EventQueue.h"
 #include "Grid.h"
 #include "MoveHistory.h"
+#include "Seat.h"
 #include "SessionScore.h"
 #include "Translation.h"
 #include "interfaces.h"
@@ -73,29 +74,30 @@ public:
 private:
     Grid grid_;
     Byte sideToMove_ = kRed;
-    bool inputLocked_ = false;
-    bool awaitingOpponent_ = false;
-    bool computerPlays_ = false;
-    bool spectatorMode_ = false;
-    std::string opponentName_;
     Byte humanColour_ = kRed;
     SessionScore score_;
     MoveHistory history_;
-    std::string watchedPlayer_;
-    std::string watchedOpponent_;
+    // The seats the game keeps itself; the match's and the watched match's are theirs.
+    PlainSeat thisPc_{Seat::Kind::ThisPc};
+    PlainSeat computer_{Seat::Kind::Computer};
+    PlainSeat nobody_{Seat::Kind::Nobody};
+    // Who sits at each colour (indexed kYellow, kRed). While watching, the two players of the
+    // watched match, the one who admitted this program at kRed; the colour of each move seen
+    // then alternates, whoever made it.
+    std::array<const Seat*, 2> seats_{&thisPc_, &thisPc_};
 
 public:
     const Grid& grid{grid_};
     // The side to move at this PC; a spectator's colour of the next move.
     const Byte& sideToMove{sideToMove_};
     // Clicks refused: the menu is shown, or a move is being shown.
-    bool inputLocked() const { return inputLocked_; }
-    // Clicks refused: waiting for the IRC opponent (or for a match to watch).
-    bool awaitingOpponent() const { return awaitingOpponent_; }
-    bool computerPlays() const { return computerPlays_; }
-    bool spectatorMode() const { return spectatorMode_; }
-    // Empty: no IRC match (nor a challenge sent).
-    const std::string& opponentName() const { return opponentName_; }
+    bool inputLocked() const { return menuShown_ || busy(); }
+    // Clicks refused: the side to move is the network's, a watched player's or nobody's.
+    bool awaitingOpponent() const;
+    bool computerPlays() const { return seated(Seat::Kind::Computer); }
+    bool spectatorMode() const { return seated(Seat::Kind::Watched); }
+    // The opponent's seat's name; empty without an IRC match (or a challenge sent).
+    std::string opponentName() const;
     // Against the computer: the player's colour in the current game. Red in the first game;
     // after a win the winner's opponent opens with yellow, so the player is red after his own
     // win and yellow after the computer's; a draw changes nothing.
@@ -106,8 +108,12 @@ public:
     const MoveHistory& history{history_};
     // While watching: the player who admitted this program, and the other player when the
     // admitting one named him (empty: known once a move of his is applied).
-    const std::string& watchedPlayer() const { return watchedPlayer_; }
-    const std::string& watchedOpponent() const { return watchedOpponent_; }
+    std::string watchedPlayer() const {
+        return spectatorMode() ? seats_[kRed]->name() : std::string();
+    }
+    std::string watchedOpponent() const {
+        return spectatorMode() ? seats_[kYellow]->name() : std::string();
+    }
 
     Mode mode() const;
 
@@ -165,31 +171,34 @@ public:
     // The board of an IRC match or a watched one starts afresh; onMatchBoard is told then.
     void startIrcBoard();
 
-    // This side has challenged opponent: he is the opponent from now on.
-    void challengeSent(const std::string& opponent);
-    // A match with opponent begins; waiting: the opponent makes the first move.
-    void beginMatch(const std::string& opponent, bool waiting);
-    // This program asked to watch a match: clicks are refused from now on.
-    void watchRequested();
-    // The match to watch has been named: player admitted this program, other is the second
-    // player (empty when not named).
-    void watchMatch(const std::string& player, const std::string& other);
+    // This side has challenged the one at seat opponent: he sits at yellow from now on.
+    // The seats given here must outlive their use by the game (until another replaces
+    // them); their owners tell seatsChanged() and opponentRenamed() what becomes of them.
+    void challengeSent(const Seat& opponent);
+    // A match with the one at seat opponent begins; opponentOpens: he makes the first move.
+    void beginMatch(const Seat& opponent, bool opponentOpens);
+    // This program asked to watch a match: the seats are its two players (first admitted
+    // this program; their names may come later), and clicks are refused from now on.
+    void watchRequested(const Seat& first, const Seat& second);
     // The current game goes on from position with toMove to move, its history forgotten
     // (a test sets its board this way). Requires a free game and a position of the game's
     // size (asserted).
     void setPosition(const Grid& position, Byte toMove);
 
-    // There is no opponent any more (the board and the other flags stay).
+    // There is no opponent any more: the board stays, a game at this PC from here, unless it
+    // was the opponent's move, which nobody makes now.
     void endMatch();
     // The connection is gone: no opponent, no watching, no waiting.
     void dropIrc();
-    // The match is held: its opponent (or this side's connection) is away, the board stays
-    // and takes no click until resume(); the turn label shows why (a text to the player).
-    void suspend(const std::string& why);
-    void resume();
-    bool suspended() const { return suspended_; }
-    // The opponent, or a player of the watched match, now goes by newNick.
-    void renameOpponent(const std::string& newNick);
+    // A seat's player went away for a while, or came back (Seat::absence()): while one is
+    // away the board takes no move and the turn label shows why; else it shows the turn.
+    void seatsChanged();
+    bool suspended() const;
+    // The opponent's seat, or a player of the watched match (whose seat already goes by
+    // newNick), has a new name: the score follows.
+    void opponentRenamed();
+    // seat is going away: wherever it sits, this PC's player takes its place.
+    void leaveSeat(const Seat& seat);
     void renameWatched(const std::string& oldNick, const std::string& newNick);
 
     // --- Moves ------------------------------------------------------------------------
@@ -234,7 +243,7 @@ public:
     bool hint();
     bool canHint() const;
     // A hint asked of hintOpponent whose answer has not come yet.
-    bool hintPending() const { return hintPending_; }
+    bool hintPending() const { return pendingHint_ != 0; }
 
     // The program is closing: an opponent is told ("Esco").
     void leaveMatch();
@@ -312,8 +321,11 @@ private:
     // A click now would be a move of the side whose turn it is (the board and the moment
     // aside): the menu, the opponent, watching or the computer do not forbid it.
     bool turnIsFree() const;
-    // Sets inputLocked_ from the menu and the flow.
-    void relock();
+    bool seated(Seat::Kind kind) const {
+        return seats_[kYellow]->kind() == kind || seats_[kRed]->kind() == kind;
+    }
+    // Against the computer or two at this PC: the player at humanColour_, the other side.
+    void seatComputerGame(bool againstComputer);
     // The move being shown has been shown: the game is free for what waits.
     void shown();
     void runWaiting();
@@ -343,7 +355,9 @@ private:
     void summaryChanged() {
         if (onSummaryChanged) onSummaryChanged();
     }
-    bool gameAtThisPc() const { return opponentName_.empty() && !spectatorMode_; }
+    bool gameAtThisPc() const {
+        return !seated(Seat::Kind::Network) && !seated(Seat::Kind::Watched);
+    }
     void showHint(unsigned request, const Grid& askedOn, int column);
     bool flashHint(int column);
     void flashLines(std::vector<Grid::Four> lines, std::size_t next, Byte result,
@@ -366,7 +380,6 @@ private:
     std::vector<std::vector<MoveHistory::Move>> redo_;
     EventQueue queue_;
     bool menuShown_ = false;
-    bool suspended_ = false;
     bool animating_ = false;
     // The boxes of the flow that are open. abandonMove forgets them: what closing one of
     // them would have done is then left undone.
@@ -380,8 +393,8 @@ private:
     bool lastGameDrawn_ = false;  // set by passTurn when its game ended in a draw
 
     unsigned hintRequest_ = 0;
-    bool hintPending_ = false;
-    unsigned request_ = 0;  // the latest request to the computer opponent
+    unsigned pendingHint_ = 0;  // the request whose answer is awaited (0: none)
+    unsigned request_ = 0;      // the latest request to the computer opponent
     bool requestPending_ = false;
     ComputerOpponent* asked_ = nullptr;  // the opponent that has it
 };

@@ -30,7 +30,12 @@ NetworkMatch::NetworkMatch(SessionServices& services, SpectatorDesk& desk, Rando
 }
 
 NetworkMatch::~NetworkMatch() {
+    game_.leaveSeat(*this);
     game_.attachMatch(nullptr);
+}
+
+std::string NetworkMatch::absence() const {
+    return phase_ == Phase::Suspended ? absenceText_.toStdString() : std::string();
 }
 
 QString NetworkMatch::opponent() const {
@@ -88,7 +93,8 @@ void NetworkMatch::challenge(const QString& chosen) {
         services_.leaveChannel(record_.gameChannel);
     }
     services_.send(chosen, match::Challenge{}, Traffic::Own);
-    game_.challengeSent(SessionServices::s(chosen));
+    opponentNick_ = chosen;
+    game_.challengeSent(*this);
     // His address as the lobby saw it, if it did; else his "Si" will tell it.
     opponentAddress_ = services_.network.addressOf(chosen);
     phase_ = Phase::ChallengeSent;
@@ -110,7 +116,8 @@ void NetworkMatch::abandon() {
 }
 
 void NetworkMatch::accept(const QString& challenger, const QString& address) {
-    game_.beginMatch(SessionServices::s(challenger), true);
+    opponentNick_ = challenger;
+    game_.beginMatch(*this, true);
     opponentAddress_ = address;
     phase_ = Phase::AwaitingChannel;
     startCounting();
@@ -183,7 +190,8 @@ void NetworkMatch::onAccept(const QString& nick, const QString& address) {
     game_.showMessage(SessionServices::s(tr("L'avversario ha accettato la sfida")), [this, nick] {
         services_.send(nick, match::GameChannel{record_.gameChannel}, Traffic::Own);
         record_.gameUnderWay = false;
-        game_.beginMatch(SessionServices::s(nick), false);
+        opponentNick_ = nick;
+        game_.beginMatch(*this, false);
         game_.startIrcBoard();
         desk_.callWaitingList();
         game_.showTurn();
@@ -322,7 +330,8 @@ void NetworkMatch::memberQuit(const QString& nick, const QString& reason, const 
 void NetworkMatch::nickChanged(const QString& oldNick, const QString& newNick,
                                const QString& address) {
     if (!fromOpponent(oldNick) || !sameAddress(opponentAddress_, address)) return;
-    game_.renameOpponent(SessionServices::s(newNick));
+    opponentNick_ = newNick;
+    game_.opponentRenamed();
     services_.appendToLog(tr("%1 ora si chiama %2").arg(oldNick, newNick));
 }
 
@@ -348,7 +357,8 @@ void NetworkMatch::reconnected() {
     // stands (an answer from him resumes it).
     suspension_->ownConnection = false;
     const QString text = tr("In attesa di %1… (%2)").arg(opponent(), suspension_->reason);
-    game_.suspend(SessionServices::s(text));
+    absenceText_ = text;
+    game_.seatsChanged();
     services_.appendToLog(text);
     sendState();
 }
@@ -376,7 +386,8 @@ void NetworkMatch::suspend(const QString& reason, bool ownConnection) {
         deliveryRetry_.stop();
         suspendTimer_.start(services_.suspendLimitMs);
     }
-    game_.suspend(SessionServices::s(text));
+    absenceText_ = text;
+    game_.seatsChanged();
     services_.appendToLog(text);
 }
 
@@ -385,7 +396,7 @@ void NetworkMatch::resume() {
     phase_ = suspension_->resumeTo;
     suspension_.reset();
     suspendTimer_.stop();
-    game_.resume();
+    game_.seatsChanged();
     services_.appendToLog(tr("%1 è tornato: la partita continua").arg(opponent()));
     // When the last move was this side's, the spectators beside the opponent may have
     // missed it while he was away: the state on the game channel carries it. It goes first,

@@ -9,6 +9,7 @@
 #include "MatchMessage.h"
 #include "MoveDeliveries.h"
 #include "RandomSource.h"
+#include "Seat.h"
 #include "SessionServices.h"
 #include "interfaces.h"
 
@@ -22,7 +23,7 @@ class SpectatorDesk;
 // address his lines come from; each of his moves counts once, however it came. The game
 // tells this class its own moves (MatchPort); the lobby hands it the opponent's words once
 // it has checked who sent them.
-class NetworkMatch : public QObject, private MatchPort {
+class NetworkMatch : public QObject, private MatchPort, public Seat {
     Q_DECLARE_TR_FUNCTIONS(tq4::IrcLobby)
 
 public:
@@ -58,6 +59,11 @@ public:
 
     NetworkMatch(SessionServices& services, SpectatorDesk& desk, RandomSource& random);
     ~NetworkMatch() override;
+
+    // Seat: the opponent's, at yellow in the game.
+    Kind kind() const override { return Kind::Network; }
+    std::string name() const override { return opponentNick_.toStdString(); }
+    std::string absence() const override;
 
     Phase phase() const { return phase_; }
     const std::optional<Suspension>& suspension() const { return suspension_; }
@@ -159,6 +165,9 @@ private:
     RandomSource& random_;
 
     Phase phase_ = Phase::None;
+    // The opponent's nickname (his seat's name), and why the match is held while it is.
+    QString opponentNick_;
+    QString absenceText_;
     std::optional<Suspension> suspension_;
     QTimer suspendTimer_;
     Record record_;

@@ -14,6 +14,21 @@ SpectatorDesk::SpectatorDesk(SessionServices& services)
     connect(&awayTimer_, &QTimer::timeout, this, [this] { game_.post([this] { awayTooLong(); }); });
 }
 
+SpectatorDesk::~SpectatorDesk() {
+    game_.leaveSeat(first_);
+    game_.leaveSeat(second_);
+}
+
+SpectatorDesk::WatchedSeat* SpectatorDesk::seatOf(const QString& nick) {
+    if (!first_.playerName.empty() &&
+        services_.same(QString::fromStdString(first_.playerName), nick))
+        return &first_;
+    if (!second_.playerName.empty() &&
+        services_.same(QString::fromStdString(second_.playerName), nick))
+        return &second_;
+    return nullptr;
+}
+
 QString SpectatorDesk::gameChannel() const {
     return match_->record().gameChannel;
 }
@@ -82,7 +97,9 @@ void SpectatorDesk::requestWatch(const QString& chosen) {
     if (!services_.listed(pending_.watchAskedOf, chosen)) pending_.watchAskedOf.append(chosen);
     if (!services_.listed(pending_.startedNoticeFrom, chosen))
         pending_.startedNoticeFrom.append(chosen);
-    game_.watchRequested();
+    first_.away.clear();
+    second_.away.clear();
+    game_.watchRequested(first_, second_);
     match_->leavePhase();
     watching_ = true;
 }
@@ -126,7 +143,8 @@ void SpectatorDesk::watchChannel(const QString& nick, const QString& channel,
     watched_->otherPlayer = other;
     watched_->otherPlayerKnown = !other.isEmpty();
     watched_->admittedByAddress = address;
-    game_.watchMatch(SessionServices::s(nick), SessionServices::s(other));
+    first_.playerName = SessionServices::s(nick);
+    second_.playerName = SessionServices::s(other);
     game_.startIrcBoard();
 }
 
@@ -215,7 +233,10 @@ void SpectatorDesk::watchedPlayerGone(const QString& nick, const QString& reason
         w.stateDueFrom =
             !w.lastSender.isEmpty() && services_.same(w.lastSender, nick) ? QString() : nick;
         const QString text = tr("In attesa di %1… (%2)").arg(nick, reason);
-        game_.suspend(SessionServices::s(text));
+        // An unnamed second player has no name on his seat: the first seat tells it then.
+        WatchedSeat* seat = seatOf(nick);
+        (seat != nullptr ? *seat : first_).away = SessionServices::s(text);
+        game_.seatsChanged();
         services_.appendToLog(text);
         awayTimer_.start(services_.suspendLimitMs);
         return;
@@ -245,7 +266,9 @@ void SpectatorDesk::memberJoined(const QString& nick, const QString& address) {
         return;
     watched_->awayPlayer.reset();
     awayTimer_.stop();
-    game_.resume();
+    first_.away.clear();
+    second_.away.clear();
+    game_.seatsChanged();
     services_.appendToLog(tr("%1 è tornato").arg(nick));
 }
 
@@ -285,8 +308,10 @@ void SpectatorDesk::nickChanged(const QString& oldNick, const QString& newNick,
         const bool first = !w.admittedBy.isEmpty() && services_.same(w.admittedBy, oldNick);
         const bool second = !w.otherPlayer.isEmpty() && services_.same(w.otherPlayer, oldNick);
         if (first || second) {
-            game_.renameWatched(SessionServices::s(first ? w.admittedBy : w.otherPlayer),
-                                SessionServices::s(newNick));
+            const std::string before = SessionServices::s(first ? w.admittedBy : w.otherPlayer);
+            for (WatchedSeat* seat : {&first_, &second_})
+                if (seat->playerName == before) seat->playerName = SessionServices::s(newNick);
+            game_.renameWatched(before, SessionServices::s(newNick));
             services_.appendToLog(tr("%1 ora si chiama %2").arg(oldNick, newNick));
         }
         follow(w.admittedBy);

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "MatchMessage.h"
+#include "Seat.h"
 #include "SessionServices.h"
 
 namespace tq4 {
@@ -60,6 +61,7 @@ public:
     };
 
     explicit SpectatorDesk(SessionServices& services);
+    ~SpectatorDesk() override;
     // The match beside this desk, whose game channel watching moves (set once, before any
     // event).
     void setMatch(NetworkMatch& match) { match_ = &match; }
@@ -138,6 +140,22 @@ private:
     QStringList announced_;
     // Running while a watched player is away.
     QTimer awayTimer_;
+
+    // The seats of the watched match's two players in the game: the one who admitted this
+    // program, and the other as he named him (empty while unnamed); each away while its
+    // player is.
+    class WatchedSeat final : public Seat {
+    public:
+        Kind kind() const override { return Kind::Watched; }
+        std::string name() const override { return playerName; }
+        std::string absence() const override { return away; }
+        std::string playerName;
+        std::string away;
+    };
+    WatchedSeat first_;
+    WatchedSeat second_;
+    // The seat of the player nick (nullptr for neither).
+    WatchedSeat* seatOf(const QString& nick);
 };
 
 }  // namespace tq4

@@ -11,6 +11,9 @@
 namespace tq4 {
 namespace {
 
+using test::opponentSeat;
+using test::watchMatchOf;
+
 constexpr const char* kDrawGame = test::kDrawnGame;
 
 class DrawTest : public ::testing::Test {
@@ -138,7 +141,7 @@ class DrawInAMatch : public DrawTest {
 protected:
     DrawInAMatch() {
         p.attachMatch(&world);
-        p.beginMatch("Anna", false);
+        p.beginMatch(opponentSeat("Anna"), false);
         p.startIrcBoard();
     }
     std::size_t calls() const { return world.callsTo("gameEnded").size(); }
@@ -165,7 +168,7 @@ TEST_F(DrawInAMatch, OwnLastMoveDrawsAndThisSideOpensNext) {
 TEST_F(DrawInAMatch, ReceivedLastMoveDrawsAndThisSideWaits) {
     const std::string game = kDrawGame;
     ASSERT_EQ(test::play(p, game.substr(0, 99), kRed), 99);
-    p.beginMatch("Anna", true);
+    p.beginMatch(opponentSeat("Anna"), true);
     p.opponentMoved(game[99] - '0');
     EXPECT_EQ(world.messages, std::vector<std::string>{kDrawText});
     EXPECT_EQ(calls(), 1u);
@@ -180,7 +183,7 @@ TEST_F(DrawInAMatch, ReceivedLastMoveDrawsAndThisSideWaits) {
 TEST_F(DrawInAMatch, AMoveThatLeavesRoomEndsNothing) {
     const std::string game = kDrawGame;
     ASSERT_EQ(test::play(p, game.substr(0, 97), kRed), 97);
-    p.beginMatch("Anna", true);
+    p.beginMatch(opponentSeat("Anna"), true);
     p.opponentMoved(game[97] - '0');
     EXPECT_TRUE(world.messages.empty());
     EXPECT_EQ(calls(), 0u);
@@ -189,8 +192,7 @@ TEST_F(DrawInAMatch, AMoveThatLeavesRoomEndsNothing) {
 // A spectator's board fills with the same move: it shows the draw and expects the next
 // game's first move in the colour of the side that made the last one.
 TEST_F(DrawTest, ASpectatorSeesTheDraw) {
-    p.watchRequested();
-    p.watchMatch("Anna", "");
+    watchMatchOf(p, "Anna", "");
     p.startIrcBoard();
     const std::string game = kDrawGame;
     for (std::size_t i = 0; i < game.size(); ++i) {

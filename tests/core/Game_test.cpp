@@ -9,6 +9,9 @@
 namespace tq4 {
 namespace {
 
+using test::opponentSeat;
+using test::watchMatchOf;
+
 // The game at this PC on a board of the window's size; the tests of rules that hold for any
 // size run on GameOnBoard below.
 class GameTest : public ::testing::Test {
@@ -191,10 +194,10 @@ TEST_P(GameOnBoard, ClicksAreRefusedByFlagsFullColumnsAndColumnsOffTheBoard) {
             case Lock::None:
                 break;
             case Lock::Watching:
-                p.watchRequested();
+                watchMatchOf(p);
                 break;
             case Lock::Waiting:
-                p.beginMatch("Anna", true);
+                p.beginMatch(opponentSeat("Anna"), true);
                 break;
             case Lock::Menu:
                 p.setMenuShown(true);
@@ -322,7 +325,7 @@ class AgainstIrc : public GameTest {
 protected:
     AgainstIrc() {
         p.attachMatch(&world);
-        p.beginMatch("Anna", false);
+        p.beginMatch(opponentSeat("Anna"), false);
         world.forget();
     }
 };
@@ -435,7 +438,7 @@ TEST_F(GameTest, AClickDuringAMoveIsPlayedWhenTheMoveHasBeenShown) {
 }
 
 TEST_F(AgainstIrc, AClickDuringAReceivedMoveIsPlayedAfterIt) {
-    p.beginMatch("Anna", true);
+    p.beginMatch(opponentSeat("Anna"), true);
     world.holdFrames = true;
     p.opponentMoved(2);
     click("2");

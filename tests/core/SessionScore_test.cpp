@@ -8,6 +8,9 @@
 namespace tq4 {
 namespace {
 
+using test::opponentSeat;
+using test::watchMatchOf;
+
 // The score counts from zero for each mode and opponent, and only then.
 TEST(SessionScoreTest, CountsFromZeroWhenTheModeOrTheNamesChange) {
     SessionScore s;
@@ -74,7 +77,7 @@ TEST_F(ScoreInGames, AgainstTheComputerTheSidesAndTheirColoursAreShown) {
 }
 
 TEST_F(ScoreInGames, AMatchCountsThisSidesWinsAndLosses) {
-    p.beginMatch("Anna", false);
+    p.beginMatch(opponentSeat("Anna"), false);
     p.startIrcBoard();
     test::put(p, kRed, {{0, 9}, {1, 9}, {2, 9}});
     click("3");
@@ -82,15 +85,14 @@ TEST_F(ScoreInGames, AMatchCountsThisSidesWinsAndLosses) {
     p.opponentMoved(3);
     EXPECT_EQ(world.messages, (std::vector<std::string>{"Hai vinto", "Hai perso"}));
     EXPECT_EQ(p.score.text(), "Tu 1 \u00b7 Anna 1 \u00b7 Pari 0");
-    p.beginMatch("Bruno", false);
+    p.beginMatch(opponentSeat("Bruno"), false);
     p.startIrcBoard();
     EXPECT_EQ(p.score.text(), "Tu 0 \u00b7 Bruno 0 \u00b7 Pari 0");
 }
 
 // A spectator credits the line to the player who sent the move that made it.
 TEST_F(ScoreInGames, ASpectatorCountsByPlayer) {
-    p.watchRequested();
-    p.watchMatch("Anna", "");
+    watchMatchOf(p, "Anna", "");
     p.startIrcBoard();
     EXPECT_EQ(p.score.text(), "Anna 0 \u00b7 Avversario 0 \u00b7 Pari 0");
     const std::string moves = "0101010";
@@ -135,11 +137,11 @@ TEST_F(ScoreInGames, EveryEndIsToldOnce) {
     EXPECT_EQ(told[0].end, End::Lost);
 
     told.clear();
-    p.beginMatch("Anna", false);
+    p.beginMatch(opponentSeat("Anna"), false);
     p.startIrcBoard();
     p.endMatch();
     EXPECT_TRUE(told.empty()) << "no game under way";
-    p.beginMatch("Anna", false);
+    p.beginMatch(opponentSeat("Anna"), false);
     p.startIrcBoard();
     click("3");
     p.endMatch();

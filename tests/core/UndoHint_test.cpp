@@ -8,6 +8,9 @@
 namespace tq4 {
 namespace {
 
+using test::opponentSeat;
+using test::watchMatchOf;
+
 class UndoHintTest : public ::testing::Test {
 protected:
     UndoHintTest() { p.startLocalGame(false); }
@@ -173,9 +176,9 @@ TEST_F(UndoHintTest, RefusedInMatchesWhileWatchingWithTheMenuAndDuringAMove) {
         std::function<void(Game&)> set;
     };
     const Case cases[] = {
-        {"IRC match", [](Game& q) { q.beginMatch("Anna", false); }},
-        {"watching", [](Game& q) { q.watchRequested(); }},
-        {"waiting for the opponent", [](Game& q) { q.beginMatch("Anna", true); }},
+        {"IRC match", [](Game& q) { q.beginMatch(opponentSeat("Anna"), false); }},
+        {"watching", [](Game& q) { watchMatchOf(q); }},
+        {"waiting for the opponent", [](Game& q) { q.beginMatch(opponentSeat("Anna"), true); }},
         {"menu shown", [](Game& q) { q.setMenuShown(true); }},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 // timer, the boxes, the turn label and the match. Frames take no time; boxes answer at once.
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "Seat.h"
 #include "interfaces.h"
 
 namespace tq4::test {
@@ -268,6 +270,33 @@ inline void put(Game& game, Byte c, std::initializer_list<std::pair<int, int>> c
     Grid g = game.grid;
     put(g, c, cells);
     game.setPosition(g, game.sideToMove);
+}
+
+// A seat a test gives the game: the opponent over the network, or a player of a watched
+// match, with the name (and the absence) the test sets.
+class TestSeat final : public Seat {
+public:
+    TestSeat(Kind kind, std::string name) : seatKind(kind), seatName(std::move(name)) {}
+    Kind kind() const override { return seatKind; }
+    std::string name() const override { return seatName; }
+    std::string absence() const override { return away; }
+    Kind seatKind;
+    std::string seatName;
+    std::string away;
+};
+
+// A new seat for the test's run, which the game may keep as long as it likes.
+inline TestSeat& testSeat(Seat::Kind kind, std::string name = {}) {
+    static std::deque<TestSeat> seats;
+    return seats.emplace_back(kind, std::move(name));
+}
+inline TestSeat& opponentSeat(std::string name) {
+    return testSeat(Seat::Kind::Network, std::move(name));
+}
+// Watching the match of first (who admitted this program) and second (empty: not named).
+inline void watchMatchOf(Game& game, std::string first = {}, std::string second = {}) {
+    game.watchRequested(testSeat(Seat::Kind::Watched, std::move(first)),
+                        testSeat(Seat::Kind::Watched, std::move(second)));
 }
 
 }  // namespace tq4::test

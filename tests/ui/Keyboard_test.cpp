@@ -155,7 +155,7 @@ TEST_F(KeyboardTest, TheRulesListEveryShortcutOfTheWindow) {
 
 // In an IRC match the keys of games at this PC do nothing.
 TEST_F(KeyboardTest, UndoHintAndNewGameAreRefusedInAMatch) {
-    form.game.beginMatch("Anna", false);
+    form.game.beginMatch(opponentSeat("Anna"), false);
     form.startMatchBoard();
     clickColumns("4");
     ASSERT_EQ(world.ownMoves, std::vector<int>{4});

@@ -137,15 +137,14 @@ TEST_F(LayoutFaults, NoViewOfTheWindowIsBroken) {
     check("against the computer, a long score");
     // An IRC match with the longest nickname and the longest turn label.
     const std::string longNick(30, 'W');
-    form.game.beginMatch(longNick, true);
+    form.game.beginMatch(opponentSeat(longNick), true);
     form.startMatchBoard();
     check("IRC match");
     EXPECT_EQ(turnLabel(), kTurnOpponent);
     EXPECT_TRUE(form.scoreLabel->text().contains(QStringLiteral("Pari 0")))
         << "a long nickname is shortened, the counts stay";
     form.game.endMatch();
-    form.game.watchRequested();
-    form.game.watchMatch(longNick, "");
+    watchMatchOf(form.game, longNick, "");
     form.startMatchBoard();
     form.game.watchedMove(0, std::string(30, 'M'));
     check("watching");
@@ -174,7 +173,7 @@ TEST_F(LayoutFaults, NoViewIsBrokenAtAnySize) {
         press(form.playComputerButton);
         clickColumns("0");
         check("against the computer");
-        form.game.beginMatch(longNick, true);
+        form.game.beginMatch(opponentSeat(longNick), true);
         form.startMatchBoard();
         check("IRC match, a long nickname");
         form.game.endMatch();
@@ -583,8 +582,8 @@ TEST_F(MainWindowTest, AFullBoardIsADrawAndTheNextGameBegins) {
 TEST_F(MainWindowTest, GameAtThisPcClearsTheIrcLocks) {
     for (QPushButton* b : {form.playComputerButton, form.twoPlayersButton}) {
         SCOPED_TRACE(b->text().toStdString());
-        form.game.beginMatch("Bob", true);
-        form.game.watchRequested();
+        form.game.beginMatch(opponentSeat("Bob"), true);
+        watchMatchOf(form.game);
         form.showMenuOverBoard();
         world.forget();
         press(b);
@@ -609,7 +608,7 @@ TEST_F(MainWindowTest, ClosingSaysEscoToAnOpponentAndAlwaysDisconnects) {
         form.show();
         form.showMenuOverBoard();
         if (*c.opponent != '\0')
-            form.game.beginMatch(c.opponent, false);
+            form.game.beginMatch(opponentSeat(c.opponent), false);
         else
             form.game.endMatch();
         if (c.withEsci) {

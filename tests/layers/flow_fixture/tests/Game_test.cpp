@@ -1,4 +1,4 @@
 // Planted: a test that sets up its state by writing a field.
 TEST(Fixture, WritesAField) {
-    p.opponentName.clear();
+    p.grid.reset();
 }

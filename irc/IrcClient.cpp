@@ -132,6 +132,7 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
     memberPrefixes_ = QStringLiteral("@+");
     channels_.clear();
     addresses_.clear();
+    pruneAddressesAt_ = kMaxAddresses;
     lines_.clear();
     injected_.clear();
     flood_.clear();
@@ -743,21 +744,24 @@ void IrcClient::drain() {
     if (closePending_ && !hasWaitingLines()) finishClose();
 }
 
+bool IrcClient::inAnyChannel(QStringView nick) const {
+    return std::any_of(channels_.cbegin(), channels_.cend(),
+                       [&](const auto& c) { return c->contains(nick); });
+}
+
 void IrcClient::noteAddress(const IrcMessage& msg) {
     if (msg.nick.isEmpty() || msg.user.isEmpty() || msg.host.isEmpty()) return;
-    if (addresses_.size() >= kMaxAddresses) {
-        addresses_.removeIf([this](const auto& entry) {
-            return std::none_of(channels_.cbegin(), channels_.cend(),
-                                [&](const auto& c) { return c->contains(entry.key()); });
-        });
+    if (addresses_.size() >= pruneAddressesAt_) {
+        addresses_.removeIf([this](const auto& entry) { return !inAnyChannel(entry.key()); });
+        // In a lobby of many thousands the members' addresses alone may pass the limit: the
+        // next pruning waits until the book has doubled, so it costs little per line.
+        pruneAddressesAt_ = std::max(kMaxAddresses, 2 * addresses_.size());
     }
     addresses_.insert(foldCase(msg.nick, caseMapping_), msg.user + u'@' + msg.host);
 }
 
 void IrcClient::forgetAddressUnlessListed(QStringView nick) {
-    const bool listed = std::any_of(channels_.cbegin(), channels_.cend(),
-                                    [&](const auto& c) { return c->contains(nick); });
-    if (!listed) addresses_.remove(foldCase(nick, caseMapping_));
+    if (!inAnyChannel(nick)) addresses_.remove(foldCase(nick, caseMapping_));
 }
 
 QString IrcClient::addressOf(QStringView nick) const {

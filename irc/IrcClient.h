@@ -327,6 +327,7 @@ private:
     void noteAddress(const IrcMessage& msg);
     // Forgets the address of nick unless a channel record still lists him.
     void forgetAddressUnlessListed(QStringView nick);
+    bool inAnyChannel(QStringView nick) const;
 
     ConnectionSettings settings_;
     Status status_ = Status::Disconnected;
@@ -357,9 +358,10 @@ private:
     std::vector<std::unique_ptr<IrcChannel>> channels_;
     // "user@host" by folded nickname (see addressOf()).
     QHash<QString, QString> addresses_;
-    // Past this many addresses, those of nicknames in no channel record are let go, so a
-    // flood of strangers under ever new names keeps none for long.
+    // Past this many addresses (at least kMaxAddresses), those of nicknames in no channel
+    // record are let go, so a flood of strangers under ever new names keeps none for long.
     static constexpr qsizetype kMaxAddresses = 4096;
+    qsizetype pruneAddressesAt_ = kMaxAddresses;
 
     LineBuffer lines_;                 // received, and not dispatched yet
     std::deque<QByteArray> injected_;  // lines given to handleLine(), not dispatched yet

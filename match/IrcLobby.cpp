@@ -92,8 +92,7 @@ void IrcLobby::memberQuit(const QString& nick, const QString& reason) {
     // A challenger who quits while his question is open takes it with him, at once: the
     // box is open, and the QUIT would wait for it like every other event.
     if (question_ && services_.same(nick, question_->from) &&
-        (question_->address.isEmpty() ||
-         question_->address.compare(address, Qt::CaseInsensitive) == 0))
+        sameAddress(question_->address, address))
         withdrawQuestion(tr("%1 è uscito da IRC: la sfida non vale più").arg(nick));
     game_.post([this, nick, reason, address] { onMemberQuit(nick, reason, address); });
 }
@@ -111,8 +110,7 @@ void IrcLobby::privateMessage(const QString& nick, const QString& text) {
     // A challenger who says "No" while his question is open has withdrawn it: the box closes
     // now instead of waiting for an answer nobody can use.
     if (question_ && services_.same(nick, question_->from) &&
-        (question_->address.isEmpty() ||
-         question_->address.compare(address, Qt::CaseInsensitive) == 0)) {
+        sameAddress(question_->address, address)) {
         const std::optional<match::Message> message = match::decode(text, nick);
         if (message && std::holds_alternative<match::Refuse>(*message)) {
             withdrawQuestion(tr("%1 ha ritirato la sfida").arg(nick));

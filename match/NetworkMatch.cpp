@@ -55,10 +55,6 @@ bool NetworkMatch::isOpponentsLine(const QString& nick, const QString& address) 
     return sameAddress(opponentAddress_, address);
 }
 
-bool NetworkMatch::sameAddress(const QString& known, const QString& address) {
-    return known.isEmpty() || known.compare(address, Qt::CaseInsensitive) == 0;
-}
-
 // --- What the game tells ------------------------------------------------------------------
 
 void NetworkMatch::ownMove(int column) {

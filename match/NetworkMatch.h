@@ -156,8 +156,6 @@ private:
     // move was not applied (not awaited, or not a free column).
     bool applyOpponentMove(int column, MoveDeliveries::Path path);
     void seatTaken(const QString& nick, const QString& address);
-    // True when address is the one known for a member (or none is known yet).
-    static bool sameAddress(const QString& known, const QString& address);
 
     SessionServices& services_;
     Game& game_;

@@ -24,6 +24,12 @@ inline constexpr const char* kLobbyChannel = "#TarvoBrelo4";
 // reason is the server's word for it); or he left.
 bool isLinkLoss(const QString& reason);
 
+// True when a line from address is from the member whose address is known (an empty known:
+// not known yet, anyone under his name). Hosts are compared without regard to case.
+inline bool sameAddress(const QString& known, const QString& address) {
+    return known.isEmpty() || known.compare(address, Qt::CaseInsensitive) == 0;
+}
+
 // What the three parts of the IRC session (the lobby, the match, the spectator desk) share:
 // the game, the network and the panel they talk to, the session's timings, the log with its
 // timestamp, and the one piece of state they all read, whether a box that a member's text

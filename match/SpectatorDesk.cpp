@@ -150,9 +150,6 @@ void SpectatorDesk::watchChannel(const QString& nick, const QString& channel,
 
 bool SpectatorDesk::isWatchedPlayer(const QString& nick, const QString& address) const {
     if (!watched_) return false;
-    auto sameAddress = [](const QString& known, const QString& a) {
-        return known.isEmpty() || known.compare(a, Qt::CaseInsensitive) == 0;
-    };
     const WatchedMatch& w = *watched_;
     if (!w.admittedBy.isEmpty() && services_.same(nick, w.admittedBy))
         return sameAddress(w.admittedByAddress, address);

@@ -19,9 +19,6 @@ ChatLog::ChatLog(QPlainTextEdit& edit, int maxLines)
     // few at a time leave small blocks freed all over the heap too (their text as it came,
     // the parsed messages), which glibc keeps: that goes back a little after they came,
     // once for many lines rather than for each.
-    giveBack_.setSingleShot(true);
-    giveBack_.setInterval(kGiveBackDelayMs);
-    QObject::connect(&giveBack_, &QTimer::timeout, &edit, [] { heap::giveBack(); });
 }
 
 void ChatLog::append(const QString& line) {
@@ -48,7 +45,7 @@ void ChatLog::endOfTurn() {
     endScheduled_ = false;
     thisTurn_ = 0;
     if (edit_.isNull()) return;
-    if (!giveBack_.isActive()) giveBack_.start();
+    heap::giveBackSoon(kGiveBackDelayMs);
     QScrollBar& scrollBar = *edit_->verticalScrollBar();
     const bool atBottom = scrollBar.value() == scrollBar.maximum();
     if (waiting_.size() >= maxLines_) {

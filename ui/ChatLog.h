@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QStringList>
-#include <QTimer>
 
 class QPlainTextEdit;
 
@@ -47,7 +46,6 @@ private:
     int thisTurn_ = 0;
     bool endScheduled_ = false;
     QStringList waiting_;
-    QTimer giveBack_;
 };
 
 }  // namespace tq4

@@ -1,5 +1,6 @@
 #include "Heap.h"
 
+#include <QTimer>
 #include <cstdlib>  // defines __GLIBC__ with the C library's version
 
 #if defined(__GLIBC__)
@@ -19,6 +20,16 @@ void giveBack() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+void giveBackSoon(int delayMs) {
+    static bool due = false;
+    if (due) return;
+    due = true;
+    QTimer::singleShot(delayMs, [] {
+        due = false;
+        giveBack();
+    });
 }
 
 }  // namespace tq4::heap

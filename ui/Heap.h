@@ -19,5 +19,8 @@ void mapLargeBlocksApart();
 // Gives the free pages of every malloc arena back to the system (malloc_trim). It walks the
 // heap: call it after letting much go, not for each small free.
 void giveBack();
+// The same, delayMs from now, once for every call made meanwhile (the two chat logs take the
+// same lines and ask together). Call on the GUI thread.
+void giveBackSoon(int delayMs);
 
 }  // namespace tq4::heap

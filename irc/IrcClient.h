@@ -25,6 +25,7 @@
 #include "IrcChannel.h"
 #include "IrcMessage.h"
 #include "LineBuffer.h"
+#include "SaslLogin.h"
 
 class QSslSocket;
 class QTcpSocket;
@@ -100,6 +101,8 @@ struct ConnectionSettings {
     // user chose to trust): when the server shows one of them, the errors of its handshake
     // that concern its own chain are ignored, and only those.
     QList<QByteArray> acceptedCertificates;
+    // The account to log in to during registration; Method::None: none.
+    SaslLogin login;
 
     QString effectiveAltNick() const {
         return altNick.isEmpty() ? nick + QStringLiteral("_2") : altNick;

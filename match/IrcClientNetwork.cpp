@@ -280,6 +280,7 @@ void IrcClientNetwork::connectTo(const QString& host, quint16 port, bool tls, co
         if (const std::optional<QByteArray> digest = trusted_->trustedFor(host, port))
             cfg.acceptedCertificates.append(*digest);
     }
+    cfg.login = login_;
     cfg.userName = QStringLiteral("tq4");
     cfg.realName = QStringLiteral("Tarvo Quinzo 4 player");
     cfg.versionReply = QStringLiteral("1");

@@ -69,6 +69,7 @@ public:
     void connectTo(const QString& host, quint16 port, bool tls, const QString& nick,
                    bool onlyThisNick = false) override;
     Status status() const override;
+    void setLogin(const irc::SaslLogin& login) override { login_ = login; }
     // The second choice of nickname to connect with (the settings file's); empty: the
     // nickname followed by "_2".
     void setSecondNick(const QString& nick) { secondNick_ = nick; }
@@ -104,6 +105,7 @@ private:
     Listener* listener_ = nullptr;
     QString secondNick_;
     QString caFile_;
+    irc::SaslLogin login_;
     TrustedCertificates* trusted_ = nullptr;
     Dialogs* dialogs_ = nullptr;
     quint64 questions_ = 0;        // questions asked so far

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "SaslLogin.h"
+
 namespace tq4 {
 
 // What the game's IRC side needs from the network: a narrow face of the IRC client, so the
@@ -73,6 +75,8 @@ public:
     virtual void connectTo(const QString& host, quint16 port, bool tls, const QString& nick,
                            bool onlyThisNick = false) = 0;
     virtual Status status() const = 0;
+    // The account the next connectTo() logs in to (Method::None: none).
+    virtual void setLogin(const irc::SaslLogin& login) = 0;
 
     // Sends text to a nickname or a channel. Nothing is sent to an empty target, nor an
     // empty text; a text too long for one line goes out in the pieces of pieces().

@@ -26,6 +26,7 @@ public:
         state = Status::Connecting;
     }
     Status status() const override { return state; }
+    void setLogin(const irc::SaslLogin& l) override { login = l; }
     void send(const QString& target, const QString& text, Traffic traffic) override {
         if (target.isEmpty() || text.isEmpty()) return;
         log << QStringLiteral("send %1 %2").arg(target, text);
@@ -90,6 +91,7 @@ public:
     QStringList answered;  // to whom mayAnswer() said yes, in order
     QString nick = QStringLiteral("Anna");
     Status state = Status::Ready;
+    irc::SaslLogin login;
     int nickLen = 0;
     std::map<QString, QStringList> channels;
     std::map<QString, QString> addresses;  // by lower-case nickname

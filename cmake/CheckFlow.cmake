@@ -4,7 +4,8 @@
 #     a socket; the application's own loop in ui/main.cpp is the one exception;
 #   - every piece of the game's state has one writer: the fields of Game are assigned only
 #     in core/Game.*, the match's record only in match/NetworkMatch.*, the spectators'
-#     waiting list only in match/SpectatorDesk.*, in the program, its tests and its
+#     waiting list only in match/SpectatorDesk.*, the opponent's address only in
+#     match/IrcMatchLink.*, in the program, its tests and its
 #     benchmarks alike.
 #   cmake -DROOT=<source dir> -P cmake/CheckFlow.cmake
 cmake_policy(VERSION 3.25)
@@ -62,6 +63,8 @@ check_owner("gameChannel;gameUnderWay"
             "match/NetworkMatch.h;match/NetworkMatch.cpp")
 check_owner("spectators;spectatorCount"
             "match/SpectatorDesk.h;match/SpectatorDesk.cpp")
+check_owner("opponentAddress;seatClaims"
+            "match/IrcMatchLink.h;match/IrcMatchLink.cpp")
 
 if(loops GREATER 0 OR writes GREATER 0)
   message(FATAL_ERROR "${loops} nested event loop(s), ${writes} write(s) outside the owner")

@@ -32,8 +32,9 @@ IrcLobby::IrcLobby(Game& game, MatchNetwork& network, LobbyView& view, QTimer& t
       timer_(timer),
       settings_(std::move(settings)),
       desk_(services_),
-      match_(services_, desk_, random) {
-    desk_.setMatch(match_);
+      link_(services_),
+      match_(services_, link_, desk_, random) {
+    desk_.setMatch(match_, link_);
     network_.setListener(this);
     timer_.setInterval(kFirstRoundMs);
     connect(&timer_, &QTimer::timeout, this, &IrcLobby::refreshMembers);
@@ -136,7 +137,7 @@ void IrcLobby::refused(int code, const QStringList& params, const QString& text)
     game_.post([this, code, params, text] { onRefused(code, params, text); });
 }
 void IrcLobby::throttled(const QString& target, const QString& text) {
-    game_.post([this, target, text] { match_.throttled(target, text); });
+    game_.post([this, target, text] { link_.throttled(target, text); });
 }
 
 // --- Connection and lobby ----------------------------------------------------------------
@@ -194,7 +195,7 @@ void IrcLobby::onReady() {
     if (!timer_.isActive()) timer_.start();
     if (!reconnected) return;
     desk_.reconnected();
-    match_.reconnected();
+    link_.reconnected();
 }
 
 void IrcLobby::onJoined(const QString& channel) {
@@ -208,19 +209,19 @@ void IrcLobby::onMemberJoined(const QString& nick, const QString& channel, const
     refreshMembersSoon(channel);
     services_.appendToLog(tr("%1 è entrato").arg(nick));
     if (!timer_.isActive()) timer_.start();
-    match_.memberJoined(nick, address);
+    link_.memberJoined(nick, address);
     desk_.memberJoined(nick, address);
 }
 
 void IrcLobby::onMemberParted(const QString& nick, const QString& channel, const QString& address) {
-    match_.memberParted(nick, channel, address);
+    link_.memberParted(nick, channel, address);
     desk_.memberParted(nick, channel, address);
     services_.appendToLog(tr("%1 ha lasciato il canale").arg(nick));
     if (!timer_.isActive()) timer_.start();
 }
 
 void IrcLobby::onMemberQuit(const QString& nick, const QString& reason, const QString& address) {
-    match_.memberQuit(nick, reason, address);
+    link_.memberQuit(nick, reason, address);
     desk_.memberQuit(nick, reason, address);
     services_.appendToLog(tr("%1 si è disconnesso").arg(nick));
     if (!timer_.isActive()) timer_.start();
@@ -233,7 +234,7 @@ void IrcLobby::onNickChanged(const QString& oldNick, const QString& newPlayer,
     if (services_.same(oldNick, network_.currentNick()) ||
         services_.same(newPlayer, network_.currentNick()))
         showNickInUse();
-    match_.nickChanged(oldNick, newPlayer, address);
+    link_.nickChanged(oldNick, newPlayer, address);
     desk_.nickChanged(oldNick, newPlayer, address);
     view_.setMembers(services_.membersOf(QString::fromLatin1(kLobbyChannel)));
 }
@@ -266,7 +267,7 @@ void IrcLobby::onConnectionLost(const QString& reason) {
     desk_.connectionLost();
     view_.setStatus(tr(kStatusNotConnected));
     services_.appendToLog(tr("Connessione persa: %1").arg(reason));
-    match_.connectionLost(reason);
+    link_.connectionLost(reason);
     reconnect_.active = true;
     reconnect_.attempt = 0;
     reconnect_.nick = network_.currentNick();
@@ -357,8 +358,8 @@ void IrcLobby::onRefused(int code, const QStringList& params, const QString& tex
     // The opponent's nickname is unknown to the server: he is gone without a QUIT that
     // reached this side (a split seen late). The match waits for him as after a split.
     if (code == 401) {
-        match_.opponentUnknown(params.value(0), text);
-        if (match_.fromOpponent(params.value(0))) return;
+        link_.noSuchNick(params.value(0), text);
+        if (link_.fromOpponent(params.value(0))) return;
     }
     if (code == 404 && ofGameChannel) {
         services_.appendToLog(tr("(non consegnato sul canale della partita: %1)").arg(text));
@@ -379,7 +380,7 @@ void IrcLobby::refreshMembers() {
     membersToShow_.reset();
     view_.setMembers(*members);
     timer_.setInterval(kRoundMs);
-    match_.lobbyMembersSeen(*members);
+    link_.lobbyMembersSeen(*members);
 }
 
 // --- Lobby chat --------------------------------------------------------------------------
@@ -445,7 +446,7 @@ void IrcLobby::onMessage(const QString& nick, const QString& channel, const QStr
         if (game_.spectatorMode())
             desk_.moveSeen(nick, channel, text, address);
         else
-            match_.channelText(nick, address, text);
+            link_.tableText(nick, address, text);
     } else {
         privateMessageReceived(nick, text, false, address);
     }
@@ -456,23 +457,23 @@ void IrcLobby::privateMessageReceived(const QString& senderNick, const QString& 
     // The member list holds this program's own nickname: what it sends itself comes back.
     if (services_.same(senderNick, network_.currentNick())) return;
     const std::optional<match::Message> message = match::decode(text, senderNick);
-    if (!match_.admitPrivate(senderNick, address, message.has_value())) return;
+    if (!link_.admitPrivate(senderNick, address, message.has_value())) return;
     if (!message) {
-        if (match_.fromOpponent(senderNick))
+        if (link_.fromOpponent(senderNick))
             qCInfo(lcMatch) << "move ignored from the opponent:" << text.left(40);
         return;
     }
     std::visit(Overloaded{
                    [&](const match::Challenge&) { onChallenge(senderNick, behindBox, address); },
-                   [&](const match::Accept&) { match_.onAccept(senderNick, address); },
-                   [&](const match::Refuse&) { match_.onRefuse(senderNick); },
-                   [&](const match::Leave&) { match_.onLeave(senderNick); },
+                   [&](const match::Accept&) { link_.privateWord(senderNick, *message); },
+                   [&](const match::Refuse&) { link_.privateWord(senderNick, *message); },
+                   [&](const match::Leave&) { link_.privateWord(senderNick, *message); },
                    [&](const match::WatchRequest&) { desk_.onWatchRequest(senderNick, behindBox); },
                    [&](const match::AlreadyStarted&) { desk_.onAlreadyStarted(senderNick); },
                    [&](const match::GameChannel& g) { onGameChannel(senderNick, g.name, address); },
-                   [&](const match::Move& m) { match_.moveReceived(senderNick, m.column); },
+                   [&](const match::Move&) { link_.privateWord(senderNick, *message); },
                    [&](const match::Players& p) { desk_.onPlayers(senderNick, p); },
-                   [&](const match::State& st) { match_.onState(senderNick, st); },
+                   [&](const match::State&) { link_.privateWord(senderNick, *message); },
                },
                *message);
 }
@@ -523,7 +524,7 @@ void IrcLobby::withdrawQuestion(const QString& why) {
 // names the match's channel; a member this side asked to watch names his.
 void IrcLobby::onGameChannel(const QString& senderNick, const QString& channel,
                              const QString& address) {
-    if (match_.awaitsChannelFrom(senderNick)) {
+    if (match_.awaitsChannel() && link_.fromOpponent(senderNick)) {
         desk_.forgetRequestsOf(senderNick);
         match_.channelFromChallenger(channel);
         return;

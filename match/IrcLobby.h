@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "IrcMatchLink.h"
 #include "IrcSettings.h"
 #include "LobbyView.h"
 #include "MatchMessage.h"
@@ -171,6 +172,7 @@ private:
     QTimer& timer_;
     IrcSettings settings_;
     SpectatorDesk desk_;
+    IrcMatchLink link_;
     NetworkMatch match_;
 
     struct Reconnection {

@@ -11,13 +11,15 @@ namespace {
 
 constexpr int kMaxChannelNumber = 99999;
 
-using Traffic = MatchNetwork::Traffic;
+using Pace = MatchLink::Pace;
 
 }  // namespace
 
-NetworkMatch::NetworkMatch(SessionServices& services, SpectatorDesk& desk, RandomSource& random)
-    : services_(services), game_(services.game), desk_(desk), random_(random) {
+NetworkMatch::NetworkMatch(SessionServices& services, MatchLink& link, SpectatorDesk& desk,
+                           RandomSource& random)
+    : services_(services), link_(link), game_(services.game), desk_(desk), random_(random) {
     game_.attachMatch(this);
+    link_.setListener(this);
     suspendTimer_.setSingleShot(true);
     connect(&suspendTimer_, &QTimer::timeout, this,
             [this] { game_.post([this] { suspensionExpired(); }); });
@@ -32,6 +34,7 @@ NetworkMatch::NetworkMatch(SessionServices& services, SpectatorDesk& desk, Rando
 NetworkMatch::~NetworkMatch() {
     game_.leaveSeat(*this);
     game_.attachMatch(nullptr);
+    link_.setListener(nullptr);
 }
 
 std::string NetworkMatch::absence() const {
@@ -42,19 +45,6 @@ QString NetworkMatch::opponent() const {
     return QString::fromStdString(game_.opponentName());
 }
 
-bool NetworkMatch::fromOpponent(const QString& nick) const {
-    return !game_.opponentName().empty() && services_.same(nick, opponent());
-}
-
-bool NetworkMatch::isOpponentsLine(const QString& nick, const QString& address) {
-    if (!fromOpponent(nick)) return false;
-    // A match whose opponent's address was not told by the line that made it (a server
-    // that writes bare nicknames) takes the first one his lines bring, but never while he is
-    // away: then the first to come under his name may be anybody.
-    if (opponentAddress_.isEmpty() && phase_ != Phase::Suspended) opponentAddress_ = address;
-    return sameAddress(opponentAddress_, address);
-}
-
 // --- What the game tells ------------------------------------------------------------------
 
 void NetworkMatch::ownMove(int column) {
@@ -63,8 +53,8 @@ void NetworkMatch::ownMove(int column) {
     record_.lastColumn = column;
     record_.lastMoveOwn = true;
     const match::Move move{column};
-    services_.send(opponent(), move, Traffic::Game);
-    services_.send(record_.gameChannel, move, Traffic::Game);
+    link_.toOpponent(move, Pace::AtOnce);
+    link_.toTable(record_.gameChannel, move);
 }
 
 void NetworkMatch::gameEnded() {
@@ -78,21 +68,20 @@ void NetworkMatch::matchDropped() {
 }
 
 void NetworkMatch::leaving() {
-    services_.send(opponent(), match::Leave{}, Traffic::Game);
+    link_.toOpponent(match::Leave{}, Pace::AtOnce);
 }
 
 // --- What the player does -----------------------------------------------------------------
 
 void NetworkMatch::challenge(const QString& chosen) {
     if (phase_ == Phase::ChallengeSent) {
-        services_.send(opponent(), match::Refuse{}, Traffic::Own);
-        services_.leaveChannel(record_.gameChannel);
+        link_.toOpponent(match::Refuse{}, Pace::WithOwnWords);
+        link_.leaveTable(record_.gameChannel);
     }
-    services_.send(chosen, match::Challenge{}, Traffic::Own);
     opponentNick_ = chosen;
     game_.challengeSent(*this);
-    // His address as the lobby saw it, if it did; else his "Si" will tell it.
-    opponentAddress_ = services_.network.addressOf(chosen);
+    link_.bindOpponent(chosen);
+    link_.toOpponent(match::Challenge{}, Pace::WithOwnWords);
     phase_ = Phase::ChallengeSent;
     desk_.stopWatching();
     const int first = random_.below(kMaxChannelNumber);
@@ -100,25 +89,25 @@ void NetworkMatch::challenge(const QString& chosen) {
     record_.gameChannel =
         QString::fromLatin1(kGameChannelPrefix) + QString::number(first) + QString::number(second);
     desk_.newGameChannel();
-    services_.network.join(record_.gameChannel);
+    link_.joinTable(record_.gameChannel);
     desk_.clearWaitingList();
     record_.gameUnderWay = true;
 }
 
 void NetworkMatch::abandon() {
-    services_.send(opponent(), match::Refuse{}, Traffic::Own);
-    services_.leaveChannel(record_.gameChannel);
+    link_.toOpponent(match::Refuse{}, Pace::WithOwnWords);
+    link_.leaveTable(record_.gameChannel);
     endHere();
 }
 
-void NetworkMatch::accept(const QString& challenger, const QString& address) {
+void NetworkMatch::accept(const QString& challenger, const QString& place) {
     opponentNick_ = challenger;
     game_.beginMatch(*this, true);
-    opponentAddress_ = address;
+    link_.bindOpponent(challenger, place);
     phase_ = Phase::AwaitingChannel;
     startCounting();
     desk_.stopWatching();
-    services_.send(challenger, match::Accept{}, Traffic::Own);
+    link_.toOpponent(match::Accept{}, Pace::WithOwnWords);
     record_.gameUnderWay = false;
     desk_.clearWaitingList();
     game_.startIrcBoard();
@@ -137,86 +126,58 @@ void NetworkMatch::endHere() {
 }
 
 void NetworkMatch::moveToGameChannel(const QString& channel) {
-    services_.leaveChannel(record_.gameChannel);
+    link_.leaveTable(record_.gameChannel);
     record_.gameChannel = channel;
     desk_.newGameChannel();
-    services_.network.join(channel);
+    link_.joinTable(channel);
 }
 
-// --- The opponent's words ---------------------------------------------------------------
+// --- The opponent's words, each his own (the link checked who sent it) ------------------
 
-bool NetworkMatch::admitPrivate(const QString& nick, const QString& address, bool isWord) {
-    if (!fromOpponent(nick)) return true;
-    if (!isOpponentsLine(nick, address)) {
-        if (isWord) seatTaken(nick, address);
-        return false;
-    }
-    if (isWord && phase_ == Phase::Suspended) resume();
-    return true;
+void NetworkMatch::opponentSpoke() {
+    if (phase_ == Phase::Suspended) resume();
 }
 
-// Another member goes by the opponent's nickname (the opponent is away, or the name was
-// taken from him): nothing of his counts. He is told so, once in the answers' window, in a
-// notice (which no program answers), and the player reads it once in the log.
-void NetworkMatch::seatTaken(const QString& nick, const QString& address) {
-    qCInfo(lcMatch) << "not the opponent:" << nick << address;
-    if (!seatClaims_.contains(address) && seatClaims_.size() < kMaxSeatClaims) {
-        seatClaims_.append(address);
-        //: %1 a nickname, %2 the user@host his lines come from
-        services_.appendToLog(tr("%1 (%2) non è l'avversario di questa partita: i suoi "
-                                 "messaggi sono ignorati")
-                                  .arg(nick, address));
-    }
-    if (services_.mayAnswer(nick))
-        services_.network.notice(nick, tr("Il posto di %1 in questa partita è di un altro "
-                                          "giocatore: i tuoi messaggi non valgono")
-                                           .arg(nick));
-}
-
-// "Si", from the challenged member only, while the challenge is out: the match begins with
-// this side's move.
-void NetworkMatch::onAccept(const QString& nick, const QString& address) {
-    if (!fromOpponent(nick) || phase_ != Phase::ChallengeSent) {
-        qCInfo(lcMatch) << "acceptance ignored from" << nick;
+// "Si", while the challenge is out: the match begins with this side's move.
+void NetworkMatch::accepted(const QString& opponentName) {
+    if (phase_ != Phase::ChallengeSent) {
+        qCInfo(lcMatch) << "acceptance ignored from" << opponentName;
         return;
     }
-    opponentAddress_ = address;
     phase_ = Phase::Playing;
     startCounting();
-    game_.showMessage(SessionServices::s(tr("L'avversario ha accettato la sfida")), [this, nick] {
-        services_.send(nick, match::GameChannel{record_.gameChannel}, Traffic::Own);
-        record_.gameUnderWay = false;
-        opponentNick_ = nick;
-        game_.beginMatch(*this, false);
-        game_.startIrcBoard();
-        desk_.callWaitingList();
-        game_.showTurn();
-    });
+    game_.showMessage(
+        SessionServices::s(tr("L'avversario ha accettato la sfida")), [this, opponentName] {
+            link_.toOpponent(match::GameChannel{record_.gameChannel}, Pace::WithOwnWords);
+            record_.gameUnderWay = false;
+            opponentNick_ = opponentName;
+            game_.beginMatch(*this, false);
+            game_.startIrcBoard();
+            desk_.callWaitingList();
+            game_.showTurn();
+        });
 }
 
-// "No", from the opponent only: a refused challenge, or an abandoned match. It ends the
-// match, so its box opens once.
-void NetworkMatch::onRefuse(const QString& nick) {
-    if (!fromOpponent(nick)) return;
-    services_.leaveChannel(record_.gameChannel);
+// "No": a refused challenge, or an abandoned match. It ends the match, so its box opens
+// once.
+void NetworkMatch::refused() {
+    link_.leaveTable(record_.gameChannel);
     endHere();
     game_.showMessage(SessionServices::s(tr("L'avversario ha rifiutato la sfida")));
 }
 
-// "Esco", from the opponent only: he closed his program.
-void NetworkMatch::onLeave(const QString& nick) {
-    if (!fromOpponent(nick)) return;
+// "Esco": he closed his program.
+void NetworkMatch::left() {
     endHere();
     game_.showMessage(SessionServices::s(tr("L'avversario ha abbandonato la partita")), [this] {
-        services_.leaveChannel(record_.gameChannel);
+        link_.leaveTable(record_.gameChannel);
         services_.view.showMenuOverBoard();
     });
 }
 
-// A column, from the opponent only, and only while this side waits for one in its match:
-// the opponent never moves twice.
-void NetworkMatch::moveReceived(const QString& nick, int column) {
-    if (!fromOpponent(nick)) return;
+// A column, only while this side waits for one in its match: the opponent never moves
+// twice.
+void NetworkMatch::moved(int column) {
     if (deliveries_.isRepeat(MoveDeliveries::Path::Private, column)) {
         qCInfo(lcMatch) << "the opponent's move" << column << "came again in private";
         return;
@@ -232,8 +193,8 @@ void NetworkMatch::moveReceived(const QString& nick, int column) {
 // carries it; it is applied from there, once, since the count says which move it is. Fewer
 // moves: he may lack this side's last move, which this side's state carries to him. Two
 // moves more than this side has cannot be: the boards differ, and both sides end the match.
-void NetworkMatch::onState(const QString& nick, const match::State& state) {
-    if (!fromOpponent(nick) || !running()) return;
+void NetworkMatch::stateTold(const match::State& state) {
+    if (!running()) return;
     const int ours = record_.movesApplied;
     if (state.moves < ours) {
         if (stateSentFor_ != ours) sendState();
@@ -251,27 +212,19 @@ void NetworkMatch::onState(const QString& nick, const match::State& state) {
     cannotGoOn();
 }
 
-bool NetworkMatch::awaitsChannelFrom(const QString& nick) const {
-    return phase_ == Phase::AwaitingChannel && fromOpponent(nick);
-}
-
 void NetworkMatch::channelFromChallenger(const QString& channel) {
     moveToGameChannel(channel);
     phase_ = Phase::Playing;
     game_.startIrcBoard();
 }
 
-// A text of the opponent on the game channel: the copy of a move that came in private, which
-// is passed over, or a move whose private delivery did not come (a server that dropped it),
-// which counts. Any other text of his there changes nothing.
-void NetworkMatch::channelText(const QString& nick, const QString& address, const QString& text) {
-    if (!isOpponentsLine(nick, address) || !running()) return;
-    const std::optional<match::Message> message = match::decode(text, nick);
-    const auto* move = message ? std::get_if<match::Move>(&*message) : nullptr;
-    if (move == nullptr) return;
-    if (deliveries_.isRepeat(MoveDeliveries::Path::Channel, move->column)) return;
-    qCInfo(lcMatch) << "the opponent's move" << move->column << "came on the game channel only";
-    applyOpponentMove(move->column, MoveDeliveries::Path::Channel);
+// A move of his at the table: the copy of one that came in private, which is passed over,
+// or one whose private delivery did not come (a server that dropped it), which counts.
+void NetworkMatch::movedAtTable(int column) {
+    if (!running()) return;
+    if (deliveries_.isRepeat(MoveDeliveries::Path::Channel, column)) return;
+    qCInfo(lcMatch) << "the opponent's move" << column << "came on the game channel only";
+    applyOpponentMove(column, MoveDeliveries::Path::Channel);
 }
 
 bool NetworkMatch::applyOpponentMove(int column, MoveDeliveries::Path path) {
@@ -290,65 +243,36 @@ bool NetworkMatch::applyOpponentMove(int column, MoveDeliveries::Path path) {
     return true;
 }
 
-// --- The network --------------------------------------------------------------------------
+// --- What becomes of the opponent, and of this side's link ------------------------------
 
-// The net-join after a split, or the opponent back under his name; somebody else who took
-// the name meanwhile is told that the seat is not his.
-void NetworkMatch::memberJoined(const QString& nick, const QString& address) {
-    if (phase_ != Phase::Suspended || suspension_->ownConnection || !fromOpponent(nick)) return;
-    if (!sameAddress(opponentAddress_, address)) {
-        seatTaken(nick, address);
-        return;
-    }
-    resume();
+void NetworkMatch::opponentBack() {
+    if (phase_ == Phase::Suspended && !suspension_->ownConnection) resume();
 }
 
-// The match runs in private and on its game channel: the opponent who leaves the lobby
-// still plays, and one who leaves the game channel has left the match.
-void NetworkMatch::memberParted(const QString& nick, const QString& channel,
-                                const QString& address) {
-    const bool gameChannel =
-        !record_.gameChannel.isEmpty() && services_.same(channel, record_.gameChannel);
-    if (gameChannel && fromOpponent(nick) && sameAddress(opponentAddress_, address)) opponentGone();
-}
-
-void NetworkMatch::memberQuit(const QString& nick, const QString& reason, const QString& address) {
-    if (!fromOpponent(nick) || !sameAddress(opponentAddress_, address)) return;
-    // A member whose link broke may come back: the match waits for him. "Esco", a plain QUIT
-    // or a PART end it at once.
-    if (isLinkLoss(reason) && underWay())
-        suspend(reason, false);
+void NetworkMatch::opponentAway(const QString& why) {
+    if (underWay())
+        suspend(why, false);
     else
         opponentGone();
 }
 
-// Somebody else who had taken the opponent's name while he was away changes nothing.
-void NetworkMatch::nickChanged(const QString& oldNick, const QString& newNick,
-                               const QString& address) {
-    if (!fromOpponent(oldNick) || !sameAddress(opponentAddress_, address)) return;
-    opponentNick_ = newNick;
+void NetworkMatch::opponentUnreachable(const QString& why) {
+    if (running()) suspend(why, false);
+}
+
+void NetworkMatch::opponentRenamed(const QString& oldName, const QString& newName) {
+    opponentNick_ = newName;
     game_.opponentRenamed();
-    services_.appendToLog(tr("%1 ora si chiama %2").arg(oldNick, newNick));
+    services_.appendToLog(tr("%1 ora si chiama %2").arg(oldName, newName));
 }
 
-void NetworkMatch::lobbyMembersSeen(const QStringList& members) {
-    if (phase_ != Phase::Suspended || suspension_->ownConnection ||
-        !services_.listed(members, opponent()) ||
-        !sameAddress(opponentAddress_, services_.network.addressOf(opponent())))
-        return;
-    game_.post([this] {
-        if (phase_ == Phase::Suspended && !suspension_->ownConnection) resume();
-    });
+void NetworkMatch::linkLost(const QString& why) {
+    if (underWay()) suspend(why, true);
 }
 
-void NetworkMatch::connectionLost(const QString& reason) {
-    if (underWay()) suspend(reason, true);
-}
-
-void NetworkMatch::reconnected() {
-    if (phase_ == Phase::Suspended && !record_.gameChannel.isEmpty())
-        services_.network.join(record_.gameChannel);
+void NetworkMatch::linkBack() {
     if (phase_ != Phase::Suspended) return;
+    if (!record_.gameChannel.isEmpty()) link_.joinTable(record_.gameChannel);
     // Back on the network: the match waits for the opponent now, who is asked where his side
     // stands (an answer from him resumes it).
     suspension_->ownConnection = false;
@@ -357,14 +281,6 @@ void NetworkMatch::reconnected() {
     game_.seatsChanged();
     services_.appendToLog(text);
     sendState();
-}
-
-void NetworkMatch::opponentUnknown(const QString& nick, const QString& why) {
-    if (fromOpponent(nick) && running()) suspend(why, false);
-}
-
-void NetworkMatch::throttled(const QString& target, const QString& why) {
-    if (fromOpponent(target)) undeliveredToOpponent(why);
 }
 
 // --- A held match -------------------------------------------------------------------------
@@ -398,8 +314,7 @@ void NetworkMatch::resume() {
     // missed it while he was away: the state on the game channel carries it. It goes first,
     // so that they read it before the opponent can move again.
     if (record_.lastMoveOwn && !record_.gameChannel.isEmpty())
-        services_.send(record_.gameChannel, match::State{record_.movesApplied, record_.lastColumn},
-                       Traffic::Game);
+        link_.toTable(record_.gameChannel, match::State{record_.movesApplied, record_.lastColumn});
     if (stateSentFor_ != record_.movesApplied) sendState();
 }
 
@@ -408,18 +323,16 @@ void NetworkMatch::startCounting() {
     record_.lastColumn = -1;
     record_.lastMoveOwn = false;
     deliveries_.clear();
-    seatClaims_.clear();
 }
 
 void NetworkMatch::sendState() {
     stateSentFor_ = record_.movesApplied;
-    services_.send(opponent(), match::State{record_.movesApplied, record_.lastColumn},
-                   Traffic::Game);
+    link_.toOpponent(match::State{record_.movesApplied, record_.lastColumn}, Pace::AtOnce);
 }
 
 // A message to the opponent went nowhere mid-match, perhaps this side's last move: once the
 // server lets messages through again, the state (which carries that move) goes to him.
-void NetworkMatch::undeliveredToOpponent(const QString& why) {
+void NetworkMatch::wordDropped(const QString& why) {
     if (!running()) return;
     if (!deliveryRetry_.isActive())
         services_.appendToLog(
@@ -445,7 +358,7 @@ void NetworkMatch::cannotGoOn() {
     game_.showMessage(
         SessionServices::s(tr("La partita non può continuare: le due griglie non coincidono")),
         [this] {
-            services_.leaveChannel(record_.gameChannel);
+            link_.leaveTable(record_.gameChannel);
             services_.view.showMenuOverBoard();
         });
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "MatchLink.h"
 #include "MatchMessage.h"
 #include "MoveDeliveries.h"
 #include "RandomSource.h"
@@ -19,11 +20,10 @@ class SpectatorDesk;
 
 // The match with the opponent over the network, from the challenge to its end: its phases,
 // the match held while the opponent or this side's connection is away, its resumption and
-// the comparison of the two sides' states. The opponent is known by his nickname and by the
-// address his lines come from; each of his moves counts once, however it came. The game
-// tells this class its own moves (MatchPort); the lobby hands it the opponent's words once
-// it has checked who sent them.
-class NetworkMatch : public QObject, private MatchPort, public Seat {
+// the comparison of the two sides' states. Each of the opponent's moves counts once,
+// however it came. The game tells this class its own moves (MatchPort); the link
+// (MatchLink) carries its words and tells it the opponent's, and what becomes of him.
+class NetworkMatch : public QObject, private MatchPort, private MatchLink::Listener, public Seat {
     Q_DECLARE_TR_FUNCTIONS(tq4::IrcLobby)
 
 public:
@@ -57,7 +57,8 @@ public:
         bool lastMoveOwn = false;
     };
 
-    NetworkMatch(SessionServices& services, SpectatorDesk& desk, RandomSource& random);
+    NetworkMatch(SessionServices& services, MatchLink& link, SpectatorDesk& desk,
+                 RandomSource& random);
     ~NetworkMatch() override;
 
     // Seat: the opponent's, at yellow in the game.
@@ -69,15 +70,12 @@ public:
     const std::optional<Suspension>& suspension() const { return suspension_; }
     const Record& record() const { return record_; }
     // The opponent's nickname; empty without a match or a challenge out.
-    QString opponent() const;
-    // The sender goes by the opponent's nickname (whether he is the opponent himself is
-    // isOpponentsLine()'s question).
-    bool fromOpponent(const QString& nick) const;
-    // A line from the opponent himself: his nickname, from the address of his match.
-    bool isOpponentsLine(const QString& nick, const QString& address);
+    QString opponent() const override;
     // A match runs (or waits for its channel); or is held as well.
     bool running() const { return phase_ == Phase::Playing || phase_ == Phase::AwaitingChannel; }
     bool underWay() const { return running() || phase_ == Phase::Suspended; }
+    // This side accepted a challenge and waits for its game channel's name.
+    bool awaitsChannel() const { return phase_ == Phase::AwaitingChannel; }
 
     // --- What the player does --------------------------------------------------------------
 
@@ -85,50 +83,16 @@ public:
     void challenge(const QString& chosen);
     // "Abbandona Partita": "No" to the opponent, the game channel left.
     void abandon();
-    // The player accepted the challenge of challenger (from address): "Si" goes back, and
-    // the match waits for its channel.
-    void accept(const QString& challenger, const QString& address);
+    // The player accepted the challenge of challenger, whose line came from place: "Si"
+    // goes back, and the match waits for its channel.
+    void accept(const QString& challenger, const QString& place);
     // This program watches a match now: no phase of a match is left.
     void leavePhase();
     // The game channel is now channel (the one this program plays or watches): the old one
     // is left and the new one joined.
     void moveToGameChannel(const QString& channel);
-
-    // --- The opponent's words, his sender checked -------------------------------------------
-
-    // A private message from a member under the opponent's nickname, about to be handled:
-    // false when he is not the opponent (he is told; nothing of his counts). A word from the
-    // opponent himself shows that he, and the way to him, are back.
-    bool admitPrivate(const QString& nick, const QString& address, bool isWord);
-    void onAccept(const QString& nick, const QString& address);
-    void onRefuse(const QString& nick);
-    void onLeave(const QString& nick);
-    void moveReceived(const QString& nick, int column);
-    void onState(const QString& nick, const match::State& state);
-    // A game channel's name is the opponent's to give now: this side accepted his challenge.
-    bool awaitsChannelFrom(const QString& nick) const;
+    // The challenger named the match's game channel.
     void channelFromChallenger(const QString& channel);
-    // A text of the opponent on the game channel (the copy of a move, or a move whose private
-    // delivery was lost, or anything else).
-    void channelText(const QString& nick, const QString& address, const QString& text);
-
-    // --- The network -----------------------------------------------------------------------
-
-    void memberJoined(const QString& nick, const QString& address);
-    void memberParted(const QString& nick, const QString& channel, const QString& address);
-    void memberQuit(const QString& nick, const QString& reason, const QString& address);
-    void nickChanged(const QString& oldNick, const QString& newNick, const QString& address);
-    // The lobby's members as the refresh lists them: a copy of the opponent that does not tell
-    // its state still shows it is back by being there.
-    void lobbyMembersSeen(const QStringList& members);
-    void connectionLost(const QString& reason);
-    // This side is back on the network after a lost connection.
-    void reconnected();
-    // The server could not deliver to the opponent's nickname: he is gone without a QUIT
-    // that reached this side.
-    void opponentUnknown(const QString& nick, const QString& why);
-    // The server dropped a message to target (its flood control).
-    void throttled(const QString& target, const QString& why);
     // The player is leaving, or the connection is gone: the match ends on this side.
     void endHere();
 
@@ -139,25 +103,44 @@ private:
     void matchDropped() override;
     void leaving() override;
 
+    // MatchLink::Listener: the opponent's words and what becomes of him.
+    QString table() const override { return record_.gameChannel; }
+    bool held() const override { return phase_ == Phase::Suspended; }
+    bool awaitsOpponent() const override {
+        return phase_ == Phase::Suspended && !suspension_->ownConnection;
+    }
+    void accepted(const QString& opponentName) override;
+    void refused() override;
+    void left() override;
+    void moved(int column) override;
+    void stateTold(const match::State& state) override;
+    void movedAtTable(int column) override;
+    void opponentSpoke() override;
+    void opponentAway(const QString& why) override;
+    void opponentUnreachable(const QString& why) override;
+    void opponentBack() override;
+    void opponentGone() override;
+    void opponentRenamed(const QString& oldName, const QString& newName) override;
+    void wordDropped(const QString& why) override;
+    void linkLost(const QString& why) override;
+    void linkBack() override;
+
     // The match is held (see Suspension), or goes on as it was.
     void suspend(const QString& reason, bool ownConnection);
     void resume();
     void suspensionExpired();
     void sendState();
-    void undeliveredToOpponent(const QString& why);
     // A match begins: its moves are counted from none.
     void startCounting();
     // The two sides' boards disagree and no move explains it.
     void cannotGoOn();
-    // The opponent left: the match ends, the menu comes back.
-    void opponentGone();
     // Applies the opponent's move into column when this side waits for one; path: the way
     // it came, so that its other delivery is known for what it is. Returns false when the
     // move was not applied (not awaited, or not a free column).
     bool applyOpponentMove(int column, MoveDeliveries::Path path);
-    void seatTaken(const QString& nick, const QString& address);
 
     SessionServices& services_;
+    MatchLink& link_;
     Game& game_;
     SpectatorDesk& desk_;
     RandomSource& random_;
@@ -176,12 +159,6 @@ private:
     QTimer deliveryRetry_;
     // The opponent's moves, each counted once however it came.
     MoveDeliveries deliveries_;
-    // Where the opponent's lines come from ("user@host"), as first seen in this match: only
-    // lines from there are his, whoever else takes his nickname.
-    QString opponentAddress_;
-    // The addresses of others under the opponent's name, told to the player once a match.
-    QStringList seatClaims_;
-    static constexpr int kMaxSeatClaims = 16;
 };
 
 }  // namespace tq4

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "IrcMatchLink.h"
 #include "NetworkMatch.h"
 
 namespace tq4 {
@@ -60,7 +61,7 @@ void SpectatorDesk::sendPlayers(const QString& spectator, Traffic traffic) {
 // while there is room). One answer per sender in the answers' window; the admission's box
 // opens once per sender and game channel, and never behind another member's box.
 void SpectatorDesk::onWatchRequest(const QString& nick, bool behindBox) {
-    if (match_->fromOpponent(nick)) return;
+    if (link_->fromOpponent(nick)) return;
     if (match_->record().gameUnderWay) {
         if (services_.mayAnswer(nick))
             services_.send(nick, match::AlreadyStarted{}, Traffic::Answer);

@@ -14,6 +14,7 @@
 
 namespace tq4 {
 
+class IrcMatchLink;
 class NetworkMatch;
 
 inline constexpr int kMaxSpectators = 25;
@@ -64,7 +65,10 @@ public:
     ~SpectatorDesk() override;
     // The match beside this desk, whose game channel watching moves (set once, before any
     // event).
-    void setMatch(NetworkMatch& match) { match_ = &match; }
+    void setMatch(NetworkMatch& match, const IrcMatchLink& link) {
+        match_ = &match;
+        link_ = &link;
+    }
 
     // This program asked to watch a match, or watches one (watched()).
     bool watching() const { return watching_; }
@@ -131,6 +135,7 @@ private:
     SessionServices& services_;
     Game& game_;
     NetworkMatch* match_ = nullptr;
+    const IrcMatchLink* link_ = nullptr;
 
     bool watching_ = false;
     std::optional<WatchedMatch> watched_;

@@ -9,7 +9,12 @@
 find_program(TQ4_LUPDATE lupdate HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" REQUIRED)
 find_program(TQ4_LRELEASE lrelease HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" REQUIRED)
 
-set(TQ4_TRANSLATIONS ${PROJECT_SOURCE_DIR}/translations/tarvoquinzo4_en.ts)
+# One catalog per language; LanguageChoice knows the same codes.
+set(TQ4_LANGUAGES en de fr es)
+set(TQ4_TRANSLATIONS "")
+foreach(language IN LISTS TQ4_LANGUAGES)
+  list(APPEND TQ4_TRANSLATIONS ${PROJECT_SOURCE_DIR}/translations/tarvoquinzo4_${language}.ts)
+endforeach()
 # Every folder of the program; lupdate finds the texts marked in any of them.
 set(TQ4_TRANSLATED_FOLDERS core ia view irc match ui)
 list(TRANSFORM TQ4_TRANSLATED_FOLDERS PREPEND ${PROJECT_SOURCE_DIR}/)

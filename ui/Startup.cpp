@@ -72,8 +72,9 @@ void prepareCommandLine(QCommandLineParser& parser) {
     IrcSettings::addOptions(parser);
     parser.addOption(QCommandLineOption(
         kLanguageOption,
-        Texts::tr("Lingua dell'interfaccia: it (italiano) o en (inglese); predefinita: quella "
-                  "delle impostazioni del sistema."),
+        Texts::tr("Lingua dell'interfaccia: it (italiano), en (inglese), de (tedesco), fr "
+                  "(francese) o es (spagnolo); predefinita: quella delle impostazioni del "
+                  "sistema."),
         Texts::tr("lingua")));
 }
 
@@ -190,14 +191,15 @@ std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc, Lan
         return 0;
     }
     if (optionGiven && !LanguageChoice::fromName(option))
-        return commandLineError(Texts::tr("Lingua non valida: \"%1\" (serve it o en)").arg(option));
+        return commandLineError(
+            Texts::tr("Lingua non valida: \"%1\" (serve it, en, de, fr o es)").arg(option));
     if (const QString error = IrcSettings::checkCommandLine(parser); !error.isEmpty())
         return commandLineError(error);
 
     if (choice.settingIgnored())
         std::fprintf(stderr, "tarvoquinzo4: %s\n",
                      qPrintable(Texts::tr("Lingua non valida nel file delle impostazioni: \"%1\" "
-                                          "(serve it o en)")
+                                          "(serve it, en, de, fr o es)")
                                     .arg(setting)));
     QString warnings;
     *irc = IrcSettings::load(parser, &warnings);

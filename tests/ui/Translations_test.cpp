@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QXmlStreamReader>
@@ -39,6 +40,8 @@
 #include "MainWindow.h"
 #include "QtPrinters.h"
 #include "Startup.h"
+#include "StatisticsBox.h"
+#include "StatisticsStore.h"
 #include "recorders.h"
 
 namespace tq4 {
@@ -123,6 +126,14 @@ QStringList shownTexts(QWidget* root) {
         if (auto* c = qobject_cast<QComboBox*>(w))
             for (int i = 0; i < c->count(); ++i) texts << c->itemText(i);
         for (QAction* a : w->actions()) texts << a->text() << a->toolTip();
+        if (auto* t = qobject_cast<QTableWidget*>(w)) {
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (const QTableWidgetItem* header = t->horizontalHeaderItem(c))
+                    texts << header->text();
+            for (int r = 0; r < t->rowCount(); ++r)
+                if (const QTableWidgetItem* header = t->verticalHeaderItem(r))
+                    texts << header->text();
+        }
     }
     texts.removeAll(QString());
     texts.removeDuplicates();
@@ -145,6 +156,15 @@ const Window kWindows[] = {
          cover->hide();
          new LevelBox(cover, menu.get());
          return menu;
+     }},
+    {"the statistics box",
+     [] {
+         static QTemporaryDir dir;
+         static SettingsFile file(dir.filePath(QStringLiteral("tarvoquinzo4.conf")));
+         static StatisticsStore store(file);
+         auto parent = std::make_unique<QWidget>();
+         new StatisticsBox(store, parent.get());
+         return parent;
      }},
     {"the rules box",
      [] { return std::make_unique<HelpDialog>(QString(), HelpDialog::rulesHtml(), nullptr); }},

@@ -354,6 +354,36 @@ TEST(ExecutableTest, AnUnusableCommandLineStopsWithStatus2) {
     }
 }
 
+// Qt's own texts of the command line (the usage line, the help and version options, the parse
+// errors) speak each language too, where Qt's translations lack some of them.
+TEST(ExecutableTest, TheParsersOwnTextsSpeakEveryLanguage) {
+    struct Case {
+        const char* language;
+        const char* usage;
+        const char* helpOption;
+        const char* missingValue;
+    };
+    const Case cases[] = {
+        {"it", "Uso: ", "Mostra questo aiuto sulle opzioni.", "Manca il valore dopo \"--port\"."},
+        {"de", "Aufruf: ", "Zeigt diese Hilfe zu den Optionen.", "Fehlender Wert nach „--port“."},
+        {"fr", "Utilisation : ", "Affiche cette aide sur les options.",
+         "Valeur manquante après « --port »."},
+        {"es", "Uso: ", "Muestra esta ayuda sobre las opciones.", "Falta el valor tras «--port»."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString language = QString::fromLatin1(c.language);
+        const Outcome help = run({"--lang", language, "--help"}, environment(false));
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.startsWith(c.usage)) << help.out.toStdString();
+        EXPECT_TRUE(help.out.contains(c.helpOption)) << help.out.toStdString();
+        EXPECT_FALSE(help.out.contains("Displays")) << help.out.toStdString();
+        const Outcome missing = run({"--lang", language, "--port"}, environment(false));
+        EXPECT_EQ(missing.status, 2);
+        EXPECT_TRUE(missing.err.contains(c.missingValue)) << missing.err.toStdString();
+    }
+}
+
 // Without a display the program says so in one Italian line and ends with status 1, where
 // the platform would abort with its advice to reinstall.
 TEST(ExecutableTest, NoDisplaySaysSoInOneLine) {

@@ -489,7 +489,7 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
     </message>
     <message>
         <source>%1 è entrato</source>
-        <translation>%1 ist hereingekommen</translation>
+        <translation>%1 ist beigetreten</translation>
     </message>
     <message>
         <source>%1 ha lasciato il canale</source>
@@ -513,19 +513,19 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
     </message>
     <message>
         <source>è piena</source>
-        <translation>er ist voll</translation>
+        <translation>der Kanal ist voll</translation>
     </message>
     <message>
         <source>è solo su invito</source>
-        <translation>er ist nur auf Einladung zugänglich</translation>
+        <translation>der Kanal ist nur auf Einladung zugänglich</translation>
     </message>
     <message>
         <source>ti ha bandito</source>
-        <translation>er hat dich gesperrt</translation>
+        <translation>der Kanal hat dich gesperrt</translation>
     </message>
     <message>
         <source>chiede un&apos;altra chiave</source>
-        <translation>er verlangt einen anderen Schlüssel</translation>
+        <translation>der Kanal verlangt einen anderen Schlüssel</translation>
     </message>
     <message>
         <source>Non sei entrato nella lobby %1: %2 (%3)</source>
@@ -572,7 +572,7 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
     </message>
     <message>
         <source>Status : Connessione in corso</source>
-        <translation>Status: verbinde</translation>
+        <translation>Status: Verbindungsaufbau</translation>
     </message>
     <message>
         <source>Status : Connesso</source>

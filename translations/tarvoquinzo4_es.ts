@@ -513,19 +513,19 @@ Huella SHA-256:
     </message>
     <message>
         <source>è piena</source>
-        <translation>está llena</translation>
+        <translation>el canal está lleno</translation>
     </message>
     <message>
         <source>è solo su invito</source>
-        <translation>es solo por invitación</translation>
+        <translation>el canal es solo por invitación</translation>
     </message>
     <message>
         <source>ti ha bandito</source>
-        <translation>te ha vetado</translation>
+        <translation>el canal te ha vetado</translation>
     </message>
     <message>
         <source>chiede un&apos;altra chiave</source>
-        <translation>pide otra clave</translation>
+        <translation>el canal pide otra clave</translation>
     </message>
     <message>
         <source>Non sei entrato nella lobby %1: %2 (%3)</source>

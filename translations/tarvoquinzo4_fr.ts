@@ -513,19 +513,19 @@ Faites-vous confiance à ce certificat ? Si vous répondez oui, le jeu l’accep
     </message>
     <message>
         <source>è piena</source>
-        <translation>il est plein</translation>
+        <translation>le canal est plein</translation>
     </message>
     <message>
         <source>è solo su invito</source>
-        <translation>il est sur invitation seulement</translation>
+        <translation>le canal est sur invitation seulement</translation>
     </message>
     <message>
         <source>ti ha bandito</source>
-        <translation>il vous a banni</translation>
+        <translation>le canal vous a banni</translation>
     </message>
     <message>
         <source>chiede un&apos;altra chiave</source>
-        <translation>il demande une autre clé</translation>
+        <translation>le canal demande une autre clé</translation>
     </message>
     <message>
         <source>Non sei entrato nella lobby %1: %2 (%3)</source>

@@ -425,29 +425,33 @@ QString helpIn(Language language) {
 }
 
 // The command line's own texts: the description, every option's and every value's name in
-// the language installed. In English each text of the translations that the Italian help
-// shows is there translated, and none stays Italian.
+// the language installed. In each translated language each text of its catalog that the
+// Italian help shows is there translated, and none stays Italian.
 TEST(TranslatedCommandLine, TheHelpSpeaksTheLanguage) {
     const QString italian = helpIn(Language::Italian);
     const QString english = helpIn(Language::English);
     EXPECT_TRUE(english.contains(QStringLiteral("Four in a row on a 10 x 10 board")))
         << qPrintable(english);
     EXPECT_TRUE(english.contains(QStringLiteral("--lang <language>"))) << qPrintable(english);
-    int seen = 0;
-    for (const Message& m : messagesOf(Language::English)) {
-        // A value's name stands in angle brackets, where it is not a word of another text.
-        const bool valueName = !m.source.contains(u' ');
-        const auto shown = [valueName](const QString& text) {
-            return valueName ? u'<' + text + u'>' : text.simplified();
-        };
-        if (m.source == m.translation || !italian.contains(shown(m.source))) continue;
-        SCOPED_TRACE(m.source.toStdString());
-        ++seen;
-        EXPECT_TRUE(english.contains(shown(m.translation))) << qPrintable(english);
-        EXPECT_FALSE(english.contains(shown(m.source))) << qPrintable(english);
+    for (const Language language : kTranslatedLanguages) {
+        SCOPED_TRACE(nameOf(language));
+        const QString help = helpIn(language);
+        int seen = 0;
+        for (const Message& m : messagesOf(language)) {
+            // A value's name stands in angle brackets, where it is not a word of another text.
+            const bool valueName = !m.source.contains(u' ');
+            const auto shown = [valueName](const QString& text) {
+                return valueName ? u'<' + text + u'>' : text.simplified();
+            };
+            if (m.source == m.translation || !italian.contains(shown(m.source))) continue;
+            SCOPED_TRACE(m.source.toStdString());
+            ++seen;
+            EXPECT_TRUE(help.contains(shown(m.translation))) << qPrintable(help);
+            EXPECT_FALSE(help.contains(shown(m.source))) << qPrintable(help);
+        }
+        EXPECT_GE(seen, 8) << "the descriptions of --server, --port, --lobby-key, --tls, "
+                              "--no-tls, --lang and the values' names";
     }
-    EXPECT_GE(seen, 8) << "the descriptions of --server, --port, --lobby-key, --tls, --no-tls, "
-                          "--lang and the values' names";
 }
 
 // The reasons why connecting failed or a connection was lost, shown in the IRC panel's

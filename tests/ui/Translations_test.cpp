@@ -296,8 +296,9 @@ void expectFits(const QWidget* w, const QString& text, int room) {
 
 // Every control of the window's fixed layout holds its text at 1x in every language: the
 // buttons, the check box, the labels and the group boxes at their places in the layout table,
-// and the labels sized to their text (the turn, the IRC status) end before the control to
-// their right. The level box's longest name fits the menu's box.
+// the labels sized to their text (the turn, the IRC status) end before the control to their
+// right, and the colours line fits its label. The level box's longest name fits the menu's
+// box.
 TEST(TranslatedWindows, EveryTextFitsItsControlInEveryLanguage) {
     // The longest texts of the labels sized to their text, and the control each must end
     // before.
@@ -353,6 +354,14 @@ TEST(TranslatedWindows, EveryTextFitsItsControlInEveryLanguage) {
                 expectFits(label, QCoreApplication::translate(g.context, text),
                            neighbour->x() - label->x());
         }
+        // The colours line against the computer, the longer way round in each language.
+        const auto colour = [](const char* name) {
+            return QCoreApplication::translate("tq4::Game", name);
+        };
+        const QString colours = QCoreApplication::translate("tq4::Game", "Tu: %1 · Computer: %2");
+        for (const QString& line : {colours.arg(colour("Rosso"), colour("Giallo")),
+                                    colours.arg(colour("Giallo"), colour("Rosso"))})
+            expectFits(form.coloursLabel, line, form.coloursLabel->contentsRect().width());
         EXPECT_LE(form.levelBox->sizeHint().width(), form.levelBox->width())
             << "the longest level name fits the menu's box";
     }

@@ -12,6 +12,7 @@ the copy is looked at:
     %1, %2, ..., %L1 (a name or a number would go missing from the line, or show twice), %n
     (the count of a text with plural forms), or a shortcut's & (a key that would go missing,
     or a button that would show the & itself);
+  - a translation whose HTML tags (<b>, </b>, ...) differ from its text's, as in the rules;
   - a text the committed file holds that the sources no longer have (changed or removed);
 and anything lupdate warns about (a text it could not read). Each fault is one line; the last
 line counts them.
@@ -31,6 +32,10 @@ from pathlib import Path
 PLACEHOLDER = re.compile(r"%(L?(?:\d+|n))")
 # A shortcut's &: before a letter or a digit, and neither && (an & shown) nor an entity.
 SHORTCUT = re.compile(r"&(?!&)(?![a-zA-Z]+;)(?=\w)")
+
+
+# An HTML tag, as the rules' texts hold them.
+TAG = re.compile(r"</?[a-zA-Z][^<>]*>")
 
 
 def placeholders(text):
@@ -85,6 +90,8 @@ def check(lupdate, options, scratch, ts, folders):
             for text in texts:
                 if placeholders(text) != placeholders(source):
                     faults.append(f'{where}: translated as "{text}", with other placeholders')
+                elif sorted(TAG.findall(text)) != sorted(TAG.findall(source)):
+                    faults.append(f'{where}: translated as "{text}", with other markup')
     return faults
 
 

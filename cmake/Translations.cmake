@@ -3,13 +3,19 @@
 # in Qt Linguist's format, made with Debian's qt6-l10n-tools (CONTRIBUTING.md tells how).
 #
 #   tq4_add_translations(target)  the .ts files made into .qm files by lrelease and built
-#                                 into target, under :/i18n
+#                                 into target, under :/i18n; and the target build_translations,
+#                                 which makes only the .qm files
 #   update_translations           a target: lupdate reads every text marked in the sources
-#                                 into the .ts files (new ones unfinished, gone ones dropped)
+#                                 into every .ts file (new ones unfinished, gone ones dropped)
 find_program(TQ4_LUPDATE lupdate HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" REQUIRED)
 find_program(TQ4_LRELEASE lrelease HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" REQUIRED)
 
-set(TQ4_TRANSLATIONS ${PROJECT_SOURCE_DIR}/translations/tarvoquinzo4_en.ts)
+# One catalog per language; LanguageChoice knows the same codes.
+set(TQ4_LANGUAGES en de fr es)
+set(TQ4_TRANSLATIONS "")
+foreach(language IN LISTS TQ4_LANGUAGES)
+  list(APPEND TQ4_TRANSLATIONS ${PROJECT_SOURCE_DIR}/translations/tarvoquinzo4_${language}.ts)
+endforeach()
 # Every folder of the program; lupdate finds the texts marked in any of them.
 set(TQ4_TRANSLATED_FOLDERS core ia view irc match ui)
 list(TRANSFORM TQ4_TRANSLATED_FOLDERS PREPEND ${PROJECT_SOURCE_DIR}/)
@@ -31,6 +37,7 @@ function(tq4_add_translations target)
                        VERBATIM)
     list(APPEND qm_files ${qm})
   endforeach()
+  add_custom_target(build_translations DEPENDS ${qm_files})
   qt_add_resources(${target} translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}/i18n
                    FILES ${qm_files})
 endfunction()

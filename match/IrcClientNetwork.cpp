@@ -35,10 +35,9 @@ QString refusedNickname(const irc::NicknameRefusal& r, int nickLength) {
                        : Texts::tr("%1 è già in uso").arg(r.sent);
         case 432:
             if (nickLength > 0 && r.sent.size() > nickLength)
-                //: %1 the nickname, %2 the server's longest
-                return Texts::tr("%1 è troppo lungo (al massimo %2 caratteri)")
-                    .arg(r.sent)
-                    .arg(nickLength);
+                //: %1 the nickname, %n the server's longest
+                return Texts::tr("%1 è troppo lungo (al massimo %n caratteri)", nullptr, nickLength)
+                    .arg(r.sent);
             if (nickLength <= 0 && r.sent.size() > irc::IrcClient::kRfc1459NickLength)
                 return Texts::tr("%1 non è accettato, forse perché troppo lungo").arg(r.sent);
             return Texts::tr("%1 non è accettato").arg(r.sent);
@@ -187,8 +186,8 @@ QString connectFailureText(irc::ConnectError kind, const QString& detail,
                 reason = Texts::tr("il nick è già in uso, e anche il secondo");
             else if (nickLength > 0)
                 reason = Texts::tr(
-                             "il server non accetta il nick, che può avere al massimo %1 caratteri")
-                             .arg(nickLength);
+                    "il server non accetta il nick, che può avere al massimo %n caratteri", nullptr,
+                    nickLength);
             else
                 reason = Texts::tr("il server non accetta il nick");
             break;

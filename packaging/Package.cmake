@@ -11,11 +11,15 @@ set(tq4_packaging ${CMAKE_CURRENT_LIST_DIR})
 # prefix is the install's own (cmake --install --prefix, or the package's /usr). Debian wants
 # manual pages and changelogs compressed with gzip -9, without a time stamp.
 set(tq4_made ${CMAKE_CURRENT_BINARY_DIR}/packaging)
+# The manual page is English; the other languages' pages are tarvoquinzo4.<language>.6.
+set(tq4_manual_languages it de fr es)
+list(TRANSFORM tq4_manual_languages PREPEND tarvoquinzo4. OUTPUT_VARIABLE tq4_manual_pages)
+list(TRANSFORM tq4_manual_pages APPEND .6)
 install(CODE "
   set(TQ4_EXEC \"\${CMAKE_INSTALL_PREFIX}/${TQ4_INSTALL_GAMESDIR}/tarvoquinzo4\")
   configure_file(\"${tq4_packaging}/${TQ4_APP_ID}.desktop.in\"
                  \"${tq4_made}/${TQ4_APP_ID}.desktop\" @ONLY)
-  foreach(doc tarvoquinzo4.6 tarvoquinzo4.it.6 changelog)
+  foreach(doc tarvoquinzo4.6 ${tq4_manual_pages} changelog)
     execute_process(COMMAND gzip -9nc \"${tq4_packaging}/\${doc}\"
                     OUTPUT_FILE \"${tq4_made}/\${doc}.gz\" COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
@@ -23,10 +27,12 @@ install(CODE "
 install(FILES ${tq4_made}/${TQ4_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${tq4_packaging}/${TQ4_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# The manual page in English, and in Italian beside it.
+# The manual page in English, and each other language's under man/<language>/.
 install(FILES ${tq4_made}/tarvoquinzo4.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${tq4_made}/tarvoquinzo4.it.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/it/man6
-        RENAME tarvoquinzo4.6.gz)
+foreach(language IN LISTS tq4_manual_languages)
+  install(FILES ${tq4_made}/tarvoquinzo4.${language}.6.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6 RENAME tarvoquinzo4.6.gz)
+endforeach()
 install(FILES ${tq4_packaging}/copyright ${tq4_made}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvoquinzo4)
 
@@ -48,8 +54,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TQ4_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Added to what dpkg-shlibdeps finds: Qt's platform plugins (X11), Qt's own Italian texts
-# (the standard buttons' "Sì" and "No") and the sound library are loaded at run time, so no
+# Added to what dpkg-shlibdeps finds: Qt's platform plugins (X11), Qt's own texts in the
+# languages other than English (the standard buttons' "Sì" and "No", "Ja" and "Nein") and the sound library are loaded at run time, so no
 # library names them; the sounds reach a desktop's sound server (PulseAudio or PipeWire)
 # through the library's PulseAudio driver, ALSA without it; --tls checks certificates
 # against the system's authorities.
@@ -63,14 +69,15 @@ columns of a board of 10 columns by 10 rows; the first side to line up four
 of its tokens across, down or along a diagonal wins. Play against the
 computer, with two people at one PC, or with two people on different
 machines over any IRC network, with a lobby to chat in, challenges and
-spectators. The interface is in Italian and in English.
+spectators. The interface is in Italian, English, German, French and
+Spanish.
 
-Quattro in fila su una grid di 10 colonne per 10 righe: vince chi per primo
+Quattro in fila su una griglia di 10 colonne per 10 righe: vince chi per primo
 allinea quattro dei suoi gettoni in orizzontale, in verticale o in
 diagonale. Si gioca contro il computer, in due sullo stesso PC, oppure in
 due su computer diversi attraverso una qualsiasi rete IRC, con una lobby in
-cui chiacchierare, le sfide e gli spectators. L'interfaccia è in italiano e in
-inglese.]=])
+cui chiacchierare, le sfide e gli spettatori. L'interfaccia è in italiano,
+inglese, tedesco, francese e spagnolo.]=])
 # Packing needs only the program, not the tests and benchmarks that the release build also
 # holds: the target deb builds the program and packs, and neither cpack nor the install target
 # builds everything first.

@@ -284,10 +284,13 @@
         <source>%1 è già in uso</source>
         <translation>%1 is already in use</translation>
     </message>
-    <message>
-        <source>%1 è troppo lungo (al massimo %2 caratteri)</source>
-        <extracomment>%1 the nickname, %2 the server&apos;s longest</extracomment>
-        <translation>%1 is too long (%2 characters at most)</translation>
+    <message numerus="yes">
+        <source>%1 è troppo lungo (al massimo %n caratteri)</source>
+        <extracomment>%1 the nickname, %n the server&apos;s longest</extracomment>
+        <translation>
+            <numerusform>%1 is too long (%n character at most)</numerusform>
+            <numerusform>%1 is too long (%n characters at most)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 non è accettato, forse perché troppo lungo</source>
@@ -355,9 +358,12 @@
         <source>il server ha chiuso la connessione</source>
         <translation>the server closed the connection</translation>
     </message>
-    <message>
-        <source>il server non accetta il nick, che può avere al massimo %1 caratteri</source>
-        <translation>the server does not accept the nickname, which may be at most %1 characters long</translation>
+    <message numerus="yes">
+        <source>il server non accetta il nick, che può avere al massimo %n caratteri</source>
+        <translation>
+            <numerusform>the server does not accept the nickname, which may be at most %n character long</numerusform>
+            <numerusform>the server does not accept the nickname, which may be at most %n characters long</numerusform>
+        </translation>
     </message>
     <message>
         <source>il server non accetta il nick</source>
@@ -750,8 +756,8 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
         <translation>Four in a row on a 10 x 10 board: against the computer, two players at one PC or over IRC.</translation>
     </message>
     <message>
-        <source>Lingua dell&apos;interfaccia: it (italiano) o en (inglese); predefinita: quella delle impostazioni del sistema.</source>
-        <translation>Language of the interface: it (Italian) or en (English); default: the one of the system’s settings.</translation>
+        <source>Lingua dell&apos;interfaccia: it (italiano), en (inglese), de (tedesco), fr (francese) o es (spagnolo); predefinita: quella delle impostazioni del sistema.</source>
+        <translation>Language of the interface: it (Italian), en (English), de (German), fr (French) or es (Spanish); default: the one of the system’s settings.</translation>
     </message>
     <message>
         <source>lingua</source>
@@ -766,12 +772,12 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
         <translation>Unexpected argument: &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Lingua non valida: &quot;%1&quot; (serve it o en)</source>
-        <translation>Invalid language: &quot;%1&quot; (it or en is needed)</translation>
+        <source>Lingua non valida: &quot;%1&quot; (serve it, en, de, fr o es)</source>
+        <translation>Invalid language: &quot;%1&quot; (it, en, de, fr or es is needed)</translation>
     </message>
     <message>
-        <source>Lingua non valida nel file delle impostazioni: &quot;%1&quot; (serve it o en)</source>
-        <translation>Invalid language in the settings file: &quot;%1&quot; (it or en is needed)</translation>
+        <source>Lingua non valida nel file delle impostazioni: &quot;%1&quot; (serve it, en, de, fr o es)</source>
+        <translation>Invalid language in the settings file: &quot;%1&quot; (it, en, de, fr or es is needed)</translation>
     </message>
     <message>
         <source>nessuno schermo disponibile: il gioco va avviato in una sessione grafica.</source>
@@ -905,7 +911,7 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     </message>
     <message>
         <source>Torna alla partita</source>
-        <translation>Back to the match</translation>
+        <translation>Back to match</translation>
     </message>
     <message>
         <source>Abbandona Partita</source>

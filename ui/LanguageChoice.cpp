@@ -18,12 +18,28 @@ QString languageOf(const QString& locale) {
 }
 
 std::optional<Language> fromLanguageCode(const QString& code) {
-    if (code == QLatin1String("it")) return Language::Italian;
-    if (code == QLatin1String("en")) return Language::English;
+    for (const Language l : kLanguages)
+        if (code == QLatin1String(languageCode(l))) return l;
     return std::nullopt;
 }
 
 }  // namespace
+
+const char* languageCode(Language language) {
+    switch (language) {
+        case Language::Italian:
+            return "it";
+        case Language::English:
+            return "en";
+        case Language::German:
+            return "de";
+        case Language::French:
+            return "fr";
+        case Language::Spanish:
+            return "es";
+    }
+    return "it";
+}
 
 const QString LanguageChoice::kSettingsKey = QStringLiteral("language");
 

@@ -72,42 +72,76 @@ void prepareCommandLine(QCommandLineParser& parser) {
     IrcSettings::addOptions(parser);
     parser.addOption(QCommandLineOption(
         kLanguageOption,
-        Texts::tr("Lingua dell'interfaccia: it (italiano) o en (inglese); predefinita: quella "
-                  "delle impostazioni del sistema."),
+        Texts::tr("Lingua dell'interfaccia: it (italiano), en (inglese), de (tedesco), fr "
+                  "(francese) o es (spagnolo); predefinita: quella delle impostazioni del "
+                  "sistema."),
         Texts::tr("lingua")));
 }
 
 namespace {
 
 // QCommandLineParser's own texts (its usage line, the help and version options, its parse
-// errors), in Italian.
+// errors), in the languages other than English, in which Qt writes them: Qt's own
+// translations lack some of them (Italian all, French and Spanish the help options').
 class ParserTexts : public QTranslator {
 public:
-    bool isEmpty() const override { return false; }
+    explicit ParserTexts(Language language) : language_(language) {}
+    bool isEmpty() const override { return language_ == Language::English; }
     QString translate(const char* context, const char* text, const char* = nullptr,
                       int = -1) const override {
-        if (qstrcmp(context, "QCommandLineParser") != 0) return {};
+        if (isEmpty() || qstrcmp(context, "QCommandLineParser") != 0) return {};
         static const struct {
             const char* english;
             const char* italian;
+            const char* german;
+            const char* french;
+            const char* spanish;
         } texts[] = {
-            {"Usage: %1", "Uso: %1"},
-            {"[options]", "[opzioni]"},
-            {"Options:", "Opzioni:"},
-            {"Arguments:", "Argomenti:"},
-            {"Displays help on commandline options.", "Mostra questo aiuto sulle opzioni."},
+            {"Usage: %1", "Uso: %1", "Aufruf: %1", "Utilisation : %1", "Uso: %1"},
+            {"[options]", "[opzioni]", "[Optionen]", "[options]", "[opciones]"},
+            {"Options:", "Opzioni:", "Optionen:", "Options :", "Opciones:"},
+            {"Arguments:", "Argomenti:", "Argumente:", "Arguments :", "Argumentos:"},
+            {"Displays help on commandline options.", "Mostra questo aiuto sulle opzioni.",
+             "Zeigt diese Hilfe zu den Optionen.", "Affiche cette aide sur les options.",
+             "Muestra esta ayuda sobre las opciones."},
             {"Displays help including Qt specific options.",
-             "Mostra l'aiuto, con le opzioni proprie di Qt."},
-            {"Displays version information.", "Mostra la versione."},
-            {"Unknown option '%1'.", "Opzione sconosciuta: \"%1\"."},
-            {"Unknown options: %1.", "Opzioni sconosciute: %1."},
-            {"Missing value after '%1'.", "Manca il valore dopo \"%1\"."},
-            {"Unexpected value after '%1'.", "Valore inatteso dopo \"%1\"."},
+             "Mostra l'aiuto, con le opzioni proprie di Qt.",
+             "Zeigt die Hilfe samt den Optionen von Qt.",
+             "Affiche l’aide, avec les options propres à Qt.",
+             "Muestra la ayuda, con las opciones propias de Qt."},
+            {"Displays version information.", "Mostra la versione.", "Zeigt die Version.",
+             "Affiche la version.", "Muestra la versión."},
+            {"Unknown option '%1'.", "Opzione sconosciuta: \"%1\".", "Unbekannte Option: „%1“.",
+             "Option inconnue : « %1 ».", "Opción desconocida: «%1»."},
+            {"Unknown options: %1.", "Opzioni sconosciute: %1.", "Unbekannte Optionen: %1.",
+             "Options inconnues : %1.", "Opciones desconocidas: %1."},
+            {"Missing value after '%1'.", "Manca il valore dopo \"%1\".",
+             "Fehlender Wert nach „%1“.", "Valeur manquante après « %1 ».",
+             "Falta el valor tras «%1»."},
+            {"Unexpected value after '%1'.", "Valore inatteso dopo \"%1\".",
+             "Unerwarteter Wert nach „%1“.", "Valeur inattendue après « %1 ».",
+             "Valor inesperado tras «%1»."},
         };
-        for (const auto& t : texts)
-            if (qstrcmp(text, t.english) == 0) return QString::fromUtf8(t.italian);
+        for (const auto& t : texts) {
+            if (qstrcmp(text, t.english) != 0) continue;
+            switch (language_) {
+                case Language::Italian:
+                    return QString::fromUtf8(t.italian);
+                case Language::German:
+                    return QString::fromUtf8(t.german);
+                case Language::French:
+                    return QString::fromUtf8(t.french);
+                case Language::Spanish:
+                    return QString::fromUtf8(t.spanish);
+                case Language::English:
+                    break;
+            }
+        }
         return {};
     }
+
+private:
+    Language language_;
 };
 
 // The options that the application object takes for itself, accepted here so that they
@@ -169,9 +203,9 @@ std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc, Lan
     *language = choice.language();
     Translations translations(choice.language());
     translations.install();
-    // Searched before Qt's own Italian, which words the parser's texts otherwise.
-    ParserTexts italian;
-    if (choice.language() == Language::Italian) QCoreApplication::installTranslator(&italian);
+    // Searched before Qt's own translation, which words the parser's texts otherwise.
+    ParserTexts parserTexts(choice.language());
+    if (!parserTexts.isEmpty()) QCoreApplication::installTranslator(&parserTexts);
 
     QCommandLineParser parser;
     prepareParser(parser);
@@ -190,14 +224,15 @@ std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc, Lan
         return 0;
     }
     if (optionGiven && !LanguageChoice::fromName(option))
-        return commandLineError(Texts::tr("Lingua non valida: \"%1\" (serve it o en)").arg(option));
+        return commandLineError(
+            Texts::tr("Lingua non valida: \"%1\" (serve it, en, de, fr o es)").arg(option));
     if (const QString error = IrcSettings::checkCommandLine(parser); !error.isEmpty())
         return commandLineError(error);
 
     if (choice.settingIgnored())
         std::fprintf(stderr, "tarvoquinzo4: %s\n",
                      qPrintable(Texts::tr("Lingua non valida nel file delle impostazioni: \"%1\" "
-                                          "(serve it o en)")
+                                          "(serve it, en, de, fr o es)")
                                     .arg(setting)));
     QString warnings;
     *irc = IrcSettings::load(parser, &warnings);

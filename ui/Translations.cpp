@@ -11,14 +11,19 @@ Q_LOGGING_CATEGORY(lcTranslations, "tarvoquinzo4.translations", QtWarningMsg)
 namespace tq4 {
 
 Translations::Translations(Language language) : language_(language) {
-    if (language_ == Language::English) {
-        complete_ = program_.load(QStringLiteral(":/i18n/tarvoquinzo4_en.qm"));
-        if (!complete_) qCWarning(lcTranslations) << "the English translation is not built in";
-    } else {
-        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        complete_ = qt_.load(QStringLiteral("qtbase_it"), folder);
-        if (!complete_) qCInfo(lcTranslations) << "no qtbase_it.qm in" << folder;
+    const QString code = QString::fromLatin1(languageCode(language_));
+    bool program = true;
+    bool qt = true;
+    if (language_ != Language::Italian) {
+        program = program_.load(QStringLiteral(":/i18n/tarvoquinzo4_%1.qm").arg(code));
+        if (!program) qCWarning(lcTranslations) << "the translation" << code << "is not built in";
     }
+    if (language_ != Language::English) {
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        qt = qt_.load(QStringLiteral("qtbase_%1").arg(code), folder);
+        if (!qt) qCInfo(lcTranslations) << "no qtbase_" + code + ".qm in" << folder;
+    }
+    complete_ = program && qt;
 }
 
 void Translations::install() {

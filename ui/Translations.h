@@ -7,11 +7,12 @@
 
 namespace tq4 {
 
-// The translators of one language. In English, the program's own texts from the
-// translation built into the program (":/i18n/tarvoquinzo4_en.qm"); in Italian, in which
-// the program's texts are written, Qt's own texts from the system's Qt translations
-// (qtbase_it.qm), so that the standard buttons read "Sì" and "No". Installed translators
-// are removed again when this object goes.
+// The translators of one language. Outside Italian, in which the program's texts are
+// written, the program's own texts from the translation built into the program
+// (":/i18n/tarvoquinzo4_<code>.qm"); outside English, in which Qt's texts are written, Qt's
+// own texts from the system's Qt translations (qtbase_<code>.qm), so that the standard
+// buttons read "Sì" and "No", "Ja" and "Nein". Installed translators are removed again when
+// this object goes.
 class Translations {
 public:
     explicit Translations(Language language);
@@ -28,8 +29,8 @@ public:
     // object exists, when QCoreApplication::translate cannot translate yet.
     QString text(const char* context, const char* source) const;
 
-    // Whether the translation this language needs was found: the program's own in English,
-    // Qt's in Italian.
+    // Whether the translations this language needs were found: the program's own outside
+    // Italian, Qt's outside English.
     bool complete() const { return complete_; }
 
 private:

@@ -106,6 +106,13 @@ std::filesystem::path testdataDir() {
     return dir && *dir ? dir : TQ4_TESTDATA_DIR;
 }
 
+// Why a test that needs the benchmark sets skips, and how to get them.
+std::string missingSet(const std::string& set) {
+    return "benchmark positions missing: no " + set + " in " + testdataDir().string() +
+           "; put the files Test_L1_R1, Test_L2_R1 and Test_L3_R1 there, or set TQ4_TESTDATA_DIR "
+           "to their folder (README, Test)";
+}
+
 std::vector<Line> benchmarkLines(const std::string& set, int count) {
     std::vector<Line> lines;
     std::ifstream in(testdataDir() / set);
@@ -123,8 +130,7 @@ TEST(EngineSolver, MatchesTheBenchmarkScores) {
     Solver<Bits64> solver(g, 20);
     for (const char* set : sets) {
         const auto lines = benchmarkLines(set, 1000);
-        if (lines.empty())
-            GTEST_SKIP() << "benchmark positions missing: no " << set << " in " << testdataDir();
+        if (lines.empty()) GTEST_SKIP() << missingSet(set);
         EXPECT_EQ(lines.size(), 1000u) << set;
         for (const Line& line : lines) {
             Position<Bits64> p(g);
@@ -147,7 +153,7 @@ TEST(EngineSolver, SolveMoveReachesTheBestScore) {
     for (const bool weak : {false, true}) {
         for (const char* set : {"Test_L3_R1", "Test_L2_R1"}) {
             const auto lines = benchmarkLines(set, 150);
-            if (lines.empty()) GTEST_SKIP() << "benchmark positions missing in " << testdataDir();
+            if (lines.empty()) GTEST_SKIP() << missingSet(set);
             for (const Line& line : lines) {
                 Position<Bits64> p(g);
                 ASSERT_EQ(play(p, line.moves), int(line.moves.size())) << line.moves;
@@ -183,7 +189,7 @@ TEST(EngineSolver, SolveMoveReachesTheBestScore) {
 // The same solver on the wide bitboard gives the same answers: the code is one for both.
 TEST(EngineSolver, WideBitboardAgreesOnSevenBySix) {
     const auto lines = benchmarkLines("Test_L3_R1", 40);
-    if (lines.empty()) GTEST_SKIP() << "benchmark positions missing in " << testdataDir();
+    if (lines.empty()) GTEST_SKIP() << missingSet("Test_L3_R1");
     const Geometry<Bits128> g(7, 6);
     Solver<Bits128> solver(g, 16);
     for (const Line& line : lines) {

@@ -6,9 +6,13 @@ Each committed .ts file is copied to a scratch folder and lupdate reads the sour
 copy, as the target update_translations does into the committed file; then every message of
 the copy is looked at:
   - a text lupdate found that the committed file does not hold (a new or changed text);
-  - a text held but unfinished, or finished with an empty translation;
-  - a translation whose %1, %2, ... differ from its text's (a name or a number would go
-    missing from the line, or show twice);
+  - a text held but unfinished, or finished with an empty translation (or an empty plural
+    form);
+  - a translation, or one of its plural forms, whose placeholders differ from its text's:
+    %1, %2, ..., %L1 (a name or a number would go missing from the line, or show twice), %n
+    (the count of a text with plural forms), or a shortcut's & (a key that would go missing,
+    or a button that would show the & itself);
+  - a translation whose HTML tags (<b>, </b>, ...) differ from its text's, as in the rules;
   - a text the committed file holds that the sources no longer have (changed or removed);
 and anything lupdate warns about (a text it could not read). Each fault is one line; the last
 line counts them.
@@ -24,11 +28,25 @@ import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-PLACEHOLDER = re.compile(r"%(\d+)")
+# %1 ... %99 and their localised %L1 forms, and %n with its %Ln.
+PLACEHOLDER = re.compile(r"%(L?(?:\d+|n))")
+# A shortcut's &: before a letter or a digit, and neither && (an & shown) nor an entity.
+SHORTCUT = re.compile(r"&(?!&)(?![a-zA-Z]+;)(?=\w)")
+
+
+# An HTML tag, as the rules' texts hold them.
+TAG = re.compile(r"</?[a-zA-Z][^<>]*>")
+
+
+def placeholders(text):
+    """The placeholders of a text, sorted, and how many shortcut marks it has."""
+    return sorted(PLACEHOLDER.findall(text.replace("&&", ""))), len(SHORTCUT.findall(
+        text.replace("&&", "")))
 
 
 def messages(path):
-    """(context, source) -> (translation type, translation text) of every message."""
+    """(context, source) -> (translation type, translation texts) of every message: one
+    text, or one per plural form."""
     found = {}
     for context in ET.parse(path).getroot().iter("context"):
         name = context.findtext("name", "")
@@ -38,10 +56,9 @@ def messages(path):
             forms = translation.findall("numerusform") if translation is not None else []
             if forms:
                 texts = [f.text or "" for f in forms]
-                text = "" if any(not t for t in texts) else "\n".join(texts)
             else:
-                text = translation.text or "" if translation is not None else ""
-            found[(name, message.findtext("source", ""))] = (kind, text)
+                texts = [translation.text or "" if translation is not None else ""]
+            found[(name, message.findtext("source", ""))] = (kind, texts)
     return found
 
 
@@ -59,7 +76,7 @@ def check(lupdate, options, scratch, ts, folders):
         return faults
 
     committed = messages(ts)
-    for (context, source), (kind, text) in sorted(messages(copy).items()):
+    for (context, source), (kind, texts) in sorted(messages(copy).items()):
         where = f'{ts.name}: {context}: "{source}"'
         if kind in ("vanished", "obsolete"):
             faults.append(f"{where}: no longer in the sources")
@@ -67,10 +84,14 @@ def check(lupdate, options, scratch, ts, folders):
             faults.append(f"{where}: not in the translation")
         elif kind == "unfinished":
             faults.append(f"{where}: unfinished")
-        elif not text:
+        elif not all(texts):
             faults.append(f"{where}: empty translation")
-        elif sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
-            faults.append(f'{where}: translated as "{text}", with other placeholders')
+        else:
+            for text in texts:
+                if placeholders(text) != placeholders(source):
+                    faults.append(f'{where}: translated as "{text}", with other placeholders')
+                elif sorted(TAG.findall(text)) != sorted(TAG.findall(source)):
+                    faults.append(f'{where}: translated as "{text}", with other markup')
     return faults
 
 

@@ -127,9 +127,9 @@ TEST(ExecutableTest, ABadValueInTheSettingsFileIsOnlyWarnedAbout) {
     for (const Case c : {Case{"[General]\nport=abc\n",
                               "tarvoquinzo4: Porta non valida nel file delle impostazioni: "
                               "\"abc\"\n"},
-                         Case{"[General]\nlanguage=fr\n",
+                         Case{"[General]\nlanguage=pt\n",
                               "tarvoquinzo4: Lingua non valida nel file delle impostazioni: "
-                              "\"fr\" (serve it o en)\n"},
+                              "\"pt\" (serve it, en, de, fr o es)\n"},
                          Case{"[General]\nlanguage=en\nport=abc\n",
                               "tarvoquinzo4: Invalid port in the settings file: \"abc\"\n"}}) {
         SCOPED_TRACE(c.contents);
@@ -170,7 +170,28 @@ TEST(ExecutableTest, TheCommandLineSpeaksTheLanguageChosen) {
          "Uso: ",
          "Usage: "},
         {"the system's locale", {"--help"}, nullptr, "en_GB.UTF-8", nullptr, "Usage: ", "Uso: "},
-        {"the system's list", {"--help"}, nullptr, "de_DE.UTF-8", "fr:en", "Usage: ", "Uso: "},
+        {"the system's list", {"--help"}, nullptr, "pt_PT.UTF-8", "pt:en", "Usage: ", "Uso: "},
+        {"German by the option",
+         {"--lang", "de", "--help"},
+         nullptr,
+         nullptr,
+         nullptr,
+         "--lang <Sprache>",
+         "--lang <lingua>"},
+        {"French by the locale",
+         {"--help"},
+         nullptr,
+         "fr_CA.UTF-8",
+         nullptr,
+         "--lang <langue>",
+         "--lang <lingua>"},
+        {"Spanish by the system's list",
+         {"--help"},
+         nullptr,
+         "de_DE.UTF-8",
+         "pt:es:en",
+         "--lang <idioma>",
+         "--lang <Sprache>"},
         {"the C locale", {"--help"}, nullptr, "C.UTF-8", "en", "Uso: ", "Usage: "},
         {"the file over the system",
          {"--help"},
@@ -256,7 +277,9 @@ TEST(ExecutableTest, ErrorsSpeakTheLanguageChosen) {
         {{"--tls", "--no-tls", "--lang=en"},
          2,
          "tarvoquinzo4: --tls and --no-tls do not go together: choose one\n"},
-        {{"--lang", "fr"}, 2, "tarvoquinzo4: Lingua non valida: \"fr\" (serve it o en)\n"},
+        {{"--lang", "pt"},
+         2,
+         "tarvoquinzo4: Lingua non valida: \"pt\" (serve it, en, de, fr o es)\n"},
         {{"--lang", ""}, 2, "Lingua non valida: \"\""},
         {{"--lang"}, 2, "Manca il valore dopo \"--lang\"."},
         {{"--lang", "en"},
@@ -328,6 +351,36 @@ TEST(ExecutableTest, AnUnusableCommandLineStopsWithStatus2) {
                 << e.err.toStdString();
             EXPECT_TRUE(e.out.isEmpty()) << e.out.toStdString();
         }
+    }
+}
+
+// Qt's own texts of the command line (the usage line, the help and version options, the parse
+// errors) speak each language too, where Qt's translations lack some of them.
+TEST(ExecutableTest, TheParsersOwnTextsSpeakEveryLanguage) {
+    struct Case {
+        const char* language;
+        const char* usage;
+        const char* helpOption;
+        const char* missingValue;
+    };
+    const Case cases[] = {
+        {"it", "Uso: ", "Mostra questo aiuto sulle opzioni.", "Manca il valore dopo \"--port\"."},
+        {"de", "Aufruf: ", "Zeigt diese Hilfe zu den Optionen.", "Fehlender Wert nach „--port“."},
+        {"fr", "Utilisation : ", "Affiche cette aide sur les options.",
+         "Valeur manquante après « --port »."},
+        {"es", "Uso: ", "Muestra esta ayuda sobre las opciones.", "Falta el valor tras «--port»."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString language = QString::fromLatin1(c.language);
+        const Outcome help = run({"--lang", language, "--help"}, environment(false));
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.startsWith(c.usage)) << help.out.toStdString();
+        EXPECT_TRUE(help.out.contains(c.helpOption)) << help.out.toStdString();
+        EXPECT_FALSE(help.out.contains("Displays")) << help.out.toStdString();
+        const Outcome missing = run({"--lang", language, "--port"}, environment(false));
+        EXPECT_EQ(missing.status, 2);
+        EXPECT_TRUE(missing.err.contains(c.missingValue)) << missing.err.toStdString();
     }
 }
 

@@ -19,7 +19,7 @@ QProcessEnvironment environmentOf(const char* variables) {
 }
 
 const char* nameOf(Language l) {
-    return l == Language::English ? "English" : "Italian";
+    return languageCode(l);
 }
 
 TEST(LanguageChoice, TheSystemsSettingsAreReadAsGettextReadsThem) {
@@ -34,9 +34,16 @@ TEST(LanguageChoice, TheSystemsSettingsAreReadAsGettextReadsThem) {
         {"LANG=en", Language::English},
         {"LANG=en_GB.utf8", Language::English},
         {"LANG=en_IE.ISO-8859-15@euro", Language::English},
+        {"LANG=de_DE.UTF-8", Language::German},
+        {"LANG=de_AT", Language::German},
+        {"LANG=fr_FR.UTF-8", Language::French},
+        {"LANG=fr_CA.ISO-8859-1", Language::French},
+        {"LANG=es_ES.UTF-8", Language::Spanish},
+        {"LANG=es_MX.UTF-8@valencia", Language::Spanish},
         // Any language the program does not have is Italian, its own.
-        {"LANG=fr_FR.UTF-8", Language::Italian},
+        {"LANG=pt_BR.UTF-8", Language::Italian},
         {"LANG=eo", Language::Italian},
+        {"LANG=deu", Language::Italian},
         // The C locale's texts are the untranslated ones, whatever LANGUAGE says.
         {"LANG=C", Language::Italian},
         {"LANG=POSIX", Language::Italian},
@@ -55,9 +62,11 @@ TEST(LanguageChoice, TheSystemsSettingsAreReadAsGettextReadsThem) {
         // program has, else Italian, whatever the locale.
         {"LANG=de_DE.UTF-8 LANGUAGE=en", Language::English},
         {"LANG=en_US.UTF-8 LANGUAGE=it", Language::Italian},
-        {"LANG=fr_FR.UTF-8 LANGUAGE=fr:en_GB:it", Language::English},
-        {"LANG=fr_FR.UTF-8 LANGUAGE=fr:it:en", Language::Italian},
-        {"LANG=en_US.UTF-8 LANGUAGE=fr", Language::Italian},
+        {"LANG=pt_PT.UTF-8 LANGUAGE=pt:en_GB:it", Language::English},
+        {"LANG=pt_PT.UTF-8 LANGUAGE=pt:it:en", Language::Italian},
+        {"LANG=en_US.UTF-8 LANGUAGE=pt:es_MX:en", Language::Spanish},
+        {"LANG=es_ES.UTF-8 LANGUAGE=fr", Language::French},
+        {"LANG=en_US.UTF-8 LANGUAGE=pt", Language::Italian},
         {"LANG=en_US.UTF-8 LANGUAGE=", Language::English},
     };
     for (const Case& c : cases) {
@@ -84,12 +93,14 @@ TEST(LanguageChoice, TheOptionWinsOverTheSettingWhichWinsOverTheSystem) {
         {"EN", "", "", Language::English, false},
         {"", " En ", "", Language::English, false},
         // A setting the program cannot use is passed over, and told.
-        {"", "fr", "LANG=en_US.UTF-8", Language::English, true},
+        {"", "pt", "LANG=en_US.UTF-8", Language::English, true},
+        {"", "de", "LANG=fr_FR.UTF-8", Language::German, false},
+        {"es", "fr", "LANG=de_DE.UTF-8", Language::Spanish, false},
         {"", "english", "", Language::Italian, true},
         // With the option given, the file is not read.
-        {"en", "fr", "", Language::English, false},
+        {"en", "pt", "", Language::English, false},
         // An option the command line would refuse is no choice either.
-        {"fr", "en", "", Language::English, false},
+        {"pt", "en", "", Language::English, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " | " + c.setting + " | " + c.environment);
@@ -100,11 +111,17 @@ TEST(LanguageChoice, TheOptionWinsOverTheSettingWhichWinsOverTheSystem) {
     }
 }
 
-TEST(LanguageChoice, NamesAreTheTwoCodes) {
+TEST(LanguageChoice, NamesAreTheLanguagesCodes) {
     EXPECT_EQ(LanguageChoice::fromName(QStringLiteral("it")), Language::Italian);
     EXPECT_EQ(LanguageChoice::fromName(QStringLiteral("IT")), Language::Italian);
     EXPECT_EQ(LanguageChoice::fromName(QStringLiteral(" en ")), Language::English);
-    for (const char* other : {"", "eng", "english", "italiano", "en_US", "fr"}) {
+    EXPECT_EQ(LanguageChoice::fromName(QStringLiteral("de")), Language::German);
+    EXPECT_EQ(LanguageChoice::fromName(QStringLiteral("Fr")), Language::French);
+    EXPECT_EQ(LanguageChoice::fromName(QStringLiteral("es ")), Language::Spanish);
+    // Each language's code names it again.
+    for (const Language l : kLanguages)
+        EXPECT_EQ(LanguageChoice::fromName(QString::fromLatin1(languageCode(l))), l);
+    for (const char* other : {"", "eng", "english", "italiano", "en_US", "de_DE", "pt", "deu"}) {
         SCOPED_TRACE(other);
         EXPECT_FALSE(LanguageChoice::fromName(QString::fromLatin1(other)).has_value());
     }

@@ -1,11 +1,12 @@
 // Takes the README's pictures of the main window with the real fonts, offscreen:
-//   ui_screenshots DIR [en]
+//   ui_screenshots DIR [LANGUAGE]
 // writes DIR/screenshot.png (the menu at start), DIR/screenshot-keys.png (a game with the
 // column cursor, the colours and the score), DIR/screenshot-small.png and
 // DIR/screenshot-large.png (the same game in a window resized to 520 x 540 and 900 x 930),
 // DIR/screenshot-rules.png (the rules box) and DIR/screenshot-statistics.png (the box
-// "Statistiche", with games from a scratch file); with en, the same in English, as
-// screenshot-en.png, screenshot-keys-en.png, ... With a third argument, also DIR/check-*.png:
+// "Statistiche", with games from a scratch file); with a language's code (en, de, fr, es),
+// the same in that language, as screenshot-en.png, screenshot-keys-de.png, ... With a third
+// argument, also DIR/check-*.png:
 // the menu and the IRC panel at both sizes.
 
 #include <QApplication>
@@ -31,12 +32,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const bool english = argc > 2 && qstrcmp(argv[2], "en") == 0;
-    tq4::Translations translations(english ? tq4::Language::English : tq4::Language::Italian);
+    const tq4::Language language = argc > 2
+                                       ? tq4::LanguageChoice::fromName(QString::fromLatin1(argv[2]))
+                                             .value_or(tq4::Language::Italian)
+                                       : tq4::Language::Italian;
+    tq4::Translations translations(language);
     translations.install();
-    const auto file = [english](const char* name) {
-        return QString::fromLatin1(name) +
-               (english ? QStringLiteral("-en.png") : QStringLiteral(".png"));
+    const QString languageSuffix =
+        language == tq4::Language::Italian
+            ? QStringLiteral(".png")
+            : QStringLiteral("-%1.png").arg(QLatin1String(tq4::languageCode(language)));
+    const auto file = [languageSuffix](const char* name) {
+        return QString::fromLatin1(name) + languageSuffix;
     };
 
     tq4::test::RecordingWorld world;

@@ -1,5 +1,6 @@
-// The windows in each language: what they show comes from the translations, and Qt's own
-// texts speak Italian too.
+// The windows in each language: what they show comes from the translations, no Italian text
+// stays in another language, every text fits its control, and Qt's own texts speak the
+// language too.
 
 #include "Translations.h"
 
@@ -7,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QFile>
@@ -18,6 +20,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QXmlStreamReader>
@@ -35,6 +40,8 @@
 #include "MainWindow.h"
 #include "QtPrinters.h"
 #include "Startup.h"
+#include "StatisticsBox.h"
+#include "StatisticsStore.h"
 #include "recorders.h"
 
 namespace tq4 {
@@ -44,9 +51,31 @@ struct Message {
     QString context, source, translation;
 };
 
-// The messages of the committed English translation.
-QList<Message> englishMessages() {
-    QFile file(QStringLiteral(TQ4_SOURCE_DIR "/translations/tarvoquinzo4_en.ts"));
+const char* nameOf(Language language) {
+    switch (language) {
+        case Language::Italian:
+            return "Italian";
+        case Language::English:
+            return "English";
+        case Language::German:
+            return "German";
+        case Language::French:
+            return "French";
+        case Language::Spanish:
+            return "Spanish";
+    }
+    return "?";
+}
+
+// The languages that are translations of the Italian texts.
+const Language kTranslatedLanguages[] = {Language::English, Language::German, Language::French,
+                                         Language::Spanish};
+
+// The messages of the committed translation into language; a text with plural forms gives
+// one message per form.
+QList<Message> messagesOf(Language language) {
+    QFile file(QStringLiteral(TQ4_SOURCE_DIR "/translations/tarvoquinzo4_%1.ts")
+                   .arg(QLatin1String(languageCode(language))));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     QList<Message> messages;
     QXmlStreamReader xml(&file);
@@ -58,14 +87,23 @@ QList<Message> englishMessages() {
         } else if (xml.name() == QLatin1String("message")) {
             Message m{context, {}, {}};
             while (xml.readNextStartElement()) {
-                if (xml.name() == QLatin1String("source"))
+                if (xml.name() == QLatin1String("source")) {
                     m.source = xml.readElementText();
-                else if (xml.name() == QLatin1String("translation"))
-                    m.translation = xml.readElementText();
-                else
+                } else if (xml.name() == QLatin1String("translation")) {
+                    // Its text, or one <numerusform> per plural form.
+                    QStringList forms;
+                    while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
+                                             xml.name() == QLatin1String("translation"))) {
+                        if (xml.isCharacters()) m.translation += xml.text();
+                        if (xml.isStartElement()) forms << xml.readElementText();
+                    }
+                    for (const QString& form : forms) messages.append({m.context, m.source, form});
+                    if (!forms.isEmpty()) m.source.clear();
+                } else {
                     xml.skipCurrentElement();
+                }
             }
-            messages.append(m);
+            if (!m.source.isEmpty()) messages.append(m);
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -88,6 +126,14 @@ QStringList shownTexts(QWidget* root) {
         if (auto* c = qobject_cast<QComboBox*>(w))
             for (int i = 0; i < c->count(); ++i) texts << c->itemText(i);
         for (QAction* a : w->actions()) texts << a->text() << a->toolTip();
+        if (auto* t = qobject_cast<QTableWidget*>(w)) {
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (const QTableWidgetItem* header = t->horizontalHeaderItem(c))
+                    texts << header->text();
+            for (int r = 0; r < t->rowCount(); ++r)
+                if (const QTableWidgetItem* header = t->verticalHeaderItem(r))
+                    texts << header->text();
+        }
     }
     texts.removeAll(QString());
     texts.removeDuplicates();
@@ -110,6 +156,15 @@ const Window kWindows[] = {
          cover->hide();
          new LevelBox(cover, menu.get());
          return menu;
+     }},
+    {"the statistics box",
+     [] {
+         static QTemporaryDir dir;
+         static SettingsFile file(dir.filePath(QStringLiteral("tarvoquinzo4.conf")));
+         static StatisticsStore store(file);
+         auto parent = std::make_unique<QWidget>();
+         new StatisticsBox(store, parent.get());
+         return parent;
      }},
     {"the rules box",
      [] { return std::make_unique<HelpDialog>(QString(), HelpDialog::rulesHtml(), nullptr); }},
@@ -141,7 +196,10 @@ public:
         // The application's name, also as the menu's title spells it in two colours.
         const QString plain =
             QTextDocumentFragment::fromHtml(text).toPlainText().replace(QChar::Nbsp, u' ');
-        if (plain == kApplicationTitle) return true;
+        return plain == kApplicationTitle || holds(text);
+    }
+    // Whether text is one of the texts, or one of them with its %1, %2, ... filled in.
+    bool holds(const QString& text) const {
         if (exact_.contains(text)) return true;
         return std::any_of(patterns_.cbegin(), patterns_.cend(),
                            [&](const QRegularExpression& p) { return p.match(text).hasMatch(); });
@@ -153,55 +211,159 @@ private:
     QList<QRegularExpression> patterns_;
 };
 
-class TranslationsTest : public ::testing::Test {
-protected:
-    // The committed texts, and their translations, that a window may show.
-    ShownTexts sources, translations;
-    void SetUp() override {
-        for (const Message& m : englishMessages()) {
+// Texts that read the same in Italian and in another language by nature: names, and words that
+// the other language shares. Any other shown text equal to its Italian source was left
+// untranslated.
+const QSet<QString> kSameInOtherLanguages{
+    QStringLiteral("Chat"),       // IRC's word, in English, German and Spanish
+    QStringLiteral("Computer"),   // English and German
+    QStringLiteral("Menu"),       // English and French
+    QStringLiteral("Facile"),     // the level, in French
+    QStringLiteral("Difficile"),  // the level, in French
+    QStringLiteral("Medio"),      // the level, in Spanish
+    QStringLiteral("Nick : "),    // IRC's word, with French spacing
+};
+
+// The committed texts, and their translations into one language, that a window may show.
+struct Catalog {
+    explicit Catalog(Language language) {
+        for (const Message& m : messagesOf(language)) {
             sources.add(m.source);
             translations.add(m.translation);
         }
-        ASSERT_FALSE(sources.isEmpty());
     }
+    ShownTexts sources, translations;
 };
 
-// In English every text of the windows is an English translation; in Italian every one is
-// a text the translations know, so none was left out of them.
-TEST_F(TranslationsTest, EveryShownTextComesFromTheTranslations) {
-    for (const Language language : {Language::Italian, Language::English}) {
+// In every language other than Italian each text of the windows is a translation into it and
+// none is an Italian text left as it was; in Italian every one is a text the translations
+// know, so none was left out of them.
+TEST(TranslatedWindows, EveryShownTextComesFromTheLanguagesTranslation) {
+    for (const Language language : kLanguages) {
+        const Catalog catalog(language == Language::Italian ? Language::English : language);
+        ASSERT_FALSE(catalog.sources.isEmpty());
         Translations installed(language);
         installed.install();
-        ASSERT_TRUE(installed.complete());
-        const ShownTexts& allowed = language == Language::English ? translations : sources;
+        ASSERT_TRUE(installed.complete()) << nameOf(language);
         for (const Window& w : kWindows) {
-            SCOPED_TRACE(std::string(w.name) +
-                         (language == Language::English ? " in English" : " in Italian"));
+            SCOPED_TRACE(std::string(w.name) + " in " + nameOf(language));
             const std::unique_ptr<QWidget> window = w.make();
             const QStringList texts = shownTexts(window.get());
             EXPECT_FALSE(texts.isEmpty());
-            for (const QString& text : texts)
-                EXPECT_TRUE(allowed.allows(text)) << text.toStdString();
+            for (const QString& text : texts) {
+                if (language == Language::Italian) {
+                    EXPECT_TRUE(catalog.sources.allows(text)) << text.toStdString();
+                    continue;
+                }
+                EXPECT_TRUE(catalog.translations.allows(text)) << text.toStdString();
+                EXPECT_FALSE(catalog.sources.holds(text) && !kSameInOtherLanguages.contains(text))
+                    << "left in Italian: " << text.toStdString();
+            }
         }
     }
 }
 
-// The rules and the About box are all English: no Italian paragraph stays, and every
+// The rules and the About box are all in the language: no Italian paragraph stays, and every
 // translated one is there.
-TEST_F(TranslationsTest, TheRulesAndTheAboutBoxAreWhollyTranslated) {
-    Translations english(Language::English);
-    english.install();
-    const QString html = HelpDialog::rulesHtml() + HelpDialog::aboutHtml(QStringLiteral("1.0"));
-    for (const Message& m : englishMessages()) {
-        if (m.context != QLatin1String("tq4::HelpDialog") || m.source == QLatin1String("Chiudi"))
-            continue;
-        SCOPED_TRACE(m.source.toStdString());
-        // "Versione %1" is shown with the version.
-        const auto shown = [](QString text) {
-            return text.replace(QStringLiteral("%1"), QStringLiteral("1.0"));
+TEST(TranslatedWindows, TheRulesAndTheAboutBoxAreWhollyTranslated) {
+    for (const Language language : kTranslatedLanguages) {
+        Translations installed(language);
+        installed.install();
+        const QString html = HelpDialog::rulesHtml() + HelpDialog::aboutHtml(QStringLiteral("1.0"));
+        for (const Message& m : messagesOf(language)) {
+            if (m.context != QLatin1String("tq4::HelpDialog") ||
+                m.source == QLatin1String("Chiudi"))
+                continue;
+            SCOPED_TRACE(std::string(nameOf(language)) + ": " + m.source.toStdString());
+            // "Versione %1" is shown with the version.
+            const auto shown = [](QString text) {
+                return text.replace(QStringLiteral("%1"), QStringLiteral("1.0"));
+            };
+            EXPECT_TRUE(html.contains(shown(m.translation)));
+            EXPECT_FALSE(html.contains(shown(m.source)));
+        }
+    }
+}
+
+// Whether text, in font, fits a control of width: a button's or a check box's text with the
+// frame and the indicator beside it, a label's as it stands.
+void expectFits(const QWidget* w, const QString& text, int room) {
+    const QFontMetrics m(w->font());
+    EXPECT_LE(m.horizontalAdvance(text), room)
+        << w->objectName().toStdString() << ": \"" << text.toStdString() << "\" in " << room
+        << " pixels";
+}
+
+// Every control of the window's fixed layout holds its text at 1x in every language: the
+// buttons, the check box, the labels and the group boxes at their places in the layout table,
+// the labels sized to their text (the turn, the IRC status) end before the control to their
+// right, and the colours line fits its label. The level box's longest name fits the menu's
+// box.
+TEST(TranslatedWindows, EveryTextFitsItsControlInEveryLanguage) {
+    // The longest texts of the labels sized to their text, and the control each must end
+    // before.
+    struct Growing {
+        const char* label;
+        const char* rightNeighbour;
+        std::vector<const char*> texts;
+        const char* context;
+    };
+    const Growing growing[] = {
+        {"turnText",
+         "coloursLabel",
+         {"Turno : Giallo", "Turno : Rosso", "Turno : Avversario (Giallo)", "Turno : Tuo (Rosso)",
+          "Turno : Computer (sta pensando)"},
+         "tq4::Game"},
+        {"statusLabel",
+         "chatWindowButton",
+         {"Status : Non connesso", "Status : Connessione in corso", "Status : Connesso"},
+         "tq4::IrcLobby"},
+    };
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(nameOf(language));
+        Translations installed(language);
+        installed.install();
+        test::RecordingWorld world;
+        RandomSource random{1};
+        MainWindow form(random, MainWindow::Substitutes{&world, &world});
+        ASSERT_EQ(form.scale(), 1.0);
+        for (const MainWindow::ControlEntry& c : MainWindow::layout()) {
+            if (c.rect.isEmpty() || c.text == nullptr || *c.text == '\0') continue;
+            const QWidget* w = form.findChild<QWidget*>(QString::fromLatin1(c.name));
+            ASSERT_NE(w, nullptr) << c.name;
+            if (auto* b = qobject_cast<const QPushButton*>(w)) {
+                expectFits(w, b->text(), b->width() - 8);
+            } else if (auto* box = qobject_cast<const QCheckBox*>(w)) {
+                QStyleOptionButton option;
+                option.initFrom(box);
+                const int indicator =
+                    box->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, box) +
+                    box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, box);
+                expectFits(w, box->text(), box->width() - indicator);
+            } else if (auto* l = qobject_cast<const QLabel*>(w)) {
+                expectFits(w, l->text().trimmed(), l->contentsRect().width());
+            } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+                expectFits(w, g->title(), g->width() - 16);
+            }
+        }
+        for (const Growing& g : growing) {
+            const auto* label = form.findChild<QLabel*>(QString::fromLatin1(g.label));
+            const auto* neighbour = form.findChild<QWidget*>(QString::fromLatin1(g.rightNeighbour));
+            ASSERT_TRUE(label && neighbour) << g.label;
+            for (const char* text : g.texts)
+                expectFits(label, QCoreApplication::translate(g.context, text),
+                           neighbour->x() - label->x());
+        }
+        // The colours line against the computer, the longer way round in each language.
+        const auto colour = [](const char* name) {
+            return QCoreApplication::translate("tq4::Game", name);
         };
-        EXPECT_TRUE(html.contains(shown(m.translation)));
-        EXPECT_FALSE(html.contains(shown(m.source)));
+        const QString colours = QCoreApplication::translate("tq4::Game", "Tu: %1 · Computer: %2");
+        for (const QString& line : {colours.arg(colour("Rosso"), colour("Giallo")),
+                                    colours.arg(colour("Giallo"), colour("Rosso"))})
+            expectFits(form.coloursLabel, line, form.coloursLabel->contentsRect().width());
+        EXPECT_LE(form.levelBox->sizeHint().width(), form.levelBox->width())
+            << "the longest level name fits the menu's box";
     }
 }
 
@@ -222,7 +384,6 @@ TEST(TranslatedLevelBox, ShowsTheLanguagesNamesAndKeepsTheItalianOnes) {
     EXPECT_EQ(box->itemText(0), QStringLiteral("Easy"));
     EXPECT_EQ(box->itemText(1), QStringLiteral("Medium"));
     EXPECT_EQ(box->itemText(2), QStringLiteral("Hard"));
-    EXPECT_LE(box->sizeHint().width(), 110) << "the longest name fits the menu's box";
     box->setCurrentIndex(2);
     EXPECT_EQ(settings.read().value(LevelBox::kSettingsKey).toString(),
               QStringLiteral("Difficile"));
@@ -240,19 +401,22 @@ TEST(TranslatedLevelBox, InItalianShowsTheNamesThatTheSettingsFileKeeps) {
     }
 }
 
-// Qt's own texts speak the language too: in Italian the question boxes' standard buttons
-// read "Sì" and "No" (before Qt's translations were loaded, "Yes" and "No").
+// Qt's own texts speak the language too: the question boxes' standard buttons read "Sì" and
+// "No" in Italian, "Ja" and "Nein" in German (before Qt's translations were loaded, "Yes"
+// and "No").
 TEST(QtTranslations, TheStandardButtonsSpeakTheLanguage) {
     struct Case {
         Language language;
         const char* yes;
         const char* no;
     };
-    for (const Case c :
-         {Case{Language::Italian, "Sì", "No"}, Case{Language::English, "Yes", "No"}}) {
+    for (const Case c : {Case{Language::Italian, "Sì", "No"}, Case{Language::English, "Yes", "No"},
+                         Case{Language::German, "Ja", "Nein"}, Case{Language::French, "Oui", "Non"},
+                         Case{Language::Spanish, "Sí", "No"}}) {
         SCOPED_TRACE(c.yes);
         Translations installed(c.language);
         installed.install();
+        ASSERT_TRUE(installed.complete());
         QMessageBox box(QMessageBox::Information, QStringLiteral("Tarvo Quinzo 4"),
                         QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
         EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(u'&'), QString::fromUtf8(c.yes));
@@ -270,29 +434,33 @@ QString helpIn(Language language) {
 }
 
 // The command line's own texts: the description, every option's and every value's name in
-// the language installed. In English each text of the translations that the Italian help
-// shows is there translated, and none stays Italian.
+// the language installed. In each translated language each text of its catalog that the
+// Italian help shows is there translated, and none stays Italian.
 TEST(TranslatedCommandLine, TheHelpSpeaksTheLanguage) {
     const QString italian = helpIn(Language::Italian);
     const QString english = helpIn(Language::English);
     EXPECT_TRUE(english.contains(QStringLiteral("Four in a row on a 10 x 10 board")))
         << qPrintable(english);
     EXPECT_TRUE(english.contains(QStringLiteral("--lang <language>"))) << qPrintable(english);
-    int seen = 0;
-    for (const Message& m : englishMessages()) {
-        // A value's name stands in angle brackets, where it is not a word of another text.
-        const bool valueName = !m.source.contains(u' ');
-        const auto shown = [valueName](const QString& text) {
-            return valueName ? u'<' + text + u'>' : text.simplified();
-        };
-        if (m.source == m.translation || !italian.contains(shown(m.source))) continue;
-        SCOPED_TRACE(m.source.toStdString());
-        ++seen;
-        EXPECT_TRUE(english.contains(shown(m.translation))) << qPrintable(english);
-        EXPECT_FALSE(english.contains(shown(m.source))) << qPrintable(english);
+    for (const Language language : kTranslatedLanguages) {
+        SCOPED_TRACE(nameOf(language));
+        const QString help = helpIn(language);
+        int seen = 0;
+        for (const Message& m : messagesOf(language)) {
+            // A value's name stands in angle brackets, where it is not a word of another text.
+            const bool valueName = !m.source.contains(u' ');
+            const auto shown = [valueName](const QString& text) {
+                return valueName ? u'<' + text + u'>' : text.simplified();
+            };
+            if (m.source == m.translation || !italian.contains(shown(m.source))) continue;
+            SCOPED_TRACE(m.source.toStdString());
+            ++seen;
+            EXPECT_TRUE(help.contains(shown(m.translation))) << qPrintable(help);
+            EXPECT_FALSE(help.contains(shown(m.source))) << qPrintable(help);
+        }
+        EXPECT_GE(seen, 8) << "the descriptions of --server, --port, --lobby-key, --tls, "
+                              "--no-tls, --lang and the values' names";
     }
-    EXPECT_GE(seen, 8) << "the descriptions of --server, --port, --lobby-key, --tls, --no-tls, "
-                          "--lang and the values' names";
 }
 
 // The reasons why connecting failed or a connection was lost, shown in the IRC panel's

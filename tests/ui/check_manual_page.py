@@ -6,10 +6,13 @@ For each page and its language: the options of the OPTIONS section are the ones 
 EXIT STATUS section gives, for each of a table of command lines, the status the program
 ends with, described in words that name the case, and no status the program never gives.
 
-  check_manual_page.py PROGRAM PAGE_EN PAGE_IT
+  check_manual_page.py PROGRAM PAGE...
+
+A page's language is in its name: tarvoquinzo4.6 is English, tarvoquinzo4.LANG.6 in LANG.
 """
 
 import os
+import pathlib
 import re
 import shlex
 import subprocess
@@ -17,23 +20,41 @@ import sys
 import tempfile
 
 # The page's words for each case, by language, and the command line that makes it.
+def same(word):
+    return {language: word for language in ("en", "it", "de", "fr", "es")}
+
+
 CASES = [
-    ("--help", {"en": "--help", "it": "--help"}, ["--help"], True),
-    ("--help-all", {"en": "--help-all", "it": "--help-all"}, ["--help-all"], True),
-    ("--version", {"en": "--version", "it": "--version"}, ["--version"], True),
-    ("an unknown option", {"en": "unknown option", "it": "opzione sconosciuta"},
-     ["--colore"], True),
-    ("a missing value", {"en": "missing", "it": "manca"}, ["--port"], True),
-    ("a stray argument", {"en": "stray argument", "it": "argomento in più"}, ["partita"], True),
-    ("an unusable port", {"en": "--port", "it": "--port"}, ["--port", "abc"], True),
-    ("an unusable language", {"en": "--lang", "it": "--lang"}, ["--lang", "fr"], True),
-    ("no display", {"en": "no display", "it": "uno schermo"}, [], False),
+    ("--help", same("--help"), ["--help"], True),
+    ("--help-all", same("--help-all"), ["--help-all"], True),
+    ("--version", same("--version"), ["--version"], True),
+    ("an unknown option", {"en": "unknown option", "it": "opzione sconosciuta",
+                           "de": "unbekannte Option", "fr": "option inconnue",
+                           "es": "opción desconocida"}, ["--colore"], True),
+    ("a missing value", {"en": "missing", "it": "manca", "de": "fehlender",
+                         "fr": "manquante", "es": "falta"}, ["--port"], True),
+    ("a stray argument", {"en": "stray argument", "it": "argomento in più",
+                          "de": "überzähliges Argument", "fr": "argument en trop",
+                          "es": "argumento de más"}, ["partita"], True),
+    ("an unusable port", same("--port"), ["--port", "abc"], True),
+    ("an unusable language", same("--lang"), ["--lang", "pt"], True),
+    ("no display", {"en": "no display", "it": "uno schermo", "de": "keinen Bildschirm",
+                    "fr": "aucun écran", "es": "ninguna pantalla"}, [], False),
 ]
 
 SECTIONS = {
     "en": ("OPTIONS", "EXIT STATUS"),
     "it": ("OPZIONI", "STATO D'USCITA"),
+    "de": ("OPTIONEN", "EXIT-STATUS"),
+    "fr": ("OPTIONS", "CODE DE RETOUR"),
+    "es": ("OPCIONES", "ESTADO DE SALIDA"),
 }
+
+
+def language_of(page):
+    """en for tarvoquinzo4.6, LANG for tarvoquinzo4.LANG.6."""
+    parts = pathlib.Path(page).name.split(".")
+    return parts[1] if len(parts) == 3 else "en"
 
 
 def environment(config, display):
@@ -140,11 +161,11 @@ def check(program, page, language, config):
 
 
 def main():
-    program, page_en, page_it = sys.argv[1:4]
+    program, pages = sys.argv[1], sys.argv[2:]
     faults = []
     with tempfile.TemporaryDirectory() as config:
-        for page, language in ((page_en, "en"), (page_it, "it")):
-            faults += check(program, page, language, config)
+        for page in pages:
+            faults += check(program, page, language_of(page), config)
     for fault in faults:
         print(fault)
     print(f"manual pages: {len(faults)} fault(s)" if faults else "manual pages: as --help says")

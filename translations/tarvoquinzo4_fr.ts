@@ -1,0 +1,984 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="it">
+<context>
+    <name>tq4::BoardAccessible</name>
+    <message>
+        <source>Colonna %1, riga %2: rosso</source>
+        <translation>Colonne %1, rangée %2 : rouge</translation>
+    </message>
+    <message>
+        <source>Colonna %1, riga %2: giallo</source>
+        <translation>Colonne %1, rangée %2 : jaune</translation>
+    </message>
+    <message>
+        <source>Colonna %1, riga %2: vuota</source>
+        <translation>Colonne %1, rangée %2 : vide</translation>
+    </message>
+    <message>
+        <source>Griglia di gioco</source>
+        <translation>Grille de jeu</translation>
+    </message>
+    <message>
+        <source>Colonna %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Riga %1</source>
+        <translation>Rangée %1</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::BoardAnnouncer</name>
+    <message>
+        <source>Nuova partita.</source>
+        <translation>Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Rosso nella colonna %1. Ha vinto il rosso.</source>
+        <translation>Rouge dans la colonne %1. Rouge gagne.</translation>
+    </message>
+    <message>
+        <source>Giallo nella colonna %1. Ha vinto il giallo.</source>
+        <translation>Jaune dans la colonne %1. Jaune gagne.</translation>
+    </message>
+    <message>
+        <source>Rosso nella colonna %1. Pareggio.</source>
+        <translation>Rouge dans la colonne %1. Match nul.</translation>
+    </message>
+    <message>
+        <source>Giallo nella colonna %1. Pareggio.</source>
+        <translation>Jaune dans la colonne %1. Match nul.</translation>
+    </message>
+    <message>
+        <source>Rosso nella colonna %1.</source>
+        <translation>Rouge dans la colonne %1.</translation>
+    </message>
+    <message>
+        <source>Giallo nella colonna %1.</source>
+        <translation>Jaune dans la colonne %1.</translation>
+    </message>
+    <message>
+        <source>Tolto il gettone rosso dalla colonna %1.</source>
+        <translation>Jeton rouge retiré de la colonne %1.</translation>
+    </message>
+    <message>
+        <source>Tolto il gettone giallo dalla colonna %1.</source>
+        <translation>Jeton jaune retiré de la colonne %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::ChatWindow</name>
+    <message>
+        <source>Chat</source>
+        <translation>Discussion</translation>
+    </message>
+    <message>
+        <source>Messaggio alla lobby</source>
+        <translation>Message au salon</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::Game</name>
+    <message>
+        <source>Ha vinto il rosso</source>
+        <translation>Rouge gagne</translation>
+    </message>
+    <message>
+        <source>Ha vinto il giallo</source>
+        <translation>Jaune gagne</translation>
+    </message>
+    <message>
+        <source>Hai vinto</source>
+        <translation>Vous avez gagné</translation>
+    </message>
+    <message>
+        <source>Hai perso</source>
+        <translation>Vous avez perdu</translation>
+    </message>
+    <message>
+        <source>Rosso</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Giallo</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Tu: %1 · Computer: %2</source>
+        <translation>Vous : %1 · Ordinateur : %2</translation>
+    </message>
+    <message>
+        <source>Avversario</source>
+        <translation>Adversaire</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Turno : Giallo</source>
+        <translation>Tour : jaune</translation>
+    </message>
+    <message>
+        <source>Turno : Rosso</source>
+        <translation>Tour : rouge</translation>
+    </message>
+    <message>
+        <source>Turno : Avversario (Giallo)</source>
+        <translation>Tour : adversaire (jaune)</translation>
+    </message>
+    <message>
+        <source>Turno : Tuo (Rosso)</source>
+        <translation>Tour : vous (rouge)</translation>
+    </message>
+    <message>
+        <source>Turno : Computer (sta pensando)</source>
+        <translation>Tour : ordinateur (réfléchit)</translation>
+    </message>
+    <message>
+        <source>Pareggio</source>
+        <translation>Match nul</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::HelpDialog</name>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Le regole</source>
+        <translation>Les règles</translation>
+    </message>
+    <message>
+        <source>Si gioca su una griglia di 10 colonne per 10 righe. A turno ogni giocatore lascia cadere un gettone del suo colore, rosso o giallo, in una colonna: il gettone scende fino alla prima casella libera.</source>
+        <translation>On joue sur une grille de 10 colonnes et 10 rangées. Chacun à son tour, les joueurs laissent tomber un jeton de leur couleur, rouge ou jaune, dans une colonne : le jeton descend jusqu’à la première case libre.</translation>
+    </message>
+    <message>
+        <source>Vince chi allinea per primo quattro gettoni del suo colore, in orizzontale, in verticale o in diagonale. La linea lampeggia e comincia una nuova partita.</source>
+        <translation>Le premier qui aligne quatre jetons de sa couleur, à l’horizontale, à la verticale ou en diagonale, gagne. L’alignement clignote et une nouvelle partie commence.</translation>
+    </message>
+    <message>
+        <source>Se la griglia si riempie senza una linea di quattro, la partita è pari («Pareggio»): la prossima la apre chi non ha aperto questa.</source>
+        <translation>Si la grille se remplit sans alignement de quatre, la partie est nulle (« Match nul ») : la suivante est ouverte par celui qui n’a pas ouvert celle-ci.</translation>
+    </message>
+    <message>
+        <source>In fondo alla finestra: di chi è il turno, contro il computer il tuo colore, e il punteggio della sessione, che riparte da zero quando cambi modo di gioco, livello o avversario.</source>
+        <translation>En bas de la fenêtre : à qui c’est le tour, contre l’ordinateur votre couleur, et le score de la session, qui repart de zéro quand vous changez de façon de jouer, de niveau ou d’adversaire.</translation>
+    </message>
+    <message>
+        <source>I modi di gioco</source>
+        <translation>Les façons de jouer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Sfida il computer&lt;/b&gt;: tu apri la prima partita con il rosso; dopo una vittoria apre chi ha perso, con il giallo.</source>
+        <translation>&lt;b&gt;Défier l’ordinateur&lt;/b&gt; : vous ouvrez la première partie avec le rouge ; après une victoire, celui qui a perdu ouvre, avec le jaune.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Multiplayer sullo stesso PC&lt;/b&gt;: due giocatori a turno sullo stesso computer.</source>
+        <translation>&lt;b&gt;À deux sur un PC&lt;/b&gt; : deux joueurs chacun à son tour sur le même ordinateur.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Multiplayer su IRC&lt;/b&gt;: contro un giocatore su un altro computer.</source>
+        <translation>&lt;b&gt;À deux sur IRC&lt;/b&gt; : contre un joueur sur un autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>I tasti</source>
+        <translation>Les touches</translation>
+    </message>
+    <message>
+        <source>gettone nelle colonne da 1 a 10</source>
+        <translation>un jeton dans les colonnes 1 à 10</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Sinistra&lt;/b&gt;, &lt;b&gt;Destra&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Gauche&lt;/b&gt;, &lt;b&gt;Droite&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>sposta il cursore di colonna (il mouse lo nasconde)</source>
+        <translation>déplace le curseur de colonne (la souris le masque)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Giù&lt;/b&gt;, &lt;b&gt;Spazio&lt;/b&gt;, &lt;b&gt;Invio&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Bas&lt;/b&gt;, &lt;b&gt;Espace&lt;/b&gt;, &lt;b&gt;Entrée&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>gettone nella colonna del cursore</source>
+        <translation>un jeton dans la colonne du curseur</translation>
+    </message>
+    <message>
+        <source>nuova partita nello stesso modo</source>
+        <translation>nouvelle partie de la même façon</translation>
+    </message>
+    <message>
+        <source>annulla l&apos;ultima mossa (contro il computer anche la sua risposta)</source>
+        <translation>annule le dernier coup (contre l’ordinateur, sa réponse aussi)</translation>
+    </message>
+    <message>
+        <source>ripeti l&apos;ultima mossa annullata (contro il computer anche la sua risposta)</source>
+        <translation>rejoue le dernier coup annulé (contre l’ordinateur, sa réponse aussi)</translation>
+    </message>
+    <message>
+        <source>suggerimento: lampeggia la casella dove giocare</source>
+        <translation>conseil : la case où jouer clignote</translation>
+    </message>
+    <message>
+        <source>queste regole</source>
+        <translation>ces règles</translation>
+    </message>
+    <message>
+        <source>il menu</source>
+        <translation>le menu</translation>
+    </message>
+    <message>
+        <source>esci dal gioco</source>
+        <translation>quitte le jeu</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Spazio&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Espace&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>nel menu: scegli e premi un pulsante</source>
+        <translation>dans le menu : choisir et appuyer sur un bouton</translation>
+    </message>
+    <message>
+        <source>Il gioco su IRC</source>
+        <translation>Jouer sur IRC</translation>
+    </message>
+    <message>
+        <source>Premi &lt;b&gt;Multiplayer su IRC&lt;/b&gt;, scrivi il tuo nick e premi &lt;b&gt;Connetti&lt;/b&gt;: entri nella stanza comune, dove vedi chi c&apos;è e puoi scrivere a tutti.</source>
+        <translation>Appuyez sur &lt;b&gt;À deux sur IRC&lt;/b&gt;, saisissez votre pseudo et appuyez sur &lt;b&gt;Connecter&lt;/b&gt; : vous entrez dans le salon commun, où vous voyez qui est là et pouvez écrire à tous.</translation>
+    </message>
+    <message>
+        <source>Scegli un giocatore nella lista e premi &lt;b&gt;Sfida&lt;/b&gt;; se accetta, apri tu la prima partita. Sul tuo schermo i tuoi gettoni sono sempre rossi e quelli dell&apos;avversario gialli. Dopo una vittoria apre chi ha perso; dopo un pareggio chi non ha aperto.</source>
+        <translation>Choisissez un joueur dans la liste et appuyez sur &lt;b&gt;Défier&lt;/b&gt; ; s’il accepte, c’est vous qui ouvrez la première partie. Sur votre écran, vos jetons sont toujours rouges et ceux de l’adversaire jaunes. Après une victoire, celui qui a perdu ouvre ; après un match nul, celui qui n’a pas ouvert.</translation>
+    </message>
+    <message>
+        <source>Con &lt;b&gt;Spettatore&lt;/b&gt; guardi la partita del giocatore scelto; se è già iniziata, verrai chiamato all&apos;inizio della prossima.</source>
+        <translation>Avec &lt;b&gt;Regarder&lt;/b&gt;, vous suivez la partie du joueur choisi ; si elle a déjà commencé, vous serez appelé au début de la suivante.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Abbandona Partita&lt;/b&gt; chiude la sfida. Nelle partite su IRC le mosse non si annullano e non ci sono suggerimenti.</source>
+        <translation>&lt;b&gt;Abandonner&lt;/b&gt; met fin au défi. Dans les parties sur IRC, les coups ne s’annulent pas et il n’y a pas de conseils.</translation>
+    </message>
+    <message>
+        <source>Versione %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Quattro in fila su una griglia 10 × 10, contro il computer, in due sullo stesso PC o su IRC.</source>
+        <translation>Quatre à la suite sur une grille de 10 × 10, contre l’ordinateur, à deux sur un PC ou sur IRC.</translation>
+    </message>
+    <message>
+        <source>Licenza: GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).</source>
+        <translation>Licence : GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Questo programma è software libero: puoi ridistribuirlo e modificarlo secondo i termini della GNU General Public License pubblicata dalla Free Software Foundation, versione 3 della licenza o (a tua scelta) qualsiasi versione successiva. È distribuito nella speranza che sia utile, ma SENZA ALCUNA GARANZIA, nemmeno quella implicita di COMMERCIABILITÀ o di IDONEITÀ A UNO SCOPO PARTICOLARE. Il testo completo della licenza è su https://www.gnu.org/licenses/gpl-3.0.txt e, sui sistemi Debian, in /usr/share/common-licenses/GPL-3.</source>
+        <translation>Ce programme est un logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la GNU General Public License publiée par la Free Software Foundation, version 3 de la licence ou (à votre choix) toute version ultérieure. Il est distribué dans l’espoir qu’il sera utile, mais SANS AUCUNE GARANTIE, pas même la garantie implicite de QUALITÉ MARCHANDE ou d’ADÉQUATION À UN USAGE PARTICULIER. Le texte complet de la licence se trouve sur https://www.gnu.org/licenses/gpl-3.0.txt et, sur les systèmes Debian, dans /usr/share/common-licenses/GPL-3.</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::IrcClientNetwork</name>
+    <message>
+        <source>%1, accorciato dal server a %2, è già in uso</source>
+        <extracomment>%1 the nickname sent, %2 what the server made of it</extracomment>
+        <translation>%1, raccourci par le serveur en %2, est déjà pris</translation>
+    </message>
+    <message>
+        <source>%1 è già in uso</source>
+        <translation>%1 est déjà pris</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 è troppo lungo (al massimo %n caratteri)</source>
+        <extracomment>%1 the nickname, %n the server&apos;s longest</extracomment>
+        <translation>
+            <numerusform>%1 est trop long (%n caractère au plus)</numerusform>
+            <numerusform>%1 est trop long (%n caractères au plus)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 non è accettato, forse perché troppo lungo</source>
+        <translation>%1 n’est pas accepté, peut-être parce qu’il est trop long</translation>
+    </message>
+    <message>
+        <source>%1 non è accettato</source>
+        <translation>%1 n’est pas accepté</translation>
+    </message>
+    <message>
+        <source>%1 è rifiutato</source>
+        <translation>%1 est refusé</translation>
+    </message>
+    <message>
+        <source>il nick è già in uso, e anche il secondo</source>
+        <translation>le pseudo est déjà pris, et le deuxième aussi</translation>
+    </message>
+    <message>
+        <source>il server non accetta i nick provati: %1</source>
+        <extracomment>%1 what became of each nickname (&quot;Anna è già in uso&quot;), one after the other, each followed by &quot;; &quot; but the last</extracomment>
+        <translation>le serveur n’accepte pas les pseudos essayés : %1</translation>
+    </message>
+    <message>
+        <source>connessione cifrata non riuscita: il certificato di %1 non è verificato (%2); impronta SHA-256 %3</source>
+        <extracomment>%1 the server and its port, %2 why its certificate failed (the system&apos;s words), %3 the certificate&apos;s SHA-256 fingerprint</extracomment>
+        <translation>la connexion chiffrée a échoué : le certificat de %1 n’est pas vérifié (%2) ; empreinte SHA-256 %3</translation>
+    </message>
+    <message>
+        <source>la cartella dei certificati %1 (%2) non si può leggere</source>
+        <extracomment>%1 a folder, %2 where it was named (SSL_CERT_DIR)</extracomment>
+        <translation>le dossier de certificats %1 (%2) ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>la cartella dei certificati %1 (%2) non contiene nessun certificato</source>
+        <translation>le dossier de certificats %1 (%2) ne contient aucun certificat</translation>
+    </message>
+    <message>
+        <source>il file dei certificati %1 (%2) non si può leggere</source>
+        <extracomment>%1 a file, %2 where it was named (SSL_CERT_FILE, or caFile in the settings file)</extracomment>
+        <translation>le fichier de certificats %1 (%2) ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>il file dei certificati %1 (%2) non contiene nessun certificato</source>
+        <translation>le fichier de certificats %1 (%2) ne contient aucun certificat</translation>
+    </message>
+    <message>
+        <source>Attenzione: il certificato del server %1 è cambiato da quando ti sei fidato di quello di prima, e non è verificato: %2.
+
+Impronta SHA-256 del nuovo certificato:
+%3
+(quella di prima: %4)
+
+Ti fidi del nuovo certificato? Rispondi sì solo se sai perché è cambiato: il gioco lo accetterà per %1 al posto di quello di prima.</source>
+        <extracomment>A box. %1 the server and its port, %2 why its certificate failed (the system&apos;s words), %3 the new certificate&apos;s SHA-256 fingerprint, %4 the one trusted before</extracomment>
+        <translation>Attention : le certificat du serveur %1 a changé depuis que vous avez fait confiance au précédent, et il n’est pas vérifié : %2.
+
+Empreinte SHA-256 du nouveau certificat :
+%3
+(celle du précédent : %4)
+
+Faites-vous confiance au nouveau certificat ? Répondez oui seulement si vous savez pourquoi il a changé : le jeu l’acceptera pour %1 à la place du précédent.</translation>
+    </message>
+    <message>
+        <source>Il certificato del server %1 non è verificato: %2.
+
+Impronta SHA-256:
+%3
+
+Ti fidi di questo certificato? Se rispondi sì, il gioco lo accetterà da ora in poi per %1, e solo per questo server.</source>
+        <extracomment>A box. %1 the server and its port, %2 why its certificate failed (the system&apos;s words), %3 the certificate&apos;s SHA-256 fingerprint</extracomment>
+        <translation>Le certificat du serveur %1 n’est pas vérifié : %2.
+
+Empreinte SHA-256 :
+%3
+
+Faites-vous confiance à ce certificat ? Si vous répondez oui, le jeu l’acceptera désormais pour %1, et pour ce serveur seulement.</translation>
+    </message>
+    <message>
+        <source>server sconosciuto</source>
+        <translation>serveur inconnu</translation>
+    </message>
+    <message>
+        <source>connessione rifiutata</source>
+        <translation>connexion refusée</translation>
+    </message>
+    <message>
+        <source>nessuna risposta da %1:%2 entro %3 s</source>
+        <extracomment>%1 the server, %2 its port, %3 the seconds waited</extracomment>
+        <translation>pas de réponse de %1:%2 en %3 s</translation>
+    </message>
+    <message>
+        <source>nessuna risposta</source>
+        <translation>pas de réponse</translation>
+    </message>
+    <message>
+        <source>rete non raggiungibile</source>
+        <translation>réseau injoignable</translation>
+    </message>
+    <message>
+        <source>connessione cifrata (TLS) non disponibile su questo sistema</source>
+        <translation>les connexions chiffrées (TLS) ne sont pas disponibles sur ce système</translation>
+    </message>
+    <message>
+        <source>connessione cifrata non riuscita</source>
+        <translation>la connexion chiffrée a échoué</translation>
+    </message>
+    <message>
+        <source>i certificati delle autorità non si possono leggere</source>
+        <translation>les certificats des autorités ne peuvent pas être lus</translation>
+    </message>
+    <message>
+        <source>connessione cifrata non riuscita: il server non risponde in TLS su questa porta; per una connessione in chiaro, avvia il gioco con --no-tls</source>
+        <translation>la connexion chiffrée a échoué : le serveur ne répond pas en TLS sur ce port ; pour une connexion en clair, lancez le jeu avec --no-tls</translation>
+    </message>
+    <message>
+        <source>errore di rete</source>
+        <translation>erreur réseau</translation>
+    </message>
+    <message>
+        <source>sei bandito da questo server</source>
+        <translation>vous êtes banni de ce serveur</translation>
+    </message>
+    <message>
+        <source>il server ha chiuso la connessione</source>
+        <translation>le serveur a fermé la connexion</translation>
+    </message>
+    <message numerus="yes">
+        <source>il server non accetta il nick, che può avere al massimo %n caratteri</source>
+        <translation>
+            <numerusform>le serveur n’accepte pas le pseudo, qui peut compter au plus %n caractère</numerusform>
+            <numerusform>le serveur n’accepte pas le pseudo, qui peut compter au plus %n caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>il server non accetta il nick</source>
+        <translation>le serveur n’accepte pas le pseudo</translation>
+    </message>
+    <message>
+        <source>la connessione si è interrotta</source>
+        <translation>la connexion a été interrompue</translation>
+    </message>
+    <message>
+        <source>il server non risponde più</source>
+        <translation>le serveur ne répond plus</translation>
+    </message>
+    <message>
+        <source>connessione chiusa</source>
+        <translation>connexion fermée</translation>
+    </message>
+    <message>
+        <source>certificato del server %1 non accettato</source>
+        <translation>certificat du serveur %1 refusé</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::IrcLobby</name>
+    <message>
+        <source>%1 è uscito da IRC: la sfida non vale più</source>
+        <translation>%1 a quitté IRC : le défi ne tient plus</translation>
+    </message>
+    <message>
+        <source>%1 ha ritirato la sfida</source>
+        <translation>%1 a retiré son défi</translation>
+    </message>
+    <message>
+        <source>Nick non valido: usa da 1 a 30 caratteri, senza spazi né , * ? ! @, e non iniziare con $ : # &amp; o con una cifra</source>
+        <translation>Pseudo non valable : de 1 à 30 caractères, sans espaces ni , * ? ! @, et sans commencer par $ : # &amp; ou un chiffre</translation>
+    </message>
+    <message>
+        <source>Connessione non riuscita: %1</source>
+        <translation>Connexion impossible : %1</translation>
+    </message>
+    <message>
+        <source>Status : Connesso come %1</source>
+        <translation>État : connecté en tant que %1</translation>
+    </message>
+    <message>
+        <source>connesso a IRC</source>
+        <translation>connecté à IRC</translation>
+    </message>
+    <message>
+        <source>Il nick %1 non era disponibile: sei connesso come %2</source>
+        <extracomment>%1 the nickname typed, %2 the one the server took instead</extracomment>
+        <translation>Le pseudo %1 n’était pas libre : vous êtes connecté en tant que %2</translation>
+    </message>
+    <message>
+        <source>%1 è entrato</source>
+        <translation>%1 est arrivé</translation>
+    </message>
+    <message>
+        <source>%1 ha lasciato il canale</source>
+        <translation>%1 a quitté le canal</translation>
+    </message>
+    <message>
+        <source>%1 si è disconnesso</source>
+        <translation>%1 s’est déconnecté</translation>
+    </message>
+    <message>
+        <source>Connessione persa: %1</source>
+        <translation>Connexion perdue : %1</translation>
+    </message>
+    <message>
+        <source>Status : Nuovo tentativo fra %1 s</source>
+        <translation>État : nouvel essai dans %1 s</translation>
+    </message>
+    <message>
+        <source>Nuovo tentativo di connessione fra %1 s</source>
+        <translation>Nouvel essai de connexion dans %1 s</translation>
+    </message>
+    <message>
+        <source>è piena</source>
+        <translation>le canal est plein</translation>
+    </message>
+    <message>
+        <source>è solo su invito</source>
+        <translation>le canal est sur invitation seulement</translation>
+    </message>
+    <message>
+        <source>ti ha bandito</source>
+        <translation>le canal vous a banni</translation>
+    </message>
+    <message>
+        <source>chiede un&apos;altra chiave</source>
+        <translation>le canal demande une autre clé</translation>
+    </message>
+    <message>
+        <source>Non sei entrato nella lobby %1: %2 (%3)</source>
+        <extracomment>%1 the lobby&apos;s name, %2 why (è piena, ...), %3 the server&apos;s own words</extracomment>
+        <translation>Vous n’êtes pas entré dans le salon %1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Non sei entrato nel canale della partita %1: %2 (%3)</source>
+        <extracomment>%1 the game channel, %2 why (è piena, ...), %3 the server&apos;s own words</extracomment>
+        <translation>Vous n’êtes pas entré dans le canal de la partie %1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>La partita continua con i messaggi privati, senza spettatori.</source>
+        <translation>La partie continue par messages privés, sans spectateurs.</translation>
+    </message>
+    <message>
+        <source>(non consegnato: %1)</source>
+        <translation>(non remis : %1)</translation>
+    </message>
+    <message>
+        <source>(non consegnato sul canale della partita: %1)</source>
+        <translation>(non remis sur le canal de la partie : %1)</translation>
+    </message>
+    <message>
+        <source>Il server ti ha bandito (%1)</source>
+        <translation>Le serveur vous a banni (%1)</translation>
+    </message>
+    <message>
+        <source>Prima seleziona una persona da sfidare</source>
+        <translation>Sélectionnez d’abord une personne à défier</translation>
+    </message>
+    <message>
+        <source>Stai giocando con %1: sfidare %2 chiude questa partita. Continuare?</source>
+        <extracomment>%1 the current opponent, %2 the member the player would challenge</extracomment>
+        <translation>Vous jouez avec %1 : défier %2 met fin à cette partie. Continuer ?</translation>
+    </message>
+    <message>
+        <source>%1 vuole sfidarti a quattro in fila: accetti la sfida?</source>
+        <translation>%1 vous défie à une partie de quatre à la suite : acceptez-vous ?</translation>
+    </message>
+    <message>
+        <source>Status : Non connesso</source>
+        <translation>État : non connecté</translation>
+    </message>
+    <message>
+        <source>Status : Connessione in corso</source>
+        <translation>État : connexion en cours</translation>
+    </message>
+    <message>
+        <source>Status : Connesso</source>
+        <translation>État : connecté</translation>
+    </message>
+    <message>
+        <source>%1 (%2) non è l&apos;avversario di questa partita: i suoi messaggi sono ignorati</source>
+        <extracomment>%1 a nickname, %2 the user@host his lines come from</extracomment>
+        <translation>%1 (%2) n’est pas l’adversaire de cette partie : ses messages sont ignorés</translation>
+    </message>
+    <message>
+        <source>Il posto di %1 in questa partita è di un altro giocatore: i tuoi messaggi non valgono</source>
+        <translation>La place de %1 dans cette partie revient à un autre joueur : vos messages ne comptent pas</translation>
+    </message>
+    <message>
+        <source>L&apos;avversario ha accettato la sfida</source>
+        <translation>Votre adversaire a accepté le défi</translation>
+    </message>
+    <message>
+        <source>L&apos;avversario ha rifiutato la sfida</source>
+        <translation>Votre adversaire a refusé le défi</translation>
+    </message>
+    <message>
+        <source>L&apos;avversario ha abbandonato la partita</source>
+        <translation>Votre adversaire a abandonné la partie</translation>
+    </message>
+    <message>
+        <source>%1 ora si chiama %2</source>
+        <translation>%1 s’appelle maintenant %2</translation>
+    </message>
+    <message>
+        <source>In attesa di %1… (%2)</source>
+        <translation>En attente de %1… (%2)</translation>
+    </message>
+    <message>
+        <source>In attesa della connessione… (%1)</source>
+        <translation>En attente de la connexion… (%1)</translation>
+    </message>
+    <message>
+        <source>%1 è tornato: la partita continua</source>
+        <translation>%1 est revenu : la partie continue</translation>
+    </message>
+    <message>
+        <source>Il server non ha consegnato un messaggio a %1 (%2): nuovo invio fra poco</source>
+        <translation>Le serveur n’a pas remis un message à %1 (%2) : nouvel envoi sous peu</translation>
+    </message>
+    <message>
+        <source>La connessione non è tornata in tempo</source>
+        <translation>La connexion n’est pas revenue à temps</translation>
+    </message>
+    <message>
+        <source>%1 non è tornato in tempo</source>
+        <translation>%1 n’est pas revenu à temps</translation>
+    </message>
+    <message>
+        <source>Connessione persa: la partita è finita</source>
+        <translation>Connexion perdue : la partie est terminée</translation>
+    </message>
+    <message>
+        <source>La partita non può continuare: le due griglie non coincidono</source>
+        <translation>La partie ne peut pas continuer : les deux grilles ne concordent pas</translation>
+    </message>
+    <message>
+        <source>%1 partecipa alla partita come spettatore</source>
+        <translation>%1 regarde la partie</translation>
+    </message>
+    <message>
+        <source>La partita è già iniziata, verrai chiamato all&apos;inizio della prossima</source>
+        <translation>La partie a déjà commencé ; vous serez appelé au début de la suivante</translation>
+    </message>
+    <message>
+        <source>%1 ha lasciato la partita</source>
+        <translation>%1 a quitté la partie</translation>
+    </message>
+    <message>
+        <source>%1 è tornato</source>
+        <translation>%1 est revenu</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::IrcSettings</name>
+    <message>
+        <source>Server IRC a cui connettersi (predefinito: irc.libera.chat).</source>
+        <translation>Serveur IRC auquel se connecter (par défaut : irc.libera.chat).</translation>
+    </message>
+    <message>
+        <source>host</source>
+        <extracomment>the value&apos;s name in the help: --server &lt;host&gt;</extracomment>
+        <translation>hôte</translation>
+    </message>
+    <message>
+        <source>Porta del server IRC (predefinita: 6697, cifrata; 6667 con --no-tls). La porta 6667 senza --tls è in chiaro.</source>
+        <translation>Port du serveur IRC (par défaut : 6697, chiffré ; 6667 avec --no-tls). Le port 6667 sans --tls est en clair.</translation>
+    </message>
+    <message>
+        <source>porta</source>
+        <extracomment>the value&apos;s name in the help: --port &lt;porta&gt;</extracomment>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>Chiave del canale della lobby (predefinita: zd7).</source>
+        <translation>Clé du canal du salon (par défaut : zd7).</translation>
+    </message>
+    <message>
+        <source>chiave</source>
+        <extracomment>the value&apos;s name in the help: --lobby-key &lt;chiave&gt;</extracomment>
+        <translation>clé</translation>
+    </message>
+    <message>
+        <source>Connessione cifrata (TLS), con verifica del certificato del server (predefinita), anche sulla porta 6667.</source>
+        <translation>Connexion chiffrée (TLS), avec vérification du certificat du serveur (par défaut), même sur le port 6667.</translation>
+    </message>
+    <message>
+        <source>Connessione in chiaro, senza TLS: nick e chat viaggiano leggibili in rete.</source>
+        <translation>Connexion en clair, sans TLS : pseudos et discussion circulent lisibles sur le réseau.</translation>
+    </message>
+    <message>
+        <source>Server non valido nel file delle impostazioni: &quot;%1&quot;</source>
+        <translation>Serveur non valable dans le fichier de réglages : « %1 »</translation>
+    </message>
+    <message>
+        <source>Chiave della lobby non valida nel file delle impostazioni: &quot;%1&quot;</source>
+        <translation>Clé du salon non valable dans le fichier de réglages : « %1 »</translation>
+    </message>
+    <message>
+        <source>File dei certificati vuoto nel file delle impostazioni (caFile)</source>
+        <translation>Fichier de certificats vide dans le fichier de réglages (caFile)</translation>
+    </message>
+    <message>
+        <source>Porta non valida nel file delle impostazioni: &quot;%1&quot;</source>
+        <translation>Port non valable dans le fichier de réglages : « %1 »</translation>
+    </message>
+    <message>
+        <source>Server non valido: &quot;%1&quot;</source>
+        <translation>Serveur non valable : « %1 »</translation>
+    </message>
+    <message>
+        <source>Chiave della lobby non valida: &quot;%1&quot;</source>
+        <translation>Clé du salon non valable : « %1 »</translation>
+    </message>
+    <message>
+        <source>--tls e --no-tls insieme: vale --tls</source>
+        <translation>--tls et --no-tls ensemble : --tls s’applique</translation>
+    </message>
+    <message>
+        <source>Porta non valida: &quot;%1&quot;</source>
+        <translation>Port non valable : « %1 »</translation>
+    </message>
+    <message>
+        <source>Server non valido: &quot;%1&quot; (serve un nome o un indirizzo, senza spazi)</source>
+        <translation>Serveur non valable : « %1 » (il faut un nom ou une adresse, sans espaces)</translation>
+    </message>
+    <message>
+        <source>Porta non valida: &quot;%1&quot; (serve un numero da 1 a 65535)</source>
+        <translation>Port non valable : « %1 » (il faut un nombre de 1 à 65535)</translation>
+    </message>
+    <message>
+        <source>Chiave della lobby non valida: &quot;%1&quot; (non vuota, senza spazi né virgole)</source>
+        <translation>Clé du salon non valable : « %1 » (non vide, sans espaces ni virgules)</translation>
+    </message>
+    <message>
+        <source>--tls e --no-tls non vanno insieme: scegline una</source>
+        <translation>--tls et --no-tls ne vont pas ensemble : choisissez-en une</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::LevelBox</name>
+    <message>
+        <source>Facile</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medio</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Difficile</source>
+        <translation>Difficile</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::MainWindow</name>
+    <message>
+        <source>Suggerimento: colonna %1.</source>
+        <translation>Conseil : colonne %1.</translation>
+    </message>
+    <message>
+        <source>Turno : Rosso</source>
+        <translation>Tour : rouge</translation>
+    </message>
+    <message>
+        <source>Apri Chat</source>
+        <translation>Discussion</translation>
+    </message>
+    <message>
+        <source>Sfida il computer</source>
+        <translation>Défier l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Multiplayer sullo stesso PC</source>
+        <translation>À deux sur un PC</translation>
+    </message>
+    <message>
+        <source>Multiplayer su IRC</source>
+        <translation>À deux sur IRC</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Retour au jeu</translation>
+    </message>
+    <message>
+        <source>Statistiche</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Suoni</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>Regole</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Connessione</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Nick : </source>
+        <translation>Nick : </translation>
+    </message>
+    <message>
+        <source>Connetti</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Status : Non connesso</source>
+        <translation>État : non connecté</translation>
+    </message>
+    <message>
+        <source>Finestra di chat</source>
+        <translation>Fenêtre de chat</translation>
+    </message>
+    <message>
+        <source>Torna alla partita</source>
+        <translation>Retour à la partie</translation>
+    </message>
+    <message>
+        <source>Abbandona Partita</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Discussion</translation>
+    </message>
+    <message>
+        <source>Spettatore</source>
+        <translation>Regarder</translation>
+    </message>
+    <message>
+        <source>Sfida</source>
+        <translation>Défier</translation>
+    </message>
+    <message>
+        <source>Torna indietro</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Nuova partita</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ripeti</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Suggerimento</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>Giocatori nella lobby</source>
+        <translation>Joueurs dans le salon</translation>
+    </message>
+    <message>
+        <source>Messaggio alla lobby</source>
+        <translation>Message au salon</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::SessionScore</name>
+    <message>
+        <source>%1 %2 · %3 %4 · Pari %5</source>
+        <translation>%1 %2 · %3 %4 · Nuls %5</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::Startup</name>
+    <message>
+        <source>Quattro in fila su una griglia 10 x 10: contro il computer, in due sullo stesso PC o su IRC.</source>
+        <translation>Quatre à la suite sur une grille de 10 x 10 : contre l’ordinateur, à deux sur un PC ou sur IRC.</translation>
+    </message>
+    <message>
+        <source>Lingua dell&apos;interfaccia: it (italiano), en (inglese), de (tedesco), fr (francese) o es (spagnolo); predefinita: quella delle impostazioni del sistema.</source>
+        <translation>Langue de l’interface : it (italien), en (anglais), de (allemand), fr (français) ou es (espagnol) ; par défaut : celle des réglages du système.</translation>
+    </message>
+    <message>
+        <source>lingua</source>
+        <translation>langue</translation>
+    </message>
+    <message>
+        <source>Per l&apos;elenco delle opzioni: tarvoquinzo4 --help</source>
+        <translation>Pour la liste des options : tarvoquinzo4 --help</translation>
+    </message>
+    <message>
+        <source>Argomento inatteso: &quot;%1&quot;.</source>
+        <translation>Argument inattendu : « %1 ».</translation>
+    </message>
+    <message>
+        <source>Lingua non valida: &quot;%1&quot; (serve it, en, de, fr o es)</source>
+        <translation>Langue non valable : « %1 » (il faut it, en, de, fr ou es)</translation>
+    </message>
+    <message>
+        <source>Lingua non valida nel file delle impostazioni: &quot;%1&quot; (serve it, en, de, fr o es)</source>
+        <translation>Langue non valable dans le fichier de réglages : « %1 » (il faut it, en, de, fr ou es)</translation>
+    </message>
+    <message>
+        <source>nessuno schermo disponibile: il gioco va avviato in una sessione grafica.</source>
+        <translation>aucun écran disponible : le jeu doit être lancé dans une session graphique.</translation>
+    </message>
+    <message>
+        <source>impossibile aprire lo schermo &quot;%1&quot;: il gioco va avviato in una sessione grafica.</source>
+        <translation>impossible d’ouvrir l’écran « %1 » : le jeu doit être lancé dans une session graphique.</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::StatisticsBox</name>
+    <message>
+        <source>Statistiche</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Contro il computer</source>
+        <translation>Contre l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Vinte</source>
+        <translation>Gagnées</translation>
+    </message>
+    <message>
+        <source>Perse</source>
+        <translation>Perdues</translation>
+    </message>
+    <message>
+        <source>Pari</source>
+        <translation>Nulles</translation>
+    </message>
+    <message>
+        <source>Sullo stesso PC</source>
+        <translation>Sur un même PC</translation>
+    </message>
+    <message>
+        <source>Vince il rosso</source>
+        <translation>Rouge gagne</translation>
+    </message>
+    <message>
+        <source>Vince il giallo</source>
+        <translation>Jaune gagne</translation>
+    </message>
+    <message>
+        <source>Su IRC, per avversario</source>
+        <translation>Sur IRC, par adversaire</translation>
+    </message>
+    <message>
+        <source>Abbandonate</source>
+        <translation>Abandonnées</translation>
+    </message>
+    <message>
+        <source>Azzera le statistiche…</source>
+        <translation>Remettre à zéro…</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Partite</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Azzerare tutte le statistiche? Le partite contate finora non si potranno recuperare.</source>
+        <translation>Remettre toutes les statistiques à zéro ? Les parties comptées jusqu’ici ne pourront pas être récupérées.</translation>
+    </message>
+</context>
+</TS>

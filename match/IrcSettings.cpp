@@ -172,12 +172,12 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
         if (usableAccount(a)) {
             s.login.account = a;
         } else {
-            note(error,
-                 Texts::tr("Account non valido nel file delle impostazioni: \"%1\"").arg(a));
+            note(error, Texts::tr("Account non valido nel file delle impostazioni: \"%1\"").arg(a));
         }
     }
-    for (const auto& [key, path] : {std::pair{QStringLiteral("clientCert"), &s.login.certificateFile},
-                                    std::pair{QStringLiteral("clientKey"), &s.login.keyFile}}) {
+    for (const auto& [key, path] :
+         {std::pair{QStringLiteral("clientCert"), &s.login.certificateFile},
+          std::pair{QStringLiteral("clientKey"), &s.login.keyFile}}) {
         const QString f = file.value(key).toString().trimmed();
         if (!f.isEmpty()) *path = caFilePath(f, file.fileName());
     }
@@ -259,8 +259,8 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
             note(error, Texts::tr("Account non valido: \"%1\"").arg(a));
         }
     }
-    for (const auto& [option, path] :
-         {std::pair{kClientCert, &s.login.certificateFile}, std::pair{kClientKey, &s.login.keyFile}}) {
+    for (const auto& [option, path] : {std::pair{kClientCert, &s.login.certificateFile},
+                                       std::pair{kClientKey, &s.login.keyFile}}) {
         if (!parser.isSet(option)) continue;
         *path = QFileInfo(parser.value(option)).absoluteFilePath();
         s.given.login = true;

@@ -119,9 +119,8 @@ bool RememberedConnection::remember(const Connection& used, FromCommandLine give
             keep(kClientKey, none || login.keyFile.isEmpty(), login.keyFile);
         }
         if (given.server || given.port || given.tls) return;
-        std::vector<Network> networks{
-            {used.server.isEmpty() ? defaults.host : used.server, used.port.value_or(defaultPort),
-             tls}};
+        std::vector<Network> networks{{used.server.isEmpty() ? defaults.host : used.server,
+                                       used.port.value_or(defaultPort), tls}};
         const int size = s.beginReadArray(kRecentNetworks);
         for (int i = 0; i < size && int(networks.size()) < kMaxRecentNetworks; ++i) {
             s.setArrayIndex(i);

@@ -113,18 +113,17 @@ void ConnectFlow::boxAccepted(NetworkDialog* box) {
     }
     if (c.keepPassword) {
         const QString account = c.login.account;
-        passwords.write(passwordKey(), c.login.password,
-                        [this, account](const PasswordStore::Answer& answer) {
-                            if (answer.outcome != Outcome::NoKeyring) return;
-                            //: %1 the account, %2 the keyring's own words
-                            parts_.dialogs.message(
-                                tr("La password dell'account %1 non è stata conservata: il "
-                                   "portachiavi del desktop non risponde (%2). Il gioco la "
-                                   "chiederà a ogni connessione.")
-                                    .arg(account, answer.reason)
-                                    .toStdString(),
-                                [] {});
-                        });
+        passwords.write(
+            passwordKey(), c.login.password, [this, account](const PasswordStore::Answer& answer) {
+                if (answer.outcome != Outcome::NoKeyring) return;
+                //: %1 the account, %2 the keyring's own words
+                parts_.dialogs.message(tr("La password dell'account %1 non è stata conservata: il "
+                                          "portachiavi del desktop non risponde (%2). Il gioco la "
+                                          "chiederà a ogni connessione.")
+                                           .arg(account, answer.reason)
+                                           .toStdString(),
+                                       [] {});
+            });
     }
     connectWith(c.login.password);
 }

@@ -413,11 +413,12 @@ void MainWindow::build() {
     connectControls();
 
     // Tab goes down the menu, then the panel's controls when it is open.
-    QWidget* tabOrder[] = {playComputerButton, twoPlayersButton, ircButton,     backToGameButton,
-                           statisticsButton,   soundButton,      rulesButton,   aboutButton,
-                           quitButton,         nickEdit,         networkButton, connectButton, chatWindowButton,
-                           backToMatchButton,  abandonButton,    chatLogView,   memberList,
-                           watchButton,        challengeButton,  chatInput,     backFromIrcButton};
+    QWidget* tabOrder[] = {playComputerButton, twoPlayersButton,  ircButton,       backToGameButton,
+                           statisticsButton,   soundButton,       rulesButton,     aboutButton,
+                           quitButton,         nickEdit,          networkButton,   connectButton,
+                           chatWindowButton,   backToMatchButton, abandonButton,   chatLogView,
+                           memberList,         watchButton,       challengeButton, chatInput,
+                           backFromIrcButton};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

@@ -58,19 +58,22 @@ NetworkDialog::NetworkDialog(const Choice& current, const std::vector<Network>& 
     };
     for (const Network& n : recent)
         //: a network of the last connections in the list of networks
-        networkChoice->addItem(tr("Usata di recente: %1").arg(describe(n)), QVariant::fromValue(
-                                                                                QStringList{n.server, QString::number(n.port), n.tls ? QStringLiteral("1") : QStringLiteral("0")}));
+        networkChoice->addItem(
+            tr("Usata di recente: %1").arg(describe(n)),
+            QVariant::fromValue(QStringList{n.server, QString::number(n.port),
+                                            n.tls ? QStringLiteral("1") : QStringLiteral("0")}));
     for (const KnownNetwork& k : knownNetworks())
-        networkChoice->addItem(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(k.name), describe(k.network)),
-                               QVariant::fromValue(QStringList{k.network.server,
-                                                               QString::number(k.network.port),
-                                                               k.network.tls ? QStringLiteral("1") : QStringLiteral("0")}));
+        networkChoice->addItem(
+            QStringLiteral("%1 (%2)").arg(QString::fromUtf8(k.name), describe(k.network)),
+            QVariant::fromValue(
+                QStringList{k.network.server, QString::number(k.network.port),
+                            k.network.tls ? QStringLiteral("1") : QStringLiteral("0")}));
     serverEdit = new QLineEdit(current.server, networkBox);
     portEdit = new QSpinBox(networkBox);
     portEdit->setRange(1, 65535);
     portEdit->setValue(current.port);
-    tlsCheck = new QCheckBox(tr("Connessione cifrata (TLS), con verifica del certificato"),
-                             networkBox);
+    tlsCheck =
+        new QCheckBox(tr("Connessione cifrata (TLS), con verifica del certificato"), networkBox);
     tlsCheck->setChecked(current.tls);
     auto* networkForm = new QFormLayout(networkBox);
     networkForm->addRow(tr("Reti note:"), networkChoice);
@@ -90,8 +93,8 @@ NetworkDialog::NetworkDialog(const Choice& current, const std::vector<Network>& 
     passwordEdit = new QLineEdit(playerBox);
     passwordEdit->setEchoMode(QLineEdit::Password);
     passwordEdit->setPlaceholderText(tr("vuota: quella del portachiavi"));
-    keepPasswordCheck = new QCheckBox(tr("Conserva la password nel portachiavi del desktop"),
-                                      playerBox);
+    keepPasswordCheck =
+        new QCheckBox(tr("Conserva la password nel portachiavi del desktop"), playerBox);
     keepPasswordCheck->setChecked(current.keepPassword);
     certificateEdit = new QLineEdit(current.login.certificateFile, playerBox);
     keyEdit = new QLineEdit(current.login.keyFile, playerBox);
@@ -171,8 +174,7 @@ void NetworkDialog::setKeyringNote(const QString& text) {
 
 QString NetworkDialog::problem() const {
     const Choice c = choice();
-    if (!usableServer(c.server))
-        return tr("Serve il nome o l'indirizzo del server, senza spazi.");
+    if (!usableServer(c.server)) return tr("Serve il nome o l'indirizzo del server, senza spazi.");
     if (!isValidNick(c.nick)) return tr("Il nick \"%1\" non è valido su IRC.").arg(c.nick);
     if (c.login.method == Method::Plain &&
         (c.login.account.isEmpty() || c.login.account.contains(u' ')))

@@ -155,7 +155,8 @@ protected:
 TEST_F(RememberedConnectionTest, TheNextStartGetsItBackUnderItsCommandLine) {
     {
         SettingsFile file(path());
-        RememberedConnection(file).remember({"Anna", "Anna_x", "irc.example.org", 7000, false, {}}, {});
+        RememberedConnection(file).remember({"Anna", "Anna_x", "irc.example.org", 7000, false, {}},
+                                            {});
     }
     SettingsFile file(path());
     EXPECT_EQ(RememberedConnection(file).load(),
@@ -184,10 +185,9 @@ TEST_F(RememberedConnectionTest, RecentNetworksAreTheLastOnesThatConnected) {
     connectTo("127.0.0.1", 6667, false);
     connectTo("IRC.LIBERA.CHAT", 6697, true);
     connectTo("10.0.0.1", 7000, false, {true, false, false});
-    EXPECT_EQ(remembered.recentNetworks(),
-              (std::vector<Network>{{"IRC.LIBERA.CHAT", 6697, true},
-                                    {"127.0.0.1", 6667, false},
-                                    {"irc.oftc.net", 6697, true}}));
+    EXPECT_EQ(remembered.recentNetworks(), (std::vector<Network>{{"IRC.LIBERA.CHAT", 6697, true},
+                                                                 {"127.0.0.1", 6667, false},
+                                                                 {"irc.oftc.net", 6697, true}}));
     for (const char* server : {"a.example", "b.example", "c.example", "d.example", "e.example"})
         connectTo(server, 6697, true);
     SettingsFile next(path());

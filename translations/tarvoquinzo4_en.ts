@@ -99,6 +99,11 @@ Password of the account %2:</translation>
         <extracomment>%1 the account, %2 the keyring&apos;s own words</extracomment>
         <translation>The password of the account %1 was not kept: the desktop&apos;s keyring does not answer (%2). The game will ask for it at each connect.</translation>
     </message>
+    <message>
+        <source>Il portachiavi del desktop non risponde (%1): la password non può essere conservata e verrà chiesta a ogni connessione.</source>
+        <extracomment>%1 the keyring&apos;s own words; shown in the network box under the account</extracomment>
+        <translation>The desktop&apos;s keyring does not answer (%1): the password cannot be kept and will be asked for at each connect.</translation>
+    </message>
 </context>
 <context>
     <name>tq4::Game</name>

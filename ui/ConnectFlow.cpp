@@ -41,6 +41,7 @@ void ConnectFlow::connectClicked() {
     const QString server = parts_.lobby.settings().host;
     passwords.read(passwordKey(), [this, account, server](const PasswordStore::Answer& answer) {
         fetching_ = false;
+        heard(answer);
         switch (answer.outcome) {
             case Outcome::Found:
                 connectWith(answer.password);
@@ -58,6 +59,10 @@ void ConnectFlow::connectClicked() {
                 break;
         }
     });
+}
+
+void ConnectFlow::heard(const PasswordStore::Answer& answer) {
+    keyringSilence_ = answer.outcome == Outcome::NoKeyring ? answer.reason : QString();
 }
 
 void ConnectFlow::askPassword(const QString& why) {
@@ -95,6 +100,11 @@ void ConnectFlow::networkClicked() {
     auto* box = new NetworkDialog(current, RememberedConnection(parts_.settings).recentNetworks(),
                                   &parts_.window);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    if (!keyringSilence_.isEmpty())
+        //: %1 the keyring's own words; shown in the network box under the account
+        box->setKeyringNote(tr("Il portachiavi del desktop non risponde (%1): la password non "
+                               "può essere conservata e verrà chiesta a ogni connessione.")
+                                .arg(keyringSilence_));
     connect(box, &QDialog::accepted, this, [this, box] { boxAccepted(box); });
     box->open();
 }
@@ -115,6 +125,7 @@ void ConnectFlow::boxAccepted(NetworkDialog* box) {
         const QString account = c.login.account;
         passwords.write(
             passwordKey(), c.login.password, [this, account](const PasswordStore::Answer& answer) {
+                heard(answer);
                 if (answer.outcome != Outcome::NoKeyring) return;
                 //: %1 the account, %2 the keyring's own words
                 parts_.dialogs.message(tr("La password dell'account %1 non è stata conservata: il "

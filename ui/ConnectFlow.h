@@ -60,11 +60,15 @@ private:
     void askPassword(const QString& why);
     void boxAccepted(NetworkDialog* box);
     QString passwordKey() const;
+    // Notes whether the keyring answered, for the network box's note.
+    void heard(const PasswordStore::Answer& answer);
 
     Parts parts_;
     irc::SaslLogin login_;
     IrcSettings::Given given_;
     bool fetching_ = false;  // a keyring job of "Connetti" has not answered yet
+    // The keyring's words when it last did not answer; empty once it has answered.
+    QString keyringSilence_;
     QPointer<QInputDialog> question_;
 };
 

@@ -224,6 +224,17 @@ TEST_F(KeyringTest, WithoutAKeyringTheGameAsksForThePasswordAndSaysWhy) {
     const QString told = QString::fromStdString(world.messages.back());
     EXPECT_TRUE(told.contains(QStringLiteral("non è stata conservata"))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("chiederà a ogni connessione")));
+    // The box says so too, when it opens again (once disconnected: connected, it is shut).
+    EXPECT_FALSE(program->mainWindow.networkButton->isEnabled());
+    program->client.disconnectFromServer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->mainWindow.networkButton->isEnabled(); }));
+    QTest::mouseClick(program->mainWindow.networkButton, Qt::LeftButton);
+    auto* box = program->mainWindow.findChild<NetworkDialog*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->keyringNote->isVisibleTo(box));
+    EXPECT_TRUE(box->keyringNote->text().contains(QStringLiteral("non può essere conservata")))
+        << box->keyringNote->text().toStdString();
+    box->reject();
 
     Program& next = startGame();
     QTest::mouseClick(next.mainWindow.connectButton, Qt::LeftButton);

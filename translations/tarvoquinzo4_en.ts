@@ -872,8 +872,8 @@ the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
         <translation>Used recently: %1</translation>
     </message>
     <message>
-        <source>Connessione cifrata (TLS), con verifica del certificato</source>
-        <translation>Encrypted connection (TLS), the certificate verified</translation>
+        <source>Cifrata (TLS), con verifica del certificato del server</source>
+        <translation>Encrypted (TLS), the server&apos;s certificate verified</translation>
     </message>
     <message>
         <source>Reti note:</source>

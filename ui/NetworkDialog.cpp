@@ -73,7 +73,7 @@ NetworkDialog::NetworkDialog(const Choice& current, const std::vector<Network>& 
     portEdit->setRange(1, 65535);
     portEdit->setValue(current.port);
     tlsCheck =
-        new QCheckBox(tr("Connessione cifrata (TLS), con verifica del certificato"), networkBox);
+        new QCheckBox(tr("Cifrata (TLS), con verifica del certificato del server"), networkBox);
     tlsCheck->setChecked(current.tls);
     auto* networkForm = new QFormLayout(networkBox);
     networkForm->addRow(tr("Reti note:"), networkChoice);

@@ -121,7 +121,11 @@ void ConnectFlow::boxAccepted(NetworkDialog* box) {
         connectClicked();
         return;
     }
-    if (c.keepPassword) {
+    if (!c.keepPassword) {
+        // Not to be kept: an older one goes too, or the next connect would take it.
+        passwords.forget(passwordKey(),
+                         [this](const PasswordStore::Answer& answer) { heard(answer); });
+    } else {
         const QString account = c.login.account;
         passwords.write(
             passwordKey(), c.login.password, [this, account](const PasswordStore::Answer& answer) {

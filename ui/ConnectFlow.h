@@ -44,7 +44,9 @@ public:
     // "Connetti": with a password login, once the keyring has answered or the player has
     // typed the password; at once otherwise.
     void connectClicked();
-    // "Rete…": opens the network box; its "Connetti" takes what it holds and connects.
+    // "Rete…": opens the network box; its "Connetti" takes what it holds and connects. A
+    // password typed there is kept in the keyring, or forgotten there when the player
+    // unticks its keeping.
     void networkClicked();
 
     // What the command line gave, for this run only (nothing after the box was confirmed).

@@ -278,8 +278,10 @@ TEST(Settings, LoginFromTheCommandLineOverTheFile) {
         ASSERT_TRUE(parser.parse(QStringList{"tarvoquinzo4"} + c.args));
         QString error;
         const IrcSettings s = IrcSettings::resolve(parser, file, &error);
+        QStringList keys;
+        for (const auto& [k, v] : c.file) keys << k + u'=' + v;
         const std::string trace =
-            (c.args.join(u' ') + " | " + QStringList(c.file.size(), {}).join(u' ')).toStdString();
+            (c.args.join(u' ') + QStringLiteral(" | ") + keys.join(u' ')).toStdString();
         EXPECT_EQ(s.login.method, c.method) << trace;
         EXPECT_EQ(s.login.account, c.account) << trace;
         EXPECT_EQ(s.login.certificateFile, c.certificate) << trace;

@@ -119,7 +119,8 @@ protected:
             << program->mainWindow.statusLabel->text().toStdString();
     }
     // The network box, opened with "Rete…", filled in and confirmed.
-    void chooseInTheBox(quint16 port, Method method, const QString& password = {}) {
+    void chooseInTheBox(quint16 port, Method method, const QString& password = {},
+                        bool keep = true) {
         QTest::mouseClick(program->mainWindow.networkButton, Qt::LeftButton);
         auto* box = program->mainWindow.findChild<NetworkDialog*>();
         ASSERT_NE(box, nullptr);
@@ -131,6 +132,7 @@ protected:
         box->methodChoice->setCurrentIndex(method == Method::Plain ? 1 : 0);
         box->accountEdit->setText(QStringLiteral("anna"));
         box->passwordEdit->setText(password);
+        box->keepPasswordCheck->setChecked(keep);
         box->accept();
     }
     // The password question that "Connetti" opened, once it is there.
@@ -209,6 +211,28 @@ TEST_F(KeyringTest, ThePasswordTypedGoesToTheKeyringAndComesBackAtTheNextStart) 
         << "nothing asked";
     program.reset();
     expectNowhere(kPassword, log);
+}
+
+// A password typed with its keeping unticked is used for that connect, and the one the
+// keyring kept is forgotten.
+TEST_F(KeyringTest, APasswordNotToBeKeptIsForgottenByTheKeyring) {
+    start(true);
+    startGame();
+    chooseInTheBox(server->port(), Method::Plain, kPassword);
+    waitForConnection();
+    const QString key = PasswordStore::keyFor(QStringLiteral("anna"), server->host());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return session->lookUp(PasswordStore::kService, key) == kPassword.toUtf8(); },
+        10000));
+    program->client.disconnectFromServer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->mainWindow.networkButton->isEnabled(); }));
+
+    chooseInTheBox(server->port(), Method::Plain, QStringLiteral("once-only"), false);
+    waitForConnection();
+    EXPECT_EQ(program->client.settings().login.password, QStringLiteral("once-only"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return session->lookUp(PasswordStore::kService, key).isEmpty(); }, 10000))
+        << "forgotten";
 }
 
 // Without a keyring the box's password is used and not kept, and the player is told so;

@@ -160,6 +160,12 @@ void IrcLobby::connectClicked() {
     match_.endHere();
 }
 
+void IrcLobby::chooseNetwork(const QString& host, quint16 port, bool tls) {
+    settings_.host = host;
+    settings_.port = port;
+    settings_.tls = tls;
+}
+
 void IrcLobby::onConnectFailed(const QString& reason) {
     view_.setConnectEnabled(true);
     view_.setStatus(tr(kStatusNotConnected));

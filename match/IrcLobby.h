@@ -119,6 +119,8 @@ public:
     void onRefused(int code, const QStringList& params, const QString& text);
 
     const IrcSettings& settings() const { return settings_; }
+    // The network of the next connect, as the player chose it in the window.
+    void chooseNetwork(const QString& host, quint16 port, bool tls);
 
     static constexpr qint64 kAnswerWindowMs = SessionServices::kAnswerWindowMs;
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <optional>
+#include <utility>
 
 namespace tq4 {
 
@@ -22,6 +23,10 @@ const QString kPort = QStringLiteral("port");
 const QString kLobbyKey = QStringLiteral("lobby-key");
 const QString kTls = QStringLiteral("tls");
 const QString kNoTls = QStringLiteral("no-tls");
+const QString kAccount = QStringLiteral("account");
+const QString kSasl = QStringLiteral("sasl");
+const QString kClientCert = QStringLiteral("client-cert");
+const QString kClientKey = QStringLiteral("client-key");
 
 std::optional<quint16> toPort(const QString& text) {
     bool ok = false;
@@ -32,6 +37,10 @@ std::optional<quint16> toPort(const QString& text) {
 
 bool usableHost(const QString& h) {
     return !h.trimmed().isEmpty() && !h.contains(u' ');
+}
+// An account name as services take it: a word.
+bool usableAccount(const QString& a) {
+    return !a.isEmpty() && !a.contains(u' ');
 }
 bool usableKey(const QString& k) {
     return !k.isEmpty() && !k.contains(u' ') && !k.contains(u',');
@@ -50,7 +59,35 @@ void note(QString* error, const QString& text) {
     *error += text;
 }
 
+using Method = irc::SaslLogin::Method;
+
+// The login method when none is named: a certificate logs in with it, an account with its
+// password.
+Method impliedMethod(const irc::SaslLogin& login) {
+    if (!login.certificateFile.isEmpty()) return Method::External;
+    if (!login.account.isEmpty()) return Method::Plain;
+    return Method::None;
+}
+
 }  // namespace
+
+QString IrcSettings::methodName(Method method) {
+    switch (method) {
+        case Method::None:
+            return QStringLiteral("none");
+        case Method::Plain:
+            return QStringLiteral("plain");
+        case Method::External:
+            return QStringLiteral("external");
+    }
+    return {};
+}
+
+std::optional<Method> IrcSettings::methodFromName(const QString& name) {
+    for (Method m : {Method::None, Method::Plain, Method::External})
+        if (name.trimmed().compare(methodName(m), Qt::CaseInsensitive) == 0) return m;
+    return std::nullopt;
+}
 
 void IrcSettings::addOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(
@@ -73,6 +110,29 @@ void IrcSettings::addOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(
         kNoTls, Texts::tr("Connessione in chiaro, senza TLS: nick e chat viaggiano "
                           "leggibili in rete.")));
+    parser.addOption(QCommandLineOption(
+        kAccount,
+        Texts::tr("Account del network con cui entrare (SASL); la password è quella del "
+                  "portachiavi, o viene chiesta."),
+        //: the value's name in the help: --account <account>
+        Texts::tr("account")));
+    parser.addOption(QCommandLineOption(
+        kSasl,
+        Texts::tr("Accesso all'account: plain (account e password), external (certificato "
+                  "del client) o none (nessun accesso)."),
+        //: the value's name in the help: --sasl <metodo>
+        Texts::tr("metodo")));
+    parser.addOption(QCommandLineOption(
+        kClientCert,
+        Texts::tr("File PEM del certificato del client, per l'accesso con --sasl external."),
+        //: the value's name in the help: --client-cert <file>
+        Texts::tr("file")));
+    parser.addOption(QCommandLineOption(
+        kClientKey,
+        Texts::tr("File PEM della chiave del certificato (predefinito: lo stesso file del "
+                  "certificato)."),
+        //: the value's name in the help: --client-key <file>
+        Texts::tr("file")));
 }
 
 IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettings& file,
@@ -105,6 +165,31 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
                                   "(caFile)"));
         } else {
             s.caFile = caFilePath(f, file.fileName());
+        }
+    }
+    if (file.contains(QStringLiteral("account"))) {
+        const QString a = file.value(QStringLiteral("account")).toString().trimmed();
+        if (usableAccount(a)) {
+            s.login.account = a;
+        } else {
+            note(error, Texts::tr("Account non valido nel file delle impostazioni: \"%1\"").arg(a));
+        }
+    }
+    for (const auto& [key, path] :
+         {std::pair{QStringLiteral("clientCert"), &s.login.certificateFile},
+          std::pair{QStringLiteral("clientKey"), &s.login.keyFile}}) {
+        const QString f = file.value(key).toString().trimmed();
+        if (!f.isEmpty()) *path = caFilePath(f, file.fileName());
+    }
+    s.login.method = impliedMethod(s.login);
+    if (file.contains(QStringLiteral("sasl"))) {
+        const QString m = file.value(QStringLiteral("sasl")).toString();
+        if (const std::optional<Method> method = methodFromName(m)) {
+            s.login.method = *method;
+        } else {
+            note(error, Texts::tr("Metodo di accesso non valido nel file delle impostazioni: "
+                                  "\"%1\"")
+                            .arg(m));
         }
     }
     const bool fileTls = file.contains(QStringLiteral("tls"));
@@ -163,6 +248,44 @@ IrcSettings IrcSettings::resolve(const QCommandLineParser& parser, const QSettin
         }
     }
     s.port = port.value_or(s.tls ? kTlsPort : kPlainPort);
+
+    // The login: what the command line names replaces the file's, field by field.
+    if (parser.isSet(kAccount)) {
+        const QString a = parser.value(kAccount).trimmed();
+        if (usableAccount(a)) {
+            s.login.account = a;
+            s.given.login = true;
+        } else {
+            note(error, Texts::tr("Account non valido: \"%1\"").arg(a));
+        }
+    }
+    for (const auto& [option, path] : {std::pair{kClientCert, &s.login.certificateFile},
+                                       std::pair{kClientKey, &s.login.keyFile}}) {
+        if (!parser.isSet(option)) continue;
+        *path = QFileInfo(parser.value(option)).absoluteFilePath();
+        s.given.login = true;
+    }
+    if (parser.isSet(kSasl)) {
+        if (const std::optional<Method> method = methodFromName(parser.value(kSasl))) {
+            s.login.method = *method;
+            s.given.login = true;
+        } else {
+            note(error, Texts::tr("Metodo di accesso non valido: \"%1\"").arg(parser.value(kSasl)));
+        }
+    } else if (s.given.login && s.login.method == Method::None) {
+        s.login.method = impliedMethod(s.login);
+    } else if (parser.isSet(kClientCert)) {
+        s.login.method = Method::External;
+    }
+    if (s.login.method == Method::Plain && s.login.account.isEmpty()) {
+        note(error, Texts::tr("Per l'accesso con la password serve un account (--account): "
+                              "il gioco entra senza accesso"));
+        s.login.method = Method::None;
+    } else if (s.login.method == Method::External && s.login.certificateFile.isEmpty()) {
+        note(error, Texts::tr("Per l'accesso con il certificato serve il suo file "
+                              "(--client-cert): il gioco entra senza accesso"));
+        s.login.method = Method::None;
+    }
     return s;
 }
 
@@ -181,6 +304,16 @@ QString IrcSettings::checkCommandLine(const QCommandLineParser& parser) {
                          .arg(parser.value(kLobbyKey)));
     if (parser.isSet(kTls) && parser.isSet(kNoTls))
         note(&error, Texts::tr("--tls e --no-tls non vanno insieme: scegline una"));
+    if (parser.isSet(kAccount) && !usableAccount(parser.value(kAccount).trimmed()))
+        note(&error, Texts::tr("Account non valido: \"%1\" (non vuoto, senza spazi)")
+                         .arg(parser.value(kAccount)));
+    if (parser.isSet(kSasl) && !methodFromName(parser.value(kSasl)))
+        note(&error, Texts::tr("Metodo di accesso non valido: \"%1\" (serve plain, external o "
+                               "none)")
+                         .arg(parser.value(kSasl)));
+    for (const QString& option : {kClientCert, kClientKey})
+        if (parser.isSet(option) && parser.value(option).trimmed().isEmpty())
+            note(&error, Texts::tr("--%1 vuoto: serve il nome di un file").arg(option));
     return error;
 }
 

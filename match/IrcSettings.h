@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "SaslLogin.h"
 
 class QCommandLineParser;
 class QSettings;
 
 namespace tq4 {
 
-// Where to find the IRC network: the command line, over the settings file in the user's
-// configuration folder (only read; keys server, port, lobbyKey, tls, caFile), over the
-// defaults.
+// Where to find the IRC network and how to log in to it: the command line, over the
+// settings file in the user's configuration folder (only read; keys server, port, lobbyKey,
+// tls, caFile, account, sasl, clientCert, clientKey), over the defaults.
 //
 // TLS, with the server's certificate verified, unless the player asks for plain text:
 // tls=false in the file, --no-tls, or the plain-text port 6667 given without --tls (on the
@@ -27,16 +30,27 @@ struct IrcSettings {
     // caFile; a relative path is taken from the settings file's folder, "~/" from the home
     // folder); empty: none. Read at each connect, which fails when it gives no certificate.
     QString caFile;
+    // The account to log in to, without its password, which is never a setting (the
+    // keyring keeps it). Method None unless an account or a certificate is given; relative
+    // certificate and key paths are taken as caFile's.
+    irc::SaslLogin login;
 
     // Which of the values above the command line gave: they are for this run only.
     struct Given {
         bool server = false;
         bool port = false;
-        bool tls = false;  // --tls or --no-tls
+        bool tls = false;    // --tls or --no-tls
+        bool login = false;  // any of --account, --sasl, --client-cert, --client-key
+        bool operator==(const Given&) const = default;
     };
     Given given;
 
-    // Adds --server, --port, --lobby-key, --tls and --no-tls to parser (shown by --help), with
+    // The names of the login methods on the command line and in the settings file.
+    static QString methodName(irc::SaslLogin::Method method);
+    static std::optional<irc::SaslLogin::Method> methodFromName(const QString& name);
+
+    // Adds --server, --port, --lobby-key, --tls, --no-tls, --account, --sasl, --client-cert
+    // and --client-key to parser (shown by --help), with
     // their descriptions in the language of the translators installed.
     static void addOptions(QCommandLineParser& parser);
 

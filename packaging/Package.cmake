@@ -58,9 +58,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # languages other than English (the standard buttons' "Sì" and "No", "Ja" and "Nein") and the sound library are loaded at run time, so no
 # library names them; the sounds reach a desktop's sound server (PulseAudio or PipeWire)
 # through the library's PulseAudio driver, ALSA without it; --tls checks certificates
-# against the system's authorities.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libcanberra0")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, libcanberra-pulse")
+# against the system's authorities; qtkeychain reaches the desktop's keyring through
+# libsecret, which it loads at run time, and a keyring (GNOME Keyring, KWallet) keeps the
+# accounts' passwords.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libcanberra0, libsecret-1-0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, libcanberra-pulse, gnome-keyring | kwalletmanager")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "four-in-a-row game on a 10 x 10 board, at one PC or over IRC")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[

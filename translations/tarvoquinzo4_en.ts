@@ -68,6 +68,44 @@
     </message>
 </context>
 <context>
+    <name>tq4::ConnectFlow</name>
+    <message>
+        <source>Il portachiavi non ha una password per l&apos;account %1 su %2.</source>
+        <extracomment>%1 the account, %2 the server</extracomment>
+        <translation>The keyring has no password for the account %1 on %2.</translation>
+    </message>
+    <message>
+        <source>Il portachiavi del desktop non risponde (%1): la password va scritta a ogni connessione.</source>
+        <extracomment>%1 the keyring&apos;s own words</extracomment>
+        <translation>The desktop&apos;s keyring does not answer (%1): the password has to be typed at each connect.</translation>
+    </message>
+    <message>
+        <source>Password dell&apos;account</source>
+        <translation>Account password</translation>
+    </message>
+    <message>
+        <source>%1
+Password dell&apos;account %2:</source>
+        <extracomment>%1 why the password is asked, %2 the account</extracomment>
+        <translation>%1
+Password of the account %2:</translation>
+    </message>
+    <message>
+        <source>Connetti</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>La password dell&apos;account %1 non è stata conservata: il portachiavi del desktop non risponde (%2). Il gioco la chiederà a ogni connessione.</source>
+        <extracomment>%1 the account, %2 the keyring&apos;s own words</extracomment>
+        <translation>The password of the account %1 was not kept: the desktop&apos;s keyring does not answer (%2). The game will ask for it at each connect.</translation>
+    </message>
+    <message>
+        <source>Il portachiavi del desktop non risponde (%1): la password non può essere conservata e verrà chiesta a ogni connessione.</source>
+        <extracomment>%1 the keyring&apos;s own words; shown in the network box under the account</extracomment>
+        <translation>The desktop&apos;s keyring does not answer (%1): the password cannot be kept and will be asked for at each connect.</translation>
+    </message>
+</context>
+<context>
     <name>tq4::Game</name>
     <message>
         <source>Ha vinto il rosso</source>
@@ -726,6 +764,75 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
         <source>File dei certificati vuoto nel file delle impostazioni (caFile)</source>
         <translation>Empty certificate file in the settings file (caFile)</translation>
     </message>
+    <message>
+        <source>Account del network con cui entrare (SASL); la password è quella del portachiavi, o viene chiesta.</source>
+        <translation>The network account to log in to (SASL); the password is the keyring&apos;s, or is asked for.</translation>
+    </message>
+    <message>
+        <source>account</source>
+        <extracomment>the value&apos;s name in the help: --account &lt;account&gt;</extracomment>
+        <translation>account</translation>
+    </message>
+    <message>
+        <source>Accesso all&apos;account: plain (account e password), external (certificato del client) o none (nessun accesso).</source>
+        <translation>How to log in to the account: plain (account and password), external (client certificate) or none (no login).</translation>
+    </message>
+    <message>
+        <source>metodo</source>
+        <extracomment>the value&apos;s name in the help: --sasl &lt;metodo&gt;</extracomment>
+        <translation>method</translation>
+    </message>
+    <message>
+        <source>File PEM del certificato del client, per l&apos;accesso con --sasl external.</source>
+        <translation>PEM file of the client certificate, to log in with --sasl external.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>the value&apos;s name in the help: --client-cert &lt;file&gt;
+----------
+the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>File PEM della chiave del certificato (predefinito: lo stesso file del certificato).</source>
+        <translation>PEM file of the certificate&apos;s key (default: the certificate&apos;s own file).</translation>
+    </message>
+    <message>
+        <source>Account non valido nel file delle impostazioni: &quot;%1&quot;</source>
+        <translation>Unusable account in the settings file: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Metodo di accesso non valido nel file delle impostazioni: &quot;%1&quot;</source>
+        <translation>Unusable login method in the settings file: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Account non valido: &quot;%1&quot;</source>
+        <translation>Unusable account: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Metodo di accesso non valido: &quot;%1&quot;</source>
+        <translation>Unusable login method: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Per l&apos;accesso con la password serve un account (--account): il gioco entra senza accesso</source>
+        <translation>Logging in with a password needs an account (--account): the game connects without logging in</translation>
+    </message>
+    <message>
+        <source>Per l&apos;accesso con il certificato serve il suo file (--client-cert): il gioco entra senza accesso</source>
+        <translation>Logging in with a certificate needs its file (--client-cert): the game connects without logging in</translation>
+    </message>
+    <message>
+        <source>Account non valido: &quot;%1&quot; (non vuoto, senza spazi)</source>
+        <translation>Unusable account: &quot;%1&quot; (not empty, without blanks)</translation>
+    </message>
+    <message>
+        <source>Metodo di accesso non valido: &quot;%1&quot; (serve plain, external o none)</source>
+        <translation>Unusable login method: &quot;%1&quot; (plain, external or none)</translation>
+    </message>
+    <message>
+        <source>--%1 vuoto: serve il nome di un file</source>
+        <translation>--%1 is empty: it needs a file&apos;s name</translation>
+    </message>
 </context>
 <context>
     <name>tq4::LevelBox</name>
@@ -740,6 +847,123 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     <message>
         <source>Difficile</source>
         <translation>Hard</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::NetworkDialog</name>
+    <message>
+        <source>Connessione a IRC</source>
+        <translation>Connecting to IRC</translation>
+    </message>
+    <message>
+        <source>Rete</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Scegli una rete…</source>
+        <extracomment>the first entry of the list of networks, before one is chosen from it</extracomment>
+        <translation>Choose a network…</translation>
+    </message>
+    <message>
+        <source>%1, porta %2, cifrata</source>
+        <translation>%1, port %2, encrypted</translation>
+    </message>
+    <message>
+        <source>%1, porta %2, in chiaro</source>
+        <translation>%1, port %2, plain text</translation>
+    </message>
+    <message>
+        <source>Usata di recente: %1</source>
+        <extracomment>a network of the last connections in the list of networks</extracomment>
+        <translation>Used recently: %1</translation>
+    </message>
+    <message>
+        <source>Cifrata (TLS), con verifica del certificato del server</source>
+        <translation>Encrypted (TLS), the server&apos;s certificate verified</translation>
+    </message>
+    <message>
+        <source>Reti note:</source>
+        <translation>Well-known networks:</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Giocatore</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Nessun accesso</source>
+        <translation>No login</translation>
+    </message>
+    <message>
+        <source>SASL PLAIN: account e password</source>
+        <translation>SASL PLAIN: account and password</translation>
+    </message>
+    <message>
+        <source>SASL EXTERNAL: certificato del client</source>
+        <translation>SASL EXTERNAL: client certificate</translation>
+    </message>
+    <message>
+        <source>vuota: quella del portachiavi</source>
+        <translation>empty: the keyring&apos;s</translation>
+    </message>
+    <message>
+        <source>Conserva la password nel portachiavi del desktop</source>
+        <translation>Keep the password in the desktop&apos;s keyring</translation>
+    </message>
+    <message>
+        <source>vuoto: nello stesso file del certificato</source>
+        <translation>empty: in the certificate&apos;s own file</translation>
+    </message>
+    <message>
+        <source>Nick:</source>
+        <translation>Nick:</translation>
+    </message>
+    <message>
+        <source>Accesso:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Certificato (PEM):</source>
+        <translation>Certificate (PEM):</translation>
+    </message>
+    <message>
+        <source>Chiave (PEM):</source>
+        <translation>Key (PEM):</translation>
+    </message>
+    <message>
+        <source>Connetti</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Serve il nome o l&apos;indirizzo del server, senza spazi.</source>
+        <translation>The server&apos;s name or address is needed, without blanks.</translation>
+    </message>
+    <message>
+        <source>Il nick &quot;%1&quot; non è valido su IRC.</source>
+        <translation>The nickname &quot;%1&quot; is not valid on IRC.</translation>
+    </message>
+    <message>
+        <source>Per l&apos;accesso con la password serve il nome dell&apos;account, senza spazi.</source>
+        <translation>Logging in with a password needs the account&apos;s name, without blanks.</translation>
+    </message>
+    <message>
+        <source>Per l&apos;accesso con il certificato serve il suo file.</source>
+        <translation>Logging in with a certificate needs its file.</translation>
     </message>
 </context>
 <context>
@@ -968,6 +1192,10 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     <message>
         <source>Suoni</source>
         <translation>Sounds</translation>
+    </message>
+    <message>
+        <source>Rete…</source>
+        <translation>Network…</translation>
     </message>
 </context>
 <context>

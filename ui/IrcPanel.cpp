@@ -25,6 +25,7 @@ QString IrcPanel::nickname() const {
 void IrcPanel::setConnectEnabled(bool enabled) {
     form1_.connectButton->setEnabled(enabled);
     form1_.nickEdit->setEnabled(enabled);
+    form1_.networkButton->setEnabled(enabled);
 }
 
 void IrcPanel::setStatus(const QString& text) {

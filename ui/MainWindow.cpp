@@ -233,6 +233,12 @@ const MainWindow::ControlEntry kControls[] = {
      QT_TRANSLATE_NOOP("tq4::MainWindow", "Nick : "),
      true},
     {"nickEdit", Kind::LineEdit, "connectionBox", {40, 24, 233, 21}, "My_Nick", true},
+    {"networkButton",
+     Kind::Button,
+     "connectionBox",
+     {384, 24, 97, 17},
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Rete…"),
+     true},
     {"connectButton",
      Kind::Button,
      "connectionBox",
@@ -407,11 +413,12 @@ void MainWindow::build() {
     connectControls();
 
     // Tab goes down the menu, then the panel's controls when it is open.
-    QWidget* tabOrder[] = {playComputerButton, twoPlayersButton, ircButton,     backToGameButton,
-                           statisticsButton,   soundButton,      rulesButton,   aboutButton,
-                           quitButton,         nickEdit,         connectButton, chatWindowButton,
-                           backToMatchButton,  abandonButton,    chatLogView,   memberList,
-                           watchButton,        challengeButton,  chatInput,     backFromIrcButton};
+    QWidget* tabOrder[] = {playComputerButton, twoPlayersButton,  ircButton,       backToGameButton,
+                           statisticsButton,   soundButton,       rulesButton,     aboutButton,
+                           quitButton,         nickEdit,          networkButton,   connectButton,
+                           chatWindowButton,   backToMatchButton, abandonButton,   chatLogView,
+                           memberList,         watchButton,       challengeButton, chatInput,
+                           backFromIrcButton};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -449,6 +456,7 @@ void MainWindow::bindControls(const QHash<QString, QWidget*>& made) {
     assign(nickLabel, "nickLabel");
     assign(nickEdit, "nickEdit");
     assign(connectButton, "connectButton");
+    assign(networkButton, "networkButton");
     assign(statusLabel, "statusLabel");
     assign(chatWindowButton, "chatWindowButton");
     assign(backToMatchButton, "backToMatchButton");

@@ -177,6 +177,7 @@ public:
     QLabel* nickLabel;
     QLineEdit* nickEdit;
     QPushButton* connectButton;
+    QPushButton* networkButton;  // "Rete…": the connect box
     QLabel* statusLabel;
     QPushButton* chatWindowButton;
     QPushButton* backToMatchButton;

@@ -31,7 +31,11 @@ Program::Program(Options options)
       random(makeRandomSource(options.seed)),
       mainWindow(random, options.substitutes),
       irc(mainWindow.game, network, panel, *mainWindow.memberRefreshTimer, random, options.irc),
-      given_(options.irc.given) {
+      connectFlow({irc, network, settings,
+                   options.substitutes.dialogs != nullptr ? *options.substitutes.dialogs
+                                                          : static_cast<Dialogs&>(mainWindow),
+                   mainWindow, *mainWindow.nickEdit},
+                  options.irc) {
     if (options.connection) client.setSettings(*options.connection);
     // The nicknames of the last connection that succeeded; the server, the port and TLS
     // came with the IRC settings, from the same file.
@@ -57,8 +61,10 @@ Program::Program(Options options)
     });
     mainWindow.chatWindow = &chatWindow;
     mainWindow.disconnectIrc = [this] { client.disconnectFromServer(); };
-    QObject::connect(mainWindow.connectButton, &QPushButton::clicked, &irc,
-                     [this] { irc.connectClicked(); });
+    QObject::connect(mainWindow.connectButton, &QPushButton::clicked, &connectFlow,
+                     [this] { connectFlow.connectClicked(); });
+    QObject::connect(mainWindow.networkButton, &QPushButton::clicked, &connectFlow,
+                     [this] { connectFlow.networkClicked(); });
     QObject::connect(mainWindow.challengeButton, &QPushButton::clicked, &irc,
                      [this] { irc.challengeClicked(); });
     QObject::connect(mainWindow.abandonButton, &QPushButton::clicked, &irc,
@@ -79,7 +85,9 @@ void Program::rememberConnection() {
     c.server = used.host;
     c.port = used.port;
     c.tls = used.tls;
-    RememberedConnection(settings).remember(c, given_);
+    c.login = {used.login.method, used.login.account, used.login.certificateFile,
+               used.login.keyFile};
+    RememberedConnection(settings).remember(c, connectFlow.given());
 }
 
 void Program::count(const GameOutcome& outcome) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ChatWindow.h"
+#include "ConnectFlow.h"
 #include "IrcClient.h"
 #include "IrcClientNetwork.h"
 #include "IrcLobby.h"
@@ -47,6 +48,7 @@ public:
     ChatWindow chatWindow;
     IrcPanel panel{mainWindow, chatWindow};
     IrcLobby irc;
+    ConnectFlow connectFlow;
 
     Game& game() { return mainWindow.game; }
 
@@ -55,8 +57,6 @@ private:
     void count(const GameOutcome& outcome);
     // A connection succeeded: what it used is kept for the next start.
     void rememberConnection();
-
-    IrcSettings::Given given_;  // what the command line gave, for this run only
 };
 
 }  // namespace tq4

@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -164,8 +165,9 @@ TEST(Settings, OptionsAreShownByHelp) {
     parser.addHelpOption();
     IrcSettings::addOptions(parser);
     const QString help = parser.helpText();
-    for (const char* o :
-         {"--server <host>", "--port <porta>", "--lobby-key <chiave>", "--tls", "--no-tls"}) {
+    for (const char* o : {"--server <host>", "--port <porta>", "--lobby-key <chiave>", "--tls",
+                          "--no-tls", "--account <account>", "--sasl <metodo>",
+                          "--client-cert <file>", "--client-key <file>"}) {
         EXPECT_TRUE(help.contains(QString::fromUtf8(o))) << o;
     }
     // The help says which port is in the clear.
@@ -227,6 +229,70 @@ TEST(Settings, CaFileIsTakenFromTheSettingsFile) {
         EXPECT_EQ(IrcSettings::resolve(parser, file, &error).caFile, c.path) << qPrintable(c.given);
         EXPECT_EQ(!error.isEmpty(), c.error) << qPrintable(error);
     }
+}
+
+// The login: the command line's values over the file's, field by field; the method follows
+// what is given when none is named (a certificate logs in with it, an account with its
+// password); a method that lacks what it needs is dropped with a warning.
+TEST(Settings, LoginFromTheCommandLineOverTheFile) {
+    using Method = tq4::irc::SaslLogin::Method;
+    struct Case {
+        QStringList args;
+        QList<std::pair<QString, QString>> file;
+        Method method;
+        QString account, certificate;
+        bool given, error;
+    };
+    const QString cwd = QDir::currentPath();
+    const Case cases[] = {
+        {{}, {}, Method::None, "", "", false, false},
+        {{}, {{"account", "anna"}}, Method::Plain, "anna", "", false, false},
+        {{}, {{"account", "anna"}, {"sasl", "none"}}, Method::None, "anna", "", false, false},
+        {{},
+         {{"sasl", "EXTERNAL"}, {"clientCert", "/c.pem"}},
+         Method::External,
+         "",
+         "/c.pem",
+         false,
+         false},
+        {{}, {{"sasl", "kerberos"}, {"account", "anna"}}, Method::Plain, "anna", "", false, true},
+        {{}, {{"sasl", "plain"}}, Method::None, "", "", false, true},
+        {{"--account", "bruno"}, {{"account", "anna"}}, Method::Plain, "bruno", "", true, false},
+        {{"--client-cert", "c.pem"},
+         {{"account", "anna"}},
+         Method::External,
+         "anna",
+         cwd + "/c.pem",
+         true,
+         false},
+        {{"--sasl", "none"}, {{"account", "anna"}}, Method::None, "anna", "", true, false},
+        {{"--sasl", "external"}, {}, Method::None, "", "", true, true},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        QFile::remove(dir.filePath(QStringLiteral("tarvoquinzo4.conf")));
+        QSettings file(dir.filePath(QStringLiteral("tarvoquinzo4.conf")), QSettings::IniFormat);
+        for (const auto& [k, v] : c.file) file.setValue(k, v);
+        QCommandLineParser parser;
+        IrcSettings::addOptions(parser);
+        ASSERT_TRUE(parser.parse(QStringList{"tarvoquinzo4"} + c.args));
+        QString error;
+        const IrcSettings s = IrcSettings::resolve(parser, file, &error);
+        QStringList keys;
+        for (const auto& [k, v] : c.file) keys << k + u'=' + v;
+        const std::string trace =
+            (c.args.join(u' ') + QStringLiteral(" | ") + keys.join(u' ')).toStdString();
+        EXPECT_EQ(s.login.method, c.method) << trace;
+        EXPECT_EQ(s.login.account, c.account) << trace;
+        EXPECT_EQ(s.login.certificateFile, c.certificate) << trace;
+        EXPECT_TRUE(s.login.password.isEmpty()) << trace;
+        EXPECT_EQ(s.given.login, c.given) << trace;
+        EXPECT_EQ(!error.isEmpty(), c.error) << trace << qPrintable(error);
+    }
+    QCommandLineParser parser;
+    IrcSettings::addOptions(parser);
+    ASSERT_TRUE(parser.parse({"tarvoquinzo4", "--sasl", "scram", "--account", "a b"}));
+    EXPECT_EQ(IrcSettings::checkCommandLine(parser).count(u'\n'), 1) << "two lines";
 }
 
 // Both ways at once is no choice: the program does not start.

@@ -1,0 +1,347 @@
+// The network and the account chosen in the window, kept for the next start, with the
+// account's password in a real desktop keyring (gnome-keyring-daemon on a private session
+// bus) and nowhere else: not in the game's files, not in its log. Each test is a run of the
+// game against a real IRC server (ngircd on 127.0.0.1), and a "next start" is a new Program
+// made from the same settings file, as main() makes it.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCommandLineParser>
+#include <QDirIterator>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextStream>
+
+#include "IrcLobby.h"
+#include "IrcServers.h"
+#include "NetworkDialog.h"
+#include "PasswordStore.h"
+#include "Program.h"
+#include "RememberedConnection.h"
+#include "SecretService.h"
+#include "recorders.h"
+
+namespace tq4::test {
+namespace {
+
+using Method = irc::SaslLogin::Method;
+
+const QString kPassword = QStringLiteral("Pw-of-anna-7731");
+
+// Every message the process logs while it lives, the game's own at every level.
+class WholeLog {
+public:
+    WholeLog() {
+        current() = this;
+        QLoggingCategory::setFilterRules(QStringLiteral("tarvoquinzo4.*.debug=true"));
+        previous_ = qInstallMessageHandler(&WholeLog::handle);
+    }
+    ~WholeLog() {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::setFilterRules(QString());
+        current() = nullptr;
+    }
+    WholeLog(const WholeLog&) = delete;
+    WholeLog& operator=(const WholeLog&) = delete;
+    QString text() const {
+        QMutexLocker lock(&mutex_);
+        return lines_.join(u'\n');
+    }
+
+private:
+    static WholeLog*& current() {
+        static WholeLog* log = nullptr;
+        return log;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (WholeLog* log = current()) {
+            QMutexLocker lock(&log->mutex_);
+            log->lines_.append(text);
+        }
+        if (type != QtDebugMsg && current() != nullptr && current()->previous_ != nullptr)
+            current()->previous_(type, context, text);
+    }
+    mutable QMutex mutex_;
+    QStringList lines_;
+    QtMessageHandler previous_ = nullptr;
+};
+
+class KeyringTest : public ::testing::Test {
+protected:
+    void start(bool withKeyring) {
+        if (!SecretService::available())
+            GTEST_SKIP() << "dbus-daemon, gnome-keyring-daemon or secret-tool not installed";
+        if (!IrcServerProcess::available(IrcServerProcess::Kind::Ngircd))
+            GTEST_SKIP() << "ngircd not installed";
+        session = SecretService::start(withKeyring);
+        ASSERT_NE(session, nullptr) << "the private session bus or its keyring did not start";
+        server = IrcServerProcess::start(IrcServerProcess::Kind::Ngircd);
+        ASSERT_NE(server, nullptr);
+    }
+    // The game's settings file in the private configuration folder.
+    QString settingsPath() const {
+        return session->configFolder() + QStringLiteral("/TarvoQuinzo4/tarvoquinzo4.conf");
+    }
+    // A start as main() makes it, with args on the command line.
+    Program& startGame(const QStringList& args = {}) {
+        program.reset();
+        QCommandLineParser parser;
+        IrcSettings::addOptions(parser);
+        EXPECT_TRUE(parser.parse(QStringList{"tarvoquinzo4"} + args));
+        Program::Options o;
+        {
+            const QSettings file(settingsPath(), QSettings::IniFormat);
+            o.irc = IrcSettings::resolve(parser, file);
+        }
+        o.substitutes.frames = &world;
+        o.substitutes.dialogs = &world;
+        o.settingsPath = settingsPath();
+        program = std::make_unique<Program>(o);
+        program->mainWindow.soundButton->setChecked(false);
+        program->mainWindow.show();
+        return *program;
+    }
+    bool connected() const {
+        return program->mainWindow.statusLabel->text() == QLatin1String(kStatusConnected);
+    }
+    void waitForConnection() {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return connected(); }, 20000))
+            << program->mainWindow.statusLabel->text().toStdString();
+    }
+    // The network box, opened with "Rete…", filled in and confirmed.
+    void chooseInTheBox(quint16 port, Method method, const QString& password = {},
+                        bool keep = true) {
+        QTest::mouseClick(program->mainWindow.networkButton, Qt::LeftButton);
+        auto* box = program->mainWindow.findChild<NetworkDialog*>();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible());
+        box->serverEdit->setText(server->host());
+        box->portEdit->setValue(port);
+        box->tlsCheck->setChecked(false);
+        box->nickEdit->setText(QStringLiteral("Anna"));
+        box->methodChoice->setCurrentIndex(method == Method::Plain ? 1 : 0);
+        box->accountEdit->setText(QStringLiteral("anna"));
+        box->passwordEdit->setText(password);
+        box->keepPasswordCheck->setChecked(keep);
+        box->accept();
+    }
+    // The password question that "Connetti" opened, once it is there.
+    QInputDialog* passwordQuestion() {
+        QInputDialog* q = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                q = program->mainWindow.findChild<QInputDialog*>(
+                    QStringLiteral("passwordQuestion"));
+                return q != nullptr && q->isVisible();
+            },
+            10000);
+        return q;
+    }
+    // Every file under folder that holds one of secrets, by path.
+    static QStringList filesHolding(const QString& folder, const QList<QByteArray>& secrets) {
+        QStringList found;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            const QByteArray content = f.readAll();
+            for (const QByteArray& s : secrets)
+                if (content.contains(s)) found << f.fileName();
+        }
+        return found;
+    }
+    // The password as it could be written: as it is, and as SASL PLAIN sends it.
+    static QList<QByteArray> formsOf(const QString& password) {
+        const QByteArray p = password.toUtf8();
+        return {p, (QByteArray(1, '\0') + "anna" + '\0' + p).toBase64(),
+                (QByteArray("anna") + '\0' + "anna" + '\0' + p).toBase64()};
+    }
+    void expectNowhere(const QString& password, const WholeLog& log) {
+        for (const QByteArray& form : formsOf(password))
+            EXPECT_FALSE(log.text().contains(QString::fromUtf8(form))) << "logged";
+        EXPECT_EQ(filesHolding(session->configFolder(), formsOf(password)), QStringList());
+        EXPECT_EQ(filesHolding(session->dataFolder(), formsOf(password)), QStringList())
+            << "the keyring's own file is encrypted with its password";
+    }
+
+    RecordingWorld world;
+    std::unique_ptr<SecretService> session;
+    std::unique_ptr<IrcServerProcess> server;
+    std::unique_ptr<Program> program;
+};
+
+// The password typed in the box goes to the keyring (another process finds it there), the
+// network and the account to the settings file; the next start connects with no option and
+// no question, the password fetched from the keyring; neither a file nor the log holds it.
+TEST_F(KeyringTest, ThePasswordTypedGoesToTheKeyringAndComesBackAtTheNextStart) {
+    start(true);
+    WholeLog log;
+    startGame();
+    chooseInTheBox(server->port(), Method::Plain, kPassword);
+    waitForConnection();
+    EXPECT_EQ(program->client.settings().login.method, Method::Plain);
+    EXPECT_EQ(program->client.settings().login.password, kPassword);
+    const QString key = PasswordStore::keyFor(QStringLiteral("anna"), server->host());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return session->lookUp(PasswordStore::kService, key) == kPassword.toUtf8(); }, 10000))
+        << "in the desktop's keyring";
+    EXPECT_TRUE(world.messages.empty());
+
+    Program& next = startGame();
+    EXPECT_EQ(next.irc.settings().host, server->host());
+    EXPECT_EQ(next.irc.settings().port, server->port());
+    EXPECT_FALSE(next.irc.settings().tls);
+    EXPECT_EQ(next.mainWindow.nickEdit->text(), QStringLiteral("Anna"));
+    ASSERT_EQ(next.connectFlow.login().method, Method::Plain);
+    QTest::mouseClick(next.mainWindow.connectButton, Qt::LeftButton);
+    waitForConnection();
+    EXPECT_EQ(next.client.settings().login.account, QStringLiteral("anna"));
+    EXPECT_EQ(next.client.settings().login.password, kPassword);
+    EXPECT_EQ(next.mainWindow.findChild<QInputDialog*>(QStringLiteral("passwordQuestion")), nullptr)
+        << "nothing asked";
+    program.reset();
+    expectNowhere(kPassword, log);
+}
+
+// A password typed with its keeping unticked is used for that connect, and the one the
+// keyring kept is forgotten.
+TEST_F(KeyringTest, APasswordNotToBeKeptIsForgottenByTheKeyring) {
+    start(true);
+    startGame();
+    chooseInTheBox(server->port(), Method::Plain, kPassword);
+    waitForConnection();
+    const QString key = PasswordStore::keyFor(QStringLiteral("anna"), server->host());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return session->lookUp(PasswordStore::kService, key) == kPassword.toUtf8(); },
+        10000));
+    program->client.disconnectFromServer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->mainWindow.networkButton->isEnabled(); }));
+
+    chooseInTheBox(server->port(), Method::Plain, QStringLiteral("once-only"), false);
+    waitForConnection();
+    EXPECT_EQ(program->client.settings().login.password, QStringLiteral("once-only"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return session->lookUp(PasswordStore::kService, key).isEmpty(); }, 10000))
+        << "forgotten";
+}
+
+// Without a keyring the box's password is used and not kept, and the player is told so;
+// at the next start "Connetti" asks for it, saying why, and connects with what is typed.
+TEST_F(KeyringTest, WithoutAKeyringTheGameAsksForThePasswordAndSaysWhy) {
+    start(false);
+    WholeLog log;
+    startGame();
+    chooseInTheBox(server->port(), Method::Plain, kPassword);
+    waitForConnection();
+    EXPECT_EQ(program->client.settings().login.password, kPassword);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !world.messages.empty(); }, 10000));
+    const QString told = QString::fromStdString(world.messages.back());
+    EXPECT_TRUE(told.contains(QStringLiteral("non è stata conservata"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("chiederà a ogni connessione")));
+    // The box says so too, when it opens again (once disconnected: connected, it is shut).
+    EXPECT_FALSE(program->mainWindow.networkButton->isEnabled());
+    program->client.disconnectFromServer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->mainWindow.networkButton->isEnabled(); }));
+    QTest::mouseClick(program->mainWindow.networkButton, Qt::LeftButton);
+    auto* box = program->mainWindow.findChild<NetworkDialog*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->keyringNote->isVisibleTo(box));
+    EXPECT_TRUE(box->keyringNote->text().contains(QStringLiteral("non può essere conservata")))
+        << box->keyringNote->text().toStdString();
+    box->reject();
+
+    Program& next = startGame();
+    QTest::mouseClick(next.mainWindow.connectButton, Qt::LeftButton);
+    QInputDialog* question = passwordQuestion();
+    ASSERT_NE(question, nullptr) << "the password is asked";
+    EXPECT_TRUE(
+        question->labelText().contains(QStringLiteral("portachiavi del desktop non risponde")))
+        << question->labelText().toStdString();
+    EXPECT_TRUE(question->labelText().contains(QStringLiteral("anna")));
+    EXPECT_EQ(question->textEchoMode(), QLineEdit::Password);
+    EXPECT_FALSE(connected()) << "nothing before the answer";
+    question->setTextValue(kPassword);
+    question->accept();
+    waitForConnection();
+    EXPECT_EQ(next.client.settings().login.password, kPassword);
+    program.reset();
+    expectNowhere(kPassword, log);
+}
+
+// A keyring that keeps no password for the account: asked, with that reason.
+TEST_F(KeyringTest, AnAccountWithoutAKeptPasswordIsAskedFor) {
+    start(true);
+    {
+        QSettings file(settingsPath(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("server"), server->host());
+        file.setValue(QStringLiteral("port"), server->port());
+        file.setValue(QStringLiteral("tls"), false);
+        file.setValue(QStringLiteral("account"), QStringLiteral("anna"));
+    }
+    Program& p = startGame();
+    EXPECT_EQ(p.connectFlow.login().method, Method::Plain) << "an account logs in with a password";
+    QTest::mouseClick(p.mainWindow.connectButton, Qt::LeftButton);
+    QInputDialog* question = passwordQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(
+        question->labelText().contains(QStringLiteral("non ha una password per l'account anna")))
+        << question->labelText().toStdString();
+    question->reject();
+    EXPECT_FALSE(connected());
+    EXPECT_TRUE(p.mainWindow.connectButton->isEnabled()) << "the player can try again";
+}
+
+// The network chosen in the box is the next start's without options; the command line's
+// network and login are for its run only: the file keeps the box's.
+TEST_F(KeyringTest, TheBoxsNetworkIsKeptAndTheCommandLineIsForOneRun) {
+    start(false);
+    std::unique_ptr<IrcServerProcess> other =
+        IrcServerProcess::start(IrcServerProcess::Kind::Ngircd);
+    ASSERT_NE(other, nullptr);
+    startGame();
+    chooseInTheBox(server->port(), Method::None);
+    waitForConnection();
+
+    Program& plain = startGame();
+    EXPECT_EQ(plain.irc.settings().port, server->port());
+    EXPECT_FALSE(plain.irc.settings().tls);
+    QTest::mouseClick(plain.mainWindow.connectButton, Qt::LeftButton);
+    waitForConnection();
+    EXPECT_EQ(plain.client.settings().port, server->port());
+
+    Program& overridden = startGame({"--port", QString::number(other->port()), "--no-tls", "--sasl",
+                                     "external", "--client-cert", "/tmp/anna.pem"});
+    EXPECT_EQ(overridden.connectFlow.login().method, Method::External);
+    QTest::mouseClick(overridden.mainWindow.connectButton, Qt::LeftButton);
+    waitForConnection();
+    EXPECT_EQ(overridden.client.settings().port, other->port());
+    program.reset();
+    {
+        const QSettings file(settingsPath(), QSettings::IniFormat);
+        EXPECT_EQ(file.value(QStringLiteral("port")).toInt(), server->port());
+        EXPECT_FALSE(file.contains(QStringLiteral("sasl")));
+        EXPECT_FALSE(file.contains(QStringLiteral("clientCert")));
+    }
+    SettingsFile file(settingsPath());
+    const std::vector<RememberedConnection::Network> recent =
+        RememberedConnection(file).recentNetworks();
+    ASSERT_FALSE(recent.empty());
+    EXPECT_EQ(recent.front().port, server->port()) << "the command line's network is not offered";
+
+    Program& again = startGame();
+    EXPECT_EQ(again.irc.settings().port, server->port());
+    EXPECT_EQ(again.connectFlow.login().method, Method::None);
+}
+
+}  // namespace
+}  // namespace tq4::test

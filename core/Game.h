@@ -116,6 +116,12 @@ public:
     }
 
     Mode mode() const;
+    // The board of an IRC match or a watched one has started (startIrcBoard) and its match
+    // is still on: there is a match to go back to.
+    bool matchBoardShown() const { return matchBoard_; }
+    // A game was started since the window opened (from the menu or a match): the board the
+    // window opens with is nobody's, and its ends are told to nobody.
+    bool gameChosen() const { return gameChosen_; }
 
     // --- Configuration, set by the window before the first game ---------------------------
 
@@ -139,6 +145,9 @@ public:
     std::function<void()> onMatchBoard;
     // Called whenever the colours line or the score changes, so the window can show them.
     std::function<void()> onSummaryChanged;
+    // Called whenever who sits at the board changes (a challenge, a match begun or ended,
+    // watching, a game at this PC), so the window can offer the actions that fit.
+    std::function<void()> onSeatsChanged;
     // Told every game's end (see GameOutcome); unset: nobody keeps them.
     std::function<void(const GameOutcome&)> onGameOver;
     // Told each token that comes to rest on the picture, and then whether it made a line or
@@ -265,6 +274,8 @@ public:
     }
     // A box or a question of the flow: until it is answered the game is busy.
     void showMessage(const std::string& text, std::function<void()> then = nullptr);
+    // News of the flow (see Dialogs::news): until it is closed the game is busy.
+    void showNews(News kind, const std::string& text, std::function<void()> then = nullptr);
     // Returns the box, for withdraw().
     int ask(const std::string& text, std::function<void(bool yes)> then);
     // Closes a question of ask() that is still open, unanswered: its function never runs.
@@ -355,6 +366,9 @@ private:
     void summaryChanged() {
         if (onSummaryChanged) onSummaryChanged();
     }
+    void seatsMoved() {
+        if (onSeatsChanged) onSeatsChanged();
+    }
     bool gameAtThisPc() const {
         return !seated(Seat::Kind::Network) && !seated(Seat::Kind::Watched);
     }
@@ -381,6 +395,8 @@ private:
     EventQueue queue_;
     bool menuShown_ = false;
     bool animating_ = false;
+    bool matchBoard_ = false;
+    bool gameChosen_ = false;
     // The boxes of the flow that are open. abandonMove forgets them: what closing one of
     // them would have done is then left undone.
     std::set<int> openBoxes_;

@@ -183,15 +183,16 @@ void NetworkMatch::onAccept(const QString& nick, const QString& address) {
     opponentAddress_ = address;
     phase_ = Phase::Playing;
     startCounting();
-    game_.showMessage(SessionServices::s(tr("L'avversario ha accettato la sfida")), [this, nick] {
-        services_.send(nick, match::GameChannel{record_.gameChannel}, Traffic::Own);
-        record_.gameUnderWay = false;
-        opponentNick_ = nick;
-        game_.beginMatch(*this, false);
-        game_.startIrcBoard();
-        desk_.callWaitingList();
-        game_.showTurn();
-    });
+    game_.showNews(News::ChallengeAccepted,
+                   SessionServices::s(tr("L'avversario ha accettato la sfida")), [this, nick] {
+                       services_.send(nick, match::GameChannel{record_.gameChannel}, Traffic::Own);
+                       record_.gameUnderWay = false;
+                       opponentNick_ = nick;
+                       game_.beginMatch(*this, false);
+                       game_.startIrcBoard();
+                       desk_.callWaitingList();
+                       game_.showTurn();
+                   });
 }
 
 // "No", from the opponent only: a refused challenge, or an abandoned match. It ends the
@@ -200,17 +201,19 @@ void NetworkMatch::onRefuse(const QString& nick) {
     if (!fromOpponent(nick)) return;
     services_.leaveChannel(record_.gameChannel);
     endHere();
-    game_.showMessage(SessionServices::s(tr("L'avversario ha rifiutato la sfida")));
+    game_.showNews(News::ChallengeRefused,
+                   SessionServices::s(tr("L'avversario ha rifiutato la sfida")));
 }
 
 // "Esco", from the opponent only: he closed his program.
 void NetworkMatch::onLeave(const QString& nick) {
     if (!fromOpponent(nick)) return;
     endHere();
-    game_.showMessage(SessionServices::s(tr("L'avversario ha abbandonato la partita")), [this] {
-        services_.leaveChannel(record_.gameChannel);
-        services_.view.showMenuOverBoard();
-    });
+    game_.showNews(News::OpponentLeft,
+                   SessionServices::s(tr("L'avversario ha abbandonato la partita")), [this] {
+                       services_.leaveChannel(record_.gameChannel);
+                       services_.view.showMenuOverBoard();
+                   });
 }
 
 // A column, from the opponent only, and only while this side waits for one in its match:
@@ -434,10 +437,10 @@ void NetworkMatch::suspensionExpired() {
     services_.appendToLog(ownConnection ? tr("La connessione non è tornata in tempo")
                                         : tr("%1 non è tornato in tempo").arg(opponent()));
     endHere();
-    game_.showMessage(
-        SessionServices::s(ownConnection ? tr("Connessione persa: la partita è finita")
-                                         : tr("L'avversario ha abbandonato la partita")),
-        [this] { services_.view.showMenuOverBoard(); });
+    game_.showNews(ownConnection ? News::Notice : News::OpponentLeft,
+                   SessionServices::s(ownConnection ? tr("Connessione persa: la partita è finita")
+                                                    : tr("L'avversario ha abbandonato la partita")),
+                   [this] { services_.view.showMenuOverBoard(); });
 }
 
 void NetworkMatch::cannotGoOn() {
@@ -452,8 +455,9 @@ void NetworkMatch::cannotGoOn() {
 
 void NetworkMatch::opponentGone() {
     endHere();
-    game_.showMessage(SessionServices::s(tr("L'avversario ha abbandonato la partita")),
-                      [this] { services_.view.showMenuOverBoard(); });
+    game_.showNews(News::OpponentLeft,
+                   SessionServices::s(tr("L'avversario ha abbandonato la partita")),
+                   [this] { services_.view.showMenuOverBoard(); });
 }
 
 }  // namespace tq4

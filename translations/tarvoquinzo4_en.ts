@@ -245,7 +245,7 @@
         <translation>With &lt;b&gt;Watch&lt;/b&gt; you watch the chosen player’s match; if it has already begun, you will be called at the start of the next game.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Abbandona Partita&lt;/b&gt; chiude la sfida. Nelle partite su IRC le mosse non si annullano e non ci sono suggerimenti.</source>
+        <source>&lt;b&gt;Abbandona partita&lt;/b&gt; chiude la sfida. Nelle partite su IRC le mosse non si annullano e non ci sono suggerimenti.</source>
         <translation>&lt;b&gt;Leave the match&lt;/b&gt; ends the challenge. In games over IRC moves cannot be undone and there are no hints.</translation>
     </message>
     <message>
@@ -531,15 +531,15 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
         <translation>The match has already begun; you will be called at the start of the next game</translation>
     </message>
     <message>
-        <source>Status : Non connesso</source>
+        <source>Stato: non connesso</source>
         <translation>Status: not connected</translation>
     </message>
     <message>
-        <source>Status : Connessione in corso</source>
+        <source>Stato: connessione in corso</source>
         <translation>Status: connecting</translation>
     </message>
     <message>
-        <source>Status : Connesso</source>
+        <source>Stato: connesso</source>
         <translation>Status: connected</translation>
     </message>
     <message>
@@ -551,7 +551,7 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
         <translation>%1 is back</translation>
     </message>
     <message>
-        <source>Status : Nuovo tentativo fra %1 s</source>
+        <source>Stato: nuovo tentativo fra %1 s</source>
         <translation>Status: trying again in %1 s</translation>
     </message>
     <message>
@@ -612,7 +612,7 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
         <translation>%1 has withdrawn the challenge</translation>
     </message>
     <message>
-        <source>Status : Connesso come %1</source>
+        <source>Stato: connesso come %1</source>
         <translation>Status: connected as %1</translation>
     </message>
     <message>
@@ -896,7 +896,7 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
         <translation>Connect</translation>
     </message>
     <message>
-        <source>Status : Non connesso</source>
+        <source>Stato: non connesso</source>
         <translation>Status: not connected</translation>
     </message>
     <message>
@@ -905,10 +905,10 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     </message>
     <message>
         <source>Torna alla partita</source>
-        <translation>Back to the match</translation>
+        <translation>Back to match</translation>
     </message>
     <message>
-        <source>Abbandona Partita</source>
+        <source>Abbandona partita</source>
         <translation>Leave the match</translation>
     </message>
     <message>
@@ -962,6 +962,34 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     <message>
         <source>Suoni</source>
         <translation>Sounds</translation>
+    </message>
+    <message>
+        <source>Rivincita</source>
+        <translation>Rematch</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Torna alla lobby</source>
+        <translation>Back to the lobby</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::NewsBanner</name>
+    <message>
+        <source>Notizie</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>fra %1 s</source>
+        <extracomment>Beside a piece of news: its first action runs by itself in this many seconds.</extracomment>
+        <translation>in %1 s</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@
 #include "ChatWindow.h"
 #include "HelpDialog.h"
 #include "IA.h"
+#include "NewsBanner.h"
 #include "OverlayFocusGuard.h"
 #include "WindowGeometry.h"
 
@@ -99,6 +100,7 @@ MainWindow::MainWindow(RandomSource& random, Substitutes substitutes, QWidget* p
     };
     game.onSummaryChanged = [this] { showSummary(); };
     game.onMatchBoard = [this] { showMatchBoard(); };
+    game.onSeatsChanged = [this] { refreshMatchActions(); };
     game.translate = [](const char* context, const char* text) {
         return QCoreApplication::translate(context, text).toStdString();
     };
@@ -113,10 +115,12 @@ MainWindow::MainWindow(RandomSource& random, Substitutes substitutes, QWidget* p
     });
     build();
     setUpLevels();
+    buildNewsBanner();
     makeAccessible();
     applyScale();
     windowCreated();
     updateKeys();
+    refreshMatchActions();
 }
 
 const QString MainWindow::kGeometryKey = QStringLiteral("window/geometry");
@@ -243,7 +247,7 @@ const MainWindow::ControlEntry kControls[] = {
      Kind::Label,
      "ircPanel",
      {0, 72, 0, 0},
-     QT_TRANSLATE_NOOP("tq4::MainWindow", "Status : Non connesso"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Stato: non connesso"),
      true},
     {"chatWindowButton",
      Kind::Button,
@@ -261,7 +265,7 @@ const MainWindow::ControlEntry kControls[] = {
      Kind::Button,
      "ircPanel",
      {472, 72, 105, 17},
-     QT_TRANSLATE_NOOP("tq4::MainWindow", "Abbandona Partita"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Abbandona partita"),
      true},
     {"chatBox",
      Kind::GroupBox,
@@ -543,6 +547,12 @@ void MainWindow::applyScale() {
         }
     }
     levelBox->setGeometry(WindowGeometry::scaled(levelBoxPlace_, scale_));
+    // The news banner covers the foot strip, from the board's foot to the window's.
+    const QRect boardPlace = WindowGeometry::scaled(placeOf("board"), scale_).translated(origin);
+    newsBanner->setGeometry(
+        boardPlace.left(), boardPlace.bottom() + 1, boardPlace.width(),
+        WindowGeometry::scaled(WindowGeometry::kLayoutSize.height(), scale_) - boardPlace.height());
+    newsBanner->setFont(font());
     // The foot strip's labels once they have something to show.
     if (!scoreLabel->isHidden()) showSummary();
 }
@@ -578,11 +588,52 @@ QMessageBox* MainWindow::openBox(QMessageBox* box, std::function<void(QMessageBo
 }
 
 void MainWindow::message(const std::string& text, std::function<void()> closed) {
-    openBox(new QMessageBox(QMessageBox::NoIcon, kApplicationTitle, QString::fromStdString(text),
-                            QMessageBox::Ok, this),
-            [closed = std::move(closed)](QMessageBox*) {
-                if (closed) closed();
-            });
+    news(News::Notice, text, std::move(closed));
+}
+
+void MainWindow::buildNewsBanner() {
+    newsBanner = new NewsBanner(this);
+    connect(newsBanner, &NewsBanner::told, this, [this](const QString& text) {
+        announcer.announce(text);
+        // Return takes the news's first action, from wherever the keyboard was.
+        if (isActiveWindow() || focusWidget() == nullptr || focusWidget() == board)
+            newsBanner->actionButtons.front()->setFocus(Qt::OtherFocusReason);
+    });
+    connect(newsBanner, &NewsBanner::cleared, this, [this] { updateKeys(); });
+}
+
+void MainWindow::news(News kind, const std::string& text, std::function<void()> closed) {
+    auto done = std::make_shared<std::function<void()>>(std::move(closed));
+    auto close = [done] {
+        if (*done) (*done)();
+    };
+    std::vector<NewsBanner::Action> actions;
+    int pause = NewsBanner::kGameOverPauseMs;
+    switch (kind) {
+        case News::GameWon:
+        case News::GameLost:
+        case News::GameDrawn:
+            // In a match the next game follows by itself; at this PC a new one.
+            actions.push_back(
+                {game.mode() == Mode::Match ? tr("Rivincita") : tr("Nuova partita"), close});
+            break;
+        case News::ChallengeAccepted:
+            actions.push_back({tr("Gioca"), close});
+            break;
+        case News::ChallengeRefused:
+        case News::OpponentLeft:
+            actions.push_back({tr("Torna alla lobby"), [this, close] {
+                                   close();
+                                   showMenuOverBoard();
+                                   ircClicked();
+                               }});
+            break;
+        case News::Notice:
+            actions.push_back({tr("OK"), close});
+            pause = NewsBanner::kNoticePauseMs;
+            break;
+    }
+    newsBanner->tell(QString::fromStdString(text), std::move(actions), pause);
 }
 
 void MainWindow::ask(const std::string& text, std::function<void(bool)> answered) {
@@ -635,6 +686,12 @@ void MainWindow::updateKeys() {
         playComputerButton->setFocus();
 }
 
+void MainWindow::refreshMatchActions() {
+    // Back to a match whose board is up; leave a match, a watched one or a challenge sent.
+    backToMatchButton->setEnabled(game.matchBoardShown());
+    abandonButton->setEnabled(game.mode() == Mode::Match || game.mode() == Mode::Watching);
+}
+
 void MainWindow::showSummary() {
     const QString colours = QString::fromStdString(game.coloursLine());
     coloursLabel->setText(colours);
@@ -656,6 +713,8 @@ void MainWindow::showSummary() {
 
 void MainWindow::newLocalGame(bool againstComputer) {
     game.startLocalGame(againstComputer, static_cast<int>(playedLevel_));
+    // The news of the games left behind is about nothing now (the game dropped its ends).
+    newsBanner->withdrawAll();
     showMenu(false);
     menuAction->setEnabled(true);
     openChatButton->hide();
@@ -693,6 +752,7 @@ void MainWindow::backToGameClicked() {
 }
 
 void MainWindow::backToMatchClicked() {
+    if (!game.matchBoardShown()) return;
     showMenu(false);
     menuAction->setEnabled(true);
     openChatButton->show();
@@ -703,7 +763,8 @@ void MainWindow::showMenuOverBoard() {
     board->setCursorColumn(-1);
     showMenu(true);
     menuAction->setEnabled(false);
-    backToGameButton->show();
+    // Back only to a game that was started: the board the window opens with is nobody's.
+    backToGameButton->setVisible(game.gameChosen());
     openChatButton->hide();
     updateKeys();
 }

@@ -39,6 +39,7 @@ class QTimer;
 namespace tq4 {
 
 class ChatWindow;
+class NewsBanner;
 
 // The main window: the board, the turn label, the menu drawn over the board with the IRC
 // panel inside it, the Escape action and closing. It owns the game and is the game's
@@ -91,6 +92,10 @@ public:
     void message(const std::string& text, std::function<void()> closed) override;
     void ask(const std::string& text, std::function<void(bool)> answered) override;
     void closeQuestion() override;
+    // News: told in the news banner over the foot strip, with the actions that fit its kind,
+    // and to the screen reader; the window goes on taking input meanwhile. A message is
+    // news too: only questions are boxes.
+    void news(News kind, const std::string& text, std::function<void()> closed) override;
     // TurnLabel: turnText, sized to its text.
     void showTurn(const std::string& text) override;
 
@@ -203,6 +208,8 @@ public:
     QAction* hintAction;
     QAction* rulesAction;
     QAction* quitAction;
+    // Over the foot strip while there is news (see news).
+    NewsBanner* newsBanner;
 
 Q_SIGNALS:
     // The window has been shown for the first time.
@@ -245,6 +252,9 @@ private:
     void showMatchBoard();
     // The level box and the opponent that searches, wired to the game.
     void setUpLevels();
+    void buildNewsBanner();
+    // The IRC panel's match actions, enabled only while there is a match to act on.
+    void refreshMatchActions();
     // A box of this window, opened without waiting; closed runs with its result.
     QMessageBox* openBox(QMessageBox* box, std::function<void(QMessageBox*)> closed);
 

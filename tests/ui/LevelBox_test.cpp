@@ -60,7 +60,9 @@ TEST_F(LevelBoxTest, TheIrcPanelCoversItForTheMouseAndForTab) {
     EXPECT_TRUE(form.levelBox->isVisible());
     // The menu hidden and shown again with the panel still open keeps the box covered.
     press(form.ircButton);
-    press(form.backToMatchButton);
+    const PlainSeat opponent(Seat::Kind::Network);
+    form.game.beginMatch(opponent, false);
+    form.startMatchBoard();
     esc();
     EXPECT_TRUE(menu());
     EXPECT_FALSE(form.levelBox->isVisible());

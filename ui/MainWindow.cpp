@@ -96,6 +96,10 @@ MainWindow::MainWindow(RandomSource& random, Substitutes substitutes, QWidget* p
     hintSearch.setLevel(ComputerLevel::Hard);
     game.hintOpponent = &hintSearch;
     game.onHintShown = [this](int column) {
+        // The hint stays on its column until the board changes or another is asked for.
+        int row = game.grid.height() - 1;
+        while (row > 0 && game.grid(column, row) != kEmpty) --row;
+        board->setHint(column, row, game.sideToMove == kRed);
         announcer.announce(tr("Suggerimento: colonna %1.").arg(column + 1));
     };
     game.onSummaryChanged = [this] { showSummary(); };
@@ -560,6 +564,8 @@ void MainWindow::applyScale() {
 void MainWindow::makeAccessible() {
     announcer.watch(&game.grid);
     BoardAccessible::attach(board, &announcer);
+    // A move, a move taken back or a new board: the hint was for another position.
+    connect(&announcer, &BoardAnnouncer::cellChanged, board, &BoardWidget::clearHint);
     nickLabel->setBuddy(nickEdit);
     chatLogView->setAccessibleName(tr("Chat"));
     memberList->setAccessibleName(tr("Giocatori nella lobby"));
@@ -715,6 +721,7 @@ void MainWindow::newLocalGame(bool againstComputer) {
     game.startLocalGame(againstComputer, static_cast<int>(playedLevel_));
     // The news of the games left behind is about nothing now (the game dropped its ends).
     newsBanner->withdrawAll();
+    board->clearHint();
     showMenu(false);
     menuAction->setEnabled(true);
     openChatButton->hide();
@@ -774,6 +781,7 @@ void MainWindow::startMatchBoard() {
 }
 
 void MainWindow::showMatchBoard() {
+    board->clearHint();
     showMenu(false);
     menuAction->setEnabled(true);
     openChatButton->show();

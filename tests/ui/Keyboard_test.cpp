@@ -119,6 +119,13 @@ TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form.game.hintPending(); }, 10000));
     EXPECT_TRUE(world.callsTo("wait").size() == 1u) << "the hint's one flash";
     EXPECT_EQ(form.game.history.size(), 2);
+    // After its flash the hint stays on its column until the player moves.
+    const int hinted = form.board->hintColumn();
+    EXPECT_GE(hinted, 0);
+    EXPECT_FALSE(form.game.busy());
+    clickColumns(std::string(1, static_cast<char>('0' + (hinted + 1) % 10)));
+    EXPECT_EQ(form.board->hintColumn(), -1) << "a move takes the hint away";
+    shortcut(Qt::Key_Z);
     shortcut(Qt::Key_N);
     EXPECT_EQ(form.game.grid, Grid{});
     EXPECT_FALSE(form.game.computerPlays()) << "the same mode";

@@ -559,6 +559,8 @@ void MainWindow::applyScale() {
     newsBanner->setFont(font());
     // The foot strip's labels once they have something to show.
     if (!scoreLabel->isHidden()) showSummary();
+    if (!turnFull_.isEmpty()) fitTurnText();
+    if (!statusFull_.isEmpty()) fitStatusText();
 }
 
 void MainWindow::makeAccessible() {
@@ -656,8 +658,41 @@ void MainWindow::closeQuestion() {
 }
 
 void MainWindow::showTurn(const std::string& text) {
-    turnText->setText(QString::fromStdString(text));
-    turnText->adjustSize();
+    turnFull_ = QString::fromStdString(text);
+    fitTurnText();
+}
+
+namespace {
+
+// Shows text in label, shortened with an ellipsis to room pixels when it is wider; the
+// whole text in its tooltip and for the screen reader. The label is sized to what it shows.
+void showElided(QLabel* label, const QString& text, int room) {
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+    label->setAccessibleName(text);
+    label->adjustSize();
+}
+
+}  // namespace
+
+void MainWindow::fitTurnText() {
+    // Up to the next text of the foot strip, a gap of 4 pixels before it.
+    int end = board->geometry().right();
+    for (QWidget* next : std::initializer_list<QWidget*>{coloursLabel, scoreLabel, openChatButton})
+        if (!next->isHidden() && next->x() > turnText->x()) end = std::min(end, next->x());
+    showElided(turnText, turnFull_, end - turnText->x() - WindowGeometry::scaled(4, scale_));
+}
+
+void MainWindow::showStatus(const QString& text) {
+    statusFull_ = text;
+    fitStatusText();
+}
+
+void MainWindow::fitStatusText() {
+    // Up to "Finestra di chat", a gap of 4 pixels before it.
+    showElided(statusLabel, statusFull_,
+               chatWindowButton->x() - statusLabel->x() - WindowGeometry::scaled(4, scale_));
 }
 
 void MainWindow::showMenu(bool visible) {
@@ -715,6 +750,7 @@ void MainWindow::showSummary() {
     // A screen reader reads the whole score, not the shortened one.
     scoreLabel->setAccessibleName(scoreText);
     scoreLabel->setVisible(!scoreText.isEmpty());
+    if (!turnFull_.isEmpty()) fitTurnText();
 }
 
 void MainWindow::newLocalGame(bool againstComputer) {

@@ -96,8 +96,11 @@ public:
     // and to the screen reader; the window goes on taking input meanwhile. A message is
     // news too: only questions are boxes.
     void news(News kind, const std::string& text, std::function<void()> closed) override;
-    // TurnLabel: turnText, sized to its text.
+    // TurnLabel: turnText, sized to its text, shortened where it would meet the next text
+    // of the foot strip (whole in its tooltip).
     void showTurn(const std::string& text) override;
+    // The IRC panel's status (statusLabel), shortened the same way before "Finestra di chat".
+    void showStatus(const QString& text);
 
     // Handlers, named after their control and event.
     void windowCreated();
@@ -253,12 +256,16 @@ private:
     // The level box and the opponent that searches, wired to the game.
     void setUpLevels();
     void buildNewsBanner();
+    void fitTurnText();
+    void fitStatusText();
     // The IRC panel's match actions, enabled only while there is a match to act on.
     void refreshMatchActions();
     // A box of this window, opened without waiting; closed runs with its result.
     QMessageBox* openBox(QMessageBox* box, std::function<void(QMessageBox*)> closed);
 
     bool shown_ = false;
+    QString turnFull_;    // the turn label's whole text
+    QString statusFull_;  // the status label's whole text
     // The level of the game against the computer being played (the level box may show
     // another one for the next).
     ComputerLevel playedLevel_ = ComputerLevel::Easy;

@@ -69,15 +69,16 @@ void Game::setMenuShown(bool shown) {
     menuShown_ = shown;
 }
 
-void Game::startLocalGame(bool againstComputer, int computerLevel) {
+void Game::startLocalGame(bool againstComputer, int computerLevel, Opener opener) {
     abandonMove();
     const bool hadMatch = seated(Seat::Kind::Network) || seated(Seat::Kind::Watched);
     if (seated(Seat::Kind::Network)) tellAbandoned();
     computerLevel_ = computerLevel;
+    opener_ = opener;
     menuShown_ = false;
     resetBoard();
     // The match's or the watched match's seats would refuse every click of the new game.
-    humanColour_ = kRed;
+    humanColour_ = againstComputer && opener == Opener::Computer ? kYellow : kRed;
     seatComputerGame(againstComputer);
     matchBoard_ = false;
     gameChosen_ = true;
@@ -86,6 +87,20 @@ void Game::startLocalGame(bool againstComputer, int computerLevel) {
     if (hadMatch && match_ != nullptr) match_->matchDropped();
     seatsMoved();
     shown();
+    if (fixedOpening()) openFixed();
+}
+
+void Game::openFixed() {
+    replyDue_ = false;
+    lastGameDrawn_ = false;
+    sideToMove_ = kRed;
+    showTurn();
+    if (humanColour_ == kRed) return;
+    if (computerOpponent != nullptr) {
+        askComputer();
+    } else if (computerMove) {
+        computerReply(nullptr);
+    }
 }
 
 void Game::startIrcBoard() {
@@ -344,6 +359,10 @@ void Game::passTurn(std::function<void()> then) {
                      [this, r, then] {
                          countWin(r);
                          resetBoard();
+                         if (fixedOpening()) {
+                             openFixed();
+                             return;
+                         }
                          sideToMove_ = sideToMove_ == kRed ? kYellow : kRed;
                          turnLabel.showTurn(toPlayer(sideToMove_ == kRed ? kTurnRed : kTurnYellow));
                          if (then) then();
@@ -354,6 +373,11 @@ void Game::passTurn(std::function<void()> then) {
             showNews(News::GameDrawn, toPlayer(kDrawText), [this, moved, then] {
                 score_.draw();
                 resetBoard();
+                if (fixedOpening()) {
+                    summaryChanged();
+                    openFixed();
+                    return;
+                }
                 // The side that made the last move did not open this game: it opens the
                 // next one.
                 sideToMove_ = moved;
@@ -544,7 +568,7 @@ void Game::countWin(Byte winner) {
             score_.firstWins();
         else
             score_.secondWins();
-        humanColour_ = winner == humanColour_ ? kRed : kYellow;
+        if (opener_ == Opener::ByTurns) humanColour_ = winner == humanColour_ ? kRed : kYellow;
         seatComputerGame(true);
     } else if (winner == kRed) {
         score_.firstWins();

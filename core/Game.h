@@ -33,6 +33,10 @@ inline constexpr const char* kDrawText = QT_TRANSLATE_NOOP("tq4::Game", "Pareggi
 // computer or two at this PC.
 enum class Mode { TwoPlayers, AgainstComputer, Match, Watching };
 
+// Who makes the first move of each game against the computer: the player, the computer, or
+// by turns (the loser of a game opens the next, a draw changes nothing).
+enum class Opener { ByTurns, Player, Computer };
+
 // How a game ended, told once when its last move is made (before it is shown), or when a
 // match is left with a game under way.
 struct GameOutcome {
@@ -176,7 +180,9 @@ public:
     // number the window chooses: the score counts each level apart): whatever was being
     // shown is abandoned, the board is fresh with red to move, and a match or a watched
     // match is dropped without a word to anyone.
-    void startLocalGame(bool againstComputer, int computerLevel = 0);
+    // Against the computer, opener decides who opens this game and the next ones.
+    void startLocalGame(bool againstComputer, int computerLevel = 0,
+                        Opener opener = Opener::ByTurns);
     // The board of an IRC match or a watched one starts afresh; onMatchBoard is told then.
     void startIrcBoard();
 
@@ -362,6 +368,12 @@ private:
     // The cascade's move, or its worker's question, after the player's move was shown.
     void computerMoves();
     void countWin(Byte winner);
+    // Against the computer with an opener other than by turns: the player keeps his
+    // colour, red opens every game.
+    bool fixedOpening() const { return computerPlays() && opener_ != Opener::ByTurns; }
+    // The fresh board of such a game: the turn to red, and the computer's move when it is
+    // red.
+    void openFixed();
     void beginScore();
     void summaryChanged() {
         if (onSummaryChanged) onSummaryChanged();
@@ -390,6 +402,7 @@ private:
     BoardAnimation animation_{view, frames};
     MatchPort* match_ = nullptr;
     int computerLevel_ = 0;
+    Opener opener_ = Opener::ByTurns;
     // What undo took back, each undo's moves in the order they were first made.
     std::vector<std::vector<MoveHistory::Move>> redo_;
     EventQueue queue_;

@@ -993,6 +993,26 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     </message>
 </context>
 <context>
+    <name>tq4::OpenerBox</name>
+    <message>
+        <source>Chi inizia</source>
+        <extracomment>The menu&apos;s choice of who makes the first move against the computer.</extracomment>
+        <translation>Who starts</translation>
+    </message>
+    <message>
+        <source>Inizi tu</source>
+        <translation>You start</translation>
+    </message>
+    <message>
+        <source>Inizia il computer</source>
+        <translation>Computer starts</translation>
+    </message>
+    <message>
+        <source>A turno</source>
+        <translation>By turns</translation>
+    </message>
+</context>
+<context>
     <name>tq4::ChatWindow</name>
     <message>
         <source>Chat</source>

@@ -30,6 +30,7 @@
 #include "HelpDialog.h"
 #include "IA.h"
 #include "NewsBanner.h"
+#include "OpenerBox.h"
 #include "OverlayFocusGuard.h"
 #include "WindowGeometry.h"
 
@@ -522,6 +523,10 @@ void MainWindow::setUpLevels() {
     own.setColor(QPalette::WindowText, chatLogView->palette().color(QPalette::WindowText));
     levelBox->setPalette(own);
     QWidget::setTabOrder(playComputerButton, levelBox);
+    openerBox = new OpenerBox(ircPanel, menu);
+    openerBoxPlace_ = openerBox->geometry();
+    openerBox->setPalette(own);
+    QWidget::setTabOrder(levelBox, openerBox);
 }
 
 void MainWindow::applyScale() {
@@ -551,6 +556,7 @@ void MainWindow::applyScale() {
         }
     }
     levelBox->setGeometry(WindowGeometry::scaled(levelBoxPlace_, scale_));
+    openerBox->setGeometry(WindowGeometry::scaled(openerBoxPlace_, scale_));
     // The news banner covers the foot strip, from the board's foot to the window's.
     const QRect boardPlace = WindowGeometry::scaled(placeOf("board"), scale_).translated(origin);
     newsBanner->setGeometry(
@@ -754,7 +760,8 @@ void MainWindow::showSummary() {
 }
 
 void MainWindow::newLocalGame(bool againstComputer) {
-    game.startLocalGame(againstComputer, static_cast<int>(playedLevel_));
+    game.startLocalGame(againstComputer, static_cast<int>(playedLevel_),
+                        againstComputer ? openerBox->opener() : Opener::ByTurns);
     // The news of the games left behind is about nothing now (the game dropped its ends).
     newsBanner->withdrawAll();
     board->clearHint();
@@ -768,9 +775,10 @@ void MainWindow::playComputerClicked() {
     // The level chosen in the menu holds for the whole game: "Facile" answers inside the
     // click, the others search on the worker.
     playedLevel_ = levelBox->level();
-    newLocalGame(true);
+    // Set before the game starts: the computer may make its first move.
     search.setLevel(playedLevel_);
     game.computerOpponent = playedLevel_ == ComputerLevel::Easy ? nullptr : &search;
+    newLocalGame(true);
 }
 
 void MainWindow::twoPlayersClicked() {

@@ -40,6 +40,7 @@ namespace tq4 {
 
 class ChatWindow;
 class NewsBanner;
+class OpenerBox;
 
 // The main window: the board, the turn label, the menu drawn over the board with the IRC
 // panel inside it, the Escape action and closing. It owns the game and is the game's
@@ -176,6 +177,7 @@ public:
     QLabel* titleFront;
     QPushButton* playComputerButton;
     tq4::LevelBox* levelBox;  // beside playComputerButton: the level of "Sfida il computer"
+    OpenerBox* openerBox;     // under levelBox: who opens the games against the computer
     QPushButton* twoPlayersButton;
     QPushButton* ircButton;
     QPushButton* backToGameButton;
@@ -273,6 +275,7 @@ private:
     int focusFrame_ = 2;              // the width of the menu buttons' focus frame
     std::vector<QWidget*> controls_;  // made from the layout table, in its order
     QRect levelBoxPlace_;             // where LevelBox places itself, at a scale of 1
+    QRect openerBoxPlace_;            // and OpenerBox
     SettingsFile* placeSettings_ = nullptr;
     std::unique_ptr<QLockFile> copyLock_;  // this copy's number among those running
     // From the show until the window manager has activated the window.

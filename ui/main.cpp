@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "Heap.h"
+#include "OpenerBox.h"
 #include "Program.h"
 #include "Startup.h"
 #include "Translations.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     // the window's size and place between runs.
     tq4::Program program(options);
     program.mainWindow.levelBox->remember(program.settings);
+    program.mainWindow.openerBox->remember(program.settings);
     program.mainWindow.rememberPlace(program.settings);
     tq4::closeOnSignals(program.mainWindow);
     program.mainWindow.show();

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QRegion>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <cmath>
 #include <string>
@@ -122,6 +124,17 @@ private:
             t.rect =
                 g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
             if (m.horizontalAdvance(plain(g->title())) > g->width()) cut(faults, w, g->title());
+        } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+            QStyleOptionComboBox o;
+            o.initFrom(box);
+            o.currentText = box->currentText();
+            const QRect room = box->style()->subControlRect(QStyle::CC_ComboBox, &o,
+                                                            QStyle::SC_ComboBoxEditField, box);
+            // Every choice, not only the one shown now.
+            for (int i = 0; i < box->count(); ++i)
+                if (m.horizontalAdvance(box->itemText(i)) > room.width())
+                    cut(faults, w, box->itemText(i));
+            t.rect = box->rect();
         } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractScrollArea*>(w)) {
             t.rect = w->rect();
         }

@@ -27,6 +27,14 @@
         <source>Riga %1</source>
         <translation>Row %1</translation>
     </message>
+    <message>
+        <source>segnato con una croce</source>
+        <translation>marked with a cross</translation>
+    </message>
+    <message>
+        <source>segnato con un rombo</source>
+        <translation>marked with a diamond</translation>
+    </message>
 </context>
 <context>
     <name>tq4::BoardAnnouncer</name>
@@ -1010,6 +1018,31 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     <message>
         <source>A turno</source>
         <translation>By turns</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::ThemeChoice</name>
+    <message>
+        <source>Aspetto</source>
+        <extracomment>The menu&apos;s choice of how the board is drawn.</extracomment>
+        <translation>Look</translation>
+    </message>
+    <message>
+        <source>Forme sui gettoni</source>
+        <extracomment>Marks the two colours with shapes: a cross on red, a diamond on yellow.</extracomment>
+        <translation>Shapes on tokens</translation>
+    </message>
+    <message>
+        <source>Classico</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Moderno</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Alto contrasto</source>
+        <translation>High contrast</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@
 #include "NewsBanner.h"
 #include "OpenerBox.h"
 #include "OverlayFocusGuard.h"
+#include "ThemeChoice.h"
 #include "WindowGeometry.h"
 
 Q_LOGGING_CATEGORY(lcUi, "tarvoquinzo4.ui", QtInfoMsg)
@@ -59,7 +60,7 @@ QString focusFrameStyle(int width) {
 // regular, yellow letters bold) and draw only their own letters, the others in a
 // transparent colour, so the letters of the two labels fall into each other's gaps
 // whatever the font's glyph widths.
-QString colouredTitle(bool redVisible) {
+QString colouredTitle(bool redVisible, const QString& red = QStringLiteral("#ff0000")) {
     const QString title = kApplicationTitle;
     QString html;
     int letter = 0;
@@ -71,7 +72,7 @@ QString colouredTitle(bool redVisible) {
         const bool isRed = letter++ % 2 == 0;
         const bool visible = isRed == redVisible;
         const QString colore = !visible ? QStringLiteral("transparent")
-                               : isRed  ? QStringLiteral("#ff0000")
+                               : isRed  ? red
                                         : QStringLiteral("#ffff00");
         html += QStringLiteral("<span style=\"color:%1;font-weight:%2\">%3</span>")
                     .arg(colore, isRed ? QStringLiteral("400") : QStringLiteral("700"),
@@ -527,6 +528,29 @@ void MainWindow::setUpLevels() {
     openerBoxPlace_ = openerBox->geometry();
     openerBox->setPalette(own);
     QWidget::setTabOrder(levelBox, openerBox);
+
+    themeChoice = new ThemeChoice(menu);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{themeChoice->lookBox, themeChoice->shapesBox}) {
+        // Under the IRC panel, like the buttons.
+        w->stackUnder(ircPanel);
+        themePlaces_.emplace_back(w, w->geometry());
+    }
+    themeChoice->lookBox->setPalette(own);
+    themeChoice->changed = [this](const BoardTheme& theme) { applyTheme(theme); };
+}
+
+void MainWindow::applyTheme(const BoardTheme& theme) {
+    canvas.setTheme(theme);
+    // High contrast: white on black round the board too, the title's red made lighter so
+    // that it stands 7:1 off the black.
+    const bool high = theme.look == BoardTheme::Look::HighContrast;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, high ? kHighContrastBackground : kWindowBackground);
+    colours.setColor(QPalette::WindowText, kWindowText);
+    setPalette(colours);
+    titleBack->setText(
+        colouredTitle(true, high ? kHighContrastTitleRed.name() : QStringLiteral("#ff0000")));
 }
 
 void MainWindow::applyScale() {
@@ -557,6 +581,8 @@ void MainWindow::applyScale() {
     }
     levelBox->setGeometry(WindowGeometry::scaled(levelBoxPlace_, scale_));
     openerBox->setGeometry(WindowGeometry::scaled(openerBoxPlace_, scale_));
+    for (const auto& [w, place] : themePlaces_)
+        w->setGeometry(WindowGeometry::scaled(place, scale_));
     // The news banner covers the foot strip, from the board's foot to the window's.
     const QRect boardPlace = WindowGeometry::scaled(placeOf("board"), scale_).translated(origin);
     newsBanner->setGeometry(
@@ -715,6 +741,8 @@ void MainWindow::updateKeys() {
     board->setFocusPolicy(menuShown ? Qt::NoFocus : Qt::StrongFocus);
     for (QPushButton* b : menuButtons()) b->setFocusPolicy(panel ? Qt::NoFocus : Qt::StrongFocus);
     soundButton->setFocusPolicy(panel ? Qt::NoFocus : Qt::StrongFocus);
+    for (const auto& [w, place] : themePlaces_)
+        w->setFocusPolicy(panel ? Qt::NoFocus : Qt::StrongFocus);
     const bool atThisPc =
         !menuShown && (game.mode() == Mode::TwoPlayers || game.mode() == Mode::AgainstComputer);
     newGameAction->setEnabled(atThisPc);

@@ -41,6 +41,7 @@ namespace tq4 {
 class ChatWindow;
 class NewsBanner;
 class OpenerBox;
+class ThemeChoice;
 
 // The main window: the board, the turn label, the menu drawn over the board with the IRC
 // panel inside it, the Escape action and closing. It owns the game and is the game's
@@ -176,8 +177,9 @@ public:
     QLabel* titleBack;
     QLabel* titleFront;
     QPushButton* playComputerButton;
-    tq4::LevelBox* levelBox;  // beside playComputerButton: the level of "Sfida il computer"
-    OpenerBox* openerBox;     // under levelBox: who opens the games against the computer
+    tq4::LevelBox* levelBox;   // beside playComputerButton: the level of "Sfida il computer"
+    OpenerBox* openerBox;      // under levelBox: who opens the games against the computer
+    ThemeChoice* themeChoice;  // the board's look and the shapes, in the menu
     QPushButton* twoPlayersButton;
     QPushButton* ircButton;
     QPushButton* backToGameButton;
@@ -259,6 +261,8 @@ private:
     void setUpLevels();
     void buildNewsBanner();
     void fitTurnText();
+    // The board drawn in theme; in high contrast the window round it too.
+    void applyTheme(const BoardTheme& theme);
     void fitStatusText();
     // The IRC panel's match actions, enabled only while there is a match to act on.
     void refreshMatchActions();
@@ -276,6 +280,7 @@ private:
     std::vector<QWidget*> controls_;  // made from the layout table, in its order
     QRect levelBoxPlace_;             // where LevelBox places itself, at a scale of 1
     QRect openerBoxPlace_;            // and OpenerBox
+    std::vector<std::pair<QWidget*, QRect>> themePlaces_;  // the theme's controls, at 1
     SettingsFile* placeSettings_ = nullptr;
     std::unique_ptr<QLockFile> copyLock_;  // this copy's number among those running
     // From the show until the window manager has activated the window.

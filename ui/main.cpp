@@ -4,6 +4,7 @@
 #include "OpenerBox.h"
 #include "Program.h"
 #include "Startup.h"
+#include "ThemeChoice.h"
 #include "Translations.h"
 
 int main(int argc, char* argv[]) {
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     tq4::Program program(options);
     program.mainWindow.levelBox->remember(program.settings);
     program.mainWindow.openerBox->remember(program.settings);
+    program.mainWindow.themeChoice->remember(program.settings);
     program.mainWindow.rememberPlace(program.settings);
     tq4::closeOnSignals(program.mainWindow);
     program.mainWindow.show();

@@ -58,6 +58,8 @@ public:
 
     // The board's cells across and down, as the canvas has them.
     int columns() const { return canvas_.columns(); }
+    // The picture marks the two colours with shapes (BoardTheme::shapes).
+    bool shapesShown() const { return canvas_.theme().shapes; }
     int rows() const { return canvas_.rows(); }
 
 Q_SIGNALS:

@@ -206,16 +206,17 @@ TEST_F(KeyboardTest, TheFocusStartsOnTheFirstButtonAndSkipsCoveredControls) {
         return false;
     };
     std::set<QString> seen;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 14; ++i) {
         key(Qt::Key_Tab);
         QWidget* w = QApplication::focusWidget();
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(covered(w)) << w->objectName().toStdString();
         seen.insert(w->objectName());
     }
-    EXPECT_EQ(seen, (std::set<QString>{"playComputerButton", "LevelBox", "openerBox",
-                                       "twoPlayersButton", "ircButton", "statisticsButton",
-                                       "soundButton", "rulesButton", "aboutButton", "quitButton"}));
+    EXPECT_EQ(seen,
+              (std::set<QString>{"playComputerButton", "LevelBox", "openerBox", "lookBox",
+                                 "shapesBox", "twoPlayersButton", "ircButton", "statisticsButton",
+                                 "soundButton", "rulesButton", "aboutButton", "quitButton"}));
     press(form.ircButton);
     for (int i = 0; i < 30; ++i) {
         key(Qt::Key_Tab);

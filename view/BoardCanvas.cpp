@@ -235,13 +235,18 @@ void BoardCanvas::drawThemedBackground(QImage& picture, const Geometry& g) const
             for (int i = 0; i < g.height(); ++i)
                 reinterpret_cast<QRgb*>(picture.scanLine(i))[p] = line;
     }
+    if (!gridPainted_) return;
+    for (int y = 0; y < rows_; ++y)
+        for (int x = 0; x < columns_; ++x) drawThemedDisc(picture, g, x, y, false);
 }
 
 void BoardCanvas::drawThemedDisc(QImage& picture, const Geometry& g, int x, int y,
                                  bool clear) const {
     const QRect box = g.discBox(x, y);
     const Paint paint = cells_[cell(x, y)];
-    if (paint == Paint::None && !clear) return;
+    // Unlike the classic look, a hole is not the board's colour: a cell not painted since
+    // the empty board is drawn as a hole too.
+    if (paint == Paint::None && !clear && !gridPainted_) return;
     const BoardTheme::Colours c = theme_.colours();
     const bool token = paint == Paint::Giallo || paint == Paint::Rosso;
     const bool modern = theme_.look == BoardTheme::Look::Modern;

@@ -7,6 +7,9 @@
 // "Statistiche", with games from a scratch file); with en, the same in English, as
 // screenshot-en.png, screenshot-keys-en.png, ... With a third argument, also DIR/check-*.png:
 // the menu and the IRC panel at both sizes.
+//   ui_screenshots DIR themes
+// writes only DIR/screenshot-theme-LOOK@Nx.png: a game in each look of the board, N the
+// screen's scale (run it again with QT_SCALE_FACTOR=2 for the pictures at 2x).
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <tuple>
 #include <utility>
 
 #include "HelpDialog.h"
@@ -23,6 +27,7 @@
 #include "SettingsFile.h"
 #include "StatisticsBox.h"
 #include "StatisticsStore.h"
+#include "ThemeChoice.h"
 #include "Translations.h"
 #include "recorders.h"
 
@@ -47,6 +52,26 @@ int main(int argc, char** argv) {
     form.show();
     form.activateWindow();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    if (argc > 2 && qstrcmp(argv[2], "themes") == 0) {
+        form.playComputerClicked();
+        for (int column : {3, 3, 4, 2, 5, 2}) form.boardPressed(column * tq4::kCellSide + 30);
+        const QString scale = QString::number(form.devicePixelRatioF());
+        bool saved = true;
+        using Look = tq4::BoardTheme::Look;
+        for (const auto& [name, look, shapes] :
+             {std::tuple{"classic", Look::Classic, false}, {"classic-shapes", Look::Classic, true},
+              {"modern", Look::Modern, false}, {"high-contrast", Look::HighContrast, true}}) {
+            tq4::BoardTheme theme;
+            theme.look = look;
+            theme.shapes = shapes;
+            form.themeChoice->setTheme(theme);
+            for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+            saved = form.grab().save(dir.filePath(QStringLiteral("screenshot-theme-%1@%2x.png")
+                                                      .arg(QLatin1String(name), scale))) &&
+                    saved;
+        }
+        return saved ? 0 : 1;
+    }
     // The start: the menu, with the keyboard's focus frame on its first button.
     bool ok = form.grab().save(dir.filePath(file("screenshot")));
 

@@ -141,6 +141,10 @@ TEST_F(ThemesTest, EveryLookDrawsItsBoardAndTheShapesMarkBothColours) {
                 EXPECT_EQ(at(picture, 0, 0, 0) == mark, shapes) << "the cross on red";
                 EXPECT_EQ(at(picture, 1, 0.41, 0) == mark, shapes) << "the diamond on yellow";
                 EXPECT_NE(at(picture, 1, 0, 0), mark) << "the diamond is an outline";
+                // A hole a falling token crossed and one nothing ever reached look the same.
+                const BoardCanvas::Geometry g = form.canvas.geometry(size);
+                EXPECT_EQ(picture.pixelColor(g.discBox(9, 5).center()),
+                          picture.pixelColor(g.discBox(0, 5).center()));
             }
             cell = QAccessible::queryAccessibleInterface(form.board)->child(9 * 10);
             EXPECT_EQ(cell->text(QAccessible::Description),

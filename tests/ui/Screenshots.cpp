@@ -58,9 +58,10 @@ int main(int argc, char** argv) {
         const QString scale = QString::number(form.devicePixelRatioF());
         bool saved = true;
         using Look = tq4::BoardTheme::Look;
-        for (const auto& [name, look, shapes] :
-             {std::tuple{"classic", Look::Classic, false}, {"classic-shapes", Look::Classic, true},
-              {"modern", Look::Modern, false}, {"high-contrast", Look::HighContrast, true}}) {
+        for (const auto& [name, look, shapes] : {std::tuple{"classic", Look::Classic, false},
+                                                 {"classic-shapes", Look::Classic, true},
+                                                 {"modern", Look::Modern, false},
+                                                 {"high-contrast", Look::HighContrast, true}}) {
             tq4::BoardTheme theme;
             theme.look = look;
             theme.shapes = shapes;

@@ -27,6 +27,7 @@
 #include "Appearance.h"
 #include "BoardAccessible.h"
 #include "ChatWindow.h"
+#include "ElidingLabel.h"
 #include "HelpDialog.h"
 #include "IA.h"
 #include "NewsBanner.h"
@@ -312,6 +313,9 @@ QWidget* createControl(const MainWindow::ControlEntry& c, QWidget* parent, Board
         case Kind::Image:
             return new tq4::BoardWidget(canvas, parent);
         case Kind::Label:
+            // The two lines that can grow long shorten themselves before the next control.
+            if (std::strcmp(c.name, "turnText") == 0 || std::strcmp(c.name, "statusLabel") == 0)
+                return new ElidingLabel(text, parent);
             return new QLabel(text, parent);
         case Kind::Button: {
             auto* b = new QPushButton(text, parent);
@@ -696,14 +700,8 @@ void MainWindow::showTurn(const std::string& text) {
 
 namespace {
 
-// Shows text in label, shortened with an ellipsis to room pixels when it is wider; the
-// whole text in its tooltip and for the screen reader. The label is sized to what it shows.
 void showElided(QLabel* label, const QString& text, int room) {
-    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, room);
-    label->setText(shown);
-    label->setToolTip(shown == text ? QString() : text);
-    label->setAccessibleName(text);
-    label->adjustSize();
+    static_cast<ElidingLabel*>(label)->show(text, room);
 }
 
 }  // namespace

@@ -98,8 +98,8 @@ public:
     // and to the screen reader; the window goes on taking input meanwhile. A message is
     // news too: only questions are boxes.
     void news(News kind, const std::string& text, std::function<void()> closed) override;
-    // TurnLabel: turnText, sized to its text, shortened where it would meet the next text
-    // of the foot strip (whole in its tooltip).
+    // TurnLabel: turnText, sized to its text, shown shortened where it would meet the next
+    // text of the foot strip (its text stays whole, and in its tooltip).
     void showTurn(const std::string& text) override;
     // The IRC panel's status (statusLabel), shortened the same way before "Finestra di chat".
     void showStatus(const QString& text);

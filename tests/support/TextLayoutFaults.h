@@ -109,9 +109,12 @@ private:
                 Qt::mightBeRichText(l->text()))
                 return t;
             const QRect room = l->contentsRect();
+            // A label that shortens its text itself tells what it shows.
+            const QVariant own = l->property("shownText");
+            const QString shown = own.isValid() ? own.toString() : l->text();
             const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
-            const QRect needed = m.boundingRect(room, flags, l->text());
-            if ((!l->wordWrap() && m.horizontalAdvance(l->text().trimmed()) > room.width()) ||
+            const QRect needed = m.boundingRect(room, flags, shown);
+            if ((!l->wordWrap() && m.horizontalAdvance(shown.trimmed()) > room.width()) ||
                 needed.height() > room.height() + 1)
                 cut(faults, w, l->text());
             t.rect = needed & room;

@@ -123,6 +123,10 @@ TEST_P(TextLayout, NoTextIsCoveredOrCutInAnyWindowOrBox) {
                                                  "il server ha chiuso la connessione"))
                       .toStdString());
     check("an IRC match held for the opponent");
+    // Shown shortened, the label keeps its whole text, also in its tooltip.
+    EXPECT_TRUE(form.turnText->text().endsWith(QStringLiteral(")")));
+    EXPECT_EQ(form.turnText->toolTip(), form.turnText->text());
+    EXPECT_NE(form.turnText->property("shownText").toString(), form.turnText->text());
     form.news(
         News::OpponentLeft,
         translated("tq4::SpectatorDesk", "%1 ha lasciato la partita").arg(kLongNick).toStdString(),

@@ -81,10 +81,8 @@ TEST_F(ThemesTest, HighContrastKeepsEveryTextAndTokenEdgeAtSevenToOne) {
             // A disabled control's grey text is no text to read (as the contrast rules say).
             if (!w->isEnabled()) continue;
             QPalette::ColorRole ink = w->foregroundRole(), paper = QPalette::NoRole;
-            if (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QCheckBox*>(w)) {
-                ink = QPalette::ButtonText;
-                paper = QPalette::Button;
-            } else if (qobject_cast<QComboBox*>(w)) {
+            if ((qobject_cast<QAbstractButton*>(w) && !qobject_cast<QCheckBox*>(w)) ||
+                qobject_cast<QComboBox*>(w)) {
                 ink = QPalette::ButtonText;
                 paper = QPalette::Button;
             } else if (qobject_cast<QLineEdit*>(w)) {

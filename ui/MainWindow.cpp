@@ -639,8 +639,10 @@ void MainWindow::buildNewsBanner() {
     newsBanner = new NewsBanner(this);
     connect(newsBanner, &NewsBanner::told, this, [this](const QString& text) {
         announcer.announce(text);
-        // Return takes the news's first action, from wherever the keyboard was.
-        if (isActiveWindow() || focusWidget() == nullptr || focusWidget() == board)
+        // Return on the board takes the news's first action; a player typing elsewhere (the
+        // chat, the nickname) keeps the keyboard.
+        QWidget* focused = focusWidget();
+        if (focused == nullptr || focused == board || !focused->isVisible())
             newsBanner->actionButtons.front()->setFocus(Qt::OtherFocusReason);
     });
     connect(newsBanner, &NewsBanner::cleared, this, [this] { updateKeys(); });

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -92,6 +93,24 @@ TEST_F(NewsBannerTest, AGameEndsWithNewsAndTheNextBeginsOnReturn) {
             EXPECT_EQ(world.ownMoves, (std::vector<int>{0, 0, 0, 0}));
         }
     }
+}
+
+// News takes the keyboard from the board, so that Return takes its first action, but not
+// from a player typing in the chat.
+TEST_F(NewsBannerTest, NewsTakesTheKeyboardFromTheBoardOnly) {
+    form.twoPlayersClicked();
+    form.board->setFocus();
+    form.message("uno", nullptr);
+    EXPECT_EQ(form.focusWidget(), banner().actionButtons.front());
+    QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(banner().telling());
+    EXPECT_EQ(form.focusWidget(), form.board) << "back to the board";
+
+    form.showMenuOverBoard();
+    form.ircClicked();
+    form.chatInput->setFocus();
+    form.message("due", nullptr);
+    EXPECT_EQ(form.focusWidget(), form.chatInput);
 }
 
 // Without the player the first action runs by itself once the pause shown beside the news

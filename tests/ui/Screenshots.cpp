@@ -8,8 +8,9 @@
 // screenshot-en.png, screenshot-keys-en.png, ... With a third argument, also DIR/check-*.png:
 // the menu and the IRC panel at both sizes.
 //   ui_screenshots DIR themes
-// writes only DIR/screenshot-theme-LOOK@Nx.png: a game in each look of the board, N the
-// screen's scale (run it again with QT_SCALE_FACTOR=2 for the pictures at 2x).
+// writes only DIR/screenshot-theme-LOOK@Nx.png, a game in each look of the board, and
+// DIR/screenshot-news@Nx.png, a game's end in the news banner; N is the screen's scale (run
+// it again with QT_SCALE_FACTOR=2 for the pictures at 2x).
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,6 +72,18 @@ int main(int argc, char** argv) {
                                                       .arg(QLatin1String(name), scale))) &&
                     saved;
         }
+        // A game's end told in the banner over the foot strip.
+        form.themeChoice->setTheme(tq4::BoardTheme{});
+        form.twoPlayersClicked();
+        // (The recorder answers the game's own news at once: the banner is shown by hand.)
+        for (int column : {0, 1, 0, 1, 0, 1}) form.boardPressed(column * tq4::kCellSide + 30);
+        form.news(tq4::News::GameWon,
+                  QCoreApplication::translate("tq4::Game", "Ha vinto il rosso").toStdString(),
+                  nullptr);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        saved =
+            form.grab().save(dir.filePath(QStringLiteral("screenshot-news@%1x.png").arg(scale))) &&
+            saved;
         return saved ? 0 : 1;
     }
     // The start: the menu, with the keyboard's focus frame on its first button.

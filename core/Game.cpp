@@ -69,20 +69,38 @@ void Game::setMenuShown(bool shown) {
     menuShown_ = shown;
 }
 
-void Game::startLocalGame(bool againstComputer, int computerLevel) {
+void Game::startLocalGame(bool againstComputer, int computerLevel, Opener opener) {
     abandonMove();
     const bool hadMatch = seated(Seat::Kind::Network) || seated(Seat::Kind::Watched);
     if (seated(Seat::Kind::Network)) tellAbandoned();
     computerLevel_ = computerLevel;
+    opener_ = opener;
     menuShown_ = false;
     resetBoard();
     // The match's or the watched match's seats would refuse every click of the new game.
-    humanColour_ = kRed;
+    humanColour_ = againstComputer && opener == Opener::Computer ? kYellow : kRed;
     seatComputerGame(againstComputer);
+    matchBoard_ = false;
+    gameChosen_ = true;
     beginScore();
     showTurn();
     if (hadMatch && match_ != nullptr) match_->matchDropped();
+    seatsMoved();
     shown();
+    if (fixedOpening()) openFixed();
+}
+
+void Game::openFixed() {
+    replyDue_ = false;
+    lastGameDrawn_ = false;
+    sideToMove_ = kRed;
+    showTurn();
+    if (humanColour_ == kRed) return;
+    if (computerOpponent != nullptr) {
+        askComputer();
+    } else if (computerMove) {
+        computerReply(nullptr);
+    }
 }
 
 void Game::startIrcBoard() {
@@ -94,8 +112,11 @@ void Game::startIrcBoard() {
     const Byte opener = sideToMove_;
     resetBoard();
     if (seated(Seat::Kind::Network)) sideToMove_ = opener;
+    matchBoard_ = !gameAtThisPc();
+    gameChosen_ = true;
     beginScore();
     showTurn();
+    seatsMoved();
     shown();
     if (onMatchBoard) onMatchBoard();
 }
@@ -105,17 +126,23 @@ void Game::challengeSent(const Seat& opponent) {
     tellAbandoned();
     seats_[kRed] = &thisPc_;
     seats_[kYellow] = &opponent;
+    // The board of the match left, if any, is no match now.
+    matchBoard_ = false;
+    seatsMoved();
 }
 
 void Game::beginMatch(const Seat& opponent, bool opponentOpens) {
     seats_[kRed] = &thisPc_;
     seats_[kYellow] = &opponent;
     sideToMove_ = opponentOpens ? kYellow : kRed;
+    seatsMoved();
 }
 
 void Game::watchRequested(const Seat& first, const Seat& second) {
     seats_[kRed] = &first;
     seats_[kYellow] = &second;
+    matchBoard_ = false;
+    seatsMoved();
 }
 
 void Game::setPosition(const Grid& position, Byte toMove) {
@@ -133,19 +160,25 @@ void Game::endMatch() {
     // which nobody makes now.
     seats_[kRed] = &thisPc_;
     seats_[kYellow] = sideToMove_ == kYellow ? &nobody_ : &thisPc_;
+    matchBoard_ = false;
     if (wasHeld) showTurn();
+    seatsMoved();
 }
 
 void Game::dropIrc() {
     const bool wasHeld = suspended();
     tellAbandoned();
     seats_ = {&thisPc_, &thisPc_};
+    matchBoard_ = false;
     if (wasHeld) showTurn();
+    seatsMoved();
 }
 
 void Game::leaveSeat(const Seat& seat) {
     for (const Seat*& s : seats_)
         if (s == &seat) s = &thisPc_;
+    if (gameAtThisPc()) matchBoard_ = false;
+    seatsMoved();
 }
 
 void Game::opponentRenamed() {
@@ -208,6 +241,15 @@ bool Game::closeBox(int box) {
 void Game::showMessage(const std::string& text, std::function<void()> then) {
     const int box = openBox();
     dialogs.message(text, [this, box, then = std::move(then)] {
+        if (!closeBox(box)) return;
+        if (then) then();
+        shown();
+    });
+}
+
+void Game::showNews(News kind, const std::string& text, std::function<void()> then) {
+    const int box = openBox();
+    dialogs.news(kind, text, [this, box, then = std::move(then)] {
         if (!closeBox(box)) return;
         if (then) then();
         shown();
@@ -311,22 +353,31 @@ void Game::passTurn(std::function<void()> then) {
         tellOutcome(GameOutcome::End::Drawn);
     findFours([this, moved, then = std::move(then)](Byte r) {
         if (r != kNoWinner) {
-            showMessage(
-                toPlayer(r == kRed ? QT_TRANSLATE_NOOP("tq4::Game", "Ha vinto il rosso")
-                                   : QT_TRANSLATE_NOOP("tq4::Game", "Ha vinto il giallo")),
-                [this, r, then] {
-                    countWin(r);
-                    resetBoard();
-                    sideToMove_ = sideToMove_ == kRed ? kYellow : kRed;
-                    turnLabel.showTurn(toPlayer(sideToMove_ == kRed ? kTurnRed : kTurnYellow));
-                    if (then) then();
-                });
+            showNews(r == kRed ? News::GameWon : News::GameLost,
+                     toPlayer(r == kRed ? QT_TRANSLATE_NOOP("tq4::Game", "Ha vinto il rosso")
+                                        : QT_TRANSLATE_NOOP("tq4::Game", "Ha vinto il giallo")),
+                     [this, r, then] {
+                         countWin(r);
+                         resetBoard();
+                         if (fixedOpening()) {
+                             openFixed();
+                             return;
+                         }
+                         sideToMove_ = sideToMove_ == kRed ? kYellow : kRed;
+                         turnLabel.showTurn(toPlayer(sideToMove_ == kRed ? kTurnRed : kTurnYellow));
+                         if (then) then();
+                     });
             return;
         }
         if (grid_.isFull()) {
-            showMessage(toPlayer(kDrawText), [this, moved, then] {
+            showNews(News::GameDrawn, toPlayer(kDrawText), [this, moved, then] {
                 score_.draw();
                 resetBoard();
+                if (fixedOpening()) {
+                    summaryChanged();
+                    openFixed();
+                    return;
+                }
                 // The side that made the last move did not open this game: it opens the
                 // next one.
                 sideToMove_ = moved;
@@ -442,23 +493,26 @@ void Game::finishIrcMove(Byte winner, bool ownMove) {
                 : winner == kRed ? GameOutcome::End::Won
                                  : GameOutcome::End::Lost);
     if (match_ != nullptr) match_->gameEnded();
-    showMessage(toPlayer(full             ? kDrawText
-                         : winner == kRed ? QT_TRANSLATE_NOOP("tq4::Game", "Hai vinto")
-                                          : QT_TRANSLATE_NOOP("tq4::Game", "Hai perso")),
-                [this, full, winner, ownMove] {
-                    if (full)
-                        score_.draw();
-                    else if (winner == kRed)
-                        score_.firstWins();
-                    else
-                        score_.secondWins();
-                    resetBoard();
-                    // After a line the loser opens; after a draw the side that made the
-                    // last move, which is the one that did not open this game.
-                    sideToMove_ = full == ownMove ? kRed : kYellow;
-                    showTurn();
-                    summaryChanged();
-                });
+    showNews(full             ? News::GameDrawn
+             : winner == kRed ? News::GameWon
+                              : News::GameLost,
+             toPlayer(full             ? kDrawText
+                      : winner == kRed ? QT_TRANSLATE_NOOP("tq4::Game", "Hai vinto")
+                                       : QT_TRANSLATE_NOOP("tq4::Game", "Hai perso")),
+             [this, full, winner, ownMove] {
+                 if (full)
+                     score_.draw();
+                 else if (winner == kRed)
+                     score_.firstWins();
+                 else
+                     score_.secondWins();
+                 resetBoard();
+                 // After a line the loser opens; after a draw the side that made the
+                 // last move, which is the one that did not open this game.
+                 sideToMove_ = full == ownMove ? kRed : kYellow;
+                 showTurn();
+                 summaryChanged();
+             });
 }
 
 void Game::opponentMoved(int column) {
@@ -488,7 +542,7 @@ Game::Outcome Game::watchedMove(int column, const std::string& mover) {
 }
 
 void Game::tellOutcome(GameOutcome::End end) {
-    if (!onGameOver) return;
+    if (!onGameOver || !gameChosen_) return;
     GameOutcome o;
     o.mode = mode();
     o.computerLevel = computerLevel_;
@@ -514,7 +568,7 @@ void Game::countWin(Byte winner) {
             score_.firstWins();
         else
             score_.secondWins();
-        humanColour_ = winner == humanColour_ ? kRed : kYellow;
+        if (opener_ == Opener::ByTurns) humanColour_ = winner == humanColour_ ? kRed : kYellow;
         seatComputerGame(true);
     } else if (winner == kRed) {
         score_.firstWins();

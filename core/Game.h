@@ -33,6 +33,10 @@ inline constexpr const char* kDrawText = QT_TRANSLATE_NOOP("tq4::Game", "Pareggi
 // computer or two at this PC.
 enum class Mode { TwoPlayers, AgainstComputer, Match, Watching };
 
+// Who makes the first move of each game against the computer: the player, the computer, or
+// by turns (the loser of a game opens the next, a draw changes nothing).
+enum class Opener { ByTurns, Player, Computer };
+
 // How a game ended, told once when its last move is made (before it is shown), or when a
 // match is left with a game under way.
 struct GameOutcome {
@@ -116,6 +120,12 @@ public:
     }
 
     Mode mode() const;
+    // The board of an IRC match or a watched one has started (startIrcBoard) and its match
+    // is still on: there is a match to go back to.
+    bool matchBoardShown() const { return matchBoard_; }
+    // A game was started since the window opened (from the menu or a match): the board the
+    // window opens with is nobody's, and its ends are told to nobody.
+    bool gameChosen() const { return gameChosen_; }
 
     // --- Configuration, set by the window before the first game ---------------------------
 
@@ -139,6 +149,9 @@ public:
     std::function<void()> onMatchBoard;
     // Called whenever the colours line or the score changes, so the window can show them.
     std::function<void()> onSummaryChanged;
+    // Called whenever who sits at the board changes (a challenge, a match begun or ended,
+    // watching, a game at this PC), so the window can offer the actions that fit.
+    std::function<void()> onSeatsChanged;
     // Told every game's end (see GameOutcome); unset: nobody keeps them.
     std::function<void(const GameOutcome&)> onGameOver;
     // Told each token that comes to rest on the picture, and then whether it made a line or
@@ -167,7 +180,9 @@ public:
     // number the window chooses: the score counts each level apart): whatever was being
     // shown is abandoned, the board is fresh with red to move, and a match or a watched
     // match is dropped without a word to anyone.
-    void startLocalGame(bool againstComputer, int computerLevel = 0);
+    // Against the computer, opener decides who opens this game and the next ones.
+    void startLocalGame(bool againstComputer, int computerLevel = 0,
+                        Opener opener = Opener::ByTurns);
     // The board of an IRC match or a watched one starts afresh; onMatchBoard is told then.
     void startIrcBoard();
 
@@ -265,6 +280,8 @@ public:
     }
     // A box or a question of the flow: until it is answered the game is busy.
     void showMessage(const std::string& text, std::function<void()> then = nullptr);
+    // News of the flow (see Dialogs::news): until it is closed the game is busy.
+    void showNews(News kind, const std::string& text, std::function<void()> then = nullptr);
     // Returns the box, for withdraw().
     int ask(const std::string& text, std::function<void(bool yes)> then);
     // Closes a question of ask() that is still open, unanswered: its function never runs.
@@ -351,9 +368,18 @@ private:
     // The cascade's move, or its worker's question, after the player's move was shown.
     void computerMoves();
     void countWin(Byte winner);
+    // Against the computer with an opener other than by turns: the player keeps his
+    // colour, red opens every game.
+    bool fixedOpening() const { return computerPlays() && opener_ != Opener::ByTurns; }
+    // The fresh board of such a game: the turn to red, and the computer's move when it is
+    // red.
+    void openFixed();
     void beginScore();
     void summaryChanged() {
         if (onSummaryChanged) onSummaryChanged();
+    }
+    void seatsMoved() {
+        if (onSeatsChanged) onSeatsChanged();
     }
     bool gameAtThisPc() const {
         return !seated(Seat::Kind::Network) && !seated(Seat::Kind::Watched);
@@ -376,11 +402,14 @@ private:
     BoardAnimation animation_{view, frames};
     MatchPort* match_ = nullptr;
     int computerLevel_ = 0;
+    Opener opener_ = Opener::ByTurns;
     // What undo took back, each undo's moves in the order they were first made.
     std::vector<std::vector<MoveHistory::Move>> redo_;
     EventQueue queue_;
     bool menuShown_ = false;
     bool animating_ = false;
+    bool matchBoard_ = false;
+    bool gameChosen_ = false;
     // The boxes of the flow that are open. abandonMove forgets them: what closing one of
     // them would have done is then left undone.
     std::set<int> openBoxes_;

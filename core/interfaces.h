@@ -39,6 +39,17 @@ public:
     virtual void cancel() = 0;
 };
 
+// What a piece of news tells: it chooses the actions offered with it.
+enum class News {
+    Notice,             // anything else the player should know
+    GameWon,            // a game's end: this player's win (at this PC, red's)
+    GameLost,           // a game's end: this player's loss (at this PC, yellow's)
+    GameDrawn,          // a game's end: a full board
+    ChallengeAccepted,  // the opponent took up this side's challenge: the match begins
+    ChallengeRefused,   // the opponent said no
+    OpponentLeft,       // the opponent left the match
+};
+
 // Boxes captioned with the application title. Both return at once: the box stays open
 // over the window (which takes no input meanwhile) and its function runs when it closes.
 class Dialogs {
@@ -51,6 +62,13 @@ public:
     virtual void ask(const std::string& text, std::function<void(bool yes)> answered) = 0;
     // Closes the question that is open, if any, as a box closed without an answer.
     virtual void closeQuestion() = 0;
+    // News the player need not answer: told without stopping the window where it can be,
+    // and closed runs once the player has taken it in (or it has been shown long enough).
+    // Unless overridden, a box with one OK button.
+    virtual void news(News kind, const std::string& text, std::function<void()> closed) {
+        (void)kind;
+        message(text, std::move(closed));
+    }
 };
 
 // The turn label at the foot of the main window.

@@ -184,7 +184,7 @@ void IrcLobby::showNickInUse() {
     const QString inUse = network_.currentNick();
     view_.setStatus(requestedNick_.isEmpty() || inUse == requestedNick_
                         ? tr(kStatusConnected)
-                        : tr("Status : Connesso come %1").arg(inUse));
+                        : tr("Stato: connesso come %1").arg(inUse));
 }
 
 void IrcLobby::onReady() {
@@ -288,7 +288,7 @@ void IrcLobby::scheduleReconnect() {
             : delays[std::min<std::size_t>(std::size_t(reconnect_.attempt), delays.size() - 1)];
     ++reconnect_.attempt;
     const int seconds = (delay + 999) / 1000;
-    view_.setStatus(tr("Status : Nuovo tentativo fra %1 s").arg(seconds));
+    view_.setStatus(tr("Stato: nuovo tentativo fra %1 s").arg(seconds));
     services_.appendToLog(tr("Nuovo tentativo di connessione fra %1 s").arg(seconds));
     // Meanwhile "Connetti" connects at once, as the player says.
     view_.setConnectEnabled(true);

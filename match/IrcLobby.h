@@ -25,11 +25,11 @@ namespace tq4 {
 
 // The status label's texts, in Italian; IrcLobby shows them in the player's language.
 inline constexpr const char* kStatusNotConnected =
-    QT_TRANSLATE_NOOP("tq4::IrcLobby", "Status : Non connesso");
+    QT_TRANSLATE_NOOP("tq4::IrcLobby", "Stato: non connesso");
 inline constexpr const char* kStatusConnecting =
-    QT_TRANSLATE_NOOP("tq4::IrcLobby", "Status : Connessione in corso");
+    QT_TRANSLATE_NOOP("tq4::IrcLobby", "Stato: connessione in corso");
 inline constexpr const char* kStatusConnected =
-    QT_TRANSLATE_NOOP("tq4::IrcLobby", "Status : Connesso");
+    QT_TRANSLATE_NOOP("tq4::IrcLobby", "Stato: connesso");
 
 // The IRC side of one player's program. This class is the lobby: the connection (and its
 // automatic return after a loss), the member list and the presence lines, the lobby chat,
@@ -82,7 +82,7 @@ public:
     // Enter in either input box; `text` is the box's text. Returns true when the box is
     // to be emptied (the text was sent).
     bool chatEntered(const QString& text);
-    // "Sfida", "Abbandona Partita", "Spettatore".
+    // "Sfida", "Abbandona partita", "Spettatore".
     void challengeClicked();
     void abandonClicked() { match_.abandon(); }
     void watchClicked();

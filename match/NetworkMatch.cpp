@@ -146,16 +146,16 @@ void NetworkMatch::accepted(const QString& opponentName) {
     }
     phase_ = Phase::Playing;
     startCounting();
-    game_.showMessage(
-        SessionServices::s(tr("L'avversario ha accettato la sfida")), [this, opponentName] {
-            link_.toOpponent(match::GameChannel{record_.gameChannel}, Pace::WithOwnWords);
-            record_.gameUnderWay = false;
-            opponentNick_ = opponentName;
-            game_.beginMatch(*this, false);
-            game_.startIrcBoard();
-            desk_.callWaitingList();
-            game_.showTurn();
-        });
+    game_.showNews(News::ChallengeAccepted,
+                   SessionServices::s(tr("L'avversario ha accettato la sfida")), [this, opponentName] {
+                       link_.toOpponent(match::GameChannel{record_.gameChannel}, Pace::WithOwnWords);
+                       record_.gameUnderWay = false;
+                       opponentNick_ = opponentName;
+                       game_.beginMatch(*this, false);
+                       game_.startIrcBoard();
+                       desk_.callWaitingList();
+                       game_.showTurn();
+                   });
 }
 
 // "No": a refused challenge, or an abandoned match. It ends the match, so its box opens
@@ -163,16 +163,18 @@ void NetworkMatch::accepted(const QString& opponentName) {
 void NetworkMatch::refused() {
     link_.leaveTable(record_.gameChannel);
     endHere();
-    game_.showMessage(SessionServices::s(tr("L'avversario ha rifiutato la sfida")));
+    game_.showNews(News::ChallengeRefused,
+                   SessionServices::s(tr("L'avversario ha rifiutato la sfida")));
 }
 
 // "Esco": he closed his program.
 void NetworkMatch::left() {
     endHere();
-    game_.showMessage(SessionServices::s(tr("L'avversario ha abbandonato la partita")), [this] {
-        link_.leaveTable(record_.gameChannel);
-        services_.view.showMenuOverBoard();
-    });
+    game_.showNews(News::OpponentLeft,
+                   SessionServices::s(tr("L'avversario ha abbandonato la partita")), [this] {
+                       link_.leaveTable(record_.gameChannel);
+                       services_.view.showMenuOverBoard();
+                   });
 }
 
 // A column, only while this side waits for one in its match: the opponent never moves
@@ -347,10 +349,10 @@ void NetworkMatch::suspensionExpired() {
     services_.appendToLog(ownConnection ? tr("La connessione non è tornata in tempo")
                                         : tr("%1 non è tornato in tempo").arg(opponent()));
     endHere();
-    game_.showMessage(
-        SessionServices::s(ownConnection ? tr("Connessione persa: la partita è finita")
-                                         : tr("L'avversario ha abbandonato la partita")),
-        [this] { services_.view.showMenuOverBoard(); });
+    game_.showNews(ownConnection ? News::Notice : News::OpponentLeft,
+                   SessionServices::s(ownConnection ? tr("Connessione persa: la partita è finita")
+                                                    : tr("L'avversario ha abbandonato la partita")),
+                   [this] { services_.view.showMenuOverBoard(); });
 }
 
 void NetworkMatch::cannotGoOn() {
@@ -365,8 +367,9 @@ void NetworkMatch::cannotGoOn() {
 
 void NetworkMatch::opponentGone() {
     endHere();
-    game_.showMessage(SessionServices::s(tr("L'avversario ha abbandonato la partita")),
-                      [this] { services_.view.showMenuOverBoard(); });
+    game_.showNews(News::OpponentLeft,
+                   SessionServices::s(tr("L'avversario ha abbandonato la partita")),
+                   [this] { services_.view.showMenuOverBoard(); });
 }
 
 }  // namespace tq4

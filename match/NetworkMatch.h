@@ -81,7 +81,7 @@ public:
 
     // "Sfida" to chosen, withdrawing one still unanswered ("No", its channel left).
     void challenge(const QString& chosen);
-    // "Abbandona Partita": "No" to the opponent, the game channel left.
+    // "Abbandona partita": "No" to the opponent, the game channel left.
     void abandon();
     // The player accepted the challenge of challenger, whose line came from place: "Si"
     // goes back, and the match waits for its channel.

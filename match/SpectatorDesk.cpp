@@ -243,8 +243,9 @@ void SpectatorDesk::watchedPlayerGone(const QString& nick, const QString& reason
     stopWatching();
     game_.dropIrc();
     services_.leaveChannel(gameChannel());
-    game_.showMessage(SessionServices::s(tr("%1 ha lasciato la partita").arg(nick)),
-                      [this] { services_.view.showMenuOverBoard(); });
+    game_.showNews(News::OpponentLeft,
+                   SessionServices::s(tr("%1 ha lasciato la partita").arg(nick)),
+                   [this] { services_.view.showMenuOverBoard(); });
 }
 
 void SpectatorDesk::awayTooLong() {

@@ -13,6 +13,11 @@ inline const QColor kWindowBackground{0, 0, 255};
 // The texts drawn on it: white, 8.6:1 against the blue (black was 2.4:1).
 inline const QColor kWindowText{255, 255, 255};
 
+// The high-contrast look's background round the board, and the red of the menu's title on
+// it (7.4:1; the classic title's pure red is 5.3:1 on black).
+inline const QColor kHighContrastBackground{0, 0, 0};
+inline const QColor kHighContrastTitleRed{255, 102, 102};
+
 // The contrast ratio of two colours as WCAG 2 defines it, from their relative luminance:
 // 1 (the same) to 21 (black and white); 4.5 is the least for small text.
 double contrastRatio(const QColor& a, const QColor& b);

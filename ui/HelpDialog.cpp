@@ -85,7 +85,7 @@ QString HelpDialog::rulesHtml() {
                         "dopo un pareggio chi non ha aperto.")) +
            paragraph(tr("Con <b>Spettatore</b> guardi la partita del giocatore scelto; se è "
                         "già iniziata, verrai chiamato all'inizio della prossima.")) +
-           paragraph(tr("<b>Abbandona Partita</b> chiude la sfida. Nelle partite su IRC le "
+           paragraph(tr("<b>Abbandona partita</b> chiude la sfida. Nelle partite su IRC le "
                         "mosse non si annullano e non ci sono suggerimenti."));
 }
 

@@ -29,8 +29,7 @@ void IrcPanel::setConnectEnabled(bool enabled) {
 }
 
 void IrcPanel::setStatus(const QString& text) {
-    form1_.statusLabel->setText(text);
-    form1_.statusLabel->adjustSize();
+    form1_.showStatus(text);
 }
 
 void IrcPanel::setMembers(const QStringList& members) {

@@ -27,9 +27,13 @@
 #include "Appearance.h"
 #include "BoardAccessible.h"
 #include "ChatWindow.h"
+#include "ElidingLabel.h"
 #include "HelpDialog.h"
 #include "IA.h"
+#include "NewsBanner.h"
+#include "OpenerBox.h"
 #include "OverlayFocusGuard.h"
+#include "ThemeChoice.h"
 #include "WindowGeometry.h"
 
 Q_LOGGING_CATEGORY(lcUi, "tarvoquinzo4.ui", QtInfoMsg)
@@ -57,7 +61,7 @@ QString focusFrameStyle(int width) {
 // regular, yellow letters bold) and draw only their own letters, the others in a
 // transparent colour, so the letters of the two labels fall into each other's gaps
 // whatever the font's glyph widths.
-QString colouredTitle(bool redVisible) {
+QString colouredTitle(bool redVisible, const QString& red = QStringLiteral("#ff0000")) {
     const QString title = kApplicationTitle;
     QString html;
     int letter = 0;
@@ -69,7 +73,7 @@ QString colouredTitle(bool redVisible) {
         const bool isRed = letter++ % 2 == 0;
         const bool visible = isRed == redVisible;
         const QString colore = !visible ? QStringLiteral("transparent")
-                               : isRed  ? QStringLiteral("#ff0000")
+                               : isRed  ? red
                                         : QStringLiteral("#ffff00");
         html += QStringLiteral("<span style=\"color:%1;font-weight:%2\">%3</span>")
                     .arg(colore, isRed ? QStringLiteral("400") : QStringLiteral("700"),
@@ -95,10 +99,15 @@ MainWindow::MainWindow(RandomSource& random, Substitutes substitutes, QWidget* p
     hintSearch.setLevel(ComputerLevel::Hard);
     game.hintOpponent = &hintSearch;
     game.onHintShown = [this](int column) {
+        // The hint stays on its column until the board changes or another is asked for.
+        int row = game.grid.height() - 1;
+        while (row > 0 && game.grid(column, row) != kEmpty) --row;
+        board->setHint(column, row, game.sideToMove == kRed);
         announcer.announce(tr("Suggerimento: colonna %1.").arg(column + 1));
     };
     game.onSummaryChanged = [this] { showSummary(); };
     game.onMatchBoard = [this] { showMatchBoard(); };
+    game.onSeatsChanged = [this] { refreshMatchActions(); };
     game.translate = [](const char* context, const char* text) {
         return QCoreApplication::translate(context, text).toStdString();
     };
@@ -113,10 +122,12 @@ MainWindow::MainWindow(RandomSource& random, Substitutes substitutes, QWidget* p
     });
     build();
     setUpLevels();
+    buildNewsBanner();
     makeAccessible();
     applyScale();
     windowCreated();
     updateKeys();
+    refreshMatchActions();
 }
 
 const QString MainWindow::kGeometryKey = QStringLiteral("window/geometry");
@@ -249,7 +260,7 @@ const MainWindow::ControlEntry kControls[] = {
      Kind::Label,
      "ircPanel",
      {0, 72, 0, 0},
-     QT_TRANSLATE_NOOP("tq4::MainWindow", "Status : Non connesso"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Stato: non connesso"),
      true},
     {"chatWindowButton",
      Kind::Button,
@@ -267,7 +278,7 @@ const MainWindow::ControlEntry kControls[] = {
      Kind::Button,
      "ircPanel",
      {472, 72, 105, 17},
-     QT_TRANSLATE_NOOP("tq4::MainWindow", "Abbandona Partita"),
+     QT_TRANSLATE_NOOP("tq4::MainWindow", "Abbandona partita"),
      true},
     {"chatBox",
      Kind::GroupBox,
@@ -308,6 +319,9 @@ QWidget* createControl(const MainWindow::ControlEntry& c, QWidget* parent, Board
         case Kind::Image:
             return new tq4::BoardWidget(canvas, parent);
         case Kind::Label:
+            // The two lines that can grow long shorten themselves before the next control.
+            if (std::strcmp(c.name, "turnText") == 0 || std::strcmp(c.name, "statusLabel") == 0)
+                return new ElidingLabel(text, parent);
             return new QLabel(text, parent);
         case Kind::Button: {
             auto* b = new QPushButton(text, parent);
@@ -522,6 +536,33 @@ void MainWindow::setUpLevels() {
     own.setColor(QPalette::WindowText, chatLogView->palette().color(QPalette::WindowText));
     levelBox->setPalette(own);
     QWidget::setTabOrder(playComputerButton, levelBox);
+    openerBox = new OpenerBox(ircPanel, menu);
+    openerBoxPlace_ = openerBox->geometry();
+    openerBox->setPalette(own);
+    QWidget::setTabOrder(levelBox, openerBox);
+
+    themeChoice = new ThemeChoice(menu);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{themeChoice->lookBox, themeChoice->shapesBox}) {
+        // Under the IRC panel, like the buttons.
+        w->stackUnder(ircPanel);
+        themePlaces_.emplace_back(w, w->geometry());
+    }
+    themeChoice->lookBox->setPalette(own);
+    themeChoice->changed = [this](const BoardTheme& theme) { applyTheme(theme); };
+}
+
+void MainWindow::applyTheme(const BoardTheme& theme) {
+    canvas.setTheme(theme);
+    // High contrast: white on black round the board too, the title's red made lighter so
+    // that it stands 7:1 off the black.
+    const bool high = theme.look == BoardTheme::Look::HighContrast;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, high ? kHighContrastBackground : kWindowBackground);
+    colours.setColor(QPalette::WindowText, kWindowText);
+    setPalette(colours);
+    titleBack->setText(
+        colouredTitle(true, high ? kHighContrastTitleRed.name() : QStringLiteral("#ff0000")));
 }
 
 void MainWindow::applyScale() {
@@ -551,13 +592,26 @@ void MainWindow::applyScale() {
         }
     }
     levelBox->setGeometry(WindowGeometry::scaled(levelBoxPlace_, scale_));
+    openerBox->setGeometry(WindowGeometry::scaled(openerBoxPlace_, scale_));
+    for (const auto& [w, place] : themePlaces_)
+        w->setGeometry(WindowGeometry::scaled(place, scale_));
+    // The news banner covers the foot strip, from the board's foot to the window's.
+    const QRect boardPlace = WindowGeometry::scaled(placeOf("board"), scale_).translated(origin);
+    newsBanner->setGeometry(
+        boardPlace.left(), boardPlace.bottom() + 1, boardPlace.width(),
+        WindowGeometry::scaled(WindowGeometry::kLayoutSize.height(), scale_) - boardPlace.height());
+    newsBanner->setFont(font());
     // The foot strip's labels once they have something to show.
     if (!scoreLabel->isHidden()) showSummary();
+    if (!turnFull_.isEmpty()) fitTurnText();
+    if (!statusFull_.isEmpty()) fitStatusText();
 }
 
 void MainWindow::makeAccessible() {
     announcer.watch(&game.grid);
     BoardAccessible::attach(board, &announcer);
+    // A move, a move taken back or a new board: the hint was for another position.
+    connect(&announcer, &BoardAnnouncer::cellChanged, board, &BoardWidget::clearHint);
     nickLabel->setBuddy(nickEdit);
     chatLogView->setAccessibleName(tr("Chat"));
     memberList->setAccessibleName(tr("Giocatori nella lobby"));
@@ -586,11 +640,54 @@ QMessageBox* MainWindow::openBox(QMessageBox* box, std::function<void(QMessageBo
 }
 
 void MainWindow::message(const std::string& text, std::function<void()> closed) {
-    openBox(new QMessageBox(QMessageBox::NoIcon, kApplicationTitle, QString::fromStdString(text),
-                            QMessageBox::Ok, this),
-            [closed = std::move(closed)](QMessageBox*) {
-                if (closed) closed();
-            });
+    news(News::Notice, text, std::move(closed));
+}
+
+void MainWindow::buildNewsBanner() {
+    newsBanner = new NewsBanner(this);
+    connect(newsBanner, &NewsBanner::told, this, [this](const QString& text) {
+        announcer.announce(text);
+        // Return on the board takes the news's first action; a player typing elsewhere (the
+        // chat, the nickname) keeps the keyboard.
+        QWidget* focused = focusWidget();
+        if (focused == nullptr || focused == board || !focused->isVisible())
+            newsBanner->actionButtons.front()->setFocus(Qt::OtherFocusReason);
+    });
+    connect(newsBanner, &NewsBanner::cleared, this, [this] { updateKeys(); });
+}
+
+void MainWindow::news(News kind, const std::string& text, std::function<void()> closed) {
+    auto done = std::make_shared<std::function<void()>>(std::move(closed));
+    auto close = [done] {
+        if (*done) (*done)();
+    };
+    std::vector<NewsBanner::Action> actions;
+    int pause = NewsBanner::kGameOverPauseMs;
+    switch (kind) {
+        case News::GameWon:
+        case News::GameLost:
+        case News::GameDrawn:
+            // In a match the next game follows by itself; at this PC a new one.
+            actions.push_back(
+                {game.mode() == Mode::Match ? tr("Rivincita") : tr("Nuova partita"), close});
+            break;
+        case News::ChallengeAccepted:
+            actions.push_back({tr("Gioca"), close});
+            break;
+        case News::ChallengeRefused:
+        case News::OpponentLeft:
+            actions.push_back({tr("Torna alla lobby"), [this, close] {
+                                   close();
+                                   showMenuOverBoard();
+                                   ircClicked();
+                               }});
+            break;
+        case News::Notice:
+            actions.push_back({tr("OK"), close});
+            pause = NewsBanner::kNoticePauseMs;
+            break;
+    }
+    newsBanner->tell(QString::fromStdString(text), std::move(actions), pause);
 }
 
 void MainWindow::ask(const std::string& text, std::function<void(bool)> answered) {
@@ -607,8 +704,35 @@ void MainWindow::closeQuestion() {
 }
 
 void MainWindow::showTurn(const std::string& text) {
-    turnText->setText(QString::fromStdString(text));
-    turnText->adjustSize();
+    turnFull_ = QString::fromStdString(text);
+    fitTurnText();
+}
+
+namespace {
+
+void showElided(QLabel* label, const QString& text, int room) {
+    static_cast<ElidingLabel*>(label)->show(text, room);
+}
+
+}  // namespace
+
+void MainWindow::fitTurnText() {
+    // Up to the next text of the foot strip, a gap of 4 pixels before it.
+    int end = board->geometry().right();
+    for (QWidget* next : std::initializer_list<QWidget*>{coloursLabel, scoreLabel, openChatButton})
+        if (!next->isHidden() && next->x() > turnText->x()) end = std::min(end, next->x());
+    showElided(turnText, turnFull_, end - turnText->x() - WindowGeometry::scaled(4, scale_));
+}
+
+void MainWindow::showStatus(const QString& text) {
+    statusFull_ = text;
+    fitStatusText();
+}
+
+void MainWindow::fitStatusText() {
+    // Up to "Finestra di chat", a gap of 4 pixels before it.
+    showElided(statusLabel, statusFull_,
+               chatWindowButton->x() - statusLabel->x() - WindowGeometry::scaled(4, scale_));
 }
 
 void MainWindow::showMenu(bool visible) {
@@ -625,6 +749,8 @@ void MainWindow::updateKeys() {
     board->setFocusPolicy(menuShown ? Qt::NoFocus : Qt::StrongFocus);
     for (QPushButton* b : menuButtons()) b->setFocusPolicy(panel ? Qt::NoFocus : Qt::StrongFocus);
     soundButton->setFocusPolicy(panel ? Qt::NoFocus : Qt::StrongFocus);
+    for (const auto& [w, place] : themePlaces_)
+        w->setFocusPolicy(panel ? Qt::NoFocus : Qt::StrongFocus);
     const bool atThisPc =
         !menuShown && (game.mode() == Mode::TwoPlayers || game.mode() == Mode::AgainstComputer);
     newGameAction->setEnabled(atThisPc);
@@ -641,6 +767,12 @@ void MainWindow::updateKeys() {
         backToGameButton->setFocus();
     else
         playComputerButton->setFocus();
+}
+
+void MainWindow::refreshMatchActions() {
+    // Back to a match whose board is up; leave a match, a watched one or a challenge sent.
+    backToMatchButton->setEnabled(game.matchBoardShown());
+    abandonButton->setEnabled(game.mode() == Mode::Match || game.mode() == Mode::Watching);
 }
 
 void MainWindow::showSummary() {
@@ -660,10 +792,15 @@ void MainWindow::showSummary() {
     // A screen reader reads the whole score, not the shortened one.
     scoreLabel->setAccessibleName(scoreText);
     scoreLabel->setVisible(!scoreText.isEmpty());
+    if (!turnFull_.isEmpty()) fitTurnText();
 }
 
 void MainWindow::newLocalGame(bool againstComputer) {
-    game.startLocalGame(againstComputer, static_cast<int>(playedLevel_));
+    game.startLocalGame(againstComputer, static_cast<int>(playedLevel_),
+                        againstComputer ? openerBox->opener() : Opener::ByTurns);
+    // The news of the games left behind is about nothing now (the game dropped its ends).
+    newsBanner->withdrawAll();
+    board->clearHint();
     showMenu(false);
     menuAction->setEnabled(true);
     openChatButton->hide();
@@ -674,9 +811,10 @@ void MainWindow::playComputerClicked() {
     // The level chosen in the menu holds for the whole game: "Facile" answers inside the
     // click, the others search on the worker.
     playedLevel_ = levelBox->level();
-    newLocalGame(true);
+    // Set before the game starts: the computer may make its first move.
     search.setLevel(playedLevel_);
     game.computerOpponent = playedLevel_ == ComputerLevel::Easy ? nullptr : &search;
+    newLocalGame(true);
 }
 
 void MainWindow::twoPlayersClicked() {
@@ -701,6 +839,7 @@ void MainWindow::backToGameClicked() {
 }
 
 void MainWindow::backToMatchClicked() {
+    if (!game.matchBoardShown()) return;
     showMenu(false);
     menuAction->setEnabled(true);
     openChatButton->show();
@@ -711,7 +850,8 @@ void MainWindow::showMenuOverBoard() {
     board->setCursorColumn(-1);
     showMenu(true);
     menuAction->setEnabled(false);
-    backToGameButton->show();
+    // Back only to a game that was started: the board the window opens with is nobody's.
+    backToGameButton->setVisible(game.gameChosen());
     openChatButton->hide();
     updateKeys();
 }
@@ -721,6 +861,7 @@ void MainWindow::startMatchBoard() {
 }
 
 void MainWindow::showMatchBoard() {
+    board->clearHint();
     showMenu(false);
     menuAction->setEnabled(true);
     openChatButton->show();

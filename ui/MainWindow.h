@@ -39,6 +39,9 @@ class QTimer;
 namespace tq4 {
 
 class ChatWindow;
+class NewsBanner;
+class OpenerBox;
+class ThemeChoice;
 
 // The main window: the board, the turn label, the menu drawn over the board with the IRC
 // panel inside it, the Escape action and closing. It owns the game and is the game's
@@ -91,8 +94,15 @@ public:
     void message(const std::string& text, std::function<void()> closed) override;
     void ask(const std::string& text, std::function<void(bool)> answered) override;
     void closeQuestion() override;
-    // TurnLabel: turnText, sized to its text.
+    // News: told in the news banner over the foot strip, with the actions that fit its kind,
+    // and to the screen reader; the window goes on taking input meanwhile. A message is
+    // news too: only questions are boxes.
+    void news(News kind, const std::string& text, std::function<void()> closed) override;
+    // TurnLabel: turnText, sized to its text, shown shortened where it would meet the next
+    // text of the foot strip (its text stays whole, and in its tooltip).
     void showTurn(const std::string& text) override;
+    // The IRC panel's status (statusLabel), shortened the same way before "Finestra di chat".
+    void showStatus(const QString& text);
 
     // Handlers, named after their control and event.
     void windowCreated();
@@ -167,7 +177,9 @@ public:
     QLabel* titleBack;
     QLabel* titleFront;
     QPushButton* playComputerButton;
-    tq4::LevelBox* levelBox;  // beside playComputerButton: the level of "Sfida il computer"
+    tq4::LevelBox* levelBox;   // beside playComputerButton: the level of "Sfida il computer"
+    OpenerBox* openerBox;      // under levelBox: who opens the games against the computer
+    ThemeChoice* themeChoice;  // the board's look and the shapes, in the menu
     QPushButton* twoPlayersButton;
     QPushButton* ircButton;
     QPushButton* backToGameButton;
@@ -204,6 +216,8 @@ public:
     QAction* hintAction;
     QAction* rulesAction;
     QAction* quitAction;
+    // Over the foot strip while there is news (see news).
+    NewsBanner* newsBanner;
 
 Q_SIGNALS:
     // The window has been shown for the first time.
@@ -246,10 +260,19 @@ private:
     void showMatchBoard();
     // The level box and the opponent that searches, wired to the game.
     void setUpLevels();
+    void buildNewsBanner();
+    void fitTurnText();
+    // The board drawn in theme; in high contrast the window round it too.
+    void applyTheme(const BoardTheme& theme);
+    void fitStatusText();
+    // The IRC panel's match actions, enabled only while there is a match to act on.
+    void refreshMatchActions();
     // A box of this window, opened without waiting; closed runs with its result.
     QMessageBox* openBox(QMessageBox* box, std::function<void(QMessageBox*)> closed);
 
     bool shown_ = false;
+    QString turnFull_;    // the turn label's whole text
+    QString statusFull_;  // the status label's whole text
     // The level of the game against the computer being played (the level box may show
     // another one for the next).
     ComputerLevel playedLevel_ = ComputerLevel::Easy;
@@ -257,6 +280,8 @@ private:
     int focusFrame_ = 2;              // the width of the menu buttons' focus frame
     std::vector<QWidget*> controls_;  // made from the layout table, in its order
     QRect levelBoxPlace_;             // where LevelBox places itself, at a scale of 1
+    QRect openerBoxPlace_;            // and OpenerBox
+    std::vector<std::pair<QWidget*, QRect>> themePlaces_;  // the theme's controls, at 1
     SettingsFile* placeSettings_ = nullptr;
     std::unique_ptr<QLockFile> copyLock_;  // this copy's number among those running
     // From the show until the window manager has activated the window.

@@ -1,8 +1,10 @@
 #include <QApplication>
 
 #include "Heap.h"
+#include "OpenerBox.h"
 #include "Program.h"
 #include "Startup.h"
+#include "ThemeChoice.h"
 #include "Translations.h"
 
 int main(int argc, char* argv[]) {
@@ -23,6 +25,8 @@ int main(int argc, char* argv[]) {
     // the window's size and place between runs.
     tq4::Program program(options);
     program.mainWindow.levelBox->remember(program.settings);
+    program.mainWindow.openerBox->remember(program.settings);
+    program.mainWindow.themeChoice->remember(program.settings);
     program.mainWindow.rememberPlace(program.settings);
     tq4::closeOnSignals(program.mainWindow);
     program.mainWindow.show();

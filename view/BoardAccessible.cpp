@@ -41,6 +41,10 @@ public:
         if (t == QAccessible::Description && board_ &&
             boardInterface()->describedIndex() == index() && board_->announcer())
             return board_->announcer()->lastAnnouncement();
+        if (t == QAccessible::Description && board_ && board_->shapesShown()) {
+            const Grid* g = boardOf(board_);
+            return BoardAccessible::cellMark(g ? (*g)(x_, y_) : kEmpty);
+        }
         if (t != QAccessible::Name) return {};
         const Grid* g = boardOf(board_);
         return BoardAccessible::cellName(x_, y_, g ? (*g)(x_, y_) : kEmpty);
@@ -118,6 +122,14 @@ QString BoardAccessible::cellName(int x, int y, Byte c) {
         : c == kYellow ? QT_TRANSLATE_NOOP("tq4::BoardAccessible", "Colonna %1, riga %2: giallo")
                        : QT_TRANSLATE_NOOP("tq4::BoardAccessible", "Colonna %1, riga %2: vuota");
     return QCoreApplication::translate("tq4::BoardAccessible", name).arg(x + 1).arg(y + 1);
+}
+
+QString BoardAccessible::cellMark(Byte c) {
+    if (c == kRed)
+        return QCoreApplication::translate("tq4::BoardAccessible", "segnato con una croce");
+    if (c == kYellow)
+        return QCoreApplication::translate("tq4::BoardAccessible", "segnato con un rombo");
+    return {};
 }
 
 int BoardAccessible::landingRow(const Grid& grid, int x) {

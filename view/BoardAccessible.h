@@ -27,6 +27,8 @@ public:
 
     // The Italian name of cell (x, y), 0-based, holding c.
     static QString cellName(int x, int y, Byte c);
+    // With the shapes shown, a token cell's description: the mark its colour carries.
+    static QString cellMark(Byte c);
     // The row of column x that the keyboard drops into: its lowest empty cell, else its top.
     static int landingRow(const Grid& grid, int x);
 

@@ -125,9 +125,20 @@ void BoardCanvas::renderArea(QImage& picture, const Geometry& g, const QRect& ar
             if (own_.discBox(x, y).intersects(area)) drawDisc(picture, g, x, y, true);
 }
 
+void BoardCanvas::setTheme(const BoardTheme& theme) {
+    if (theme == theme_) return;
+    theme_ = theme;
+    image_ = render(own_);
+    changed(image_.rect());
+}
+
 void BoardCanvas::drawBackground(QImage& picture, const Geometry& g) const {
     if (!gridPainted_) {
         picture.fill(Qt::black);
+        return;
+    }
+    if (!theme_.isClassic()) {
+        drawThemedBackground(picture, g);
         return;
     }
     picture.fill(kBlue);
@@ -148,6 +159,10 @@ void BoardCanvas::drawBackground(QImage& picture, const Geometry& g) const {
 }
 
 void BoardCanvas::drawDisc(QImage& picture, const Geometry& g, int x, int y, bool clear) const {
+    if (!theme_.isClassic()) {
+        drawThemedDisc(picture, g, x, y, clear);
+        return;
+    }
     const QRect box = g.discBox(x, y);
     const QRgb under = (gridPainted_ ? kBlue : kBlack).rgb();
     const Paint paint = cells_[cell(x, y)];
@@ -171,6 +186,116 @@ void BoardCanvas::drawDisc(QImage& picture, const Geometry& g, int x, int y, boo
                     row[c] = rim;
                     break;
             }
+        }
+    }
+}
+
+namespace {
+
+QRgb scaled(const QColor& c, double factor) {
+    auto part = [factor](int v) {
+        return std::clamp(static_cast<int>(std::lround(v * factor)), 0, 255);
+    };
+    return qRgb(part(c.red()), part(c.green()), part(c.blue()));
+}
+
+QRgb mixed(QRgb a, QRgb b, double share) {
+    auto part = [share](int x, int y) {
+        return static_cast<int>(std::lround(x + (y - x) * share));
+    };
+    return qRgb(part(qRed(a), qRed(b)), part(qGreen(a), qGreen(b)), part(qBlue(a), qBlue(b)));
+}
+
+}  // namespace
+
+QRgb BoardCanvas::boardAt(int p, int height) const {
+    const BoardTheme::Colours c = theme_.colours();
+    if (theme_.look != BoardTheme::Look::Modern) return c.board.rgb();
+    // Lit from above: a tenth lighter at the top, a sixth darker at the foot.
+    return scaled(c.board, 1.1 - 0.27 * p / std::max(1, height - 1));
+}
+
+void BoardCanvas::drawThemedBackground(QImage& picture, const Geometry& g) const {
+    const BoardTheme::Colours c = theme_.colours();
+    for (int p = 0; p < g.height(); ++p) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(p));
+        std::fill(row, row + g.width(), boardAt(p, g.height()));
+    }
+    const QRgb line = c.line.rgb();
+    for (int k = 0; k <= g.rows(); ++k) {
+        const int from = g.rowLine(k);
+        for (int p = from; p < from + g.line(); ++p) {
+            auto* row = reinterpret_cast<QRgb*>(picture.scanLine(p));
+            std::fill(row, row + g.width(), line);
+        }
+    }
+    for (int k = 0; k <= g.columns(); ++k) {
+        const int from = g.columnLine(k);
+        for (int p = from; p < from + g.line(); ++p)
+            for (int i = 0; i < g.height(); ++i)
+                reinterpret_cast<QRgb*>(picture.scanLine(i))[p] = line;
+    }
+    if (!gridPainted_) return;
+    for (int y = 0; y < rows_; ++y)
+        for (int x = 0; x < columns_; ++x) drawThemedDisc(picture, g, x, y, false);
+}
+
+void BoardCanvas::drawThemedDisc(QImage& picture, const Geometry& g, int x, int y,
+                                 bool clear) const {
+    const QRect box = g.discBox(x, y);
+    const Paint paint = cells_[cell(x, y)];
+    // Unlike the classic look, a hole is not the board's colour: a cell not painted since
+    // the empty board is drawn as a hole too.
+    if (paint == Paint::None && !clear && !gridPainted_) return;
+    const BoardTheme::Colours c = theme_.colours();
+    const bool token = paint == Paint::Giallo || paint == Paint::Rosso;
+    const bool modern = theme_.look == BoardTheme::Look::Modern;
+    const QColor fill = paint == Paint::Giallo ? c.yellow : c.red;
+    const int d = box.width();
+    for (int r = 0; r < box.height(); ++r) {
+        const int p = box.top() + r;
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(p)) + box.left();
+        const QRgb under = gridPainted_ ? boardAt(p, g.height()) : kBlack.rgb();
+        // The pixel's place in the disc, -1 .. 1 across and down.
+        const double v = (r + 0.5) * 2 / d - 1;
+        for (int col = 0; col < box.width(); ++col) {
+            const Geometry::Mask m = g.mask(col, r);
+            if (m == Geometry::Mask::Out) {
+                if (clear) row[col] = under;
+                continue;
+            }
+            const double u = (col + 0.5) * 2 / d - 1;
+            if (!token) {
+                // An empty hole; in Modern shadowed at its top, as if sunk into the board.
+                QRgb hole = paint == Paint::None && !gridPainted_ ? kBlack.rgb() : c.hole.rgb();
+                if (modern) hole = scaled(QColor(hole), 0.8 + 0.2 * (v + 1) / 2);
+                if (m == Geometry::Mask::Rim && theme_.look == BoardTheme::Look::HighContrast)
+                    hole = kGrey.rgb();
+                row[col] = hole;
+                continue;
+            }
+            if (m == Geometry::Mask::Rim) {
+                row[col] = c.rim.rgb();
+                continue;
+            }
+            QRgb colour = fill.rgb();
+            if (modern) {
+                // Shaded as a sphere lit from the top left, with a highlight.
+                colour = scaled(fill, 1.08 - 0.22 * (u + v) / 2 - 0.12 * (u * u + v * v));
+                const double du = u + 0.38, dv = v + 0.38;
+                const double spot = du * du + dv * dv;
+                if (spot < 0.05)
+                    colour = mixed(colour, qRgb(255, 255, 255), 0.55 * (1 - spot / 0.05));
+            }
+            if (theme_.shapes) {
+                // Red: a cross; yellow: a diamond outline.
+                const bool mark =
+                    paint == Paint::Rosso
+                        ? (std::abs(u - v) < 0.17 || std::abs(u + v) < 0.17) && u * u + v * v < 0.3
+                        : std::abs(u) + std::abs(v) > 0.3 && std::abs(u) + std::abs(v) < 0.52;
+                if (mark) colour = c.mark.rgb();
+            }
+            row[col] = colour;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "BoardTheme.h"
 #include "interfaces.h"
 
 namespace tq4 {
@@ -114,6 +115,11 @@ public:
 
     const QImage& image() const { return image_; }
 
+    // How the paints are drawn (the classic look unless set). A change draws the picture
+    // again from the paints kept, and reports the whole picture changed.
+    void setTheme(const BoardTheme& theme);
+    const BoardTheme& theme() const { return theme_; }
+
     // The same picture drawn on a picture of g.size() pixels: image() itself at the canvas's
     // size. Requires a geometry of this canvas's board.
     QImage render(const Geometry& g) const;
@@ -138,11 +144,18 @@ private:
     // clear, the disc's box first takes the colour under it.
     void drawDisc(QImage& picture, const Geometry& g, int x, int y, bool clear) const;
     void drawBackground(QImage& picture, const Geometry& g) const;
+    // The same for a theme other than the plain classic one.
+    void drawThemedBackground(QImage& picture, const Geometry& g) const;
+    void drawThemedDisc(QImage& picture, const Geometry& g, int x, int y, bool clear) const;
+    // The board's colour at row p of a picture of height `height` (Modern darkens it
+    // downwards).
+    QRgb boardAt(int p, int height) const;
     void changed(const QRect& area);
 
     int columns_, rows_;
     Geometry own_;              // of the canvas's own picture
     bool gridPainted_ = false;  // the empty board has been painted: blue and grey, not black
+    BoardTheme theme_;
     std::vector<Paint> cells_;
     QImage image_;
 };

@@ -122,6 +122,62 @@ QRect BoardWidget::cursorArea(int column) const {
         .toAlignedRect();
 }
 
+void BoardWidget::setHint(int column, int row, bool red) {
+    if (column < 0 || column >= canvas_.columns() || row < 0 || row >= canvas_.rows()) {
+        clearHint();
+        return;
+    }
+    clearHint();
+    hintColumn_ = column;
+    hintRow_ = row;
+    hintRed_ = red;
+    update(cursorArea(column));
+}
+
+void BoardWidget::clearHint() {
+    if (hintColumn_ < 0) return;
+    update(cursorArea(hintColumn_));
+    hintColumn_ = hintRow_ = -1;
+}
+
+void BoardWidget::paintHint(QPainter& painter) const {
+    // In the screen's pixels: a small token of the side's colour where the token would land,
+    // in a white ring with a black one inside it (white shows on the blue, black on the
+    // yellow), and a white arrow over the column pointing down at it.
+    const BoardCanvas::Geometry& g = boardGeometry();
+    const double scale = g.width() / double(canvas_.image().width());
+    const QRect disc = g.discBox(hintColumn_, hintRow_);
+    const int outer = std::max(2, static_cast<int>(std::lround(4 * scale)));
+    const int inner = std::max(1, static_cast<int>(std::lround(2 * scale)));
+    painter.save();
+    const qreal ratio = devicePixelRatioF();
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A smaller token than a real one, inside its ring.
+    const int inset = disc.width() / 5;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(hintRed_ ? QColor(0xff, 0x00, 0x00) : QColor(0xff, 0xff, 0x00));
+    painter.drawEllipse(disc.adjusted(inset, inset, -inset, -inset));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, outer));
+    const int half = outer / 2;
+    painter.drawEllipse(disc.adjusted(half, half, -half, -half));
+    painter.setPen(QPen(Qt::black, inner));
+    painter.drawEllipse(disc.adjusted(outer, outer, -outer, -outer));
+    if (hintRow_ > 0) {
+        // The arrow fills the top cell of the column.
+        const QRect top = g.discBox(hintColumn_, 0);
+        const QPointF tip(top.center().x(), top.bottom());
+        const double w = top.width() * 0.35;
+        const QPolygonF arrow{QPointF(tip.x() - w, top.top() + top.height() * 0.3),
+                              QPointF(tip.x() + w, top.top() + top.height() * 0.3), tip};
+        painter.setPen(QPen(Qt::black, inner));
+        painter.setBrush(Qt::white);
+        painter.drawPolygon(arrow);
+    }
+    painter.restore();
+}
+
 void BoardWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     picture_ = QImage();
@@ -142,6 +198,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
         QRegion(area) - QRegion(0, 0, width(), height())
                             .intersected(toWidget(QRectF(shown.rect())).toAlignedRect());
     for (const QRect& r : beside) painter.fillRect(r, palette().window());
+    if (hintColumn_ >= 0) paintHint(painter);
     if (cursor_ < 0) return;
     // A white frame with a black one inside it round the whole column: white stands out on
     // the blue and on the yellow tokens, black on the red ones. Drawn in the screen's

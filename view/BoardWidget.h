@@ -45,12 +45,21 @@ public:
     void setCursorColumn(int column);
     int cursorColumn() const { return cursor_; }
 
+    // The hint: the cell (column, row) where the hinted token would land, marked with a
+    // ring and a small token of the side's colour (red or yellow) over the picture, on the
+    // screen only, until it is cleared or another replaces it. clearHint hides it.
+    void setHint(int column, int row, bool red);
+    void clearHint();
+    int hintColumn() const { return hintColumn_; }
+
     // What assistive technology reads of the board (see BoardAccessible); null: nothing.
     void setAnnouncer(BoardAnnouncer* announcer) { announcer_ = announcer; }
     BoardAnnouncer* announcer() const { return announcer_; }
 
     // The board's cells across and down, as the canvas has them.
     int columns() const { return canvas_.columns(); }
+    // The picture marks the two colours with shapes (BoardTheme::shapes).
+    bool shapesShown() const { return canvas_.theme().shapes; }
     int rows() const { return canvas_.rows(); }
 
 Q_SIGNALS:
@@ -78,6 +87,7 @@ private:
     // The area of the control that shows the canvas's area, whole cells with their lines.
     QRect shownArea(const QRect& canvasArea) const;
     QRect cursorArea(int column) const;
+    void paintHint(QPainter& painter) const;
     // From the screen's pixels to the control's.
     QRectF toWidget(const QRectF& r) const;
 
@@ -86,6 +96,8 @@ private:
     QImage picture_;  // empty: to be drawn
 
     int cursor_ = -1;
+    int hintColumn_ = -1, hintRow_ = -1;  // -1: no hint shown
+    bool hintRed_ = true;
     QPointer<BoardAnnouncer> announcer_;
 };
 

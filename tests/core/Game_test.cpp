@@ -305,6 +305,40 @@ TEST_F(AgainstComputer, AfterTheComputersWinThePlayerOpensWithYellow) {
     EXPECT_EQ(computerColours.back(), kRed);
 }
 
+// A chosen opener opens every game: the player keeps his colour from game to game, and
+// red, whoever holds it, makes the first move of each.
+TEST_F(AgainstComputer, TheChosenOpenerOpensEveryGame) {
+    struct Case {
+        const char* name;
+        Opener opener;
+        Byte player;
+        std::vector<int> answers;  // the computer's replies, its opening first when it opens
+    };
+    const Case cases[] = {
+        {"the player", Opener::Player, kRed, {5, 6, 7}},
+        {"the computer", Opener::Computer, kYellow, {9, 5, 6, 7, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.messages.clear();
+        answers = c.answers;
+        p.startLocalGame(true, 0, c.opener);
+        EXPECT_EQ(p.humanColour, c.player);
+        EXPECT_EQ(p.grid(9, 9) == kRed, c.opener == Opener::Computer) << "the computer opened";
+        click("0000");  // the player's four in column 0
+        ASSERT_EQ(world.messages.size(), 1u);
+        EXPECT_EQ(p.humanColour, c.player) << "the same colour after a win";
+        if (c.opener == Opener::Computer) {
+            EXPECT_EQ(p.grid(4, 9), kRed) << "the computer opened again";
+            EXPECT_EQ(p.history.size(), 1u);
+        } else {
+            EXPECT_EQ(p.grid, Grid{}) << "the player opens again";
+            EXPECT_EQ(p.sideToMove, kRed);
+        }
+        EXPECT_EQ(world.turnLabel, c.player == kRed ? kTurnRed : kTurnYellow);
+    }
+}
+
 // The computer never writes over a token: a full column, no column or no reply means no
 // move and no turn switch.
 TEST_F(AgainstComputer, AReplyThatNamesNoOpenColumnIsNoMove) {

@@ -1,5 +1,6 @@
-// What arrives while a real window-modal box is open is handled as soon as the box is closed,
-// in arrival order, with the program's own boxes and frame timer over a real server.
+// What arrives while a real window-modal box or a piece of news is open is handled as soon as
+// it is closed, in arrival order, with the program's own boxes, news banner and frame timer
+// over a real server.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "NewsBanner.h"
 #include "Player.h"
 
 namespace tq4::test {
@@ -16,14 +18,15 @@ namespace {
 
 using Kind = IrcServerProcess::Kind;
 
-// Answers the real boxes of the process from a timer, which keeps firing inside their own
-// event loops. For each box the rule returns the button to press, or nothing to leave the
-// box open for now; the rule may run event loops itself (it is not called again meanwhile).
+// Answers the real boxes of the process, and the news of window's banner, from a timer, which
+// keeps firing inside their own event loops. For each the rule returns the button to press
+// (for news any button presses its first action), or nothing to leave it open for now; the
+// rule may run event loops itself (it is not called again meanwhile).
 class BoxAnswerer {
 public:
     using Rule = std::function<std::optional<QMessageBox::StandardButton>(const QString& text)>;
 
-    explicit BoxAnswerer(Rule rule) : rule_(std::move(rule)) {
+    BoxAnswerer(const NewsBanner& banner, Rule rule) : banner_(banner), rule_(std::move(rule)) {
         QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { look(); });
         timer_.start(5);
     }
@@ -32,8 +35,22 @@ public:
 
 private:
     void look() {
+        if (busy_) return;
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || busy_) return;
+        if (box == nullptr && banner_.telling()) {
+            const QString text = banner_.text();
+            if (text != lastNews_) seen << text;
+            lastNews_ = text;
+            busy_ = true;
+            const bool press = rule_(text).has_value();
+            busy_ = false;
+            if (press && banner_.telling() && banner_.text() == text) {
+                lastNews_.clear();
+                banner_.actionButtons.front()->click();
+            }
+            return;
+        }
+        if (box == nullptr) return;
         if (box != last_) {
             last_ = box;
             seen << box->text();
@@ -44,16 +61,18 @@ private:
         if (button && QApplication::activeModalWidget() == box) box->button(*button)->click();
     }
 
+    const NewsBanner& banner_;
     Rule rule_;
     QTimer timer_;
+    QString lastNews_;
     QMessageBox* last_ = nullptr;
     bool busy_ = false;
 };
 
 class EventsAfterBox : public OnEachServer {};
 
-// Anna waits for Bruno's first move when a stranger's "Spettatore" opens a box on her
-// screen. While it is open, Bruno moves and the stranger challenges her. Once she presses
+// Anna waits for Bruno's first move when a stranger's "Spettatore" is told on her screen.
+// While it is shown, Bruno moves and the stranger challenges her. Once she presses
 // OK the move falls and the stranger gets his "No", in that order, without the server
 // having to send anything more.
 TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
@@ -84,29 +103,31 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
                 moveBeforeTheNo = anna.game().grid(column, kWindowBoard.height - 1) == kYellow;
         });
 
-    BoxAnswerer answers([&](const QString& text) -> std::optional<QMessageBox::StandardButton> {
-        if (text.contains(QStringLiteral("vuole sfidarti"))) return QMessageBox::Yes;
-        if (text != spectator) return QMessageBox::Ok;
-        if (!doneWithTheBoxOpen) {
-            doneWithTheBoxOpen = true;
-            bruno.click(column);
-            const QByteArray guard =
-                "PRIVMSG " + QByteArray::fromStdString(channel) + " :" + QByteArray::number(column);
-            EXPECT_TRUE(sandro.waitFor([&](const QByteArray& l) { return l.endsWith(guard); }));
-            sandro.send("PRIVMSG Anna :Sfida");
-            sandro.send("PING :dopo-la-sfida");
-            EXPECT_TRUE(sandro.waitFor([](const QByteArray& l) {
-                return l.contains("PONG") && l.contains("dopo-la-sfida");
-            }));
-            // Both lines have reached Anna's side of the connection (read or still buffered)
-            // before the box goes.
-            auto* socket = anna.p().client.findChild<QTcpSocket*>();
-            EXPECT_TRUE(waitUntil([&] {
-                return challengeRead || (socket != nullptr && socket->bytesAvailable() > 0);
-            }));
-        }
-        return QMessageBox::Ok;
-    });
+    BoxAnswerer answers(
+        *anna.p().mainWindow.newsBanner,
+        [&](const QString& text) -> std::optional<QMessageBox::StandardButton> {
+            if (text.contains(QStringLiteral("vuole sfidarti"))) return QMessageBox::Yes;
+            if (text != spectator) return QMessageBox::Ok;
+            if (!doneWithTheBoxOpen) {
+                doneWithTheBoxOpen = true;
+                bruno.click(column);
+                const QByteArray guard = "PRIVMSG " + QByteArray::fromStdString(channel) + " :" +
+                                         QByteArray::number(column);
+                EXPECT_TRUE(sandro.waitFor([&](const QByteArray& l) { return l.endsWith(guard); }));
+                sandro.send("PRIVMSG Anna :Sfida");
+                sandro.send("PING :dopo-la-sfida");
+                EXPECT_TRUE(sandro.waitFor([](const QByteArray& l) {
+                    return l.contains("PONG") && l.contains("dopo-la-sfida");
+                }));
+                // Both lines have reached Anna's side of the connection (read or still buffered)
+                // before the box goes.
+                auto* socket = anna.p().client.findChild<QTcpSocket*>();
+                EXPECT_TRUE(waitUntil([&] {
+                    return challengeRead || (socket != nullptr && socket->bytesAvailable() > 0);
+                }));
+            }
+            return QMessageBox::Ok;
+        });
 
     bruno.world.messages.clear();
     bruno.challenge(anna.nick());

@@ -299,7 +299,7 @@ TEST_F(Held, AfterALostConnectionTheClientConnectsAgainAndTheMatchResumes) {
     EXPECT_TRUE(world.messages.empty()) << "no box";
     EXPECT_EQ(play.phase(), Phase::Suspended);
     EXPECT_EQ(world.turnLabel, "In attesa della connessione… (il server non risponde più)");
-    EXPECT_EQ(lobby.status, QStringLiteral("Status : Nuovo tentativo fra 1 s"));
+    EXPECT_EQ(lobby.status, QStringLiteral("Stato: nuovo tentativo fra 1 s"));
     EXPECT_TRUE(lobby.connectEnabled) << "the player may connect himself meanwhile";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !net.log.isEmpty(); }, 2000));
     EXPECT_EQ(net.log, QStringList{"connect irc.libera.chat 6697 1 Anna only"});

@@ -679,7 +679,7 @@ TEST_F(Play, ALostConnectionIsTold) {
         return l.endsWith(
             QStringLiteral("::--Connessione persa: il server ha chiuso la connessione (bye)"));
     }));
-    EXPECT_TRUE(lobby.status.startsWith(QStringLiteral("Status : Nuovo tentativo fra ")));
+    EXPECT_TRUE(lobby.status.startsWith(QStringLiteral("Stato: nuovo tentativo fra ")));
     EXPECT_TRUE(lobby.connectEnabled);
 
     forget();

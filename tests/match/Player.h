@@ -83,7 +83,7 @@ public:
         QTest::mouseClick(p().mainWindow.connectButton, Qt::LeftButton);
         return waitUntil(
             [&] {
-                // "Status : Connesso", or "... come" the nickname the server took.
+                // "Stato: connesso", or "... come" the nickname the server took.
                 return p().mainWindow.statusLabel->text().startsWith(
                            QLatin1String(kStatusConnected)) &&
                        p().client.channel(QString::fromLatin1(kLobbyChannel)) != nullptr;

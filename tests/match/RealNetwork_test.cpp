@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "CaseName.h"
+#include "NewsBanner.h"
 #include "Player.h"
 #include "ScriptedServer.h"
 
@@ -248,7 +249,7 @@ TEST(DebianLimits, ANicknameTooLongGetsASecondChoiceThatFits) {
         EXPECT_EQ(a.p().client.currentNick(), QStringLiteral("Annamar_2"));
         // The player reads the nickname in use, in the panel and in the log.
         EXPECT_EQ(a.p().mainWindow.statusLabel->text(),
-                  QStringLiteral("Status : Connesso come Annamar_2"));
+                  QStringLiteral("Stato: connesso come Annamar_2"));
         EXPECT_TRUE(a.p().mainWindow.chatLogView->toPlainText().contains(QStringLiteral(
             "Il nick Annamaria12 non era disponibile: sei connesso come Annamar_2")));
     }
@@ -391,8 +392,8 @@ TEST_P(RealNetwork, AGameChannelHeldByAStrangerIsToldAndTheMatchGoesOnInPrivate)
 }
 
 // A challenger who takes his challenge back while the program's own question box is open
-// (his "No", or he quits IRC) closes it: the player is told, and Return on what is shown
-// then sends nothing to him. A "No" from another member closes nothing.
+// (his "No", or he quits IRC) closes it: the player is told in the news banner, and Return
+// on it then sends nothing to him. A "No" from another member closes nothing.
 TEST_P(RealNetwork, AChallengeWithdrawnWhileAskedClosesTheBox) {
     for (const bool quits : {false, true}) {
         SCOPED_TRACE(quits ? "QUIT" : "No");
@@ -422,10 +423,12 @@ TEST_P(RealNetwork, AChallengeWithdrawnWhileAskedClosesTheBox) {
         carla->send(quits ? "QUIT :a dopo" : "PRIVMSG Anna :No");
         const QString told = quits ? QStringLiteral("Carla è uscito da IRC: la sfida non vale più")
                                    : QStringLiteral("Carla ha ritirato la sfida");
-        ASSERT_TRUE(waitUntil([&] { return !question && openBox() != nullptr; }));
-        EXPECT_EQ(openBox()->text(), told);
-        QTest::keyClick(openBox(), Qt::Key_Return);
-        ASSERT_TRUE(waitUntil([&] { return openBox() == nullptr; }));
+        const NewsBanner& news = *a.p().mainWindow.newsBanner;
+        ASSERT_TRUE(waitUntil([&] { return !question && news.telling(); }));
+        EXPECT_EQ(openBox(), nullptr) << "the player is told, not asked";
+        EXPECT_EQ(news.text(), told);
+        QTest::keyClick(news.actionButtons.front(), Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return !news.telling(); }));
         QApplication::processEvents();
         for (const QByteArray& l : sent)
             EXPECT_FALSE(l.startsWith("PRIVMSG Carla")) << l.constData();

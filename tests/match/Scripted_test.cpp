@@ -70,7 +70,7 @@ TEST(ScriptedPanel, AServerThatGoesAwayIsConnectedToAgain) {
         ASSERT_TRUE(state(*g, kStatusConnected)) << reset;
         server.received.clear();
         reset ? server.resetClient() : server.closeClient();
-        ASSERT_TRUE(state(*g, "Status : Nuovo tentativo fra 1 s")) << reset;
+        ASSERT_TRUE(state(*g, "Stato: nuovo tentativo fra 1 s")) << reset;
         EXPECT_TRUE(g->p().mainWindow.connectButton->isEnabled()) << reset;
         EXPECT_TRUE(g->p().mainWindow.nickEdit->isEnabled()) << reset;
         EXPECT_TRUE(g->world.messages.empty()) << reset;

@@ -164,8 +164,9 @@ TEST_F(AccessibilityTest, ControlsKeepTheirNames) {
                 !qobject_cast<QLabel*>(w) && !qobject_cast<QGroupBox*>(w))
                 continue;
             if (qobject_cast<QGroupBox*>(w) && static_cast<QGroupBox*>(w)->title().isEmpty())
-                continue;                 // the menu box: only a frame
-            if (w->isHidden()) continue;  // the foot strip's lines while they say nothing
+                continue;  // the menu box: only a frame
+            // The foot strip's lines while they say nothing, the news banner without news.
+            if (!w->isVisibleTo(window)) continue;
             SCOPED_TRACE(w->objectName().toStdString());
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
             ASSERT_NE(i, nullptr);
@@ -178,7 +179,7 @@ TEST_F(AccessibilityTest, ControlsKeepTheirNames) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form.nickEdit)->text(QAccessible::Name),
               QStringLiteral("Nick : "));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form.statusLabel)->text(QAccessible::Name),
-              QStringLiteral("Status : Non connesso"));
+              QStringLiteral("Stato: non connesso"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form.titleBack)->text(QAccessible::Name),
               QStringLiteral("Tarvo Quinzo 4"));
 }

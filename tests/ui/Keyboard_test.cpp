@@ -119,6 +119,13 @@ TEST_F(KeyboardTest, ShortcutsForNewGameUndoHintRulesAndQuit) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form.game.hintPending(); }, 10000));
     EXPECT_TRUE(world.callsTo("wait").size() == 1u) << "the hint's one flash";
     EXPECT_EQ(form.game.history.size(), 2);
+    // After its flash the hint stays on its column until the player moves.
+    const int hinted = form.board->hintColumn();
+    EXPECT_GE(hinted, 0);
+    EXPECT_FALSE(form.game.busy());
+    clickColumns(std::string(1, static_cast<char>('0' + (hinted + 1) % 10)));
+    EXPECT_EQ(form.board->hintColumn(), -1) << "a move takes the hint away";
+    shortcut(Qt::Key_Z);
     shortcut(Qt::Key_N);
     EXPECT_EQ(form.game.grid, Grid{});
     EXPECT_FALSE(form.game.computerPlays()) << "the same mode";
@@ -199,16 +206,17 @@ TEST_F(KeyboardTest, TheFocusStartsOnTheFirstButtonAndSkipsCoveredControls) {
         return false;
     };
     std::set<QString> seen;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 14; ++i) {
         key(Qt::Key_Tab);
         QWidget* w = QApplication::focusWidget();
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(covered(w)) << w->objectName().toStdString();
         seen.insert(w->objectName());
     }
-    EXPECT_EQ(seen, (std::set<QString>{"playComputerButton", "LevelBox", "twoPlayersButton",
-                                       "ircButton", "statisticsButton", "soundButton",
-                                       "rulesButton", "aboutButton", "quitButton"}));
+    EXPECT_EQ(seen,
+              (std::set<QString>{"playComputerButton", "LevelBox", "openerBox", "lookBox",
+                                 "shapesBox", "twoPlayersButton", "ircButton", "statisticsButton",
+                                 "soundButton", "rulesButton", "aboutButton", "quitButton"}));
     press(form.ircButton);
     for (int i = 0; i < 30; ++i) {
         key(Qt::Key_Tab);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <set>
 
+#include "OpenerBox.h"
 #include "WindowTest.h"
 
 namespace tq4::test {
@@ -60,7 +61,9 @@ TEST_F(LevelBoxTest, TheIrcPanelCoversItForTheMouseAndForTab) {
     EXPECT_TRUE(form.levelBox->isVisible());
     // The menu hidden and shown again with the panel still open keeps the box covered.
     press(form.ircButton);
-    press(form.backToMatchButton);
+    const PlainSeat opponent(Seat::Kind::Network);
+    form.game.beginMatch(opponent, false);
+    form.startMatchBoard();
     esc();
     EXPECT_TRUE(menu());
     EXPECT_FALSE(form.levelBox->isVisible());
@@ -118,6 +121,40 @@ TEST(LevelBoxSettingsTest, TheChoiceIsKeptBetweenRuns) {
         run.form.levelBox->remember(file);
         EXPECT_EQ(run.form.levelBox->level(), ComputerLevel::Easy);
     }
+}
+
+}  // namespace
+}  // namespace tq4::test
+
+namespace tq4::test {
+namespace {
+
+// Who opens against the computer: "A turno" by default, kept in the settings file as it is
+// chosen and read back by the next run, under the panel like the level.
+TEST(OpenerBoxTest, TheChoiceIsKeptBetweenRunsAndTheGameFollowsIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("tarvoquinzo4.conf"));
+    {
+        SettingsFile file(path);
+        Window run;
+        run.form.openerBox->remember(file);
+        EXPECT_EQ(run.form.openerBox->opener(), Opener::ByTurns);
+        EXPECT_EQ(run.form.openerBox->currentText(), QStringLiteral("A turno"));
+        run.form.openerBox->setOpener(Opener::Computer);
+        EXPECT_EQ(file.read().value(OpenerBox::kSettingsKey).toString(),
+                  QStringLiteral("Computer"));
+    }
+    SettingsFile file(path);
+    Window run;
+    run.form.openerBox->remember(file);
+    EXPECT_EQ(run.form.openerBox->opener(), Opener::Computer);
+    run.form.game.computerMove = [](const Grid&, Byte) { return 4; };
+    run.form.playComputerClicked();
+    EXPECT_EQ(run.form.game.humanColour, kYellow);
+    EXPECT_EQ(run.form.game.grid(4, 9), kRed) << "the computer made the first move";
+    run.form.ircClicked();
+    EXPECT_FALSE(run.form.openerBox->isVisibleTo(&run.form)) << "covered by the panel";
 }
 
 }  // namespace

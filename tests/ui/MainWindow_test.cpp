@@ -382,6 +382,7 @@ TEST_F(MainWindowTest, StartUpShowsTheMenuOverALockedEmptyBoard) {
 // Every move between the three views, and what Escape, "Torna al gioco" and "Apri Chat"
 // look like after each.
 TEST_F(MainWindowTest, ViewsFollowTheMenuButtonsAndEscape) {
+    const PlainSeat opponent(Seat::Kind::Network);
     enum Action { Esc, B1, B2, B3, B5, B6, B10, Start };
     struct Step {
         Action action;
@@ -398,11 +399,12 @@ TEST_F(MainWindowTest, ViewsFollowTheMenuButtonsAndEscape) {
         {B5, "Torna al gioco", false, false, true, true, false},
         {Esc, "Escape again", true, false, false, true, false},
         {B3, "IRC panel", true, true, false, true, false},
-        {B10, "Torna alla partita", false, true, true, true, true},
-        {Esc, "Escape brings back the IRC panel", true, true, false, true, false},
+        {B10, "Torna alla partita without a match does nothing", true, true, false, true, false},
         {B2, "Multiplayer sullo stesso PC from the panel", false, true, true, true, false},
         {Start, "an IRC match starts", false, true, true, true, true},
         {Esc, "Escape from the match", true, true, false, true, false},
+        {B10, "Torna alla partita", false, true, true, true, true},
+        {Esc, "Escape brings back the IRC panel", true, true, false, true, false},
         {Start, "a match starts under the menu", false, true, true, true, true},
         {Esc, "", true, true, false, true, false},
         {B6, "", true, false, false, true, false},
@@ -433,6 +435,7 @@ TEST_F(MainWindowTest, ViewsFollowTheMenuButtonsAndEscape) {
                 press(form.backToMatchButton);
                 break;
             case Start:
+                form.game.beginMatch(opponent, false);
                 form.startMatchBoard();
                 break;
         }
@@ -541,16 +544,61 @@ TEST_F(MainWindowTest, TornaAlGiocoResumesTheSameGame) {
     EXPECT_EQ(cell(3, 8), kYellow);
 }
 
-// "Torna alla partita" before any game: the start-up board, played by two at this PC.
-TEST_F(MainWindowTest, TornaAllaPartitaBeforeAnyGamePlaysTwoAtThisPc) {
+// The match actions follow the match: with none, "Torna alla partita" and "Abbandona
+// partita" can do nothing and are off; a challenge sent can be given up; a match's board can
+// be gone back to until the match ends; a game at this PC ends them both.
+TEST_F(MainWindowTest, MatchActionsAreOnOnlyWhileThereIsAMatch) {
+    const PlainSeat opponent(Seat::Kind::Network);
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool back, abandon;
+    };
+    const Step steps[] = {
+        {"start-up", [] {}, false, false},
+        {"challenge sent", [&] { form.game.challengeSent(opponent); }, false, true},
+        {"match begun",
+         [&] {
+             form.game.beginMatch(opponent, false);
+             form.startMatchBoard();
+         },
+         true, true},
+        {"opponent gone", [&] { form.game.endMatch(); }, false, false},
+        {"another match",
+         [&] {
+             form.game.beginMatch(opponent, true);
+             form.startMatchBoard();
+         },
+         true, true},
+        {"a game at this PC", [&] { form.twoPlayersClicked(); }, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(form.backToMatchButton->isEnabled(), step.back);
+        EXPECT_EQ(form.abandonButton->isEnabled(), step.abandon);
+    }
+}
+
+// The start-up board is nobody's: "Torna alla partita" cannot reach it, and a game played on
+// it anyway (through the game's own click) is told to no one.
+TEST_F(MainWindowTest, TheStartUpBoardIsNoGameAndReachesNoStatistics) {
+    int told = 0;
+    form.game.onGameOver = [&](const GameOutcome&) { ++told; };
     press(form.ircButton);
-    press(form.backToMatchButton);
-    EXPECT_EQ(form.canvas.image(), emptyImage());
-    clickColumns("22");
-    EXPECT_EQ(cell(2, 9), kRed);
-    EXPECT_EQ(cell(2, 8), kYellow);
-    EXPECT_EQ(cell(2, 7), kEmpty) << "no computer reply";
-    EXPECT_TRUE(world.ownMoves.empty());
+    QTest::mouseClick(form.backToMatchButton, Qt::LeftButton);
+    EXPECT_TRUE(menu());
+    form.game.setMenuShown(false);
+    for (const int column : {0, 1, 0, 1, 0, 1, 0}) form.game.columnChosen(column);
+    ASSERT_FALSE(world.messages.empty());
+    EXPECT_EQ(world.messages.back(), "Ha vinto il rosso") << "the four was played";
+    EXPECT_EQ(told, 0);
+    form.showMenuOverBoard();
+    EXPECT_TRUE(form.backToGameButton->isHidden());
+
+    press(form.twoPlayersButton);
+    clickColumns("0101010");
+    EXPECT_EQ(told, 1) << "a game started from the menu is told";
 }
 
 // A new game from the menu: empty board, red to move, and a label that says so (it kept
@@ -640,7 +688,9 @@ TEST_F(MainWindowTest, ChatButtonsShowTheOneChatWindow) {
     EXPECT_TRUE(chat.isVisible());
     chat.close();
     EXPECT_TRUE(chat.isHidden());
-    press(form.backToMatchButton);
+    const PlainSeat opponent(Seat::Kind::Network);
+    form.game.beginMatch(opponent, false);
+    form.startMatchBoard();
     press(form.openChatButton);
     EXPECT_TRUE(chat.isVisible());
     EXPECT_EQ(chat.chatLogView->toPlainText(), QStringLiteral("riga"));
@@ -656,9 +706,9 @@ TEST_F(MainWindowTest, ChatButtonsShowTheOneChatWindow) {
 namespace tq4::test {
 namespace {
 
-// The real boxes: modal to the window, captioned with the program's title, opened without
-// waiting; the message has one OK button, the question Yes and No, and each answers
-// through its function when it closes (a question closed without an answer is a No).
+// The real question boxes: modal to the window, captioned with the program's title, opened
+// without waiting, with Yes and No, answering through their function when they close (a
+// question closed without an answer is a No).
 TEST(TForm1BoxTest, BoxesAreModalAndCaptionedWithTheTitle) {
     RecordingWorld world;
     RandomSource random{1};
@@ -672,19 +722,6 @@ TEST(TForm1BoxTest, BoxesAreModalAndCaptionedWithTheTitle) {
         for (QAbstractButton* b : box->buttons()) r.push_back(box->standardButton(b));
         return r;
     };
-
-    bool closed = false;
-    form.message("Ha vinto il giallo", [&] { closed = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return openBox() != nullptr; }));
-    QMessageBox* box = openBox();
-    EXPECT_FALSE(closed) << "the call returns while the box is open";
-    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(box->windowTitle(), QStringLiteral("Tarvo Quinzo 4"));
-    EXPECT_EQ(box->text(), QStringLiteral("Ha vinto il giallo"));
-    EXPECT_EQ(buttons(box), QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-    box->button(QMessageBox::Ok)->click();
-    EXPECT_TRUE(closed);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return openBox() == nullptr; }));
 
     struct Answer {
         const char* how;
@@ -720,7 +757,7 @@ TEST(TForm1BoxTest, ABoxStillOpenWhenTheWindowGoesDoesNothing) {
     {
         MainWindow form(random, MainWindow::Substitutes{&world, nullptr});
         form.show();
-        form.message("Ha vinto il rosso", [&] { closed = true; });
+        form.ask("Una domanda", [&](bool) { closed = true; });
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
     }
     QTest::qWait(10);

@@ -8,6 +8,10 @@
 // the same in that language, as screenshot-en.png, screenshot-keys-de.png, ... With a third
 // argument, also DIR/check-*.png:
 // the menu and the IRC panel at both sizes.
+//   ui_screenshots DIR themes
+// writes only DIR/screenshot-theme-LOOK@Nx.png, a game in each look of the board, and
+// DIR/screenshot-news@Nx.png, a game's end in the news banner; N is the screen's scale (run
+// it again with QT_SCALE_FACTOR=2 for the pictures at 2x).
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <tuple>
 #include <utility>
 
 #include "HelpDialog.h"
@@ -24,6 +29,7 @@
 #include "SettingsFile.h"
 #include "StatisticsBox.h"
 #include "StatisticsStore.h"
+#include "ThemeChoice.h"
 #include "Translations.h"
 #include "recorders.h"
 
@@ -54,6 +60,39 @@ int main(int argc, char** argv) {
     form.show();
     form.activateWindow();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    if (argc > 2 && qstrcmp(argv[2], "themes") == 0) {
+        form.playComputerClicked();
+        for (int column : {3, 3, 4, 2, 5, 2}) form.boardPressed(column * tq4::kCellSide + 30);
+        const QString scale = QString::number(form.devicePixelRatioF());
+        bool saved = true;
+        using Look = tq4::BoardTheme::Look;
+        for (const auto& [name, look, shapes] : {std::tuple{"classic", Look::Classic, false},
+                                                 {"classic-shapes", Look::Classic, true},
+                                                 {"modern", Look::Modern, false},
+                                                 {"high-contrast", Look::HighContrast, true}}) {
+            tq4::BoardTheme theme;
+            theme.look = look;
+            theme.shapes = shapes;
+            form.themeChoice->setTheme(theme);
+            for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+            saved = form.grab().save(dir.filePath(QStringLiteral("screenshot-theme-%1@%2x.png")
+                                                      .arg(QLatin1String(name), scale))) &&
+                    saved;
+        }
+        // A game's end told in the banner over the foot strip.
+        form.themeChoice->setTheme(tq4::BoardTheme{});
+        form.twoPlayersClicked();
+        // (The recorder answers the game's own news at once: the banner is shown by hand.)
+        for (int column : {0, 1, 0, 1, 0, 1}) form.boardPressed(column * tq4::kCellSide + 30);
+        form.news(tq4::News::GameWon,
+                  QCoreApplication::translate("tq4::Game", "Ha vinto il rosso").toStdString(),
+                  nullptr);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        saved =
+            form.grab().save(dir.filePath(QStringLiteral("screenshot-news@%1x.png").arg(scale))) &&
+            saved;
+        return saved ? 0 : 1;
+    }
     // The start: the menu, with the keyboard's focus frame on its first button.
     bool ok = form.grab().save(dir.filePath(file("screenshot")));
 

@@ -101,6 +101,10 @@ def main():
                                                "object:property-change:accessible-description")
 
         home = tempfile.mkdtemp()
+        # The tokens marked with their shapes, which each cell's description tells.
+        os.makedirs(os.path.join(home, "TarvoQuinzo4"))
+        with open(os.path.join(home, "TarvoQuinzo4", "tarvoquinzo4.conf"), "w") as conf:
+            conf.write("[appearance]\nlook=Classico\nshapes=true\n")
         runtime = tempfile.mkdtemp()
         os.chmod(runtime, 0o700)
         game_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -149,13 +153,20 @@ def main():
                                                     expected.get((column, row), "vuota"))
                 if name != want:
                     fail("cell (%d, %d) reads %r, not %r" % (column, row, name, want))
+        # The last move's cell is described by its announcement; the others by their marks.
+        marks = {(4, 10): "segnato con una croce", (4, 9): "segnato con un rombo", (5, 10): ""}
+        for (column, row), want in marks.items():
+            if cell(column, row).description != want:
+                fail("cell (%d, %d) is described as %r, not %r"
+                     % (column, row, cell(column, row).description, want))
         first = cell(4, 10)
         if first.getRole() != pyatspi.ROLE_TABLE_CELL or first.parent != board:
             fail("the cells are not the board's table cells")
 
         want = ["Rosso nella colonna 4.", "Giallo nella colonna 4.", "Rosso nella colonna 1."]
         wait_for("the three announcements", lambda: announced == want, timeout=10)
-        print("board read over AT-SPI: %d announcements, 100 cells" % len(announced))
+        print("board read over AT-SPI: %d announcements, 100 cells, the shapes' marks"
+              % len(announced))
 
         game.send_signal(signal.SIGTERM)
         if game.wait(timeout=TIMEOUT) != 0:

@@ -61,6 +61,46 @@ TEST_F(Image1Test, ShowsTheCanvasPicture) {
     }
 }
 
+// A hint is drawn over the picture, on the screen only, and stays until it is cleared: a
+// small token of the side's colour in a white ring where the token would land, and a white
+// arrow over the column; every other column shows the picture as it is.
+TEST_F(Image1Test, AHintStaysOverThePictureUntilCleared) {
+    const QImage before = canvas.image();
+    const auto grab = [&] {
+        QTest::qWait(0);
+        return image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage plain = grab();
+    const qreal ratio = image.devicePixelRatioF();
+    const BoardCanvas::Geometry g = canvas.geometry(QSize(plain.width(), plain.height()));
+    struct Case {
+        int column, row;
+        bool red;
+    };
+    for (const Case c : {Case{4, 9, true}, Case{0, 5, false}}) {
+        SCOPED_TRACE(c.column);
+        image.setHint(c.column, c.row, c.red);
+        const QImage shown = grab();
+        EXPECT_EQ(canvas.image(), before) << "the canvas keeps its pixels";
+        const QColor token = shown.pixelColor(g.discBox(c.column, c.row).center());
+        EXPECT_GT(token.red(), 200);
+        EXPECT_EQ(token.green() > 200, !c.red);
+        const QRect ring = g.discBox(c.column, c.row);
+        const int ringWidth = std::max(2, static_cast<int>(std::lround(4 * ratio)));
+        EXPECT_EQ(shown.pixelColor(ring.center().x(), ring.top() + ringWidth / 2), Qt::white);
+        const QRect top = g.discBox(c.column, 0);
+        EXPECT_EQ(shown.pixelColor(top.center().x(), top.top() + top.height() / 2), Qt::white)
+            << "the arrow over the column";
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool inColumn = x >= g.columnLine(c.column) && x <= g.columnLine(c.column + 1);
+            if (!inColumn && shown.pixel(x, ring.center().y()) != plain.pixel(x, ring.center().y()))
+                ADD_FAILURE() << "pixel " << x << " outside the hinted column changed";
+        }
+    }
+    image.clearHint();
+    EXPECT_EQ(grab(), plain);
+}
+
 // Resized, the control shows the whole board at its size, and a press anywhere reports a
 // canvas pixel of the column drawn under the pointer: the grey line on a column's left
 // belongs to it, the closing line on the right to no column (10).

@@ -27,6 +27,14 @@
         <source>Riga %1</source>
         <translation>Zeile %1</translation>
     </message>
+    <message>
+        <source>segnato con una croce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>segnato con un rombo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tq4::BoardAnnouncer</name>
@@ -76,6 +84,43 @@
     <message>
         <source>Messaggio alla lobby</source>
         <translation>Nachricht an die Lobby</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::ConnectFlow</name>
+    <message>
+        <source>Il portachiavi non ha una password per l&apos;account %1 su %2.</source>
+        <extracomment>%1 the account, %2 the server</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il portachiavi del desktop non risponde (%1): la password va scritta a ogni connessione.</source>
+        <extracomment>%1 the keyring&apos;s own words</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password dell&apos;account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Password dell&apos;account %2:</source>
+        <extracomment>%1 why the password is asked, %2 the account</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connetti</source>
+        <translation type="unfinished">Verbinden</translation>
+    </message>
+    <message>
+        <source>Il portachiavi del desktop non risponde (%1): la password non può essere conservata e verrà chiesta a ogni connessione.</source>
+        <extracomment>%1 the keyring&apos;s own words; shown in the network box under the account</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La password dell&apos;account %1 non è stata conservata: il portachiavi del desktop non risponde (%2). Il gioco la chiederà a ogni connessione.</source>
+        <extracomment>%1 the account, %2 the keyring&apos;s own words</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -264,10 +309,6 @@
         <translation>Mit &lt;b&gt;Zuschauen&lt;/b&gt; siehst du der Partie des gewählten Spielers zu; hat sie schon begonnen, wirst du zu Beginn des nächsten Spiels gerufen.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Abbandona Partita&lt;/b&gt; chiude la sfida. Nelle partite su IRC le mosse non si annullano e non ci sono suggerimenti.</source>
-        <translation>&lt;b&gt;Partie verlassen&lt;/b&gt; beendet die Herausforderung. In Spielen über IRC lassen sich Züge nicht zurücknehmen, und es gibt keine Tipps.</translation>
-    </message>
-    <message>
         <source>Versione %1</source>
         <translation>Version %1</translation>
     </message>
@@ -282,6 +323,10 @@
     <message>
         <source>Questo programma è software libero: puoi ridistribuirlo e modificarlo secondo i termini della GNU General Public License pubblicata dalla Free Software Foundation, versione 3 della licenza o (a tua scelta) qualsiasi versione successiva. È distribuito nella speranza che sia utile, ma SENZA ALCUNA GARANZIA, nemmeno quella implicita di COMMERCIABILITÀ o di IDONEITÀ A UNO SCOPO PARTICOLARE. Il testo completo della licenza è su https://www.gnu.org/licenses/gpl-3.0.txt e, sui sistemi Debian, in /usr/share/common-licenses/GPL-3.</source>
         <translation>Dieses Programm ist freie Software: Du kannst es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder ändern, entweder gemäß Version 3 der Lizenz oder (nach deiner Wahl) jeder späteren Version. Es wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHNE JEDE GEWÄHRLEISTUNG, sogar ohne die implizite Gewährleistung der MARKTREIFE oder der EIGNUNG FÜR EINEN BESTIMMTEN ZWECK. Der vollständige Text der Lizenz steht unter https://www.gnu.org/licenses/gpl-3.0.txt und auf Debian-Systemen in /usr/share/common-licenses/GPL-3.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Abbandona partita&lt;/b&gt; chiude la sfida. Nelle partite su IRC le mosse non si annullano e non ci sono suggerimenti.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -475,10 +520,6 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
         <translation>Verbindung fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <source>Status : Connesso come %1</source>
-        <translation>Status: verbunden als %1</translation>
-    </message>
-    <message>
         <source>connesso a IRC</source>
         <translation>mit IRC verbunden</translation>
     </message>
@@ -502,10 +543,6 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
     <message>
         <source>Connessione persa: %1</source>
         <translation>Verbindung verloren: %1</translation>
-    </message>
-    <message>
-        <source>Status : Nuovo tentativo fra %1 s</source>
-        <translation>Status: neuer Versuch in %1 s</translation>
     </message>
     <message>
         <source>Nuovo tentativo di connessione fra %1 s</source>
@@ -565,18 +602,6 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
     <message>
         <source>%1 vuole sfidarti a quattro in fila: accetti la sfida?</source>
         <translation>%1 fordert dich zu einer Partie Vier in einer Reihe heraus: Nimmst du an?</translation>
-    </message>
-    <message>
-        <source>Status : Non connesso</source>
-        <translation>Status: nicht verbunden</translation>
-    </message>
-    <message>
-        <source>Status : Connessione in corso</source>
-        <translation>Status: Verbindungsaufbau</translation>
-    </message>
-    <message>
-        <source>Status : Connesso</source>
-        <translation>Status: verbunden</translation>
     </message>
     <message>
         <source>%1 (%2) non è l&apos;avversario di questa partita: i suoi messaggi sono ignorati</source>
@@ -650,6 +675,26 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
     <message>
         <source>%1 è tornato</source>
         <translation>%1 ist zurück</translation>
+    </message>
+    <message>
+        <source>Stato: connesso come %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stato: nuovo tentativo fra %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stato: non connesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stato: connessione in corso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stato: connesso</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -737,6 +782,75 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
         <source>--tls e --no-tls non vanno insieme: scegline una</source>
         <translation>--tls und --no-tls passen nicht zusammen: Wähle eine davon</translation>
     </message>
+    <message>
+        <source>Account del network con cui entrare (SASL); la password è quella del portachiavi, o viene chiesta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>account</source>
+        <extracomment>the value&apos;s name in the help: --account &lt;account&gt;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accesso all&apos;account: plain (account e password), external (certificato del client) o none (nessun accesso).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>metodo</source>
+        <extracomment>the value&apos;s name in the help: --sasl &lt;metodo&gt;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File PEM del certificato del client, per l&apos;accesso con --sasl external.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>the value&apos;s name in the help: --client-cert &lt;file&gt;
+----------
+the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File PEM della chiave del certificato (predefinito: lo stesso file del certificato).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account non valido nel file delle impostazioni: &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metodo di accesso non valido nel file delle impostazioni: &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account non valido: &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metodo di accesso non valido: &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per l&apos;accesso con la password serve un account (--account): il gioco entra senza accesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per l&apos;accesso con il certificato serve il suo file (--client-cert): il gioco entra senza accesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account non valido: &quot;%1&quot; (non vuoto, senza spazi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metodo di accesso non valido: &quot;%1&quot; (serve plain, external o none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 vuoto: serve il nome di un file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tq4::LevelBox</name>
@@ -816,20 +930,12 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
         <translation>Verbinden</translation>
     </message>
     <message>
-        <source>Status : Non connesso</source>
-        <translation>Status: nicht verbunden</translation>
-    </message>
-    <message>
         <source>Finestra di chat</source>
         <translation>Chatfenster</translation>
     </message>
     <message>
         <source>Torna alla partita</source>
         <translation>Zurück zur Partie</translation>
-    </message>
-    <message>
-        <source>Abbandona Partita</source>
-        <translation>Partie verlassen</translation>
     </message>
     <message>
         <source>Chat</source>
@@ -874,6 +980,183 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
     <message>
         <source>Messaggio alla lobby</source>
         <translation>Nachricht an die Lobby</translation>
+    </message>
+    <message>
+        <source>Rete…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stato: non connesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbandona partita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rivincita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torna alla lobby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tq4::NetworkDialog</name>
+    <message>
+        <source>Connessione a IRC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scegli una rete…</source>
+        <extracomment>the first entry of the list of networks, before one is chosen from it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, porta %2, cifrata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, porta %2, in chiaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usata di recente: %1</source>
+        <extracomment>a network of the last connections in the list of networks</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cifrata (TLS), con verifica del certificato del server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reti note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giocatore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessun accesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SASL PLAIN: account e password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SASL EXTERNAL: certificato del client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vuota: quella del portachiavi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conserva la password nel portachiavi del desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vuoto: nello stesso file del certificato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accesso:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificato (PEM):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiave (PEM):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connetti</source>
+        <translation type="unfinished">Verbinden</translation>
+    </message>
+    <message>
+        <source>Serve il nome o l&apos;indirizzo del server, senza spazi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il nick &quot;%1&quot; non è valido su IRC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per l&apos;accesso con la password serve il nome dell&apos;account, senza spazi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per l&apos;accesso con il certificato serve il suo file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tq4::NewsBanner</name>
+    <message>
+        <source>Notizie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fra %1 s</source>
+        <extracomment>Beside a piece of news: its first action runs by itself in this many seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tq4::OpenerBox</name>
+    <message>
+        <source>Inizi tu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inizia il computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A turno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chi inizia</source>
+        <extracomment>The menu&apos;s choice of who makes the first move against the computer.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -979,6 +1262,31 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
     <message>
         <source>Azzerare tutte le statistiche? Le partite contate finora non si potranno recuperare.</source>
         <translation>Die ganze Statistik zurücksetzen? Die bisher gezählten Spiele lassen sich nicht wiederherstellen.</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::ThemeChoice</name>
+    <message>
+        <source>Classico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alto contrasto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aspetto</source>
+        <extracomment>The menu&apos;s choice of how the board is drawn.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forme sui gettoni</source>
+        <extracomment>Marks the two colours with shapes: a cross on red, a diamond on yellow.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

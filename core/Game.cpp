@@ -70,7 +70,12 @@ void Game::setMenuShown(bool shown) {
 }
 
 void Game::startLocalGame(bool againstComputer, int computerLevel) {
+    startLocalGame(againstComputer, computerLevel, grid_.size());
+}
+
+void Game::startLocalGame(bool againstComputer, int computerLevel, BoardSize board) {
     abandonMove();
+    if (board != grid_.size()) resizeBoard(board);
     const bool hadMatch = seated(Seat::Kind::Network) || seated(Seat::Kind::Watched);
     if (seated(Seat::Kind::Network)) tellAbandoned();
     computerLevel_ = computerLevel;
@@ -242,6 +247,14 @@ void Game::resetBoard() {
     view.paintEmptyGrid();
 }
 
+void Game::resizeBoard(BoardSize board) {
+    assert(Grid::isSupported(board.width, board.height));
+    grid_ = Grid(board);
+    history_.clear();
+    redo_.clear();
+    view.resizeBoard(board);
+}
+
 bool Game::drop(int x, int y, Byte c, std::function<void()> landed) {
     if (!isOnBoard(x) || y < 0 || y >= grid_.height() || grid_(x, y) != kEmpty) return false;
     const int rest = landingRow(grid_, x);
@@ -401,8 +414,13 @@ void Game::computerReply(const std::function<void()>& then) {
     const int answer = computerMove(grid_, c);
     // The computer never writes over a token: no open column, no reply.
     if (!drop(answer, 0, c, [this, then] { passTurn(then); })) {
+        if (answer < 0) computerRefused(answer);
         if (then) then();
     }
+}
+
+void Game::computerRefused(int answer) {
+    if (onComputerRefused && !grid_.isFull()) onComputerRefused(answer);
 }
 
 void Game::askComputer() {
@@ -426,7 +444,10 @@ void Game::playComputerAnswer(unsigned request, int column) {
     showTurn();
     // Checked here too: the turn stays with the computer's colour, as when the cascade
     // finds no move, rather than writing over a token.
-    if (!isOnBoard(column) || !grid_.isColumnOpen(column)) return;
+    if (!isOnBoard(column) || !grid_.isColumnOpen(column)) {
+        if (column < 0) computerRefused(column);
+        return;
+    }
     drop(column, 0, sideToMove_, [this] {
         passTurn([this] {
             // A draw made by the reply gives the computer the opening of the next game.
@@ -494,6 +515,7 @@ void Game::tellOutcome(GameOutcome::End end) {
     o.computerLevel = computerLevel_;
     o.opponent = o.mode == Mode::Match ? opponentName() : std::string();
     o.end = end;
+    o.board = grid_.size();
     onGameOver(o);
 }
 
@@ -543,6 +565,8 @@ std::string Game::coloursLine() const {
 
 void Game::beginScore() {
     const Mode m = mode();
+    // Each board size has a count of its own too.
+    const int sized = static_cast<int>(m) + 1000 * (grid_.width() * Grid::kBits + grid_.height());
     switch (m) {
         case Mode::Watching:
             score_.begin(static_cast<int>(m), watchedPlayer(),
@@ -556,12 +580,12 @@ void Game::beginScore() {
             break;
         case Mode::AgainstComputer:
             // Each level has a count of its own.
-            score_.begin(static_cast<int>(m) + 10 * (computerLevel_ + 1),
+            score_.begin(sized + 10 * (computerLevel_ + 1),
                          toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Tu")),
                          toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Computer")));
             break;
         case Mode::TwoPlayers:
-            score_.begin(static_cast<int>(m), toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Rosso")),
+            score_.begin(sized, toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Rosso")),
                          toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Giallo")));
             break;
     }

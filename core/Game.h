@@ -44,6 +44,8 @@ struct GameOutcome {
     // For the player at this PC (against the computer and in a match); at one PC Won is a
     // red win, Lost a yellow one.
     End end = End::Drawn;
+    // The board it was played on.
+    BoardSize board = kWindowBoard;
 };
 
 // What the game's sounds follow: a token at rest, a line made, a full board without one.
@@ -51,8 +53,8 @@ enum class Cue { Landed, Line, Draw };
 
 // The state of one player's game and the flow of a move. Several can live in one process
 // (two opponents and a spectator in a test), each with its own outside world. The board has
-// the size the game is made with, for its whole life; every rule below holds for any size a
-// Grid supports.
+// the size the game is made with until a new game at this PC asks for another one; every
+// rule below holds for any size a Grid supports.
 //
 // The fields keep the names of the game's description and are written by this class only,
 // through the transitions below; everyone else reads them through the constant references.
@@ -137,6 +139,10 @@ public:
     // Called once the board of an IRC match or a watched one has started afresh, so the
     // window can show it (the menu taken away).
     std::function<void()> onMatchBoard;
+    // Called with the computer's answer when it names no column though the board has open
+    // ones (a level that does not play on this board answers so); the turn stays with the
+    // computer's colour.
+    std::function<void(int answer)> onComputerRefused;
     // Called whenever the colours line or the score changes, so the window can show them.
     std::function<void()> onSummaryChanged;
     // Told every game's end (see GameOutcome); unset: nobody keeps them.
@@ -168,6 +174,10 @@ public:
     // shown is abandoned, the board is fresh with red to move, and a match or a watched
     // match is dropped without a word to anyone.
     void startLocalGame(bool againstComputer, int computerLevel = 0);
+    // The same on a board of the given size (Grid::isSupported, asserted): the view is told
+    // the new size before the empty board is painted, and the score starts again when the
+    // size changes.
+    void startLocalGame(bool againstComputer, int computerLevel, BoardSize board);
     // The board of an IRC match or a watched one starts afresh; onMatchBoard is told then.
     void startIrcBoard();
 
@@ -289,6 +299,8 @@ public:
     // A new game: empty board, red to move, empty board painted. Input waiting for the old
     // board is dropped.
     void resetBoard();
+    // The board takes this size, empty, and the view is told; nothing else changes.
+    void resizeBoard(BoardSize board);
 
     // Drops a token of colour c into column x from row y (callers pass 0) and stores it
     // where it comes to rest at once; landed runs once the fall has been painted. Returns
@@ -348,6 +360,8 @@ private:
     // The computer's move for the side to move from computerMove, and its turn switch;
     // then runs then.
     void computerReply(const std::function<void()>& then);
+    // The computer named no column: onComputerRefused is told, unless the board is full.
+    void computerRefused(int answer);
     // The cascade's move, or its worker's question, after the player's move was shown.
     void computerMoves();
     void countWin(Byte winner);

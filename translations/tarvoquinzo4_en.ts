@@ -68,6 +68,29 @@
     </message>
 </context>
 <context>
+    <name>tq4::BoardSizeBox</name>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>The board sizes in the menu: columns × rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Griglia delle partite su questo PC</source>
+        <translation>Board of the games at this PC</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::ChatWindow</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Messaggio alla lobby</source>
+        <translation>Message to the lobby</translation>
+    </message>
+</context>
+<context>
     <name>tq4::Game</name>
     <message>
         <source>Ha vinto il rosso</source>
@@ -737,111 +760,6 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     </message>
 </context>
 <context>
-    <name>tq4::SessionScore</name>
-    <message>
-        <source>%1 %2 · %3 %4 · Pari %5</source>
-        <translation>%1 %2 · %3 %4 · Draws %5</translation>
-    </message>
-</context>
-<context>
-    <name>tq4::Startup</name>
-    <message>
-        <source>Quattro in fila su una griglia 10 x 10: contro il computer, in due sullo stesso PC o su IRC.</source>
-        <translation>Four in a row on a 10 x 10 board: against the computer, two players at one PC or over IRC.</translation>
-    </message>
-    <message>
-        <source>Lingua dell&apos;interfaccia: it (italiano) o en (inglese); predefinita: quella delle impostazioni del sistema.</source>
-        <translation>Language of the interface: it (Italian) or en (English); default: the one of the system’s settings.</translation>
-    </message>
-    <message>
-        <source>lingua</source>
-        <translation>language</translation>
-    </message>
-    <message>
-        <source>Per l&apos;elenco delle opzioni: tarvoquinzo4 --help</source>
-        <translation>For the list of options: tarvoquinzo4 --help</translation>
-    </message>
-    <message>
-        <source>Argomento inatteso: &quot;%1&quot;.</source>
-        <translation>Unexpected argument: &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Lingua non valida: &quot;%1&quot; (serve it o en)</source>
-        <translation>Invalid language: &quot;%1&quot; (it or en is needed)</translation>
-    </message>
-    <message>
-        <source>Lingua non valida nel file delle impostazioni: &quot;%1&quot; (serve it o en)</source>
-        <translation>Invalid language in the settings file: &quot;%1&quot; (it or en is needed)</translation>
-    </message>
-    <message>
-        <source>nessuno schermo disponibile: il gioco va avviato in una sessione grafica.</source>
-        <translation>no display available: the game must be started in a graphical session.</translation>
-    </message>
-    <message>
-        <source>impossibile aprire lo schermo &quot;%1&quot;: il gioco va avviato in una sessione grafica.</source>
-        <translation>cannot open the display &quot;%1&quot;: the game must be started in a graphical session.</translation>
-    </message>
-</context>
-<context>
-    <name>tq4::StatisticsBox</name>
-    <message>
-        <source>Statistiche</source>
-        <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>Contro il computer</source>
-        <translation>Against the computer</translation>
-    </message>
-    <message>
-        <source>Vinte</source>
-        <translation>Won</translation>
-    </message>
-    <message>
-        <source>Perse</source>
-        <translation>Lost</translation>
-    </message>
-    <message>
-        <source>Pari</source>
-        <translation>Drawn</translation>
-    </message>
-    <message>
-        <source>Sullo stesso PC</source>
-        <translation>At one PC</translation>
-    </message>
-    <message>
-        <source>Vince il rosso</source>
-        <translation>Red wins</translation>
-    </message>
-    <message>
-        <source>Vince il giallo</source>
-        <translation>Yellow wins</translation>
-    </message>
-    <message>
-        <source>Su IRC, per avversario</source>
-        <translation>Over IRC, by opponent</translation>
-    </message>
-    <message>
-        <source>Abbandonate</source>
-        <translation>Abandoned</translation>
-    </message>
-    <message>
-        <source>Azzera le statistiche…</source>
-        <translation>Reset the statistics…</translation>
-    </message>
-    <message>
-        <source>Chiudi</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Partite</source>
-        <translation>Games</translation>
-    </message>
-    <message>
-        <source>Azzerare tutte le statistiche? Le partite contate finora non si potranno recuperare.</source>
-        <translation>Reset all the statistics? The games counted so far cannot be recovered.</translation>
-    </message>
-</context>
-<context>
     <name>tq4::MainWindow</name>
     <message>
         <source>Suggerimento: colonna %1.</source>
@@ -963,16 +881,126 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
         <source>Suoni</source>
         <translation>Sounds</translation>
     </message>
+    <message>
+        <source>Il livello %1 non gioca ancora sulla griglia %2 × %3: scegli un altro livello o un&apos;altra griglia.</source>
+        <translation>Level %1 does not play on the %2 × %3 board yet: choose another level or another board.</translation>
+    </message>
 </context>
 <context>
-    <name>tq4::ChatWindow</name>
+    <name>tq4::SessionScore</name>
     <message>
-        <source>Chat</source>
-        <translation>Chat</translation>
+        <source>%1 %2 · %3 %4 · Pari %5</source>
+        <translation>%1 %2 · %3 %4 · Draws %5</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::Startup</name>
+    <message>
+        <source>Quattro in fila su una griglia 10 x 10: contro il computer, in due sullo stesso PC o su IRC.</source>
+        <translation>Four in a row on a 10 x 10 board: against the computer, two players at one PC or over IRC.</translation>
     </message>
     <message>
-        <source>Messaggio alla lobby</source>
-        <translation>Message to the lobby</translation>
+        <source>Lingua dell&apos;interfaccia: it (italiano) o en (inglese); predefinita: quella delle impostazioni del sistema.</source>
+        <translation>Language of the interface: it (Italian) or en (English); default: the one of the system’s settings.</translation>
+    </message>
+    <message>
+        <source>lingua</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Per l&apos;elenco delle opzioni: tarvoquinzo4 --help</source>
+        <translation>For the list of options: tarvoquinzo4 --help</translation>
+    </message>
+    <message>
+        <source>Argomento inatteso: &quot;%1&quot;.</source>
+        <translation>Unexpected argument: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Lingua non valida: &quot;%1&quot; (serve it o en)</source>
+        <translation>Invalid language: &quot;%1&quot; (it or en is needed)</translation>
+    </message>
+    <message>
+        <source>Lingua non valida nel file delle impostazioni: &quot;%1&quot; (serve it o en)</source>
+        <translation>Invalid language in the settings file: &quot;%1&quot; (it or en is needed)</translation>
+    </message>
+    <message>
+        <source>nessuno schermo disponibile: il gioco va avviato in una sessione grafica.</source>
+        <translation>no display available: the game must be started in a graphical session.</translation>
+    </message>
+    <message>
+        <source>impossibile aprire lo schermo &quot;%1&quot;: il gioco va avviato in una sessione grafica.</source>
+        <translation>cannot open the display &quot;%1&quot;: the game must be started in a graphical session.</translation>
+    </message>
+    <message>
+        <source>Griglia delle partite su questo PC: 10x10 (predefinita), 7x6, 8x7 o 9x7.</source>
+        <translation>Board of the games at this PC: 10x10 (the default), 7x6, 8x7 or 9x7.</translation>
+    </message>
+    <message>
+        <source>LxA</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>Griglia non valida: &quot;%1&quot; (serve 10x10, 7x6, 8x7 o 9x7)</source>
+        <translation>Invalid board: &quot;%1&quot; (10x10, 7x6, 8x7 or 9x7 is needed)</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::StatisticsBox</name>
+    <message>
+        <source>Statistiche</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Contro il computer</source>
+        <translation>Against the computer</translation>
+    </message>
+    <message>
+        <source>Vinte</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Perse</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Pari</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>Sullo stesso PC</source>
+        <translation>At one PC</translation>
+    </message>
+    <message>
+        <source>Vince il rosso</source>
+        <translation>Red wins</translation>
+    </message>
+    <message>
+        <source>Vince il giallo</source>
+        <translation>Yellow wins</translation>
+    </message>
+    <message>
+        <source>Su IRC, per avversario</source>
+        <translation>Over IRC, by opponent</translation>
+    </message>
+    <message>
+        <source>Abbandonate</source>
+        <translation>Abandoned</translation>
+    </message>
+    <message>
+        <source>Azzera le statistiche…</source>
+        <translation>Reset the statistics…</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Partite</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Azzerare tutte le statistiche? Le partite contate finora non si potranno recuperare.</source>
+        <translation>Reset all the statistics? The games counted so far cannot be recovered.</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,7 @@ MainWindow::MainWindow(RandomSource& random, Substitutes substitutes, QWidget* p
     game.onHintShown = [this](int column) {
         announcer.announce(tr("Suggerimento: colonna %1.").arg(column + 1));
     };
+    game.onComputerRefused = [this](int answer) { computerRefused(answer); };
     game.onSummaryChanged = [this] { showSummary(); };
     game.onMatchBoard = [this] { showMatchBoard(); };
     game.translate = [](const char* context, const char* text) {
@@ -514,6 +515,22 @@ void MainWindow::setUpLevels() {
     own.setColor(QPalette::WindowText, chatLogView->palette().color(QPalette::WindowText));
     levelBox->setPalette(own);
     QWidget::setTabOrder(playComputerButton, levelBox);
+    boardSizeBox = new tq4::BoardSizeBox(ircPanel, menu);
+    boardSizeBoxPlace_ = boardSizeBox->geometry();
+    boardSizeBox->setPalette(own);
+    QWidget::setTabOrder(twoPlayersButton, boardSizeBox);
+}
+
+void MainWindow::computerRefused(int answer) {
+    if (answer != kUnsupportedBoard) return;
+    const BoardSize b = game.grid.size();
+    const QString text =
+        tr("Il livello %1 non gioca ancora sulla griglia %2 × %3: scegli un altro livello o "
+           "un'altra griglia.")
+            .arg(LevelBox::shownName(playedLevel_))
+            .arg(b.width)
+            .arg(b.height);
+    game.showMessage(text.toStdString(), [this] { showMenuOverBoard(); });
 }
 
 void MainWindow::applyScale() {
@@ -543,6 +560,7 @@ void MainWindow::applyScale() {
         }
     }
     levelBox->setGeometry(WindowGeometry::scaled(levelBoxPlace_, scale_));
+    boardSizeBox->setGeometry(WindowGeometry::scaled(boardSizeBoxPlace_, scale_));
     // The foot strip's labels once they have something to show.
     if (!scoreLabel->isHidden()) showSummary();
 }
@@ -655,7 +673,7 @@ void MainWindow::showSummary() {
 }
 
 void MainWindow::newLocalGame(bool againstComputer) {
-    game.startLocalGame(againstComputer, static_cast<int>(playedLevel_));
+    game.startLocalGame(againstComputer, static_cast<int>(playedLevel_), boardSizeBox->board());
     showMenu(false);
     menuAction->setEnabled(true);
     openChatButton->hide();

@@ -14,6 +14,7 @@
 
 #include "BoardAnnouncer.h"
 #include "BoardCanvas.h"
+#include "BoardSizeBox.h"
 #include "BoardWidget.h"
 #include "Game.h"
 #include "LevelBox.h"
@@ -168,6 +169,8 @@ public:
     QLabel* titleFront;
     QPushButton* playComputerButton;
     tq4::LevelBox* levelBox;  // beside playComputerButton: the level of "Sfida il computer"
+    // Beside twoPlayersButton: the board of the games at this PC, both modes.
+    tq4::BoardSizeBox* boardSizeBox;
     QPushButton* twoPlayersButton;
     QPushButton* ircButton;
     QPushButton* backToGameButton;
@@ -243,8 +246,11 @@ private:
     // The menu over the board, and the game told: clicks are refused while it is shown.
     void showMenu(bool visible);
     void showMatchBoard();
-    // The level box and the opponent that searches, wired to the game.
+    // The level box and the opponent that searches, wired to the game; the board size box.
     void setUpLevels();
+    // The computer's level does not play on the board of the game: said in a box, and the
+    // menu comes back so that another level or board can be chosen.
+    void computerRefused(int answer);
     // A box of this window, opened without waiting; closed runs with its result.
     QMessageBox* openBox(QMessageBox* box, std::function<void(QMessageBox*)> closed);
 
@@ -256,6 +262,7 @@ private:
     int focusFrame_ = 2;              // the width of the menu buttons' focus frame
     std::vector<QWidget*> controls_;  // made from the layout table, in its order
     QRect levelBoxPlace_;             // where LevelBox places itself, at a scale of 1
+    QRect boardSizeBoxPlace_;         // and BoardSizeBox
     SettingsFile* placeSettings_ = nullptr;
     std::unique_ptr<QLockFile> copyLock_;  // this copy's number among those running
     // From the show until the window manager has activated the window.

@@ -22,6 +22,7 @@
 
 #include "Appearance.h"
 #include "BoardAccessible.h"
+#include "BoardSizeBox.h"
 #include "IrcSettings.h"
 #include "Translations.h"
 
@@ -35,6 +36,7 @@ struct Texts {
 };
 
 const QString kLanguageOption = QStringLiteral("lang");
+const QString kBoardOption = QStringLiteral("board");
 
 }  // namespace
 
@@ -75,6 +77,10 @@ void prepareCommandLine(QCommandLineParser& parser) {
         Texts::tr("Lingua dell'interfaccia: it (italiano) o en (inglese); predefinita: quella "
                   "delle impostazioni del sistema."),
         Texts::tr("lingua")));
+    parser.addOption(QCommandLineOption(
+        kBoardOption,
+        Texts::tr("Griglia delle partite su questo PC: 10x10 (predefinita), 7x6, 8x7 o 9x7."),
+        Texts::tr("LxA")));
 }
 
 namespace {
@@ -143,7 +149,8 @@ void prepareParser(QCommandLineParser& parser) {
 
 }  // namespace
 
-std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc, Language* language) {
+std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc, Language* language,
+                                   StartRequest* request) {
     // A plain application object needs no display; it gives the parser its arguments and
     // translations, and is gone before the windows' one is made.
     int count = argc;
@@ -193,6 +200,15 @@ std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc, Lan
         return commandLineError(Texts::tr("Lingua non valida: \"%1\" (serve it o en)").arg(option));
     if (const QString error = IrcSettings::checkCommandLine(parser); !error.isEmpty())
         return commandLineError(error);
+    std::optional<BoardSize> board;
+    if (parser.isSet(kBoardOption)) {
+        board = BoardSizeBox::fromName(parser.value(kBoardOption));
+        if (!board)
+            return commandLineError(
+                Texts::tr("Griglia non valida: \"%1\" (serve 10x10, 7x6, 8x7 o 9x7)")
+                    .arg(parser.value(kBoardOption)));
+    }
+    if (request != nullptr) request->board = board;
 
     if (choice.settingIgnored())
         std::fprintf(stderr, "tarvoquinzo4: %s\n",

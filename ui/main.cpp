@@ -9,7 +9,9 @@ int main(int argc, char* argv[]) {
     tq4::heap::mapLargeBlocksApart();
     tq4::Program::Options options;
     tq4::Language language = tq4::Language::Italian;
-    if (const std::optional<int> status = tq4::readCommandLine(argc, argv, &options.irc, &language))
+    tq4::StartRequest request;
+    if (const std::optional<int> status =
+            tq4::readCommandLine(argc, argv, &options.irc, &language, &request))
         return *status;
     // Before the application object: the check tells a missing display in this language.
     tq4::Translations translations(language);
@@ -23,6 +25,8 @@ int main(int argc, char* argv[]) {
     // the window's size and place between runs.
     tq4::Program program(options);
     program.mainWindow.levelBox->remember(program.settings);
+    program.mainWindow.boardSizeBox->remember(program.settings);
+    if (request.board) program.mainWindow.boardSizeBox->chooseForThisRun(*request.board);
     program.mainWindow.rememberPlace(program.settings);
     tq4::closeOnSignals(program.mainWindow);
     program.mainWindow.show();

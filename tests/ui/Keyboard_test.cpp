@@ -207,8 +207,8 @@ TEST_F(KeyboardTest, TheFocusStartsOnTheFirstButtonAndSkipsCoveredControls) {
         seen.insert(w->objectName());
     }
     EXPECT_EQ(seen, (std::set<QString>{"playComputerButton", "LevelBox", "twoPlayersButton",
-                                       "ircButton", "statisticsButton", "soundButton",
-                                       "rulesButton", "aboutButton", "quitButton"}));
+                                       "BoardSizeBox", "ircButton", "statisticsButton",
+                                       "soundButton", "rulesButton", "aboutButton", "quitButton"}));
     press(form.ircButton);
     for (int i = 0; i < 30; ++i) {
         key(Qt::Key_Tab);

@@ -295,6 +295,14 @@
         <source>In fondo alla finestra: di chi è il turno, contro il computer il tuo colore, e il punteggio della sessione, che riparte da zero quando cambi modo di gioco, livello o avversario.</source>
         <translation>At the foot of the window: whose turn it is, your colour against the computer, and the score of the session, which starts again from zero when you change the way of playing, the level or the opponent.</translation>
     </message>
+    <message>
+        <source>Per le partite su questo PC il menu offre, accanto a &lt;b&gt;Multiplayer sullo stesso PC&lt;/b&gt;, anche la griglia classica di 7 colonne per 6 righe, e quelle di 8 × 7 e 9 × 7; la scelta vale per entrambi i modi e resta per la volta successiva.</source>
+        <translation>For the games at this PC the menu also offers, beside &lt;b&gt;Two players at one PC&lt;/b&gt;, the classic board of 7 columns by 6 rows, and those of 8 × 7 and 9 × 7; the choice holds for both modes and stays for the next time.</translation>
+    </message>
+    <message>
+        <source>Su una griglia più stretta le cifre valgono per le colonne che ha (da 1 a 7 sulla 7 × 6); le frecce raggiungono ogni colonna, anche dove le cifre non arrivano.</source>
+        <translation>On a narrower board the digits stand for the columns it has (1 to 7 on the 7 × 6); the arrows reach every column, also where the digits do not.</translation>
+    </message>
 </context>
 <context>
     <name>tq4::IrcClientNetwork</name>
@@ -1001,6 +1009,11 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     <message>
         <source>Azzerare tutte le statistiche? Le partite contate finora non si potranno recuperare.</source>
         <translation>Reset all the statistics? The games counted so far cannot be recovered.</translation>
+    </message>
+    <message>
+        <source>%1, %2 × %3</source>
+        <extracomment>A row of the statistics for a board other than 10 × 10: &quot;Facile, 7 × 6&quot;.</extracomment>
+        <translation>%1, %2 × %3</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@ namespace tq4 {
 
 namespace {
 
-constexpr std::array<BoardSize, 4> kOffered{{{10, 10}, {7, 6}, {8, 7}, {9, 7}}};
+constexpr const auto& kOffered = kOfferedBoards;
 
 }  // namespace
 

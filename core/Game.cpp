@@ -90,6 +90,24 @@ void Game::startLocalGame(bool againstComputer, int computerLevel, BoardSize boa
     shown();
 }
 
+void Game::loadGame(BoardSize board, bool againstComputer, int computerLevel, Byte playerColour,
+                    Byte opener, const std::vector<int>& columns) {
+    startLocalGame(againstComputer, computerLevel, board);
+    humanColour_ = playerColour;
+    seatComputerGame(againstComputer);
+    sideToMove_ = opener;
+    for (const int x : columns) {
+        assert(isOnBoard(x) && grid_.isColumnOpen(x) && !grid_.hasLine());
+        const int y = landingRow(grid_, x);
+        grid_.set(x, y, sideToMove_);
+        history_.push(x, y, sideToMove_);
+        sideToMove_ = sideToMove_ == kRed ? kYellow : kRed;
+    }
+    repaintFromBoard();
+    showTurn();
+    summaryChanged();
+}
+
 void Game::startIrcBoard() {
     abandonMove();
     for (const Seat*& s : seats_)
@@ -316,6 +334,9 @@ void Game::flashLine(int x, int y, Byte d, Byte c, std::function<void()> done) {
 void Game::passTurn(std::function<void()> then) {
     const Byte moved = sideToMove_;  // the colour of the drop just made
     lastGameDrawn_ = false;
+    if ((grid_.hasFour(moved) || grid_.isFull()) && gameAtThisPc())
+        lastFinished_ = {history_.moves(), grid_.size(), computerPlays(), computerLevel_,
+                         humanColour_};
     if (grid_.hasFour(moved))
         tellOutcome(computerPlays() && !spectatorMode()
                         ? (moved == humanColour_ ? GameOutcome::End::Won : GameOutcome::End::Lost)
@@ -370,8 +391,21 @@ void Game::columnChosen(int column) {
         queue_.push(EventQueue::Kind::Input, [this, column] { columnChosen(column); });
         return;
     }
+    // A finished game shown (a kept one, or one stepped through) takes no more tokens.
+    if (grid_.hasLine()) return;
+    if (seats_[sideToMove_]->kind() == Seat::Kind::Computer) {
+        computerGoesOn();
+        return;
+    }
     if (!grid_.isColumnOpen(column)) return;
     playClick(column);
+}
+
+void Game::computerGoesOn() {
+    if (computerOpponent != nullptr)
+        askComputer();
+    else if (computerMove)
+        computerReply(nullptr);
 }
 
 void Game::playClick(int column) {
@@ -616,6 +650,22 @@ bool Game::undo() {
         sideToMove_ = takeBack().colour;
     }
     redo_.push_back(std::move(taken));
+    repaintFromBoard();
+    showTurn();
+    return true;
+}
+
+bool Game::canStepBack() const {
+    return gameAtThisPc() && !inputLocked() && !awaitingOpponent() && !computerThinking() &&
+           !history_.empty();
+}
+
+bool Game::stepBack() {
+    if (!canStepBack()) return false;
+    const MoveHistory::Move m = history_.pop();
+    grid_.set(m.x, m.y, kEmpty);
+    redo_.push_back({m});
+    sideToMove_ = m.colour;
     repaintFromBoard();
     showTurn();
     return true;

@@ -48,6 +48,16 @@ struct GameOutcome {
     BoardSize board = kWindowBoard;
 };
 
+// A game at this PC as it stood when its last move was made: its tokens in order, who
+// played them and on which board.
+struct FinishedGame {
+    std::vector<MoveHistory::Move> moves;
+    BoardSize board = kWindowBoard;
+    bool againstComputer = false;
+    int computerLevel = 0;
+    Byte humanColour = kRed;
+};
+
 // What the game's sounds follow: a token at rest, a line made, a full board without one.
 enum class Cue { Landed, Line, Draw };
 
@@ -108,6 +118,10 @@ public:
     const SessionScore& score{score_};
     // The tokens of the current game, for undo.
     const MoveHistory& history{history_};
+    // The last game at this PC that ended by a line or a full board; no moves before one.
+    const FinishedGame& lastFinished{lastFinished_};
+    // Against the computer: the level the current game is played at.
+    int computerLevel() const { return computerLevel_; }
     // While watching: the player who admitted this program, and the other player when the
     // admitting one named him (empty: known once a move of his is applied).
     std::string watchedPlayer() const {
@@ -178,6 +192,14 @@ public:
     // the new size before the empty board is painted, and the score starts again when the
     // size changes.
     void startLocalGame(bool againstComputer, int computerLevel, BoardSize board);
+    // A kept game goes on at this PC: startLocalGame on its board, the player at
+    // playerColour against the computer, then its moves (columns, the first of opener's
+    // colour) stored at once without a fall, as the history, and the board painted from
+    // them. Requires moves that the board takes, none after a four (GameRecord checks it).
+    // A game that ended with its last move stays shown, and takes no move until one is
+    // taken back; one where it is the computer's turn waits for a click on the board.
+    void loadGame(BoardSize board, bool againstComputer, int computerLevel, Byte playerColour,
+                  Byte opener, const std::vector<int>& columns);
     // The board of an IRC match or a watched one starts afresh; onMatchBoard is told then.
     void startIrcBoard();
 
@@ -246,6 +268,14 @@ public:
     // and when nothing was taken back since the last move made.
     bool redo();
     bool canRedo() const;
+    // Steps through the game one token at a time: back takes the last token back as undo
+    // does (to be put back by stepForward, which is redo), whoever played it. Refused where
+    // undo is for the mode or the moment, and when there is no token to take back. Playing
+    // from a step forgets the tokens after it, as after an undo.
+    bool stepBack();
+    bool canStepBack() const;
+    bool stepForward() { return redo(); }
+    bool canStepForward() const { return canRedo(); }
 
     // Flashes once the cell where the hinted column's token would land, for the side to
     // move. Refused (false) when undo would be refused for the mode or the moment, or when
@@ -362,6 +392,9 @@ private:
     void computerReply(const std::function<void()>& then);
     // The computer named no column: onComputerRefused is told, unless the board is full.
     void computerRefused(int answer);
+    // A click while it is the computer's turn with nothing asked of it (after a step or a
+    // loaded game): the computer plays from here.
+    void computerGoesOn();
     // The cascade's move, or its worker's question, after the player's move was shown.
     void computerMoves();
     void countWin(Byte winner);
@@ -390,6 +423,7 @@ private:
     BoardAnimation animation_{view, frames};
     MatchPort* match_ = nullptr;
     int computerLevel_ = 0;
+    FinishedGame lastFinished_;
     // What undo took back, each undo's moves in the order they were first made.
     std::vector<std::vector<MoveHistory::Move>> redo_;
     EventQueue queue_;

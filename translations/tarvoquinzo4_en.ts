@@ -158,6 +158,89 @@
     </message>
 </context>
 <context>
+    <name>tq4::GameRecord</name>
+    <message>
+        <source>Riga %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>il file è più grande di 64 KB: non è una partita</source>
+        <translation>the file is larger than 64 KB: it is not a game</translation>
+    </message>
+    <message>
+        <source>contiene caratteri che non sono testo</source>
+        <translation>it holds characters that are not text</translation>
+    </message>
+    <message>
+        <source>è più lunga di 512 caratteri</source>
+        <translation>it is longer than 512 characters</translation>
+    </message>
+    <message>
+        <source>il file è vuoto</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>non è l&apos;inizio di una partita salvata di Tarvo Quinzo 4</source>
+        <translation>it is not the start of a game saved by Tarvo Quinzo 4</translation>
+    </message>
+    <message>
+        <source>la versione %1 non è conosciuta: questo programma legge la versione %2</source>
+        <translation>version %1 is unknown: this program reads version %2</translation>
+    </message>
+    <message>
+        <source>«%1» è già stata data alla riga %2</source>
+        <translation>“%1” was already given on line %2</translation>
+    </message>
+    <message>
+        <source>la griglia «%1» non si può giocare</source>
+        <translation>the board “%1” cannot be played</translation>
+    </message>
+    <message>
+        <source>«%1» non è un giocatore: serve «persona» o «computer» con il livello</source>
+        <translation>“%1” is not a player: “persona” or “computer” with the level is needed</translation>
+    </message>
+    <message>
+        <source>i due giocatori non possono essere entrambi il computer</source>
+        <translation>the two players cannot both be the computer</translation>
+    </message>
+    <message>
+        <source>«%1» non è un colore: serve «rosso» o «giallo»</source>
+        <translation>“%1” is not a colour: “rosso” or “giallo” is needed</translation>
+    </message>
+    <message>
+        <source>«%1» non è un numero di mosse</source>
+        <translation>“%1” is not a number of moves</translation>
+    </message>
+    <message>
+        <source>le mosse sono già state date alla riga %1</source>
+        <translation>the moves were already given on line %1</translation>
+    </message>
+    <message>
+        <source>il file finisce prima della riga «%1»</source>
+        <translation>the file ends before the line “%1”</translation>
+    </message>
+    <message>
+        <source>la mossa %1 («%2») non è una colonna</source>
+        <translation>move %1 (“%2”) is not a column</translation>
+    </message>
+    <message>
+        <source>la mossa %1 è nella colonna %2, che una griglia di %3 colonne non ha</source>
+        <translation>move %1 is in column %2, which a board of %3 columns does not have</translation>
+    </message>
+    <message>
+        <source>la mossa %1 è nella colonna %2, che è già piena</source>
+        <translation>move %1 is in column %2, which is already full</translation>
+    </message>
+    <message>
+        <source>la mossa %1 viene dopo la fine della partita, alla mossa %2</source>
+        <translation>move %1 comes after the end of the game, at move %2</translation>
+    </message>
+    <message>
+        <source>ci sono %1 mosse, ma la riga %2 ne annuncia %3: il file è troncato?</source>
+        <translation>there are %1 moves, but line %2 announces %3: is the file cut short?</translation>
+    </message>
+</context>
+<context>
     <name>tq4::HelpDialog</name>
     <message>
         <source>Chiudi</source>
@@ -302,6 +385,18 @@
     <message>
         <source>Su una griglia più stretta le cifre valgono per le colonne che ha (da 1 a 7 sulla 7 × 6); le frecce raggiungono ogni colonna, anche dove le cifre non arrivano.</source>
         <translation>On a narrower board the digits stand for the columns it has (1 to 7 on the 7 × 6); the arrows reach every column, also where the digits do not.</translation>
+    </message>
+    <message>
+        <source>salva la partita in un file (quella in corso, o l&apos;ultima finita)</source>
+        <translation>save the game to a file (the one under way, or the last one that ended)</translation>
+    </message>
+    <message>
+        <source>apre una partita salvata, che continua da dove era rimasta</source>
+        <translation>open a saved game, which goes on from where it stood</translation>
+    </message>
+    <message>
+        <source>scorre la partita: prima mossa, precedente, successiva, ultima; si può giocare da qualsiasi punto (se tocca al computer, un clic lo fa giocare)</source>
+        <translation>step through the game: first move, previous, next, last; play can go on from any point (when it is the computer&apos;s turn, a click makes it play)</translation>
     </message>
 </context>
 <context>
@@ -895,6 +990,61 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     </message>
 </context>
 <context>
+    <name>tq4::SavedGames</name>
+    <message>
+        <source>Salva partita…</source>
+        <translation>Save game…</translation>
+    </message>
+    <message>
+        <source>Apri partita…</source>
+        <translation>Open game…</translation>
+    </message>
+    <message>
+        <source>Prima mossa</source>
+        <translation>First move</translation>
+    </message>
+    <message>
+        <source>Mossa precedente</source>
+        <translation>Previous move</translation>
+    </message>
+    <message>
+        <source>Mossa successiva</source>
+        <translation>Next move</translation>
+    </message>
+    <message>
+        <source>Ultima mossa</source>
+        <translation>Last move</translation>
+    </message>
+    <message>
+        <source>Una partita salvata si apre solo fuori da una partita su IRC.</source>
+        <translation>A saved game opens only outside an IRC game.</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire %1: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 non è una partita da giocare qui. %2</source>
+        <translation>%1 is not a game to play here. %2</translation>
+    </message>
+    <message>
+        <source>Salva partita</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Partite di Tarvo Quinzo 4 (*.%1)</source>
+        <translation>Tarvo Quinzo 4 games (*.%1)</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare %1: %2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>Apri partita</source>
+        <translation>Open game</translation>
+    </message>
+</context>
+<context>
     <name>tq4::SessionScore</name>
     <message>
         <source>%1 %2 · %3 %4 · Pari %5</source>
@@ -950,6 +1100,18 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     <message>
         <source>Griglia non valida: &quot;%1&quot; (serve 10x10, 7x6, 8x7 o 9x7)</source>
         <translation>Invalid board: &quot;%1&quot; (10x10, 7x6, 8x7 or 9x7 is needed)</translation>
+    </message>
+    <message>
+        <source>partita</source>
+        <translation>game</translation>
+    </message>
+    <message>
+        <source>Una partita salvata da aprire (un file .tq4).</source>
+        <translation>A saved game to open (a .tq4 file).</translation>
+    </message>
+    <message>
+        <source>[partita]</source>
+        <translation>[game]</translation>
     </message>
 </context>
 <context>

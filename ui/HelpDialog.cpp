@@ -75,6 +75,14 @@ QString HelpDialog::rulesHtml() {
                tr("ripeti l'ultima mossa annullata (contro il computer anche la sua risposta)")) +
            key(QStringLiteral("<b>Ctrl+H</b>"),
                tr("suggerimento: lampeggia la casella dove giocare")) +
+           key(QStringLiteral("<b>Ctrl+S</b>"),
+               tr("salva la partita in un file (quella in corso, o l'ultima finita)")) +
+           key(QStringLiteral("<b>Ctrl+O</b>"),
+               tr("apre una partita salvata, che continua da dove era rimasta")) +
+           key(QStringLiteral("<b>Ctrl+Home</b>, <b>Ctrl+Left</b>, <b>Ctrl+Right</b>, "
+                              "<b>Ctrl+End</b>"),
+               tr("scorre la partita: prima mossa, precedente, successiva, ultima; si può "
+                  "giocare da qualsiasi punto (se tocca al computer, un clic lo fa giocare)")) +
            key(QStringLiteral("<b>F1</b>"), tr("queste regole")) +
            key(QStringLiteral("<b>Esc</b>"), tr("il menu")) +
            key(QStringLiteral("<b>Ctrl+Q</b>"), tr("esci dal gioco")) +

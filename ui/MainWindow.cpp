@@ -30,6 +30,7 @@
 #include "HelpDialog.h"
 #include "IA.h"
 #include "OverlayFocusGuard.h"
+#include "SavedGames.h"
 #include "WindowGeometry.h"
 
 Q_LOGGING_CATEGORY(lcUi, "tarvoquinzo4.ui", QtInfoMsg)
@@ -114,6 +115,7 @@ MainWindow::MainWindow(RandomSource& random, Substitutes substitutes, QWidget* p
     });
     build();
     setUpLevels();
+    savedGames = new SavedGames(*this);
     makeAccessible();
     applyScale();
     windowCreated();
@@ -687,6 +689,24 @@ void MainWindow::playComputerClicked() {
     newLocalGame(true);
     search.setLevel(playedLevel_);
     game.computerOpponent = playedLevel_ == ComputerLevel::Easy ? nullptr : &search;
+}
+
+void MainWindow::loadGame(const GameRecord& record) {
+    const bool computer = record.players[kRed].computer || record.players[kYellow].computer;
+    const Byte person = record.players[kRed].computer ? kYellow : kRed;
+    if (computer)
+        playedLevel_ = levelFromName(record.players[person == kRed ? kYellow : kRed].level)
+                           .value_or(ComputerLevel::Easy);
+    game.loadGame(record.board, computer, static_cast<int>(playedLevel_), person, record.opener,
+                  record.columns);
+    if (computer) {
+        search.setLevel(playedLevel_);
+        game.computerOpponent = playedLevel_ == ComputerLevel::Easy ? nullptr : &search;
+    }
+    showMenu(false);
+    menuAction->setEnabled(true);
+    openChatButton->hide();
+    updateKeys();
 }
 
 void MainWindow::twoPlayersClicked() {

@@ -40,6 +40,8 @@ class QTimer;
 namespace tq4 {
 
 class ChatWindow;
+class GameRecord;
+class SavedGames;
 
 // The main window: the board, the turn label, the menu drawn over the board with the IRC
 // panel inside it, the Escape action and closing. It owns the game and is the game's
@@ -119,6 +121,9 @@ public:
     void showHint();
     void showRules();
     void showAbout();
+    // A kept game goes on at this PC (Game::loadGame) on its board, its players seated and
+    // the computer at its level; the menu goes away.
+    void loadGame(const GameRecord& record);
     // The start of an IRC match on this side: a new board (the game's), then the game view
     // with "Apri Chat" (showMatchBoard, as the game tells once its board has started).
     void startMatchBoard();
@@ -206,6 +211,8 @@ public:
     QAction* hintAction;
     QAction* rulesAction;
     QAction* quitAction;
+    // Saving, opening and stepping through games, with their actions.
+    SavedGames* savedGames;
 
 Q_SIGNALS:
     // The window has been shown for the first time.

@@ -81,6 +81,9 @@ void prepareCommandLine(QCommandLineParser& parser) {
         kBoardOption,
         Texts::tr("Griglia delle partite su questo PC: 10x10 (predefinita), 7x6, 8x7 o 9x7."),
         Texts::tr("LxA")));
+    parser.addPositionalArgument(Texts::tr("partita"),
+                                 Texts::tr("Una partita salvata da aprire (un file .tq4)."),
+                                 Texts::tr("[partita]"));
 }
 
 namespace {
@@ -184,9 +187,10 @@ std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc, Lan
     prepareParser(parser);
 
     if (!parser.parse(QCoreApplication::arguments())) return commandLineError(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
+    // One saved game at most.
+    if (parser.positionalArguments().size() > 1)
         return commandLineError(
-            Texts::tr("Argomento inatteso: \"%1\".").arg(parser.positionalArguments().first()));
+            Texts::tr("Argomento inatteso: \"%1\".").arg(parser.positionalArguments().at(1)));
     if (parser.isSet(QStringLiteral("version"))) {
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
@@ -208,7 +212,11 @@ std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc, Lan
                 Texts::tr("Griglia non valida: \"%1\" (serve 10x10, 7x6, 8x7 o 9x7)")
                     .arg(parser.value(kBoardOption)));
     }
-    if (request != nullptr) request->board = board;
+    if (request != nullptr) {
+        request->board = board;
+        if (!parser.positionalArguments().isEmpty())
+            request->gameFile = parser.positionalArguments().first();
+    }
 
     if (choice.settingIgnored())
         std::fprintf(stderr, "tarvoquinzo4: %s\n",

@@ -34,6 +34,7 @@ void prepareCommandLine(QCommandLineParser& parser);
 // What the command line asks of the game itself, beside the IRC settings and the language.
 struct StartRequest {
     std::optional<BoardSize> board;  // --board WxH: the board of the games at this PC
+    QString gameFile;                // a saved game to open; empty: none
 };
 
 // Reads the command line before any window exists, so it needs no display. First chooses

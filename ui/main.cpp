@@ -2,6 +2,7 @@
 
 #include "Heap.h"
 #include "Program.h"
+#include "SavedGames.h"
 #include "Startup.h"
 #include "Translations.h"
 
@@ -30,5 +31,8 @@ int main(int argc, char* argv[]) {
     program.mainWindow.rememberPlace(program.settings);
     tq4::closeOnSignals(program.mainWindow);
     program.mainWindow.show();
+    // A saved game named on the command line, over the shown window (a box tells why one
+    // cannot be played).
+    if (!request.gameFile.isEmpty()) program.mainWindow.savedGames->openFile(request.gameFile);
     return app.exec();
 }

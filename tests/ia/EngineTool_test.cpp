@@ -206,7 +206,7 @@ TEST(EngineToolProcess, ExitStatusAndStreams) {
     const std::string late = "2252576253462244111563365343671351441";
     EXPECT_EQ(folder.run("--board 7x6", late + "\n", out, err), 0);
     EXPECT_EQ(out, late + " -1\n");
-    EXPECT_EQ(folder.run("--board 7x6 --weak", late + "\n##\n" + late + "\n", out, err), 1);
+    EXPECT_EQ(folder.run("--board 7x6 --weak", late + "\n--\n" + late + "\n", out, err), 1);
     EXPECT_EQ(out, late + " -1\n\n" + late + " -1\n");
     EXPECT_NE(err.find("line 2:"), std::string::npos) << err;
     EXPECT_EQ(folder.run("--board 99x99", "", out, err), 2);

@@ -24,7 +24,7 @@ CASES = [
     ("an unknown option", {"en": "unknown option", "it": "opzione sconosciuta"},
      ["--colore"], True),
     ("a missing value", {"en": "missing", "it": "manca"}, ["--port"], True),
-    ("a stray argument", {"en": "stray argument", "it": "argomento in più"}, ["partita"], True),
+    ("a stray argument", {"en": "stray argument", "it": "argomento in più"}, ["vecchia.tq4", "partita"], True),
     ("an unusable port", {"en": "--port", "it": "--port"}, ["--port", "abc"], True),
     ("an unusable language", {"en": "--lang", "it": "--lang"}, ["--lang", "fr"], True),
     ("no display", {"en": "no display", "it": "uno schermo"}, [], False),

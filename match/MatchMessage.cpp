@@ -36,6 +36,32 @@ bool validPlayers(const QString& first, const QString& second) {
     return couldBeSender(first) && couldBeSender(second) && first != second;
 }
 
+// "7" or "12", 1..99 without a leading zero; -1 for anything else.
+int sizeFromText(QStringView text) {
+    if (text.isEmpty() || text.size() > 2 || text[0] < u'1' || text[0] > u'9') return -1;
+    int n = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+// "Sfida 7x6": a board other than the window's own, that a Grid supports.
+std::optional<match::Challenge> decodeSizedChallenge(const QString& text) {
+    const qsizetype word = kChallenge.size();
+    if (!text.startsWith(kChallenge) || text.size() <= word + 1 || text[word] != u' ')
+        return std::nullopt;
+    const QStringView board = QStringView(text).mid(word + 1);
+    const qsizetype x = board.indexOf(u'x');
+    if (x < 0) return std::nullopt;
+    const int width = sizeFromText(board.left(x)), height = sizeFromText(board.mid(x + 1));
+    if (width < 0 || height < 0 || !Grid::isSupported(width, height)) return std::nullopt;
+    const BoardSize b{width, height};
+    if (b == kWindowBoard) return std::nullopt;
+    return match::Challenge{b};
+}
+
 std::optional<match::Players> decodePlayers(const QString& text) {
     const QStringList parts = text.split(u' ');
     if (parts.size() != 3 || parts[0] != kPlayers || !validPlayers(parts[1], parts[2]))
@@ -104,12 +130,20 @@ std::optional<Message> decode(const QString& text, const QString& sender) {
     if (const int column = columnFromText(text); column >= 0) return Move{column};
     if (auto players = decodePlayers(text)) return *players;
     if (auto state = decodeState(text)) return *state;
+    if (auto challenge = decodeSizedChallenge(text)) return *challenge;
     return std::nullopt;
 }
 
 QString encode(const Message& m) {
     struct Encoder {
-        QString operator()(const Challenge&) const { return kChallenge; }
+        QString operator()(const Challenge& c) const {
+            if (c.board == kWindowBoard) return kChallenge;
+            if (!Grid::isSupported(c.board.width, c.board.height) || c.board.width > 99 ||
+                c.board.height > 99)
+                return {};
+            return kChallenge + u' ' + QString::number(c.board.width) + u'x' +
+                   QString::number(c.board.height);
+        }
         QString operator()(const Accept&) const { return kYes; }
         QString operator()(const Refuse&) const { return kNo; }
         QString operator()(const Leave&) const { return kLeaving; }

@@ -3,7 +3,10 @@
 //
 //   message      = challenge / accept / refuse / leave / watch / started / game-channel / move
 //                  / players / state
-//   challenge    = "Sfida"          ; I challenge you
+//   challenge    = "Sfida" [SP board] ; I challenge you, on that board (none: 10 x 10)
+//   board        = size "x" size    ; columns by rows, a board other than 10x10 that a
+//                                     ; Grid supports ("Sfida 7x6"); 10 x 10 is never named
+//   size         = %x31-39 [DIGIT]  ; 1..99, without leading zeros
 //   accept       = "Si"             ; to a challenge
 //   refuse       = "No"             ; to a challenge, or abandoning the match
 //   leave        = "Esco"           ; closing the program during a match
@@ -27,6 +30,12 @@
 // the two single ones of players. Any other text is no message of this protocol and
 // decodes to nothing, so a later copy's new words are ignored by this one.
 //
+// board is an extension too, made so that no copy plays on another board than its
+// opponent's: a 10 x 10 challenge is "Sfida" word for word as before, and a copy that does
+// not know boards finds no message in "Sfida 7x6" (a longer text is no word of its own), so
+// it never answers, never accepts and never starts that match; the challenger hears
+// nothing back and must not take silence for a yes.
+//
 // players and state are extensions: a copy that does not know them ignores them (as a player
 // it finds no move in them, as a spectator no game-channel), and they change nothing of the
 // other words or their order. A spectator that never gets players still watches, under the
@@ -38,6 +47,8 @@
 #include <QString>
 #include <optional>
 #include <variant>
+
+#include "Grid.h"
 
 namespace tq4 {
 
@@ -61,6 +72,7 @@ inline constexpr const char* kGameChannelPrefix = "#TB4S";
 namespace match {
 
 struct Challenge {
+    BoardSize board = kWindowBoard;  // Grid::isSupported
     bool operator==(const Challenge&) const = default;
 };
 struct Accept {
@@ -104,7 +116,8 @@ using Message = std::variant<Challenge, Accept, Refuse, Leave, WatchRequest, Alr
 // for a sender that cannot be a nickname (empty, a channel, holding a blank, ...).
 std::optional<Message> decode(const QString& text, const QString& sender);
 
-// The text that carries m. A GameChannel or Move outside its range, Players with a name no
+// The text that carries m. A Challenge on a board no Grid supports, a GameChannel or Move
+// outside its range, Players with a name no
 // sender could have or the same name twice, and a State whose count and column disagree
 // (no column after a move, a column before any) give an empty text, which nothing sends.
 QString encode(const Message& m);

@@ -760,6 +760,10 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
         <source>Il posto di %1 in questa partita è di un altro giocatore: i tuoi messaggi non valgono</source>
         <translation>The seat of %1 in this match belongs to another player: your messages do not count</translation>
     </message>
+    <message>
+        <source>%1 ti sfida sulla griglia %2 × %3: su IRC si gioca solo sulla 10 × 10, la sfida è rifiutata.</source>
+        <translation>%1 challenges you on the %2 × %3 board: over IRC only the 10 × 10 is played, the challenge is refused.</translation>
+    </message>
 </context>
 <context>
     <name>tq4::IrcSettings</name>

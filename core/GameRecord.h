@@ -38,7 +38,7 @@ class GameRecord {
 public:
     static constexpr int kVersion = 1;
     // A larger file is refused unread: no game of a supported board comes near it.
-    static constexpr std::size_t kMaxBytes = 64 * 1024;
+    static constexpr std::size_t kMaxBytes = std::size_t{64} * 1024;
     static constexpr std::size_t kMaxLineBytes = 512;
 
     // Who plays a side: a person at this PC, or the computer at a level (its Italian name,

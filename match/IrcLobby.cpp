@@ -466,8 +466,8 @@ void IrcLobby::privateMessageReceived(const QString& senderNick, const QString& 
                    [&](const match::Challenge& c) {
                        // A match is played on 10 x 10 here: another board is refused rather
                        // than played on two different boards.
-                       if (c.board != kWindowBoard)
-                           refuseBoard(senderNick, c.board);
+                       if (const BoardSize b{c.columns, c.rows}; b != kWindowBoard)
+                           refuseBoard(senderNick, b);
                        else
                            onChallenge(senderNick, behindBox, address);
                    },

@@ -36,7 +36,14 @@ bool validPlayers(const QString& first, const QString& second) {
     return couldBeSender(first) && couldBeSender(second) && first != second;
 }
 
-// "7" or "12", 1..99 without a leading zero; -1 for anything else.
+constexpr int kPlainSide = 10;  // the board of "Sfida" without one named
+constexpr int kMinSide = 4, kMaxSide = 99;
+
+bool validSide(int n) {
+    return n >= kMinSide && n <= kMaxSide;
+}
+
+// "7" or "12", 4..99 without a leading zero; -1 for anything else.
 int sizeFromText(QStringView text) {
     if (text.isEmpty() || text.size() > 2 || text[0] < u'1' || text[0] > u'9') return -1;
     int n = 0;
@@ -44,10 +51,10 @@ int sizeFromText(QStringView text) {
         if (c < u'0' || c > u'9') return -1;
         n = n * 10 + (c.unicode() - u'0');
     }
-    return n;
+    return validSide(n) ? n : -1;
 }
 
-// "Sfida 7x6": a board other than the window's own, that a Grid supports.
+// "Sfida 7x6": a board other than 10 x 10.
 std::optional<match::Challenge> decodeSizedChallenge(const QString& text) {
     const qsizetype word = kChallenge.size();
     if (!text.startsWith(kChallenge) || text.size() <= word + 1 || text[word] != u' ')
@@ -55,11 +62,10 @@ std::optional<match::Challenge> decodeSizedChallenge(const QString& text) {
     const QStringView board = QStringView(text).mid(word + 1);
     const qsizetype x = board.indexOf(u'x');
     if (x < 0) return std::nullopt;
-    const int width = sizeFromText(board.left(x)), height = sizeFromText(board.mid(x + 1));
-    if (width < 0 || height < 0 || !Grid::isSupported(width, height)) return std::nullopt;
-    const BoardSize b{width, height};
-    if (b == kWindowBoard) return std::nullopt;
-    return match::Challenge{b};
+    const int columns = sizeFromText(board.left(x)), rows = sizeFromText(board.mid(x + 1));
+    if (columns < 0 || rows < 0 || (columns == kPlainSide && rows == kPlainSide))
+        return std::nullopt;
+    return match::Challenge{columns, rows};
 }
 
 std::optional<match::Players> decodePlayers(const QString& text) {
@@ -137,12 +143,9 @@ std::optional<Message> decode(const QString& text, const QString& sender) {
 QString encode(const Message& m) {
     struct Encoder {
         QString operator()(const Challenge& c) const {
-            if (c.board == kWindowBoard) return kChallenge;
-            if (!Grid::isSupported(c.board.width, c.board.height) || c.board.width > 99 ||
-                c.board.height > 99)
-                return {};
-            return kChallenge + u' ' + QString::number(c.board.width) + u'x' +
-                   QString::number(c.board.height);
+            if (c.columns == kPlainSide && c.rows == kPlainSide) return kChallenge;
+            if (!validSide(c.columns) || !validSide(c.rows)) return {};
+            return kChallenge + u' ' + QString::number(c.columns) + u'x' + QString::number(c.rows);
         }
         QString operator()(const Accept&) const { return kYes; }
         QString operator()(const Refuse&) const { return kNo; }

@@ -4,9 +4,9 @@
 //   message      = challenge / accept / refuse / leave / watch / started / game-channel / move
 //                  / players / state
 //   challenge    = "Sfida" [SP board] ; I challenge you, on that board (none: 10 x 10)
-//   board        = size "x" size    ; columns by rows, a board other than 10x10 that a
-//                                     ; Grid supports ("Sfida 7x6"); 10 x 10 is never named
-//   size         = %x31-39 [DIGIT]  ; 1..99, without leading zeros
+//   board        = size "x" size    ; columns by rows, a board other than 10x10
+//                                     ; ("Sfida 7x6"); 10 x 10 is never named
+//   size         = %x34-39 / %x31-39 DIGIT ; 4..99, without leading zeros
 //   accept       = "Si"             ; to a challenge
 //   refuse       = "No"             ; to a challenge, or abandoning the match
 //   leave        = "Esco"           ; closing the program during a match
@@ -48,8 +48,6 @@
 #include <optional>
 #include <variant>
 
-#include "Grid.h"
-
 namespace tq4 {
 
 // True for a nickname that IRC servers accept as it is: 1..30 characters, no blank or
@@ -72,7 +70,10 @@ inline constexpr const char* kGameChannelPrefix = "#TB4S";
 namespace match {
 
 struct Challenge {
-    BoardSize board = kWindowBoard;  // Grid::isSupported
+    // The board, columns by rows, each 4..99; whether this program plays it is the
+    // match's business.
+    int columns = 10;
+    int rows = 10;
     bool operator==(const Challenge&) const = default;
 };
 struct Accept {
@@ -116,7 +117,7 @@ using Message = std::variant<Challenge, Accept, Refuse, Leave, WatchRequest, Alr
 // for a sender that cannot be a nickname (empty, a channel, holding a blank, ...).
 std::optional<Message> decode(const QString& text, const QString& sender);
 
-// The text that carries m. A Challenge on a board no Grid supports, a GameChannel or Move
+// The text that carries m. A Challenge with a side outside 4..99, a GameChannel or Move
 // outside its range, Players with a name no
 // sender could have or the same name twice, and a State whose count and column disagree
 // (no column after a move, a column before any) give an empty text, which nothing sends.

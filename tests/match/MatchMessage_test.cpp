@@ -20,9 +20,11 @@ TQ4_PRINT_CASE_NAME(WordCase)
 // Every word of the vocabulary decodes to its message and encodes back to the same text.
 const WordCase wordCases[] = {
     {"challenge", "Sfida", Challenge{}},
-    {"challenge on the classic board", "Sfida 7x6", Challenge{{7, 6}}},
-    {"challenge on a wider board", "Sfida 9x7", Challenge{{9, 7}}},
-    {"challenge on a board of two-digit sides", "Sfida 11x10", Challenge{{11, 10}}},
+    {"challenge on the classic board", "Sfida 7x6", Challenge{7, 6}},
+    {"challenge on a wider board", "Sfida 9x7", Challenge{9, 7}},
+    {"challenge on a board of two-digit sides", "Sfida 11x10", Challenge{11, 10}},
+    {"challenge on the smallest sides", "Sfida 4x4", Challenge{4, 4}},
+    {"challenge on the largest sides", "Sfida 99x99", Challenge{99, 99}},
     {"accept", "Si", Accept{}},
     {"refuse", "No", Refuse{}},
     {"leave", "Esco", Leave{}},
@@ -94,7 +96,6 @@ const RefusedCase refusedCases[] = {
     {"challenge, no columns", QStringLiteral("Sfida x6")},
     {"challenge, three sides", QStringLiteral("Sfida 7x6x2")},
     {"challenge, a board too small", QStringLiteral("Sfida 3x3")},
-    {"challenge, a board too large", QStringLiteral("Sfida 12x10")},
     {"challenge, three digits", QStringLiteral("Sfida 100x1")},
     {"challenge, arabic-indic digits",
      QStringLiteral("Sfida ") + QChar(0x0667) + u'x' + QChar(0x0666)},
@@ -143,8 +144,8 @@ TEST(MatchMessage, SendersThatCannotBeNicknamesAreRefused) {
 // Nothing out of range is ever written on the wire.
 TEST(MatchMessage, OutOfRangeValuesEncodeToNothing) {
     EXPECT_TRUE(encode(Move{-1}).isEmpty());
-    EXPECT_TRUE(encode(Challenge{{3, 3}}).isEmpty());
-    EXPECT_TRUE(encode(Challenge{{12, 10}}).isEmpty());
+    EXPECT_TRUE(encode(Challenge{3, 3}).isEmpty());
+    EXPECT_TRUE(encode(Challenge{7, 100}).isEmpty());
     EXPECT_TRUE(encode(Move{10}).isEmpty());
     EXPECT_TRUE(encode(GameChannel{QStringLiteral("#TB4S1 JOIN #x")}).isEmpty());
     EXPECT_TRUE(encode(GameChannel{}).isEmpty());

@@ -70,7 +70,12 @@ void Game::setMenuShown(bool shown) {
 }
 
 void Game::startLocalGame(bool againstComputer, int computerLevel, Opener opener) {
+    startLocalGame(againstComputer, computerLevel, grid_.size(), opener);
+}
+
+void Game::startLocalGame(bool againstComputer, int computerLevel, BoardSize board, Opener opener) {
     abandonMove();
+    if (board != grid_.size()) resizeBoard(board);
     const bool hadMatch = seated(Seat::Kind::Network) || seated(Seat::Kind::Watched);
     if (seated(Seat::Kind::Network)) tellAbandoned();
     computerLevel_ = computerLevel;
@@ -101,6 +106,24 @@ void Game::openFixed() {
     } else if (computerMove) {
         computerReply(nullptr);
     }
+}
+
+void Game::loadGame(BoardSize board, bool againstComputer, int computerLevel, Byte playerColour,
+                    Byte opener, const std::vector<int>& columns) {
+    startLocalGame(againstComputer, computerLevel, board);
+    humanColour_ = playerColour;
+    seatComputerGame(againstComputer);
+    sideToMove_ = opener;
+    for (const int x : columns) {
+        assert(isOnBoard(x) && grid_.isColumnOpen(x) && !grid_.hasLine());
+        const int y = landingRow(grid_, x);
+        grid_.set(x, y, sideToMove_);
+        history_.push(x, y, sideToMove_);
+        sideToMove_ = sideToMove_ == kRed ? kYellow : kRed;
+    }
+    repaintFromBoard();
+    showTurn();
+    summaryChanged();
 }
 
 void Game::startIrcBoard() {
@@ -284,6 +307,14 @@ void Game::resetBoard() {
     view.paintEmptyGrid();
 }
 
+void Game::resizeBoard(BoardSize board) {
+    assert(Grid::isSupported(board.width, board.height));
+    grid_ = Grid(board);
+    history_.clear();
+    redo_.clear();
+    view.resizeBoard(board);
+}
+
 bool Game::drop(int x, int y, Byte c, std::function<void()> landed) {
     if (!isOnBoard(x) || y < 0 || y >= grid_.height() || grid_(x, y) != kEmpty) return false;
     const int rest = landingRow(grid_, x);
@@ -345,6 +376,9 @@ void Game::flashLine(int x, int y, Byte d, Byte c, std::function<void()> done) {
 void Game::passTurn(std::function<void()> then) {
     const Byte moved = sideToMove_;  // the colour of the drop just made
     lastGameDrawn_ = false;
+    if ((grid_.hasFour(moved) || grid_.isFull()) && gameAtThisPc())
+        lastFinished_ = {history_.moves(), grid_.size(), computerPlays(), computerLevel_,
+                         humanColour_};
     if (grid_.hasFour(moved))
         tellOutcome(computerPlays() && !spectatorMode()
                         ? (moved == humanColour_ ? GameOutcome::End::Won : GameOutcome::End::Lost)
@@ -408,8 +442,21 @@ void Game::columnChosen(int column) {
         queue_.push(EventQueue::Kind::Input, [this, column] { columnChosen(column); });
         return;
     }
+    // A finished game shown (a kept one, or one stepped through) takes no more tokens.
+    if (grid_.hasLine()) return;
+    if (seats_[sideToMove_]->kind() == Seat::Kind::Computer) {
+        computerGoesOn();
+        return;
+    }
     if (!grid_.isColumnOpen(column)) return;
     playClick(column);
+}
+
+void Game::computerGoesOn() {
+    if (computerOpponent != nullptr)
+        askComputer();
+    else if (computerMove)
+        computerReply(nullptr);
 }
 
 void Game::playClick(int column) {
@@ -452,8 +499,13 @@ void Game::computerReply(const std::function<void()>& then) {
     const int answer = computerMove(grid_, c);
     // The computer never writes over a token: no open column, no reply.
     if (!drop(answer, 0, c, [this, then] { passTurn(then); })) {
+        if (answer < 0) computerRefused(answer);
         if (then) then();
     }
+}
+
+void Game::computerRefused(int answer) {
+    if (onComputerRefused && !grid_.isFull()) onComputerRefused(answer);
 }
 
 void Game::askComputer() {
@@ -477,7 +529,10 @@ void Game::playComputerAnswer(unsigned request, int column) {
     showTurn();
     // Checked here too: the turn stays with the computer's colour, as when the cascade
     // finds no move, rather than writing over a token.
-    if (!isOnBoard(column) || !grid_.isColumnOpen(column)) return;
+    if (!isOnBoard(column) || !grid_.isColumnOpen(column)) {
+        if (column < 0) computerRefused(column);
+        return;
+    }
     drop(column, 0, sideToMove_, [this] {
         passTurn([this] {
             // A draw made by the reply gives the computer the opening of the next game.
@@ -548,6 +603,7 @@ void Game::tellOutcome(GameOutcome::End end) {
     o.computerLevel = computerLevel_;
     o.opponent = o.mode == Mode::Match ? opponentName() : std::string();
     o.end = end;
+    o.board = grid_.size();
     onGameOver(o);
 }
 
@@ -597,6 +653,8 @@ std::string Game::coloursLine() const {
 
 void Game::beginScore() {
     const Mode m = mode();
+    // Each board size has a count of its own too.
+    const int sized = static_cast<int>(m) + 1000 * (grid_.width() * Grid::kBits + grid_.height());
     switch (m) {
         case Mode::Watching:
             score_.begin(static_cast<int>(m), watchedPlayer(),
@@ -610,12 +668,12 @@ void Game::beginScore() {
             break;
         case Mode::AgainstComputer:
             // Each level has a count of its own.
-            score_.begin(static_cast<int>(m) + 10 * (computerLevel_ + 1),
+            score_.begin(sized + 10 * (computerLevel_ + 1),
                          toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Tu")),
                          toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Computer")));
             break;
         case Mode::TwoPlayers:
-            score_.begin(static_cast<int>(m), toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Rosso")),
+            score_.begin(sized, toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Rosso")),
                          toPlayer(QT_TRANSLATE_NOOP("tq4::Game", "Giallo")));
             break;
     }
@@ -646,6 +704,22 @@ bool Game::undo() {
         sideToMove_ = takeBack().colour;
     }
     redo_.push_back(std::move(taken));
+    repaintFromBoard();
+    showTurn();
+    return true;
+}
+
+bool Game::canStepBack() const {
+    return gameAtThisPc() && !inputLocked() && !awaitingOpponent() && !computerThinking() &&
+           !history_.empty();
+}
+
+bool Game::stepBack() {
+    if (!canStepBack()) return false;
+    const MoveHistory::Move m = history_.pop();
+    grid_.set(m.x, m.y, kEmpty);
+    redo_.push_back({m});
+    sideToMove_ = m.colour;
     repaintFromBoard();
     showTurn();
     return true;

@@ -48,6 +48,18 @@ struct GameOutcome {
     // For the player at this PC (against the computer and in a match); at one PC Won is a
     // red win, Lost a yellow one.
     End end = End::Drawn;
+    // The board it was played on.
+    BoardSize board = kWindowBoard;
+};
+
+// A game at this PC as it stood when its last move was made: its tokens in order, who
+// played them and on which board.
+struct FinishedGame {
+    std::vector<MoveHistory::Move> moves;
+    BoardSize board = kWindowBoard;
+    bool againstComputer = false;
+    int computerLevel = 0;
+    Byte humanColour = kRed;
 };
 
 // What the game's sounds follow: a token at rest, a line made, a full board without one.
@@ -55,8 +67,8 @@ enum class Cue { Landed, Line, Draw };
 
 // The state of one player's game and the flow of a move. Several can live in one process
 // (two opponents and a spectator in a test), each with its own outside world. The board has
-// the size the game is made with, for its whole life; every rule below holds for any size a
-// Grid supports.
+// the size the game is made with until a new game at this PC asks for another one; every
+// rule below holds for any size a Grid supports.
 //
 // The fields keep the names of the game's description and are written by this class only,
 // through the transitions below; everyone else reads them through the constant references.
@@ -110,6 +122,10 @@ public:
     const SessionScore& score{score_};
     // The tokens of the current game, for undo.
     const MoveHistory& history{history_};
+    // The last game at this PC that ended by a line or a full board; no moves before one.
+    const FinishedGame& lastFinished{lastFinished_};
+    // Against the computer: the level the current game is played at.
+    int computerLevel() const { return computerLevel_; }
     // While watching: the player who admitted this program, and the other player when the
     // admitting one named him (empty: known once a move of his is applied).
     std::string watchedPlayer() const {
@@ -147,6 +163,10 @@ public:
     // Called once the board of an IRC match or a watched one has started afresh, so the
     // window can show it (the menu taken away).
     std::function<void()> onMatchBoard;
+    // Called with the computer's answer when it names no column though the board has open
+    // ones (a level that does not play on this board answers so); the turn stays with the
+    // computer's colour.
+    std::function<void(int answer)> onComputerRefused;
     // Called whenever the colours line or the score changes, so the window can show them.
     std::function<void()> onSummaryChanged;
     // Called whenever who sits at the board changes (a challenge, a match begun or ended,
@@ -183,6 +203,19 @@ public:
     // Against the computer, opener decides who opens this game and the next ones.
     void startLocalGame(bool againstComputer, int computerLevel = 0,
                         Opener opener = Opener::ByTurns);
+    // The same on a board of the given size (Grid::isSupported, asserted): the view is told
+    // the new size before the empty board is painted, and the score starts again when the
+    // size changes.
+    void startLocalGame(bool againstComputer, int computerLevel, BoardSize board,
+                        Opener opener = Opener::ByTurns);
+    // A kept game goes on at this PC: startLocalGame on its board, the player at
+    // playerColour against the computer, then its moves (columns, the first of opener's
+    // colour) stored at once without a fall, as the history, and the board painted from
+    // them. Requires moves that the board takes, none after a four (GameRecord checks it).
+    // A game that ended with its last move stays shown, and takes no move until one is
+    // taken back; one where it is the computer's turn waits for a click on the board.
+    void loadGame(BoardSize board, bool againstComputer, int computerLevel, Byte playerColour,
+                  Byte opener, const std::vector<int>& columns);
     // The board of an IRC match or a watched one starts afresh; onMatchBoard is told then.
     void startIrcBoard();
 
@@ -251,6 +284,14 @@ public:
     // and when nothing was taken back since the last move made.
     bool redo();
     bool canRedo() const;
+    // Steps through the game one token at a time: back takes the last token back as undo
+    // does (to be put back by stepForward, which is redo), whoever played it. Refused where
+    // undo is for the mode or the moment, and when there is no token to take back. Playing
+    // from a step forgets the tokens after it, as after an undo.
+    bool stepBack();
+    bool canStepBack() const;
+    bool stepForward() { return redo(); }
+    bool canStepForward() const { return canRedo(); }
 
     // Flashes once the cell where the hinted column's token would land, for the side to
     // move. Refused (false) when undo would be refused for the mode or the moment, or when
@@ -306,6 +347,8 @@ public:
     // A new game: empty board, red to move, empty board painted. Input waiting for the old
     // board is dropped.
     void resetBoard();
+    // The board takes this size, empty, and the view is told; nothing else changes.
+    void resizeBoard(BoardSize board);
 
     // Drops a token of colour c into column x from row y (callers pass 0) and stores it
     // where it comes to rest at once; landed runs once the fall has been painted. Returns
@@ -365,6 +408,11 @@ private:
     // The computer's move for the side to move from computerMove, and its turn switch;
     // then runs then.
     void computerReply(const std::function<void()>& then);
+    // The computer named no column: onComputerRefused is told, unless the board is full.
+    void computerRefused(int answer);
+    // A click while it is the computer's turn with nothing asked of it (after a step or a
+    // loaded game): the computer plays from here.
+    void computerGoesOn();
     // The cascade's move, or its worker's question, after the player's move was shown.
     void computerMoves();
     void countWin(Byte winner);
@@ -403,6 +451,7 @@ private:
     MatchPort* match_ = nullptr;
     int computerLevel_ = 0;
     Opener opener_ = Opener::ByTurns;
+    FinishedGame lastFinished_;
     // What undo took back, each undo's moves in the order they were first made.
     std::vector<std::vector<MoveHistory::Move>> redo_;
     EventQueue queue_;

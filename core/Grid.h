@@ -29,6 +29,8 @@ struct BoardSize {
 
 // The board the window offers, and the size a Grid or a Game has when it is given none.
 inline constexpr BoardSize kWindowBoard{10, 10};
+// The boards the window offers for the games at this PC, its own first.
+inline constexpr std::array<BoardSize, 4> kOfferedBoards{{{10, 10}, {7, 6}, {8, 7}, {9, 7}}};
 
 // A direction of a line of four on the board, as steps of a column and a row.
 struct Direction {

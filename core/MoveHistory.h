@@ -23,6 +23,7 @@ public:
         return m;
     }
     bool empty() const { return moves_.empty(); }
+    const std::vector<Move>& moves() const { return moves_; }
     int size() const { return static_cast<int>(moves_.size()); }
     const Move& last() const { return moves_.back(); }
     // True when some move in the game is of colour c.

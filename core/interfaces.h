@@ -26,6 +26,9 @@ public:
     virtual void eraseToken(int x, int y) = 0;
     // Puts the current picture on the screen now.
     virtual void refresh() = 0;
+    // The game's board has a new size from now on; the empty board's paint follows. A view
+    // of one size only may ignore it.
+    virtual void resizeBoard(BoardSize /*board*/) {}
 };
 
 // The clock of the animations.

@@ -87,6 +87,11 @@ public:
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
+            // A comment (the header of a saved game) gets its empty line and no error.
+            if (!line.empty() && line.front() == '#') {
+                out_ << '\n';
+                continue;
+            }
             std::string why;
             const auto p = parse(line, why);
             if (!p) {
@@ -239,7 +244,8 @@ sequence and its score for the side to move under perfect play.
 
 A position is the sequence of columns played from the empty board, one character a move:
 1 to 9 for the first nine columns, A (or a) for the tenth, B for the eleventh, and so on.
-The first move is the first player's. A line that is not a position (empty, an unknown
+The first move is the first player's. A line starting with # is a comment and gets an empty
+line, so a game saved by the game reads as the position it reached. A line that is not a position (empty, an unknown
 character, a column past the board or full, a move after a four, a last move that makes
 four) gets an error on standard error naming its line number and an empty line on standard
 output; the other lines are still answered, and the exit status is 1.

@@ -470,7 +470,14 @@ void IrcLobby::privateMessageReceived(const QString& senderNick, const QString& 
         return;
     }
     std::visit(Overloaded{
-                   [&](const match::Challenge&) { onChallenge(senderNick, behindBox, address); },
+                   [&](const match::Challenge& c) {
+                       // A match is played on 10 x 10 here: another board is refused rather
+                       // than played on two different boards.
+                       if (const BoardSize b{c.columns, c.rows}; b != kWindowBoard)
+                           refuseBoard(senderNick, b);
+                       else
+                           onChallenge(senderNick, behindBox, address);
+                   },
                    [&](const match::Accept&) { link_.privateWord(senderNick, *message); },
                    [&](const match::Refuse&) { link_.privateWord(senderNick, *message); },
                    [&](const match::Leave&) { link_.privateWord(senderNick, *message); },
@@ -482,6 +489,16 @@ void IrcLobby::privateMessageReceived(const QString& senderNick, const QString& 
                    [&](const match::State&) { link_.privateWord(senderNick, *message); },
                },
                *message);
+}
+
+void IrcLobby::refuseBoard(const QString& senderNick, BoardSize board) {
+    if (services_.mayAnswer(senderNick))
+        services_.send(senderNick, match::Refuse{}, Traffic::Answer);
+    services_.appendToLog(tr("%1 ti sfida sulla griglia %2 × %3: su IRC si gioca solo sulla "
+                             "10 × 10, la sfida è rifiutata.")
+                              .arg(senderNick)
+                              .arg(board.width)
+                              .arg(board.height));
 }
 
 void IrcLobby::onChallenge(const QString& senderNick, bool behindBox, const QString& address) {

@@ -160,6 +160,8 @@ private:
     // opponent, behind another member's box, or from a member the player refused a moment
     // ago; else the player is asked.
     void onChallenge(const QString& senderNick, bool behindBox, const QString& address);
+    // A challenge on another board than 10 x 10: refused ("No"), and the log says why.
+    void refuseBoard(const QString& senderNick, BoardSize board);
     // A game channel's name, only from a member entitled to send one.
     void onGameChannel(const QString& senderNick, const QString& channel, const QString& address);
     void withdrawQuestion(const QString& why);

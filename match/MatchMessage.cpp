@@ -36,6 +36,38 @@ bool validPlayers(const QString& first, const QString& second) {
     return couldBeSender(first) && couldBeSender(second) && first != second;
 }
 
+constexpr int kPlainSide = 10;  // the board of "Sfida" without one named
+constexpr int kMinSide = 4, kMaxSide = 99;
+
+bool validSide(int n) {
+    return n >= kMinSide && n <= kMaxSide;
+}
+
+// "7" or "12", 4..99 without a leading zero; -1 for anything else.
+int sizeFromText(QStringView text) {
+    if (text.isEmpty() || text.size() > 2 || text[0] < u'1' || text[0] > u'9') return -1;
+    int n = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return validSide(n) ? n : -1;
+}
+
+// "Sfida 7x6": a board other than 10 x 10.
+std::optional<match::Challenge> decodeSizedChallenge(const QString& text) {
+    const qsizetype word = kChallenge.size();
+    if (!text.startsWith(kChallenge) || text.size() <= word + 1 || text[word] != u' ')
+        return std::nullopt;
+    const QStringView board = QStringView(text).mid(word + 1);
+    const qsizetype x = board.indexOf(u'x');
+    if (x < 0) return std::nullopt;
+    const int columns = sizeFromText(board.left(x)), rows = sizeFromText(board.mid(x + 1));
+    if (columns < 0 || rows < 0 || (columns == kPlainSide && rows == kPlainSide))
+        return std::nullopt;
+    return match::Challenge{columns, rows};
+}
+
 std::optional<match::Players> decodePlayers(const QString& text) {
     const QStringList parts = text.split(u' ');
     if (parts.size() != 3 || parts[0] != kPlayers || !validPlayers(parts[1], parts[2]))
@@ -104,12 +136,17 @@ std::optional<Message> decode(const QString& text, const QString& sender) {
     if (const int column = columnFromText(text); column >= 0) return Move{column};
     if (auto players = decodePlayers(text)) return *players;
     if (auto state = decodeState(text)) return *state;
+    if (auto challenge = decodeSizedChallenge(text)) return *challenge;
     return std::nullopt;
 }
 
 QString encode(const Message& m) {
     struct Encoder {
-        QString operator()(const Challenge&) const { return kChallenge; }
+        QString operator()(const Challenge& c) const {
+            if (c.columns == kPlainSide && c.rows == kPlainSide) return kChallenge;
+            if (!validSide(c.columns) || !validSide(c.rows)) return {};
+            return kChallenge + u' ' + QString::number(c.columns) + u'x' + QString::number(c.rows);
+        }
         QString operator()(const Accept&) const { return kYes; }
         QString operator()(const Refuse&) const { return kNo; }
         QString operator()(const Leave&) const { return kLeaving; }

@@ -3,7 +3,10 @@
 //
 //   message      = challenge / accept / refuse / leave / watch / started / game-channel / move
 //                  / players / state
-//   challenge    = "Sfida"          ; I challenge you
+//   challenge    = "Sfida" [SP board] ; I challenge you, on that board (none: 10 x 10)
+//   board        = size "x" size    ; columns by rows, a board other than 10x10
+//                                     ; ("Sfida 7x6"); 10 x 10 is never named
+//   size         = %x34-39 / %x31-39 DIGIT ; 4..99, without leading zeros
 //   accept       = "Si"             ; to a challenge
 //   refuse       = "No"             ; to a challenge, or abandoning the match
 //   leave        = "Esco"           ; closing the program during a match
@@ -26,6 +29,12 @@
 // The whole text is the word: no case folding, nothing before or after, and no blank but
 // the two single ones of players. Any other text is no message of this protocol and
 // decodes to nothing, so a later copy's new words are ignored by this one.
+//
+// board is an extension too, made so that no copy plays on another board than its
+// opponent's: a 10 x 10 challenge is "Sfida" word for word as before, and a copy that does
+// not know boards finds no message in "Sfida 7x6" (a longer text is no word of its own), so
+// it never answers, never accepts and never starts that match; the challenger hears
+// nothing back and must not take silence for a yes.
 //
 // players and state are extensions: a copy that does not know them ignores them (as a player
 // it finds no move in them, as a spectator no game-channel), and they change nothing of the
@@ -61,6 +70,10 @@ inline constexpr const char* kGameChannelPrefix = "#TB4S";
 namespace match {
 
 struct Challenge {
+    // The board, columns by rows, each 4..99; whether this program plays it is the
+    // match's business.
+    int columns = 10;
+    int rows = 10;
     bool operator==(const Challenge&) const = default;
 };
 struct Accept {
@@ -104,7 +117,8 @@ using Message = std::variant<Challenge, Accept, Refuse, Leave, WatchRequest, Alr
 // for a sender that cannot be a nickname (empty, a channel, holding a blank, ...).
 std::optional<Message> decode(const QString& text, const QString& sender);
 
-// The text that carries m. A GameChannel or Move outside its range, Players with a name no
+// The text that carries m. A Challenge with a side outside 4..99, a GameChannel or Move
+// outside its range, Players with a name no
 // sender could have or the same name twice, and a State whose count and column disagree
 // (no column after a move, a column before any) give an empty text, which nothing sends.
 QString encode(const Message& m);

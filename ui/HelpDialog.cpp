@@ -42,6 +42,10 @@ QString HelpDialog::rulesHtml() {
            paragraph(tr("Si gioca su una griglia di 10 colonne per 10 righe. A turno ogni "
                         "giocatore lascia cadere un gettone del suo colore, rosso o giallo, "
                         "in una colonna: il gettone scende fino alla prima casella libera.")) +
+           paragraph(tr("Per le partite su questo PC il menu offre, accanto a "
+                        "<b>Multiplayer sullo stesso PC</b>, anche la griglia classica di 7 "
+                        "colonne per 6 righe, e quelle di 8 × 7 e 9 × 7; la scelta vale per "
+                        "entrambi i modi e resta per la volta successiva.")) +
            paragraph(tr("Vince chi allinea per primo quattro gettoni del suo colore, in "
                         "orizzontale, in verticale o in diagonale. La linea lampeggia e "
                         "comincia una nuova partita.")) +
@@ -71,11 +75,23 @@ QString HelpDialog::rulesHtml() {
                tr("ripeti l'ultima mossa annullata (contro il computer anche la sua risposta)")) +
            key(QStringLiteral("<b>Ctrl+H</b>"),
                tr("suggerimento: lampeggia la casella dove giocare")) +
+           key(QStringLiteral("<b>Ctrl+S</b>"),
+               tr("salva la partita in un file (quella in corso, o l'ultima finita)")) +
+           key(QStringLiteral("<b>Ctrl+O</b>"),
+               tr("apre una partita salvata, che continua da dove era rimasta")) +
+           key(QStringLiteral("<b>Ctrl+Home</b>, <b>Ctrl+Left</b>, <b>Ctrl+Right</b>, "
+                              "<b>Ctrl+End</b>"),
+               tr("scorre la partita: prima mossa, precedente, successiva, ultima; si può "
+                  "giocare da qualsiasi punto (se tocca al computer, un clic lo fa giocare)")) +
            key(QStringLiteral("<b>F1</b>"), tr("queste regole")) +
            key(QStringLiteral("<b>Esc</b>"), tr("il menu")) +
            key(QStringLiteral("<b>Ctrl+Q</b>"), tr("esci dal gioco")) +
            key(tr("<b>Tab</b>, <b>Spazio</b>"), tr("nel menu: scegli e premi un pulsante")) +
-           QStringLiteral("</table>") + heading(tr("Il gioco su IRC")) +
+           QStringLiteral("</table>") +
+           paragraph(tr("Su una griglia più stretta le cifre valgono per le colonne che ha "
+                        "(da 1 a 7 sulla 7 × 6); le frecce raggiungono ogni colonna, anche "
+                        "dove le cifre non arrivano.")) +
+           heading(tr("Il gioco su IRC")) +
            paragraph(tr("Premi <b>Multiplayer su IRC</b>, scrivi il tuo nick e premi "
                         "<b>Connetti</b>: entri nella stanza comune, dove vedi chi c'è e "
                         "puoi scrivere a tutti.")) +

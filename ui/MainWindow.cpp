@@ -33,6 +33,7 @@
 #include "NewsBanner.h"
 #include "OpenerBox.h"
 #include "OverlayFocusGuard.h"
+#include "SavedGames.h"
 #include "ThemeChoice.h"
 #include "WindowGeometry.h"
 
@@ -105,6 +106,7 @@ MainWindow::MainWindow(RandomSource& random, Substitutes substitutes, QWidget* p
         board->setHint(column, row, game.sideToMove == kRed);
         announcer.announce(tr("Suggerimento: colonna %1.").arg(column + 1));
     };
+    game.onComputerRefused = [this](int answer) { computerRefused(answer); };
     game.onSummaryChanged = [this] { showSummary(); };
     game.onMatchBoard = [this] { showMatchBoard(); };
     game.onSeatsChanged = [this] { refreshMatchActions(); };
@@ -123,6 +125,7 @@ MainWindow::MainWindow(RandomSource& random, Substitutes substitutes, QWidget* p
     build();
     setUpLevels();
     buildNewsBanner();
+    savedGames = new SavedGames(*this);
     makeAccessible();
     applyScale();
     windowCreated();
@@ -550,6 +553,22 @@ void MainWindow::setUpLevels() {
     }
     themeChoice->lookBox->setPalette(own);
     themeChoice->changed = [this](const BoardTheme& theme) { applyTheme(theme); };
+    boardSizeBox = new tq4::BoardSizeBox(ircPanel, menu);
+    boardSizeBoxPlace_ = boardSizeBox->geometry();
+    boardSizeBox->setPalette(own);
+    QWidget::setTabOrder(twoPlayersButton, boardSizeBox);
+}
+
+void MainWindow::computerRefused(int answer) {
+    if (answer != kUnsupportedBoard) return;
+    const BoardSize b = game.grid.size();
+    const QString text =
+        tr("Il livello %1 non gioca ancora sulla griglia %2 × %3: scegli un altro livello o "
+           "un'altra griglia.")
+            .arg(LevelBox::shownName(playedLevel_))
+            .arg(b.width)
+            .arg(b.height);
+    game.showMessage(text.toStdString(), [this] { showMenuOverBoard(); });
 }
 
 void MainWindow::applyTheme(const BoardTheme& theme) {
@@ -601,6 +620,7 @@ void MainWindow::applyScale() {
         boardPlace.left(), boardPlace.bottom() + 1, boardPlace.width(),
         WindowGeometry::scaled(WindowGeometry::kLayoutSize.height(), scale_) - boardPlace.height());
     newsBanner->setFont(font());
+    boardSizeBox->setGeometry(WindowGeometry::scaled(boardSizeBoxPlace_, scale_));
     // The foot strip's labels once they have something to show.
     if (!scoreLabel->isHidden()) showSummary();
     if (!turnFull_.isEmpty()) fitTurnText();
@@ -796,7 +816,7 @@ void MainWindow::showSummary() {
 }
 
 void MainWindow::newLocalGame(bool againstComputer) {
-    game.startLocalGame(againstComputer, static_cast<int>(playedLevel_),
+    game.startLocalGame(againstComputer, static_cast<int>(playedLevel_), boardSizeBox->board(),
                         againstComputer ? openerBox->opener() : Opener::ByTurns);
     // The news of the games left behind is about nothing now (the game dropped its ends).
     newsBanner->withdrawAll();
@@ -815,6 +835,24 @@ void MainWindow::playComputerClicked() {
     search.setLevel(playedLevel_);
     game.computerOpponent = playedLevel_ == ComputerLevel::Easy ? nullptr : &search;
     newLocalGame(true);
+}
+
+void MainWindow::loadGame(const GameRecord& record) {
+    const bool computer = record.players[kRed].computer || record.players[kYellow].computer;
+    const Byte person = record.players[kRed].computer ? kYellow : kRed;
+    if (computer)
+        playedLevel_ = levelFromName(record.players[person == kRed ? kYellow : kRed].level)
+                           .value_or(ComputerLevel::Easy);
+    game.loadGame(record.board, computer, static_cast<int>(playedLevel_), person, record.opener,
+                  record.columns);
+    if (computer) {
+        search.setLevel(playedLevel_);
+        game.computerOpponent = playedLevel_ == ComputerLevel::Easy ? nullptr : &search;
+    }
+    showMenu(false);
+    menuAction->setEnabled(true);
+    openChatButton->hide();
+    updateKeys();
 }
 
 void MainWindow::twoPlayersClicked() {

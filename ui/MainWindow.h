@@ -14,6 +14,7 @@
 
 #include "BoardAnnouncer.h"
 #include "BoardCanvas.h"
+#include "BoardSizeBox.h"
 #include "BoardWidget.h"
 #include "Game.h"
 #include "LevelBox.h"
@@ -42,6 +43,8 @@ class ChatWindow;
 class NewsBanner;
 class OpenerBox;
 class ThemeChoice;
+class GameRecord;
+class SavedGames;
 
 // The main window: the board, the turn label, the menu drawn over the board with the IRC
 // panel inside it, the Escape action and closing. It owns the game and is the game's
@@ -128,6 +131,9 @@ public:
     void showHint();
     void showRules();
     void showAbout();
+    // A kept game goes on at this PC (Game::loadGame) on its board, its players seated and
+    // the computer at its level; the menu goes away.
+    void loadGame(const GameRecord& record);
     // The start of an IRC match on this side: a new board (the game's), then the game view
     // with "Apri Chat" (showMatchBoard, as the game tells once its board has started).
     void startMatchBoard();
@@ -180,6 +186,8 @@ public:
     tq4::LevelBox* levelBox;   // beside playComputerButton: the level of "Sfida il computer"
     OpenerBox* openerBox;      // under levelBox: who opens the games against the computer
     ThemeChoice* themeChoice;  // the board's look and the shapes, in the menu
+    // Beside twoPlayersButton: the board of the games at this PC, both modes.
+    tq4::BoardSizeBox* boardSizeBox;
     QPushButton* twoPlayersButton;
     QPushButton* ircButton;
     QPushButton* backToGameButton;
@@ -218,6 +226,8 @@ public:
     QAction* quitAction;
     // Over the foot strip while there is news (see news).
     NewsBanner* newsBanner;
+    // Saving, opening and stepping through games, with their actions.
+    SavedGames* savedGames;
 
 Q_SIGNALS:
     // The window has been shown for the first time.
@@ -258,7 +268,7 @@ private:
     // The menu over the board, and the game told: clicks are refused while it is shown.
     void showMenu(bool visible);
     void showMatchBoard();
-    // The level box and the opponent that searches, wired to the game.
+    // The level box and the opponent that searches, wired to the game; the board size box.
     void setUpLevels();
     void buildNewsBanner();
     void fitTurnText();
@@ -267,6 +277,9 @@ private:
     void fitStatusText();
     // The IRC panel's match actions, enabled only while there is a match to act on.
     void refreshMatchActions();
+    // The computer's level does not play on the board of the game: said in a box, and the
+    // menu comes back so that another level or board can be chosen.
+    void computerRefused(int answer);
     // A box of this window, opened without waiting; closed runs with its result.
     QMessageBox* openBox(QMessageBox* box, std::function<void(QMessageBox*)> closed);
 
@@ -282,6 +295,7 @@ private:
     QRect levelBoxPlace_;             // where LevelBox places itself, at a scale of 1
     QRect openerBoxPlace_;            // and OpenerBox
     std::vector<std::pair<QWidget*, QRect>> themePlaces_;  // the theme's controls, at 1
+    QRect boardSizeBoxPlace_;                              // and BoardSizeBox
     SettingsFile* placeSettings_ = nullptr;
     std::unique_ptr<QLockFile> copyLock_;  // this copy's number among those running
     // From the show until the window manager has activated the window.

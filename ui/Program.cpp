@@ -100,10 +100,12 @@ void Program::count(const GameOutcome& outcome) {
         case Mode::TwoPlayers:
             statistics.addOnePcGame(outcome.end == End::Won    ? kRed
                                     : outcome.end == End::Lost ? kYellow
-                                                               : kEmpty);
+                                                               : kEmpty,
+                                    outcome.board);
             break;
         case Mode::AgainstComputer:
-            statistics.addComputerGame(static_cast<ComputerLevel>(outcome.computerLevel), result);
+            statistics.addComputerGame(static_cast<ComputerLevel>(outcome.computerLevel), result,
+                                       outcome.board);
             break;
         case Mode::Match:
             if (outcome.end == End::Abandoned)

@@ -22,6 +22,7 @@
 
 #include "Appearance.h"
 #include "BoardAccessible.h"
+#include "BoardSizeBox.h"
 #include "IrcSettings.h"
 #include "Translations.h"
 
@@ -35,6 +36,7 @@ struct Texts {
 };
 
 const QString kLanguageOption = QStringLiteral("lang");
+const QString kBoardOption = QStringLiteral("board");
 
 }  // namespace
 
@@ -76,6 +78,13 @@ void prepareCommandLine(QCommandLineParser& parser) {
                   "(francese) o es (spagnolo); predefinita: quella delle impostazioni del "
                   "sistema."),
         Texts::tr("lingua")));
+    parser.addOption(QCommandLineOption(
+        kBoardOption,
+        Texts::tr("Griglia delle partite su questo PC: 10x10 (predefinita), 7x6, 8x7 o 9x7."),
+        Texts::tr("LxA")));
+    parser.addPositionalArgument(Texts::tr("partita"),
+                                 Texts::tr("Una partita salvata da aprire (un file .tq4)."),
+                                 Texts::tr("[partita]"));
 }
 
 namespace {
@@ -177,7 +186,8 @@ void prepareParser(QCommandLineParser& parser) {
 
 }  // namespace
 
-std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc, Language* language) {
+std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc, Language* language,
+                                   StartRequest* request) {
     // A plain application object needs no display; it gives the parser its arguments and
     // translations, and is gone before the windows' one is made.
     int count = argc;
@@ -211,9 +221,10 @@ std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc, Lan
     prepareParser(parser);
 
     if (!parser.parse(QCoreApplication::arguments())) return commandLineError(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
+    // One saved game at most.
+    if (parser.positionalArguments().size() > 1)
         return commandLineError(
-            Texts::tr("Argomento inatteso: \"%1\".").arg(parser.positionalArguments().first()));
+            Texts::tr("Argomento inatteso: \"%1\".").arg(parser.positionalArguments().at(1)));
     if (parser.isSet(QStringLiteral("version"))) {
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
@@ -228,6 +239,19 @@ std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc, Lan
             Texts::tr("Lingua non valida: \"%1\" (serve it, en, de, fr o es)").arg(option));
     if (const QString error = IrcSettings::checkCommandLine(parser); !error.isEmpty())
         return commandLineError(error);
+    std::optional<BoardSize> board;
+    if (parser.isSet(kBoardOption)) {
+        board = BoardSizeBox::fromName(parser.value(kBoardOption));
+        if (!board)
+            return commandLineError(
+                Texts::tr("Griglia non valida: \"%1\" (serve 10x10, 7x6, 8x7 o 9x7)")
+                    .arg(parser.value(kBoardOption)));
+    }
+    if (request != nullptr) {
+        request->board = board;
+        if (!parser.positionalArguments().isEmpty())
+            request->gameFile = parser.positionalArguments().first();
+    }
 
     if (choice.settingIgnored())
         std::fprintf(stderr, "tarvoquinzo4: %s\n",

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <QtMessageHandler>
 #include <optional>
 
+#include "Grid.h"
 #include "LanguageChoice.h"
 
 class QApplication;
@@ -29,15 +31,23 @@ void prepareApplication(QApplication& app);
 // processing.
 void prepareCommandLine(QCommandLineParser& parser);
 
+// What the command line asks of the game itself, beside the IRC settings and the language.
+struct StartRequest {
+    std::optional<BoardSize> board;  // --board WxH: the board of the games at this PC
+    QString gameFile;                // a saved game to open; empty: none
+};
+
 // Reads the command line before any window exists, so it needs no display. First chooses
 // the language (LanguageChoice: --lang, the settings file, the system's settings) and sets
 // *language; then speaks it: answers --help and --version on stdout (status 0); an unknown
 // option, a missing or unexpected value, a stray argument, a language or an IRC value that
 // cannot be used is described on stderr (status 2). Returns that status, or nothing when
 // the program is to start, with *irc set from the command line over the settings file over
-// the defaults (a bad value in the file is reported on stderr and passed over). The options
-// of Qt's own (-platform, -style, ...) are accepted and left to the application object.
-std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc, Language* language);
+// the defaults (a bad value in the file is reported on stderr and passed over), and
+// *request (when given) with the rest. The options of Qt's own (-platform, -style, ...) are
+// accepted and left to the application object.
+std::optional<int> readCommandLine(int argc, char* argv[], IrcSettings* irc, Language* language,
+                                   StartRequest* request = nullptr);
 
 // Held around the creation of the application object. When there is no display to open
 // (none named in the environment, or the platform plugin cannot reach it), says so in one

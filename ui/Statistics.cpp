@@ -34,9 +34,46 @@ QString folded(const QString& nick) {
 
 }  // namespace
 
-void Statistics::addComputerGame(ComputerLevel level, Result result) {
-    Games& g = computer_[index(level)];
-    add(g.won, g.lost, g.drawn, result);
+Statistics::AtThisPc* Statistics::on(BoardSize board) {
+    for (std::size_t i = 0; i < kOfferedBoards.size(); ++i)
+        if (kOfferedBoards[i] == board) return &boards_[i];
+    return nullptr;
+}
+
+const Statistics::AtThisPc* Statistics::on(BoardSize board) const {
+    return const_cast<Statistics*>(this)->on(board);
+}
+
+void Statistics::addComputerGame(ComputerLevel level, Result result, BoardSize board) {
+    if (AtThisPc* b = on(board)) {
+        Games& g = b->computer[std::size_t(index(level))];
+        add(g.won, g.lost, g.drawn, result);
+    }
+}
+
+const Statistics::Games& Statistics::computer(ComputerLevel level, BoardSize board) const {
+    static const Games none;
+    const AtThisPc* b = on(board);
+    return b ? b->computer[std::size_t(index(level))] : none;
+}
+
+const Statistics::OnePc& Statistics::onePc(BoardSize board) const {
+    static const OnePc none;
+    const AtThisPc* b = on(board);
+    return b ? b->onePc : none;
+}
+
+bool Statistics::played(BoardSize board) const {
+    const AtThisPc* b = on(board);
+    return b != nullptr && !(*b == AtThisPc{});
+}
+
+void Statistics::setComputer(ComputerLevel level, const Games& games, BoardSize board) {
+    if (AtThisPc* b = on(board)) b->computer[std::size_t(index(level))] = games;
+}
+
+void Statistics::setOnePc(const OnePc& counts, BoardSize board) {
+    if (AtThisPc* b = on(board)) b->onePc = counts;
 }
 
 Statistics::Opponent& Statistics::opponent(const QString& nick) {
@@ -64,8 +101,11 @@ void Statistics::addAbandonedGame(const QString& nick) {
     add(opponent(nick).abandoned);
 }
 
-void Statistics::addOnePcGame(Byte winner) {
-    add(winner == kRed ? onePc_.redWins : winner == kYellow ? onePc_.yellowWins : onePc_.draws);
+void Statistics::addOnePcGame(Byte winner, BoardSize board) {
+    AtThisPc* b = on(board);
+    if (b == nullptr) return;
+    OnePc& c = b->onePc;
+    add(winner == kRed ? c.redWins : winner == kYellow ? c.yellowWins : c.draws);
 }
 
 bool Statistics::isEmpty() const {

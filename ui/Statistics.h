@@ -10,7 +10,8 @@
 namespace tq4 {
 
 // The games played, counted across runs: against the computer per level, over IRC per
-// opponent, at one PC per colour. Plain counting; StatisticsStore keeps it in the settings
+// opponent, at one PC per colour; the games at this PC also per board (kOfferedBoards; a
+// game on any other board is not counted). Plain counting; StatisticsStore keeps it in the settings
 // file. Counts stop at SettingsReader's limit (a thousand million).
 class Statistics {
 public:
@@ -35,7 +36,7 @@ public:
         bool operator==(const OnePc&) const = default;
     };
 
-    void addComputerGame(ComputerLevel level, Result result);
+    void addComputerGame(ComputerLevel level, Result result, BoardSize board = kWindowBoard);
     // One game of an IRC match against nick. Nicknames are compared as IRC compares them,
     // without regard to case ("Anna" and "anna", "[a]" and "{a}" are one opponent), and the
     // latest spelling is kept; the opponent becomes the most recent, and past kMaxOpponents
@@ -43,19 +44,21 @@ public:
     void addMatchGame(const QString& nick, Result result);
     void addAbandonedGame(const QString& nick);
     // A game at one PC, won by kRed or kYellow, or a draw (kEmpty).
-    void addOnePcGame(Byte winner);
+    void addOnePcGame(Byte winner, BoardSize board = kWindowBoard);
 
-    const Games& computer(ComputerLevel level) const { return computer_[index(level)]; }
+    const Games& computer(ComputerLevel level, BoardSize board = kWindowBoard) const;
     // Most recent first.
     const std::vector<Opponent>& opponents() const { return opponents_; }
-    const OnePc& onePc() const { return onePc_; }
+    const OnePc& onePc(BoardSize board = kWindowBoard) const;
+    // Some game at this PC was counted on board.
+    bool played(BoardSize board) const;
     bool isEmpty() const;
 
     // For loading: the counts of a level, and an opponent after the ones already there
     // (one already there by case is passed over, and so is any past kMaxOpponents).
-    void setComputer(ComputerLevel level, const Games& games) { computer_[index(level)] = games; }
+    void setComputer(ComputerLevel level, const Games& games, BoardSize board = kWindowBoard);
     bool appendOpponent(const Opponent& opponent);
-    void setOnePc(const OnePc& counts) { onePc_ = counts; }
+    void setOnePc(const OnePc& counts, BoardSize board = kWindowBoard);
 
     bool operator==(const Statistics&) const = default;
 
@@ -63,9 +66,18 @@ private:
     static int index(ComputerLevel level) { return static_cast<int>(level); }
     Opponent& opponent(const QString& nick);
 
-    std::array<Games, 3> computer_{};
+    // The games at this PC on one board.
+    struct AtThisPc {
+        std::array<Games, 3> computer{};
+        OnePc onePc;
+        bool operator==(const AtThisPc&) const = default;
+    };
+    // The counts of an offered board, or nullptr.
+    AtThisPc* on(BoardSize board);
+    const AtThisPc* on(BoardSize board) const;
+
+    std::array<AtThisPc, kOfferedBoards.size()> boards_{};  // in kOfferedBoards' order
     std::vector<Opponent> opponents_;
-    OnePc onePc_;
 };
 
 }  // namespace tq4

@@ -90,8 +90,6 @@ StatisticsBox::StatisticsBox(StatisticsStore& store, QWidget* parent)
 
     connect(&store_, &StatisticsStore::changed, this, &StatisticsBox::fill);
     fill();
-    fitHeight(computerTable);
-    fitHeight(onePcTable);
     resize(480, 520);
 }
 
@@ -99,14 +97,27 @@ void StatisticsBox::fill() {
     const Statistics& s = store_.statistics();
     QStringList levels;
     std::vector<std::vector<int>> computer;
-    for (ComputerLevel l : kLevels) {
-        levels << LevelBox::shownName(l);
-        const Statistics::Games& g = s.computer(l);
-        computer.push_back({g.won, g.lost, g.drawn});
+    QStringList onePcRows;
+    std::vector<std::vector<int>> onePc;
+    // The window's own board by the names alone, the others played on after it with theirs.
+    for (const BoardSize b : kOfferedBoards) {
+        if (b != kWindowBoard && !s.played(b)) continue;
+        auto named = [b](const QString& row) {
+            //: A row of the statistics for a board other than 10 × 10: "Facile, 7 × 6".
+            return b == kWindowBoard ? row : tr("%1, %2 × %3").arg(row).arg(b.width).arg(b.height);
+        };
+        for (ComputerLevel l : kLevels) {
+            levels << named(LevelBox::shownName(l));
+            const Statistics::Games& g = s.computer(l, b);
+            computer.push_back({g.won, g.lost, g.drawn});
+        }
+        onePcRows << named(tr("Partite"));
+        onePc.push_back({s.onePc(b).redWins, s.onePc(b).yellowWins, s.onePc(b).draws});
     }
     fillTable(computerTable, levels, computer);
-    fillTable(onePcTable, {tr("Partite")},
-              {{s.onePc().redWins, s.onePc().yellowWins, s.onePc().draws}});
+    fillTable(onePcTable, onePcRows, onePc);
+    fitHeight(computerTable);
+    fitHeight(onePcTable);
     QStringList nicks;
     std::vector<std::vector<int>> irc;
     for (const Statistics::Opponent& o : s.opponents()) {

@@ -14,6 +14,8 @@ constexpr ComputerLevel kLevels[] = {ComputerLevel::Easy, ComputerLevel::Medium,
 //   [statistics]
 //   computer\Facile\won=3        (also lost, drawn; Medio, Difficile)
 //   onePc\red=1                  (also yellow, draws)
+//   board7x6\computer\Facile\won=1, board7x6\onePc\red=1, ...
+//                                (the same on the other boards; the window's own has none)
 //   irc\size=2                   (the opponents, most recent first)
 //   irc\1\nick=Anna              (also won, lost, drawn, abandoned)
 const QString kGroup = QStringLiteral("statistics");
@@ -26,22 +28,33 @@ const QString kWon = QStringLiteral("won"), kLost = QStringLiteral("lost"),
 const QString kRedKey = QStringLiteral("red"), kYellowKey = QStringLiteral("yellow"),
               kDraws = QStringLiteral("draws");
 
-QString levelKey(ComputerLevel level) {
-    return kComputer + QString::fromUtf8(levelName(level)) + u'/';
+// Where the counts of the games at this PC on board begin.
+QString boardKey(BoardSize board) {
+    return board == kWindowBoard ? QString()
+                                 : QStringLiteral("board%1x%2/").arg(board.width).arg(board.height);
+}
+
+QString levelKey(ComputerLevel level, BoardSize board) {
+    return boardKey(board) + kComputer + QString::fromUtf8(levelName(level)) + u'/';
 }
 
 void save(const Statistics& st, QSettings& s) {
     s.remove(kGroup);
     s.beginGroup(kGroup);
-    for (ComputerLevel l : kLevels) {
-        const Statistics::Games& g = st.computer(l);
-        s.setValue(levelKey(l) + kWon, g.won);
-        s.setValue(levelKey(l) + kLost, g.lost);
-        s.setValue(levelKey(l) + kDrawn, g.drawn);
+    for (const BoardSize b : kOfferedBoards) {
+        // Only the boards played on, and always the window's own, as before there were others.
+        if (b != kWindowBoard && !st.played(b)) continue;
+        for (ComputerLevel l : kLevels) {
+            const Statistics::Games& g = st.computer(l, b);
+            s.setValue(levelKey(l, b) + kWon, g.won);
+            s.setValue(levelKey(l, b) + kLost, g.lost);
+            s.setValue(levelKey(l, b) + kDrawn, g.drawn);
+        }
+        const QString onePc = boardKey(b) + kOnePc;
+        s.setValue(onePc + kRedKey, st.onePc(b).redWins);
+        s.setValue(onePc + kYellowKey, st.onePc(b).yellowWins);
+        s.setValue(onePc + kDraws, st.onePc(b).draws);
     }
-    s.setValue(kOnePc + kRedKey, st.onePc().redWins);
-    s.setValue(kOnePc + kYellowKey, st.onePc().yellowWins);
-    s.setValue(kOnePc + kDraws, st.onePc().draws);
     s.beginWriteArray(kIrc, int(st.opponents().size()));
     for (int i = 0; i < int(st.opponents().size()); ++i) {
         const Statistics::Opponent& o = st.opponents()[std::size_t(i)];
@@ -64,10 +77,15 @@ Statistics loadStatistics(SettingsFile& file) {
     Statistics st;
     const auto count = [&r](const QString& key) { return r.count(key).value_or(0); };
     s.beginGroup(kGroup);
-    for (ComputerLevel l : kLevels)
-        st.setComputer(l, {count(levelKey(l) + kWon), count(levelKey(l) + kLost),
-                           count(levelKey(l) + kDrawn)});
-    st.setOnePc({count(kOnePc + kRedKey), count(kOnePc + kYellowKey), count(kOnePc + kDraws)});
+    for (const BoardSize b : kOfferedBoards) {
+        for (ComputerLevel l : kLevels)
+            st.setComputer(l,
+                           {count(levelKey(l, b) + kWon), count(levelKey(l, b) + kLost),
+                            count(levelKey(l, b) + kDrawn)},
+                           b);
+        const QString onePc = boardKey(b) + kOnePc;
+        st.setOnePc({count(onePc + kRedKey), count(onePc + kYellowKey), count(onePc + kDraws)}, b);
+    }
     // A size past the limit reads no further than the limit: the rest are the least recent.
     const int size = std::min(s.beginReadArray(kIrc), Statistics::kMaxOpponents);
     for (int i = 0; i < size; ++i) {
@@ -92,8 +110,9 @@ void StatisticsStore::record(const std::function<void(Statistics&)>& change) {
     Q_EMIT changed();
 }
 
-void StatisticsStore::addComputerGame(ComputerLevel level, Statistics::Result result) {
-    record([&](Statistics& s) { s.addComputerGame(level, result); });
+void StatisticsStore::addComputerGame(ComputerLevel level, Statistics::Result result,
+                                      BoardSize board) {
+    record([&](Statistics& s) { s.addComputerGame(level, result, board); });
 }
 
 void StatisticsStore::addMatchGame(const QString& nick, Statistics::Result result) {
@@ -104,8 +123,8 @@ void StatisticsStore::addAbandonedGame(const QString& nick) {
     record([&](Statistics& s) { s.addAbandonedGame(nick); });
 }
 
-void StatisticsStore::addOnePcGame(Byte winner) {
-    record([&](Statistics& s) { s.addOnePcGame(winner); });
+void StatisticsStore::addOnePcGame(Byte winner, BoardSize board) {
+    record([&](Statistics& s) { s.addOnePcGame(winner, board); });
 }
 
 void StatisticsStore::reset() {

@@ -22,10 +22,11 @@ public:
 
     const Statistics& statistics() const { return statistics_; }
 
-    void addComputerGame(ComputerLevel level, Statistics::Result result);
+    void addComputerGame(ComputerLevel level, Statistics::Result result,
+                         BoardSize board = kWindowBoard);
     void addMatchGame(const QString& nick, Statistics::Result result);
     void addAbandonedGame(const QString& nick);
-    void addOnePcGame(Byte winner);
+    void addOnePcGame(Byte winner, BoardSize board = kWindowBoard);
     // Every count back to zero, every opponent forgotten.
     void reset();
 

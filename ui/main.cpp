@@ -3,6 +3,7 @@
 #include "Heap.h"
 #include "OpenerBox.h"
 #include "Program.h"
+#include "SavedGames.h"
 #include "Startup.h"
 #include "ThemeChoice.h"
 #include "Translations.h"
@@ -11,7 +12,9 @@ int main(int argc, char* argv[]) {
     tq4::heap::mapLargeBlocksApart();
     tq4::Program::Options options;
     tq4::Language language = tq4::Language::Italian;
-    if (const std::optional<int> status = tq4::readCommandLine(argc, argv, &options.irc, &language))
+    tq4::StartRequest request;
+    if (const std::optional<int> status =
+            tq4::readCommandLine(argc, argv, &options.irc, &language, &request))
         return *status;
     // Before the application object: the check tells a missing display in this language.
     tq4::Translations translations(language);
@@ -27,8 +30,13 @@ int main(int argc, char* argv[]) {
     program.mainWindow.levelBox->remember(program.settings);
     program.mainWindow.openerBox->remember(program.settings);
     program.mainWindow.themeChoice->remember(program.settings);
+    program.mainWindow.boardSizeBox->remember(program.settings);
+    if (request.board) program.mainWindow.boardSizeBox->chooseForThisRun(*request.board);
     program.mainWindow.rememberPlace(program.settings);
     tq4::closeOnSignals(program.mainWindow);
     program.mainWindow.show();
+    // A saved game named on the command line, over the shown window (a box tells why one
+    // cannot be played).
+    if (!request.gameFile.isEmpty()) program.mainWindow.savedGames->openFile(request.gameFile);
     return app.exec();
 }

@@ -157,6 +157,19 @@ void BoardAccessible::attach(BoardWidget* board, BoardAnnouncer* announcer) {
                      [board] { interfaceOf(board)->onAnnounced(); });
     QObject::connect(board, &BoardWidget::cursorMoved, board,
                      [board] { interfaceOf(board)->onCursorMoved(); });
+    QObject::connect(announcer, &BoardAnnouncer::boardResized, board,
+                     [board] { interfaceOf(board)->onBoardResized(); });
+}
+
+void BoardAccessible::onBoardResized() {
+    BoardWidget* b = board();
+    for (const QAccessible::Id id : cells_)
+        if (id != 0) QAccessible::deleteAccessibleInterface(id);
+    cells_.assign(static_cast<std::size_t>(b->columns()) * static_cast<std::size_t>(b->rows()), 0);
+    describedIndex_ = -1;
+    lastFocused_ = -1;
+    QAccessibleTableModelChangeEvent event(b, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&event);
 }
 
 void BoardAccessible::onAnnounced() {

@@ -82,6 +82,9 @@ private:
     // The events of the board's changes, sent through the connections attach() makes.
     void onAnnounced();
     void onCursorMoved();
+    // The board has another size: the cells made so far are let go, and the table is
+    // reported as a new one.
+    void onBoardResized();
 
     int describedIndex_ = -1;
     int lastFocused_ = -1;  // the focused cell last told

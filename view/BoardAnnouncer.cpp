@@ -39,6 +39,12 @@ void BoardAnnouncer::refresh() {
     view_.refresh();
 }
 
+void BoardAnnouncer::resizeBoard(BoardSize board) {
+    view_.resizeBoard(board);
+    watch(board_);
+    Q_EMIT boardResized();
+}
+
 void BoardAnnouncer::compare(bool reset) {
     if (board_ == nullptr) return;
     const Grid& g = *board_;

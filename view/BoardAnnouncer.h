@@ -28,6 +28,8 @@ public:
     void drawToken(int x, int y, Byte c) override;
     void eraseToken(int x, int y) override;
     void refresh() override;
+    // Passed on, then the paints are compared with the board of its new size.
+    void resizeBoard(BoardSize board) override;
 
     // Announces text as if a paint had told it: for what the paints cannot tell apart
     // from a fall's frame, such as a hint's flash.
@@ -44,6 +46,8 @@ Q_SIGNALS:
     // "Tolto il gettone giallo dalla colonna 7." for a token taken back; "Nuova partita."
     // when the board is emptied of its tokens.
     void announced(const QString& text);
+    // The watched board has another size (the picture has it already).
+    void boardResized();
 
 private:
     void compare(bool reset);

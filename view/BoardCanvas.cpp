@@ -99,6 +99,19 @@ void BoardCanvas::refresh() {
     if (onRefresh) onRefresh();
 }
 
+void BoardCanvas::resizeBoard(BoardSize board) {
+    if (board.width == columns_ && board.height == rows_) return;
+    columns_ = board.width;
+    rows_ = board.height;
+    own_ = Geometry(columns_, rows_, {sideFor(columns_), sideFor(rows_)});
+    cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_),
+                  Paint::None);
+    image_ = QImage(sideFor(columns_), sideFor(rows_), QImage::Format_RGB32);
+    image_.fill(Qt::black);
+    gridPainted_ = false;
+    changed(image_.rect());
+}
+
 void BoardCanvas::paintCell(int x, int y, Paint paint) {
     // Only the cells of the board reach the picture; the others lie wholly off it.
     if (x < 0 || x >= columns_ || y < 0 || y >= rows_) return;

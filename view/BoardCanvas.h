@@ -108,6 +108,9 @@ public:
     void drawToken(int x, int y, Byte c) override;
     void eraseToken(int x, int y) override;
     void refresh() override;
+    // The canvas takes board's size, blank (black) until the next paint of the empty board,
+    // and tells onChange its whole picture.
+    void resizeBoard(BoardSize board) override;
 
     // The screen colour of a token: yellow for kYellow, red for kRed. Only those two codes
     // reach it; anything else is drawn red rather than left unpainted.

@@ -19,6 +19,13 @@ BoardWidget::BoardWidget(BoardCanvas& canvas, QWidget* parent) : QWidget(parent)
     // The picture covers the whole control, so Qt need not clear it before each paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.onChange = [this](const QRect& area) {
+        // A board of another size may lack the cursor's column: the cursor goes, and the
+        // whole control is painted again below.
+        if (cursor_ >= canvas_.columns()) {
+            cursor_ = -1;
+            update();
+            Q_EMIT cursorMoved(cursor_);
+        }
         if (picture_.size() == boardGeometry().size())
             canvas_.renderArea(picture_, boardGeometry(), area);
         else
@@ -50,7 +57,9 @@ const BoardCanvas::Geometry& BoardWidget::boardGeometry() const {
     else
         size = {int((qint64(height) * canvasWidth + canvasHeight / 2) / canvasHeight), height};
     size = size.expandedTo({canvas_.columns() + 1, canvas_.rows() + 1});
-    if (!geometry_ || geometry_->size() != size) geometry_.emplace(canvas_.geometry(size));
+    if (!geometry_ || geometry_->size() != size || geometry_->columns() != canvas_.columns() ||
+        geometry_->rows() != canvas_.rows())
+        geometry_.emplace(canvas_.geometry(size));
     return *geometry_;
 }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "EngineTool.h"
+#include "GameRecord.h"
 
 namespace tq4::tool {
 namespace {
@@ -62,6 +63,23 @@ TEST(EngineTool, BadLinesAreReportedAndSkipped) {
         EXPECT_NE(r.err.find(c.why), std::string::npos) << c.name << ": " << r.err;
         EXPECT_EQ(r.err.find("line 2"), std::string::npos) << c.name << ": " << r.err;
     }
+}
+
+// A game the window saved reads as the position it reached: its header lines are comments,
+// each answered by an empty line and no error.
+TEST(EngineTool, ReadsASavedGameAsItsPosition) {
+    GameRecord game;
+    game.board = {7, 6};
+    game.players[kYellow] = {true, "Difficile"};
+    const std::string late = "2252576253462244111563365343671351441";
+    for (const char c : late) game.columns.push_back(GameRecord::columnOf(c));
+    const std::string text = game.write();
+    const auto lines = std::count(text.begin(), text.end(), '\n');
+    const ToolRun r = run({"--board", "7x6"}, text);
+    EXPECT_EQ(r.bad, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.substr(0, std::size_t(lines - 1)), std::string(std::size_t(lines - 1), '\n'));
+    EXPECT_EQ(r.out.substr(std::size_t(lines - 1)), late + " -1\n");
 }
 
 // The modes on 7 x 6, where every score is known: strong, weak and one score per column.
@@ -188,7 +206,7 @@ TEST(EngineToolProcess, ExitStatusAndStreams) {
     const std::string late = "2252576253462244111563365343671351441";
     EXPECT_EQ(folder.run("--board 7x6", late + "\n", out, err), 0);
     EXPECT_EQ(out, late + " -1\n");
-    EXPECT_EQ(folder.run("--board 7x6 --weak", late + "\n##\n" + late + "\n", out, err), 1);
+    EXPECT_EQ(folder.run("--board 7x6 --weak", late + "\n--\n" + late + "\n", out, err), 1);
     EXPECT_EQ(out, late + " -1\n\n" + late + " -1\n");
     EXPECT_NE(err.find("line 2:"), std::string::npos) << err;
     EXPECT_EQ(folder.run("--board 99x99", "", out, err), 2);

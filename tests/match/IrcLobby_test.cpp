@@ -193,6 +193,20 @@ TEST_P(ChallengeReceived, IsAskedOnlyWithoutAnOpponent) {
 INSTANTIATE_TEST_SUITE_P(Table, ChallengeReceived, ::testing::ValuesIn(challengeCases),
                          caseName<ChallengeCase>);
 
+// A challenge on another board than 10 x 10 is answered "No" without asking, and the log
+// says why: the match would be played on two different boards.
+TEST_F(Play, AChallengeOnAnotherBoardIsRefusedWithoutAsking) {
+    world.answer = true;
+    from("Bruno", "Sfida 7x6");
+    EXPECT_TRUE(world.questions.empty());
+    EXPECT_EQ(net.log, QStringList{"send Bruno No"});
+    EXPECT_TRUE(game.opponentName().empty());
+    ASSERT_FALSE(lobby.mainLog.isEmpty());
+    EXPECT_TRUE(lobby.mainLog.back().contains(QString::fromUtf8(
+        "Bruno ti sfida sulla griglia 7 × 6: su IRC si gioca solo sulla 10 × 10")))
+        << lobby.mainLog.back().toStdString();
+}
+
 TEST_F(Play, AcceptingWaitsForTheChallengersMoveAndEndsWatching) {
     // Watching, with a waiting list left from a challenge of this side's that is over.
     lobby.selected = QStringLiteral("Carla");

@@ -20,6 +20,11 @@ TQ4_PRINT_CASE_NAME(WordCase)
 // Every word of the vocabulary decodes to its message and encodes back to the same text.
 const WordCase wordCases[] = {
     {"challenge", "Sfida", Challenge{}},
+    {"challenge on the classic board", "Sfida 7x6", Challenge{7, 6}},
+    {"challenge on a wider board", "Sfida 9x7", Challenge{9, 7}},
+    {"challenge on a board of two-digit sides", "Sfida 11x10", Challenge{11, 10}},
+    {"challenge on the smallest sides", "Sfida 4x4", Challenge{4, 4}},
+    {"challenge on the largest sides", "Sfida 99x99", Challenge{99, 99}},
     {"accept", "Si", Accept{}},
     {"refuse", "No", Refuse{}},
     {"leave", "Esco", Leave{}},
@@ -82,6 +87,18 @@ const RefusedCase refusedCases[] = {
     {"other channel", QStringLiteral("#TarvoBrelo4")},
     {"channel with a comma list", QStringLiteral("#TB4S1,#x")},
     {"unknown word of a later version", QStringLiteral("Patta")},
+    {"challenge naming the window's board", QStringLiteral("Sfida 10x10")},
+    {"challenge, leading zero", QStringLiteral("Sfida 07x6")},
+    {"challenge, trailing blank", QStringLiteral("Sfida 7x6 ")},
+    {"challenge, two blanks", QStringLiteral("Sfida  7x6")},
+    {"challenge, capital x", QStringLiteral("Sfida 7X6")},
+    {"challenge, no rows", QStringLiteral("Sfida 7x")},
+    {"challenge, no columns", QStringLiteral("Sfida x6")},
+    {"challenge, three sides", QStringLiteral("Sfida 7x6x2")},
+    {"challenge, a board too small", QStringLiteral("Sfida 3x3")},
+    {"challenge, three digits", QStringLiteral("Sfida 100x1")},
+    {"challenge, arabic-indic digits",
+     QStringLiteral("Sfida ") + QChar(0x0667) + u'x' + QChar(0x0666)},
     {"players, one name", QStringLiteral("Giocatori Anna")},
     {"players, three names", QStringLiteral("Giocatori Anna Bruno Carla")},
     {"players, two blanks", QStringLiteral("Giocatori  Anna Bruno")},
@@ -127,6 +144,8 @@ TEST(MatchMessage, SendersThatCannotBeNicknamesAreRefused) {
 // Nothing out of range is ever written on the wire.
 TEST(MatchMessage, OutOfRangeValuesEncodeToNothing) {
     EXPECT_TRUE(encode(Move{-1}).isEmpty());
+    EXPECT_TRUE(encode(Challenge{3, 3}).isEmpty());
+    EXPECT_TRUE(encode(Challenge{7, 100}).isEmpty());
     EXPECT_TRUE(encode(Move{10}).isEmpty());
     EXPECT_TRUE(encode(GameChannel{QStringLiteral("#TB4S1 JOIN #x")}).isEmpty());
     EXPECT_TRUE(encode(GameChannel{}).isEmpty());

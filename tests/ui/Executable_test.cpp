@@ -268,7 +268,7 @@ TEST(ExecutableTest, ErrorsSpeakTheLanguageChosen) {
     };
     const Case cases[] = {
         {{"--lang", "en", "--colore"}, 2, "tarvoquinzo4: Unknown option 'colore'.\n"},
-        {{"--lang", "en", "partita"}, 2, "Unexpected argument: \"partita\"."},
+        {{"--lang", "en", "vecchia.tq4", "partita"}, 2, "Unexpected argument: \"partita\"."},
         {{"--lang", "en", "--port"}, 2, "Missing value after '--port'."},
         {{"--lang", "en", "--colore"}, 2, "For the list of options: tarvoquinzo4 --help\n"},
         {{"--lang", "en", "--port", "abc"},
@@ -334,7 +334,7 @@ TEST(ExecutableTest, AnUnusableCommandLineStopsWithStatus2) {
         {{"--colore"}, "tarvoquinzo4: Opzione sconosciuta: \"colore\"."},
         {{"--port"}, "Manca il valore dopo \"--port\"."},
         {{"--tls=si"}, "Valore inatteso dopo \"--tls\"."},
-        {{"partita"}, "Argomento inatteso: \"partita\"."},
+        {{"vecchia.tq4", "partita"}, "Argomento inatteso: \"partita\"."},
         // An error wins over --help, as Qt's own parser has it.
         {{"--help", "--colore"}, "Opzione sconosciuta: \"colore\"."},
     };

@@ -213,10 +213,10 @@ TEST_F(KeyboardTest, TheFocusStartsOnTheFirstButtonAndSkipsCoveredControls) {
         EXPECT_FALSE(covered(w)) << w->objectName().toStdString();
         seen.insert(w->objectName());
     }
-    EXPECT_EQ(seen,
-              (std::set<QString>{"playComputerButton", "LevelBox", "openerBox", "lookBox",
-                                 "shapesBox", "twoPlayersButton", "ircButton", "statisticsButton",
-                                 "soundButton", "rulesButton", "aboutButton", "quitButton"}));
+    EXPECT_EQ(seen, (std::set<QString>{"playComputerButton", "LevelBox", "openerBox", "lookBox",
+                                       "shapesBox", "twoPlayersButton", "BoardSizeBox", "ircButton",
+                                       "statisticsButton", "soundButton", "rulesButton",
+                                       "aboutButton", "quitButton"}));
     press(form.ircButton);
     for (int i = 0; i < 30; ++i) {
         key(Qt::Key_Tab);

@@ -126,6 +126,20 @@ TEST_F(StatisticsBoxTest, AScreenReaderReadsThreeTables) {
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Statistiche"));
 }
 
+// The boards other than the window's own that were played on follow its rows, named with
+// their size.
+TEST_F(StatisticsBoxTest, BoardsPlayedOnFollowWithTheirSize) {
+    store.addComputerGame(ComputerLevel::Medium, Result::Drawn, {7, 6});
+    store.addOnePcGame(kYellow, {7, 6});
+    const TableRead computer = readTable(box->computerTable);
+    EXPECT_EQ(computer.rows, (QStringList{"Facile", "Medio", "Difficile", "Facile, 7 × 6",
+                                          "Medio, 7 × 6", "Difficile, 7 × 6"}));
+    EXPECT_EQ(computer.cells[4], (QStringList{"0", "0", "1"}));
+    const TableRead onePc = readTable(box->onePcTable);
+    EXPECT_EQ(onePc.rows, (QStringList{"Partite", "Partite, 7 × 6"}));
+    EXPECT_EQ(onePc.cells[1], (QStringList{"0", "1", "0"}));
+}
+
 // A game that ends while the box is shown is in it at once.
 TEST_F(StatisticsBoxTest, FollowsTheGamesThatEndWhileItIsShown) {
     store.addMatchGame(QStringLiteral("Sara"), Result::Lost);

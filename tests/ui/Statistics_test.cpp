@@ -110,6 +110,43 @@ TEST_F(StatisticsStoreTest, EachGameIsWrittenAtOnceAndReadBack) {
     EXPECT_EQ(StatisticsStore(file).statistics(), expected);
 }
 
+// The games at this PC count per board: the window's own under the keys it always had, the
+// others under their board's, written only once played on; a board the window does not
+// offer is not counted.
+TEST_F(StatisticsStoreTest, GamesAtThisPcAreCountedPerBoard) {
+    const BoardSize classic{7, 6}, wide{9, 7};
+    Statistics expected;
+    {
+        SettingsFile file(path());
+        StatisticsStore store(file);
+        store.addComputerGame(ComputerLevel::Hard, Result::Lost, classic);
+        store.addOnePcGame(kRed, classic);
+        store.addOnePcGame(kYellow, wide);
+        store.addOnePcGame(kRed);
+        store.addOnePcGame(kRed, {6, 5});
+        expected.addComputerGame(ComputerLevel::Hard, Result::Lost, classic);
+        expected.addOnePcGame(kRed, classic);
+        expected.addOnePcGame(kYellow, wide);
+        expected.addOnePcGame(kRed);
+        EXPECT_EQ(store.statistics(), expected);
+    }
+    const QSettings raw(path(), QSettings::IniFormat);
+    EXPECT_EQ(raw.value(QStringLiteral("statistics/onePc/red")).toInt(), 1);
+    EXPECT_EQ(raw.value(QStringLiteral("statistics/board7x6/computer/Difficile/lost")).toInt(), 1);
+    EXPECT_EQ(raw.value(QStringLiteral("statistics/board7x6/onePc/red")).toInt(), 1);
+    EXPECT_EQ(raw.value(QStringLiteral("statistics/board9x7/onePc/yellow")).toInt(), 1);
+    EXPECT_FALSE(raw.contains(QStringLiteral("statistics/board8x7/onePc/red")));
+    EXPECT_FALSE(raw.contains(QStringLiteral("statistics/board6x5/onePc/red")));
+
+    SettingsFile file(path());
+    const Statistics read = StatisticsStore(file).statistics();
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(read.computer(ComputerLevel::Hard, classic), (Statistics::Games{0, 1, 0}));
+    EXPECT_EQ(read.computer(ComputerLevel::Hard), (Statistics::Games{}));
+    EXPECT_TRUE(read.played(wide));
+    EXPECT_FALSE(read.played({8, 7}));
+}
+
 // Another copy of the game that wrote a game since this one read the file keeps it.
 TEST_F(StatisticsStoreTest, GamesOfAnotherCopyAreKept) {
     SettingsFile file(path());

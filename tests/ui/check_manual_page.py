@@ -35,7 +35,7 @@ CASES = [
                          "fr": "manquante", "es": "falta"}, ["--port"], True),
     ("a stray argument", {"en": "stray argument", "it": "argomento in più",
                           "de": "überzähliges Argument", "fr": "argument en trop",
-                          "es": "argumento de más"}, ["partita"], True),
+                          "es": "argumento de más"}, ["vecchia.tq4", "partita"], True),
     ("an unusable port", same("--port"), ["--port", "abc"], True),
     ("an unusable language", same("--lang"), ["--lang", "pt"], True),
     ("no display", {"en": "no display", "it": "uno schermo", "de": "keinen Bildschirm",

@@ -76,6 +76,18 @@
     </message>
 </context>
 <context>
+    <name>tq4::BoardSizeBox</name>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>The board sizes in the menu: columns × rows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Griglia delle partite su questo PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tq4::ChatWindow</name>
     <message>
         <source>Chat</source>
@@ -188,6 +200,89 @@ Password dell&apos;account %2:</source>
     <message>
         <source>Pareggio</source>
         <translation>Match nul</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::GameRecord</name>
+    <message>
+        <source>Riga %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file è più grande di 64 KB: non è una partita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contiene caratteri che non sono testo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>è più lunga di 512 caratteri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file è vuoto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è l&apos;inizio di una partita salvata di Tarvo Quinzo 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la versione %1 non è conosciuta: questo programma legge la versione %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» è già stata data alla riga %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la griglia «%1» non si può giocare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» non è un giocatore: serve «persona» o «computer» con il livello</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i due giocatori non possono essere entrambi il computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» non è un colore: serve «rosso» o «giallo»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» non è un numero di mosse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le mosse sono già state date alla riga %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file finisce prima della riga «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la mossa %1 («%2») non è una colonna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la mossa %1 è nella colonna %2, che una griglia di %3 colonne non ha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la mossa %1 è nella colonna %2, che è già piena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la mossa %1 viene dopo la fine della partita, alla mossa %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ci sono %1 mosse, ma la riga %2 ne annuncia %3: il file è troncato?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -326,6 +421,26 @@ Password dell&apos;account %2:</source>
     </message>
     <message>
         <source>&lt;b&gt;Abbandona partita&lt;/b&gt; chiude la sfida. Nelle partite su IRC le mosse non si annullano e non ci sono suggerimenti.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per le partite su questo PC il menu offre, accanto a &lt;b&gt;Multiplayer sullo stesso PC&lt;/b&gt;, anche la griglia classica di 7 colonne per 6 righe, e quelle di 8 × 7 e 9 × 7; la scelta vale per entrambi i modi e resta per la volta successiva.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salva la partita in un file (quella in corso, o l&apos;ultima finita)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>apre una partita salvata, che continua da dove era rimasta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scorre la partita: prima mossa, precedente, successiva, ultima; si può giocare da qualsiasi punto (se tocca al computer, un clic lo fa giocare)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Su una griglia più stretta le cifre valgono per le colonne che ha (da 1 a 7 sulla 7 × 6); le frecce raggiungono ogni colonna, anche dove le cifre non arrivano.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -696,6 +811,10 @@ Faites-vous confiance à ce certificat ? Si vous répondez oui, le jeu l’accep
         <source>Stato: connesso</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 ti sfida sulla griglia %2 × %3: su IRC si gioca solo sulla 10 × 10, la sfida è rifiutata.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tq4::IrcSettings</name>
@@ -1009,6 +1128,10 @@ the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Il livello %1 non gioca ancora sulla griglia %2 × %3: scegli un altro livello o un&apos;altra griglia.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tq4::NetworkDialog</name>
@@ -1160,6 +1283,61 @@ the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
     </message>
 </context>
 <context>
+    <name>tq4::SavedGames</name>
+    <message>
+        <source>Salva partita…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apri partita…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prima mossa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mossa precedente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mossa successiva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultima mossa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Una partita salvata si apre solo fuori da una partita su IRC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile aprire %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 non è una partita da giocare qui. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva partita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partite di Tarvo Quinzo 4 (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile salvare %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apri partita</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tq4::SessionScore</name>
     <message>
         <source>%1 %2 · %3 %4 · Pari %5</source>
@@ -1203,6 +1381,30 @@ the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
     <message>
         <source>impossibile aprire lo schermo &quot;%1&quot;: il gioco va avviato in una sessione grafica.</source>
         <translation>impossible d’ouvrir l’écran « %1 » : le jeu doit être lancé dans une session graphique.</translation>
+    </message>
+    <message>
+        <source>Griglia delle partite su questo PC: 10x10 (predefinita), 7x6, 8x7 o 9x7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LxA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>partita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Una partita salvata da aprire (un file .tq4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[partita]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Griglia non valida: &quot;%1&quot; (serve 10x10, 7x6, 8x7 o 9x7)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1464,11 @@ the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
     <message>
         <source>Azzerare tutte le statistiche? Le partite contate finora non si potranno recuperare.</source>
         <translation>Remettre toutes les statistiques à zéro ? Les parties comptées jusqu’ici ne pourront pas être récupérées.</translation>
+    </message>
+    <message>
+        <source>%1, %2 × %3</source>
+        <extracomment>A row of the statistics for a board other than 10 × 10: &quot;Facile, 7 × 6&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

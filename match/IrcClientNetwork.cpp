@@ -135,9 +135,57 @@ QString certificateQuestionText(const irc::ConnectionSettings& settings,
         .arg(server, reasonsText(rejected), fingerprint);
 }
 
+QString loginFailureText(irc::ConnectError kind, const QString& detail,
+                         const irc::ConnectionSettings& settings, int loginRefusal) {
+    const irc::SaslLogin& login = settings.login;
+    const QString account = login.account;
+    if (kind == irc::ConnectError::LoginRefused) {
+        QString reason;
+        switch (loginRefusal) {
+            case 902:
+                //: %1 the account
+                reason = Texts::tr("l'account %1 non può usare questo nick").arg(account);
+                break;
+            case 905:
+                reason = Texts::tr("il nome dell'account o la password sono troppo lunghi");
+                break;
+            case 906:
+            case 907:
+                reason = Texts::tr("il server ha interrotto l'accesso all'account");
+                break;
+            default:
+                reason = login.method == irc::SaslLogin::Method::External
+                             //: %1 the account
+                             ? Texts::tr("il server non accetta il certificato per l'account %1")
+                                   .arg(account)
+                             //: %1 the account
+                             : Texts::tr(
+                                   "accesso all'account %1 non riuscito: nome o password "
+                                   "sbagliati, o account bloccato")
+                                   .arg(account);
+                break;
+        }
+        return withDetail(reason, detail);
+    }
+    const bool external = login.method == irc::SaslLogin::Method::External;
+    if (external && !settings.tls)
+        return Texts::tr(
+            "l'accesso con il certificato (SASL EXTERNAL) chiede una connessione cifrata (TLS)");
+    // The client names the file it could not read.
+    if (external && !detail.isEmpty() &&
+        (detail == login.certificateFile || detail == login.keyFile))
+        //: %1 a file
+        return Texts::tr("il certificato o la chiave %1 non si possono leggere").arg(detail);
+    if (!detail.isEmpty())
+        //: %1 the methods the server offers (PLAIN,EXTERNAL)
+        return Texts::tr("il server non offre questo modo di accedere all'account (offre: %1)")
+            .arg(detail);
+    return Texts::tr("il server non permette di accedere a un account (SASL)");
+}
+
 QString connectFailureText(irc::ConnectError kind, const QString& detail,
                            const irc::ConnectionSettings& settings, int refusal, int nickLength,
-                           const QList<irc::NicknameRefusal>& nicknames) {
+                           const QList<irc::NicknameRefusal>& nicknames, int loginRefusal) {
     using E = irc::ConnectError;
     QString reason;
     switch (kind) {
@@ -180,6 +228,9 @@ QString connectFailureText(irc::ConnectError kind, const QString& detail,
             reason = refusal == 465 ? Texts::tr("sei bandito da questo server")
                                     : Texts::tr("il server ha chiuso la connessione");
             break;
+        case E::LoginRefused:
+        case E::LoginUnavailable:
+            return loginFailureText(kind, detail, settings, loginRefusal);
         case E::NicknameRefused:
             if (!nicknames.isEmpty())
                 reason = refusedNicknames(nicknames, nickLength);
@@ -301,7 +352,12 @@ void IrcClientNetwork::connectFailed(irc::ConnectError kind, const QString& deta
         text = caSourceFailureText(*client_.caFailure());
     else
         text = connectFailureText(kind, detail, client_.settings(), registrationRefusal_,
-                                  client_.nickLength(), client_.nicknameRefusals());
+                                  client_.nickLength(), client_.nicknameRefusals(),
+                                  client_.loginRefusal());
+    if (kind == irc::ConnectError::LoginRefused || kind == irc::ConnectError::LoginUnavailable) {
+        listener_->loginFailed(text);
+        return;
+    }
     listener_->connectFailed(text);
 }
 

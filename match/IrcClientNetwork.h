@@ -28,9 +28,12 @@ struct RejectedCertificate;
 // 433, 465, ...; 0 for none), and nickLength the server's NICKLEN when known (0 otherwise).
 // nicknames, when given, are the nicknames the server refused, in order: the text then says
 // what became of each, so that a nickname refused for its length is never said to be in use.
+// A failed login (ConnectError::LoginRefused or LoginUnavailable) is worded from the login of
+// settings and loginRefusal, the numeric reply that refused it (904, ...; 0 for none).
 QString connectFailureText(irc::ConnectError kind, const QString& detail,
                            const irc::ConnectionSettings& settings, int refusal = 0,
-                           int nickLength = 0, const QList<irc::NicknameRefusal>& nicknames = {});
+                           int nickLength = 0, const QList<irc::NicknameRefusal>& nicknames = {},
+                           int loginRefusal = 0);
 
 // The text after "Connessione non riuscita: " when the server's certificate failed
 // verification: the server, its port, the reasons (each once) and the certificate's SHA-256

@@ -53,6 +53,11 @@ public:
         virtual void disconnected() = 0;
         // Connecting failed; reason is in the player's words.
         virtual void connectFailed(const QString& reason) = 0;
+        // Connecting failed because the login to the account failed or cannot be tried (a
+        // wrong password, a server without SASL); reason is in the player's words. Nothing
+        // is retried: connecting without the login is the player's choice. By default the
+        // failure of any other connect.
+        virtual void loginFailed(const QString& reason) { connectFailed(reason); }
         // A ready connection ended without this program closing it; reason is in the
         // player's words. disconnected() follows.
         virtual void connectionLost(const QString& reason) = 0;

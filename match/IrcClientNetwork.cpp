@@ -2,6 +2,7 @@
 
 #include "IrcClient.h"
 #include "IrcLobby.h"
+#include "StsPolicies.h"
 #include "TrustedCertificates.h"
 #include "interfaces.h"
 
@@ -286,6 +287,11 @@ IrcClientNetwork::IrcClientNetwork(irc::IrcClient& client) : client_(client) {
             to([](Listener& l, const QString& n, const QString& t) { l.privateMessage(n, t); }));
     connect(&client_, &C::disconnected, this, to([](Listener& l) { l.disconnected(); }));
     connect(&client_, &C::connectFailed, this, &IrcClientNetwork::connectFailed);
+    connect(&client_, &C::stsUpgrade, this, [this](quint16) { stsRequired_ = true; });
+    connect(&client_, &C::stsPolicy, this,
+            [this](const QString& host, quint16 port, qint64 duration) {
+                if (stsPolicies_ != nullptr) stsPolicies_->remember(host, port, duration);
+            });
     connect(&client_, &C::connectionLost, this,
             to([](Listener& l, irc::LossReason reason, const QString& detail) {
                 l.connectionLost(connectionLostText(reason, detail));
@@ -314,6 +320,17 @@ IrcClientNetwork::IrcClientNetwork(irc::IrcClient& client) : client_(client) {
 void IrcClientNetwork::connectTo(const QString& host, quint16 port, bool tls, const QString& nick,
                                  bool onlyThisNick) {
     irc::ConnectionSettings cfg = client_.settings();
+    // A host whose sts policy holds is reached over TLS on the policy's port, whatever was
+    // asked.
+    stsRequired_ = false;
+    if (!tls && stsPolicies_ != nullptr) {
+        if (const std::optional<quint16> tlsPort = stsPolicies_->tlsPortFor(host)) {
+            qCInfo(irc::lcIrc) << "sts policy of" << host << ": TLS on port" << *tlsPort;
+            tls = true;
+            port = *tlsPort;
+            stsRequired_ = true;
+        }
+    }
     cfg.host = host;
     cfg.port = port;
     cfg.tls = tls;
@@ -342,7 +359,8 @@ void IrcClientNetwork::connectTo(const QString& host, quint16 port, bool tls, co
 }
 
 void IrcClientNetwork::connectFailed(irc::ConnectError kind, const QString& detail) {
-    if (kind == irc::ConnectError::Tls && client_.rejectedCertificate() && askAboutCertificate())
+    if (kind == irc::ConnectError::Tls && client_.rejectedCertificate() && !stsRequired_ &&
+        askAboutCertificate())
         return;
     if (listener_ == nullptr) return;
     QString text;
@@ -452,6 +470,14 @@ int IrcClientNetwork::nickLength() const {
 
 QString IrcClientNetwork::addressOf(const QString& nick) const {
     return client_.addressOf(nick);
+}
+
+QString IrcClientNetwork::accountOf(const QString& nick) const {
+    return client_.accountOf(nick);
+}
+
+bool IrcClientNetwork::isAway(const QString& nick) const {
+    return client_.isAway(nick);
 }
 
 bool IrcClientNetwork::sameName(const QString& a, const QString& b) const {

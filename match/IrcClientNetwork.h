@@ -10,6 +10,7 @@
 namespace tq4 {
 
 class Dialogs;
+class StsPolicies;
 class TrustedCertificates;
 
 namespace irc {
@@ -85,6 +86,11 @@ public:
         trusted_ = trusted;
         dialogs_ = dialogs;
     }
+    // Where the servers' sts policies are kept (must outlive this object): a plain connect to
+    // a host with a policy goes to TLS on the policy's port, and each policy a server tells
+    // over TLS is kept. A connection that is TLS because of a policy or of the server's sts
+    // never asks about a certificate that fails verification: it fails. Unset: none kept.
+    void setStsPolicies(StsPolicies* policies) { stsPolicies_ = policies; }
     void send(const QString& target, const QString& text, Traffic traffic) override;
     QStringList pieces(const QString& target, const QString& text) const override;
     bool mayAnswer(const QString& nick) override;
@@ -94,6 +100,8 @@ public:
     QString currentNick() const override;
     int nickLength() const override;
     QString addressOf(const QString& nick) const override;
+    QString accountOf(const QString& nick) const override;
+    bool isAway(const QString& nick) const override;
     bool sameName(const QString& a, const QString& b) const override;
     std::optional<QStringList> members(const QString& channel) const override;
     std::optional<QStringList> firstChannelMembers() const override;
@@ -110,6 +118,8 @@ private:
     QString caFile_;
     irc::SaslLogin login_;
     TrustedCertificates* trusted_ = nullptr;
+    StsPolicies* stsPolicies_ = nullptr;
+    bool stsRequired_ = false;  // this attempt is TLS because of a policy or the server's sts
     Dialogs* dialogs_ = nullptr;
     quint64 questions_ = 0;        // questions asked so far
     quint64 openQuestion_ = 0;     // the one waiting for its answer (0: none)

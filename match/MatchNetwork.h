@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <optional>
 
 #include "SaslLogin.h"
@@ -108,6 +109,17 @@ public:
     // the event's own line. Empty when not known. Tells a member from another who takes his
     // nickname.
     virtual QString addressOf(const QString& nick) const = 0;
+    // The account nick is logged in to, as the server told it; empty when none or unknown
+    // (a server without accounts tells none).
+    virtual QString accountOf(const QString& nick) const {
+        Q_UNUSED(nick);
+        return {};
+    }
+    // True when the server told that nick is away.
+    virtual bool isAway(const QString& nick) const {
+        Q_UNUSED(nick);
+        return false;
+    }
     // true when a and b name the same nickname or channel on this server.
     virtual bool sameName(const QString& a, const QString& b) const = 0;
     // The members of a channel this program is in (nothing when it is not), and of the

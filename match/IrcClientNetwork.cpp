@@ -287,6 +287,7 @@ IrcClientNetwork::IrcClientNetwork(irc::IrcClient& client) : client_(client) {
             to([](Listener& l, const QString& n, const QString& t) { l.privateMessage(n, t); }));
     connect(&client_, &C::disconnected, this, to([](Listener& l) { l.disconnected(); }));
     connect(&client_, &C::connectFailed, this, &IrcClientNetwork::connectFailed);
+    connect(&client_, &C::userNotice, this, &IrcClientNetwork::userNotice);
     connect(&client_, &C::stsUpgrade, this, [this](quint16) { stsRequired_ = true; });
     connect(&client_, &C::stsPolicy, this,
             [this](const QString& host, quint16 port, qint64 duration) {
@@ -354,6 +355,7 @@ void IrcClientNetwork::connectTo(const QString& host, quint16 port, bool tls, co
     cfg.versionReply = QStringLiteral("1");
     cfg.clientInfoReply = QStringLiteral("Tarvo Quinzo 4 player - four in a row over IRC");
     registrationRefusal_ = 0;
+    toldNickRegistered_ = false;
     openQuestion_ = 0;  // a new attempt: the answer to an open question changes nothing
     client_.connectToServer(cfg);
 }
@@ -410,6 +412,31 @@ bool IrcClientNetwork::askAboutCertificate() {
                       self->client_.connectToServer(again);
                   });
     return true;
+}
+
+void IrcClientNetwork::userNotice(const QString& nick, const QString& text) {
+    if (listener_ == nullptr || toldNickRegistered_ || !client_.sameName(nick, u"NickServ")) return;
+    // Anope: "This nick is owned by someone else"; Atheme: "This nickname is registered";
+    // both add how to IDENTIFY.
+    static const QRegularExpression registered(
+        QStringLiteral(R"(\bis registered\b|\bowned by someone else\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!registered.match(text).hasMatch()) return;
+    toldNickRegistered_ = true;
+    const QString nickInUse = client_.currentNick();
+    const irc::SaslLogin& login = client_.settings().login;
+    if (login.wanted() && !client_.account().isEmpty())
+        //: %1 the nickname in use, %2 the account this program is logged in to
+        listener_->servicesSaid(
+            Texts::tr("Il nick %1 è registrato a un altro account, non al tuo (%2): scegli un "
+                      "altro nick.")
+                .arg(nickInUse, client_.account()));
+    else
+        //: %1 the nickname in use
+        listener_->servicesSaid(
+            Texts::tr("Il nick %1 è registrato: se è tuo, accedi al suo account (nome e "
+                      "password nella connessione); altrimenti scegli un altro nick.")
+                .arg(nickInUse));
 }
 
 MatchNetwork::Status IrcClientNetwork::status() const {

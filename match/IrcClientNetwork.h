@@ -111,6 +111,9 @@ private:
     // Asks about the certificate that failed the last connect; false when there is nobody
     // to ask, or the certificate is the one trusted already.
     bool askAboutCertificate();
+    // A notice from a user: the services' word that the nickname is registered is told once
+    // a connection.
+    void userNotice(const QString& nick, const QString& text);
 
     irc::IrcClient& client_;
     Listener* listener_ = nullptr;
@@ -119,7 +122,10 @@ private:
     irc::SaslLogin login_;
     TrustedCertificates* trusted_ = nullptr;
     StsPolicies* stsPolicies_ = nullptr;
-    bool stsRequired_ = false;  // this attempt is TLS because of a policy or the server's sts
+    bool stsRequired_ = false;
+    bool toldNickRegistered_ =
+        false;  // the services' word on the nickname, this connection  // this attempt is TLS
+                // because of a policy or the server's sts
     Dialogs* dialogs_ = nullptr;
     quint64 questions_ = 0;        // questions asked so far
     quint64 openQuestion_ = 0;     // the one waiting for its answer (0: none)

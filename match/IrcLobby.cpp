@@ -138,6 +138,9 @@ void IrcLobby::refused(int code, const QStringList& params, const QString& text)
 void IrcLobby::throttled(const QString& target, const QString& text) {
     game_.post([this, target, text] { match_.throttled(target, text); });
 }
+void IrcLobby::servicesSaid(const QString& line) {
+    game_.post([this, line] { services_.appendToLog(line); });
+}
 
 // --- Connection and lobby ----------------------------------------------------------------
 
@@ -310,6 +313,8 @@ QString joinRefusal(int code) {
             return IrcLobby::tr("ti ha bandito");
         case 475:
             return IrcLobby::tr("chiede un'altra chiave");
+        case 477:
+            return IrcLobby::tr("è solo per chi ha fatto l'accesso a un account registrato");
         default:
             return {};
     }

@@ -147,6 +147,7 @@ private:
     void connectionLost(const QString& reason) override;
     void refused(int code, const QStringList& params, const QString& text) override;
     void throttled(const QString& target, const QString& text) override;
+    void servicesSaid(const QString& line) override;
 
     // A private message, its sender's address read when it arrived. behindBox: it arrived
     // while a box that a member's text opened was still open; it opens no box of its own

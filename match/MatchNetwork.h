@@ -59,6 +59,10 @@ public:
         // is retried: connecting without the login is the player's choice. By default the
         // failure of any other connect.
         virtual void loginFailed(const QString& reason) { connectFailed(reason); }
+        // A line for the chat log, in the player's words, about what the network's services
+        // told this program (the nickname in use is registered to somebody else). By
+        // default nowhere.
+        virtual void servicesSaid(const QString& line) { Q_UNUSED(line); }
         // A ready connection ended without this program closing it; reason is in the
         // player's words. disconnected() follows.
         virtual void connectionLost(const QString& reason) = 0;

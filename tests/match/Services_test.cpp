@@ -1,0 +1,130 @@
+// Whole copies of the game on a network with accounts (two linked InspIRCd servers and
+// Anope's services): the player's login, its refusal, a lobby for logged-in users only and a
+// nickname registered to somebody else, as the player meets them.
+
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSslCertificate>
+
+#include "LogRecorder.h"
+#include "Player.h"
+#include "ServicesNetwork.h"
+
+namespace tq4::test {
+namespace {
+
+const QString kLobby = QString::fromLatin1(kLobbyChannel);
+const QString kAnnaPassword = QStringLiteral("anna-secret-1");
+
+class OnServices : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!ServicesNetwork::available()) return;
+        network_ = ServicesNetwork::start({{"Anna", kAnnaPassword.toLatin1(), false},
+                                           {"Bruno", "bruno-secret-2", false}})
+                       .release();
+    }
+    static void TearDownTestSuite() {
+        delete network_;
+        network_ = nullptr;
+    }
+    void SetUp() override {
+        if (!ServicesNetwork::available()) GTEST_SKIP() << "inspircd or anope missing";
+        ASSERT_NE(network_, nullptr) << "the network did not start";
+    }
+    // A copy of the game on server i, trusting the network's authority (the servers' sts
+    // moves it to TLS), logged in with password when one is given.
+    std::unique_ptr<Player> game(const QString& nick, int i, const QString& password = {}) {
+        auto player = std::make_unique<Player>(network_->port(i), nick, 1);
+        irc::ConnectionSettings s = player->p().client.settings();
+        s.extraCaCertificates = QSslCertificate::fromPath(network_->caCertificate());
+        player->p().client.setSettings(s);
+        if (!password.isEmpty()) {
+            irc::SaslLogin login;
+            login.method = irc::SaslLogin::Method::Plain;
+            login.account = nick;
+            login.password = password;
+            player->p().network.setLogin(login);
+        }
+        return player;
+    }
+    static QString chatLog(Player& g) { return g.p().mainWindow.chatLogView->toPlainText(); }
+
+    static ServicesNetwork* network_;
+};
+
+ServicesNetwork* OnServices::network_ = nullptr;
+
+// The lobby admits only logged-in users: the game logged in to its account gets in, the guest
+// is told why not, in the log and in a box. The password shows in no file the game wrote and
+// in no line it logged.
+TEST_F(OnServices, AccountOnlyLobbyAdmitsTheLoggedInGameAndTellsTheGuest) {
+    RawIrcClient keeper(network_->host(), network_->port(0));
+    ASSERT_TRUE(keeper.connectToServer());
+    ASSERT_TRUE(keeper.registerAs("Custode"));
+    keeper.send("JOIN " + kLobby.toLatin1());
+    ASSERT_TRUE(keeper.waitForCommand("366"));
+    keeper.send("MODE " + kLobby.toLatin1() + " +R");
+    ASSERT_TRUE(keeper.waitFor([](const QByteArray& l) {
+        return RawIrcClient::commandOf(l) == "MODE" && l.contains("+R");
+    }));
+
+    QLoggingCategory::setFilterRules(QStringLiteral("tarvoquinzo4.*.debug=true"));
+    LogRecorder logged("tarvoquinzo4.irc", QtDebugMsg);
+    auto anna = game(QStringLiteral("Anna"), 1, kAnnaPassword);
+    ASSERT_TRUE(anna->goOnline()) << anna->world.messages.size();
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_EQ(anna->p().client.account(), QStringLiteral("Anna"));
+    for (const QString& line : logged.messages())
+        EXPECT_FALSE(line.contains(kAnnaPassword)) << line.toStdString();
+    EXPECT_FALSE(chatLog(*anna).contains(kAnnaPassword));
+    QDirIterator files(anna->settingsDir.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile f(files.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(f.readAll().contains(kAnnaPassword.toUtf8())) << f.fileName().toStdString();
+    }
+
+    auto guest = game(QStringLiteral("Dario"), 0);
+    guest->p().mainWindow.nickEdit->setText(guest->nick());
+    QTest::mouseClick(guest->p().mainWindow.connectButton, Qt::LeftButton);
+    const QString told = QStringLiteral(
+                             "Non sei entrato nella lobby %1: è solo per chi ha fatto "
+                             "l'accesso a un account registrato")
+                             .arg(kLobby);
+    EXPECT_TRUE(waitUntil([&] { return chatLog(*guest).contains(told); }))
+        << chatLog(*guest).toStdString();
+    EXPECT_TRUE(guest->waitForMessageStartingWith(told.toStdString()));
+    keeper.send("QUIT");
+}
+
+// A wrong password stops the connect with one box that says so; nothing is tried again.
+TEST_F(OnServices, WrongPasswordIsToldOnceInABox) {
+    auto anna = game(QStringLiteral("Anna"), 0, QStringLiteral("not-her-password"));
+    anna->p().mainWindow.nickEdit->setText(anna->nick());
+    QTest::mouseClick(anna->p().mainWindow.connectButton, Qt::LeftButton);
+    const std::string told =
+        "Connessione non riuscita: accesso all'account Anna non riuscito: nome o password "
+        "sbagliati, o account bloccato";
+    ASSERT_TRUE(anna->waitForMessageStartingWith(told));
+    QTest::qWait(1000);
+    EXPECT_EQ(std::count_if(anna->world.messages.cbegin(), anna->world.messages.cend(),
+                            [](const std::string& m) { return m.rfind("Connessione", 0) == 0; }),
+              1);
+    EXPECT_EQ(anna->p().client.status(), irc::IrcClient::Status::Disconnected);
+}
+
+// A guest on a nickname registered to somebody else reads it in the log.
+TEST_F(OnServices, RegisteredNicknameIsToldInTheLog) {
+    auto guest = game(QStringLiteral("Bruno"), 1);
+    ASSERT_TRUE(guest->goOnline());
+    const QString told = QStringLiteral("Il nick Bruno è registrato");
+    EXPECT_TRUE(waitUntil([&] { return chatLog(*guest).contains(told); }))
+        << chatLog(*guest).toStdString();
+}
+
+}  // namespace
+}  // namespace tq4::test

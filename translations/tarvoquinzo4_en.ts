@@ -68,6 +68,17 @@
     </message>
 </context>
 <context>
+    <name>tq4::ChatWindow</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Messaggio alla lobby</source>
+        <translation>Message to the lobby</translation>
+    </message>
+</context>
+<context>
     <name>tq4::Game</name>
     <message>
         <source>Ha vinto il rosso</source>
@@ -438,6 +449,56 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
         <source>certificato del server %1 non accettato</source>
         <translation>certificate of the server %1 not accepted</translation>
     </message>
+    <message>
+        <source>l&apos;account %1 non può usare questo nick</source>
+        <extracomment>%1 the account</extracomment>
+        <translation>the account %1 may not use this nick</translation>
+    </message>
+    <message>
+        <source>il nome dell&apos;account o la password sono troppo lunghi</source>
+        <translation>the account name or the password is too long</translation>
+    </message>
+    <message>
+        <source>il server ha interrotto l&apos;accesso all&apos;account</source>
+        <translation>the server broke off the login to the account</translation>
+    </message>
+    <message>
+        <source>il server non accetta il certificato per l&apos;account %1</source>
+        <translation>the server does not accept the certificate for the account %1</translation>
+    </message>
+    <message>
+        <source>accesso all&apos;account %1 non riuscito: nome o password sbagliati, o account bloccato</source>
+        <extracomment>%1 the account</extracomment>
+        <translation>login to the account %1 failed: wrong name or password, or the account is locked</translation>
+    </message>
+    <message>
+        <source>l&apos;accesso con il certificato (SASL EXTERNAL) chiede una connessione cifrata (TLS)</source>
+        <translation>logging in with the certificate (SASL EXTERNAL) needs an encrypted connection (TLS)</translation>
+    </message>
+    <message>
+        <source>il certificato o la chiave %1 non si possono leggere</source>
+        <extracomment>%1 a file</extracomment>
+        <translation>the certificate or the key %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>il server non offre questo modo di accedere all&apos;account (offre: %1)</source>
+        <extracomment>%1 the methods the server offers (PLAIN,EXTERNAL)</extracomment>
+        <translation>the server does not offer this way of logging in to the account (it offers: %1)</translation>
+    </message>
+    <message>
+        <source>il server non permette di accedere a un account (SASL)</source>
+        <translation>the server does not allow logging in to an account (SASL)</translation>
+    </message>
+    <message>
+        <source>Il nick %1 è registrato a un altro account, non al tuo (%2): scegli un altro nick.</source>
+        <extracomment>%1 the nickname in use, %2 the account this program is logged in to</extracomment>
+        <translation>The nick %1 is registered to another account, not yours (%2): choose another nick.</translation>
+    </message>
+    <message>
+        <source>Il nick %1 è registrato: se è tuo, accedi al suo account (nome e password nella connessione); altrimenti scegli un altro nick.</source>
+        <extracomment>%1 the nickname in use</extracomment>
+        <translation>The nick %1 is registered: if it is yours, log in to its account (name and password in the connection); otherwise choose another nick.</translation>
+    </message>
 </context>
 <context>
     <name>tq4::IrcLobby</name>
@@ -634,6 +695,10 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
         <source>Il posto di %1 in questa partita è di un altro giocatore: i tuoi messaggi non valgono</source>
         <translation>The seat of %1 in this match belongs to another player: your messages do not count</translation>
     </message>
+    <message>
+        <source>è solo per chi ha fatto l&apos;accesso a un account registrato</source>
+        <translation>is only for those logged in to a registered account</translation>
+    </message>
 </context>
 <context>
     <name>tq4::IrcSettings</name>
@@ -734,111 +799,6 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     <message>
         <source>Difficile</source>
         <translation>Hard</translation>
-    </message>
-</context>
-<context>
-    <name>tq4::SessionScore</name>
-    <message>
-        <source>%1 %2 · %3 %4 · Pari %5</source>
-        <translation>%1 %2 · %3 %4 · Draws %5</translation>
-    </message>
-</context>
-<context>
-    <name>tq4::Startup</name>
-    <message>
-        <source>Quattro in fila su una griglia 10 x 10: contro il computer, in due sullo stesso PC o su IRC.</source>
-        <translation>Four in a row on a 10 x 10 board: against the computer, two players at one PC or over IRC.</translation>
-    </message>
-    <message>
-        <source>Lingua dell&apos;interfaccia: it (italiano) o en (inglese); predefinita: quella delle impostazioni del sistema.</source>
-        <translation>Language of the interface: it (Italian) or en (English); default: the one of the system’s settings.</translation>
-    </message>
-    <message>
-        <source>lingua</source>
-        <translation>language</translation>
-    </message>
-    <message>
-        <source>Per l&apos;elenco delle opzioni: tarvoquinzo4 --help</source>
-        <translation>For the list of options: tarvoquinzo4 --help</translation>
-    </message>
-    <message>
-        <source>Argomento inatteso: &quot;%1&quot;.</source>
-        <translation>Unexpected argument: &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Lingua non valida: &quot;%1&quot; (serve it o en)</source>
-        <translation>Invalid language: &quot;%1&quot; (it or en is needed)</translation>
-    </message>
-    <message>
-        <source>Lingua non valida nel file delle impostazioni: &quot;%1&quot; (serve it o en)</source>
-        <translation>Invalid language in the settings file: &quot;%1&quot; (it or en is needed)</translation>
-    </message>
-    <message>
-        <source>nessuno schermo disponibile: il gioco va avviato in una sessione grafica.</source>
-        <translation>no display available: the game must be started in a graphical session.</translation>
-    </message>
-    <message>
-        <source>impossibile aprire lo schermo &quot;%1&quot;: il gioco va avviato in una sessione grafica.</source>
-        <translation>cannot open the display &quot;%1&quot;: the game must be started in a graphical session.</translation>
-    </message>
-</context>
-<context>
-    <name>tq4::StatisticsBox</name>
-    <message>
-        <source>Statistiche</source>
-        <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>Contro il computer</source>
-        <translation>Against the computer</translation>
-    </message>
-    <message>
-        <source>Vinte</source>
-        <translation>Won</translation>
-    </message>
-    <message>
-        <source>Perse</source>
-        <translation>Lost</translation>
-    </message>
-    <message>
-        <source>Pari</source>
-        <translation>Drawn</translation>
-    </message>
-    <message>
-        <source>Sullo stesso PC</source>
-        <translation>At one PC</translation>
-    </message>
-    <message>
-        <source>Vince il rosso</source>
-        <translation>Red wins</translation>
-    </message>
-    <message>
-        <source>Vince il giallo</source>
-        <translation>Yellow wins</translation>
-    </message>
-    <message>
-        <source>Su IRC, per avversario</source>
-        <translation>Over IRC, by opponent</translation>
-    </message>
-    <message>
-        <source>Abbandonate</source>
-        <translation>Abandoned</translation>
-    </message>
-    <message>
-        <source>Azzera le statistiche…</source>
-        <translation>Reset the statistics…</translation>
-    </message>
-    <message>
-        <source>Chiudi</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Partite</source>
-        <translation>Games</translation>
-    </message>
-    <message>
-        <source>Azzerare tutte le statistiche? Le partite contate finora non si potranno recuperare.</source>
-        <translation>Reset all the statistics? The games counted so far cannot be recovered.</translation>
     </message>
 </context>
 <context>
@@ -965,14 +925,108 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     </message>
 </context>
 <context>
-    <name>tq4::ChatWindow</name>
+    <name>tq4::SessionScore</name>
     <message>
-        <source>Chat</source>
-        <translation>Chat</translation>
+        <source>%1 %2 · %3 %4 · Pari %5</source>
+        <translation>%1 %2 · %3 %4 · Draws %5</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::Startup</name>
+    <message>
+        <source>Quattro in fila su una griglia 10 x 10: contro il computer, in due sullo stesso PC o su IRC.</source>
+        <translation>Four in a row on a 10 x 10 board: against the computer, two players at one PC or over IRC.</translation>
     </message>
     <message>
-        <source>Messaggio alla lobby</source>
-        <translation>Message to the lobby</translation>
+        <source>Lingua dell&apos;interfaccia: it (italiano) o en (inglese); predefinita: quella delle impostazioni del sistema.</source>
+        <translation>Language of the interface: it (Italian) or en (English); default: the one of the system’s settings.</translation>
+    </message>
+    <message>
+        <source>lingua</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Per l&apos;elenco delle opzioni: tarvoquinzo4 --help</source>
+        <translation>For the list of options: tarvoquinzo4 --help</translation>
+    </message>
+    <message>
+        <source>Argomento inatteso: &quot;%1&quot;.</source>
+        <translation>Unexpected argument: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Lingua non valida: &quot;%1&quot; (serve it o en)</source>
+        <translation>Invalid language: &quot;%1&quot; (it or en is needed)</translation>
+    </message>
+    <message>
+        <source>Lingua non valida nel file delle impostazioni: &quot;%1&quot; (serve it o en)</source>
+        <translation>Invalid language in the settings file: &quot;%1&quot; (it or en is needed)</translation>
+    </message>
+    <message>
+        <source>nessuno schermo disponibile: il gioco va avviato in una sessione grafica.</source>
+        <translation>no display available: the game must be started in a graphical session.</translation>
+    </message>
+    <message>
+        <source>impossibile aprire lo schermo &quot;%1&quot;: il gioco va avviato in una sessione grafica.</source>
+        <translation>cannot open the display &quot;%1&quot;: the game must be started in a graphical session.</translation>
+    </message>
+</context>
+<context>
+    <name>tq4::StatisticsBox</name>
+    <message>
+        <source>Statistiche</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Contro il computer</source>
+        <translation>Against the computer</translation>
+    </message>
+    <message>
+        <source>Vinte</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Perse</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Pari</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>Sullo stesso PC</source>
+        <translation>At one PC</translation>
+    </message>
+    <message>
+        <source>Vince il rosso</source>
+        <translation>Red wins</translation>
+    </message>
+    <message>
+        <source>Vince il giallo</source>
+        <translation>Yellow wins</translation>
+    </message>
+    <message>
+        <source>Su IRC, per avversario</source>
+        <translation>Over IRC, by opponent</translation>
+    </message>
+    <message>
+        <source>Abbandonate</source>
+        <translation>Abandoned</translation>
+    </message>
+    <message>
+        <source>Azzera le statistiche…</source>
+        <translation>Reset the statistics…</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Partite</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Azzerare tutte le statistiche? Le partite contate finora non si potranno recuperare.</source>
+        <translation>Reset all the statistics? The games counted so far cannot be recovered.</translation>
     </message>
 </context>
 </TS>

@@ -111,7 +111,9 @@ public:
     virtual int nickLength() const = 0;
     // The "user@host" that nick's last line came from; during an event about nick, that of
     // the event's own line. Empty when not known. Tells a member from another who takes his
-    // nickname.
+    // nickname. While this program is logged in to an account, the member's account follows
+    // when he is logged in to one ("user@host account"), so that only the same account is
+    // the same member.
     virtual QString addressOf(const QString& nick) const = 0;
     // The account nick is logged in to, as the server told it; empty when none or unknown
     // (a server without accounts tells none).

@@ -126,5 +126,50 @@ TEST_F(OnServices, RegisteredNicknameIsToldInTheLog) {
         << chatLog(*guest).toStdString();
 }
 
+// Both players are logged in. While the link is cut, somebody on Anna's side takes Bruno's
+// nickname with the very user@host a copy of the game has (tq4@127.0.0.1), but without Bruno's
+// account, and plays a column: he is told that the seat is not his and nothing of his lands;
+// once the servers join, Bruno's return resumes the match.
+TEST_F(OnServices, AStrangerOnTheOpponentsNicknameWithoutHisAccountTakesNoSeat) {
+    auto anna = game(QStringLiteral("Anna"), 0, kAnnaPassword);
+    auto bruno = game(QStringLiteral("Bruno"), 1, QStringLiteral("bruno-secret-2"));
+    ASSERT_TRUE(connectAll({anna.get(), bruno.get()}));
+    ASSERT_TRUE(startMatch(*anna, *bruno));
+    ASSERT_TRUE(play(*anna, *bruno, 0));
+    ASSERT_TRUE(play(*bruno, *anna, 1));
+    network_->servers().cut();
+    ASSERT_TRUE(waitUntil([&] { return anna->game().suspended(); }));
+    const Grid before = anna->game().grid;
+
+    RawIrcClient stranger(network_->host(), network_->port(0));
+    ASSERT_TRUE(stranger.connectToServer());
+    stranger.send("NICK Bruno");
+    stranger.send("USER tq4 0 * :Tarvo Quinzo 4 player");
+    ASSERT_TRUE(stranger.waitUntilReady());
+    stranger.send("JOIN " + kLobby.toLatin1());
+    stranger.send("PRIVMSG Anna :7");
+    const auto told = stranger.waitFor(
+        [](const QByteArray& l) {
+            return RawIrcClient::commandOf(l) == "NOTICE" && l.startsWith(":Anna!") &&
+                   l.contains("Il posto di Bruno");
+        },
+        kMaxWaitMs);
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(anna->game().suspended());
+    EXPECT_EQ(anna->game().grid, before);
+    EXPECT_FALSE(chatLog(*anna).contains(QStringLiteral("Bruno è tornato")));
+
+    stranger.send("QUIT :via");
+    ASSERT_TRUE(stranger.waitFor([](const QByteArray& l) { return l.startsWith("ERROR"); }));
+    ASSERT_TRUE(network_->servers().heal());
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return chatLog(*anna).contains(QStringLiteral("Bruno è tornato: la partita continua"));
+        },
+        30000))
+        << chatLog(*anna).toStdString();
+    ASSERT_TRUE(play(*anna, *bruno, 2));
+}
+
 }  // namespace
 }  // namespace tq4::test

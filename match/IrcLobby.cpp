@@ -258,7 +258,9 @@ void IrcLobby::refreshMembersSoon(const QString& channel) {
         [this] {
             if (!membersToShow_) return;
             const QString toShow = *std::exchange(membersToShow_, std::nullopt);
-            view_.setMembers(services_.membersOf(toShow));
+            const QStringList members = services_.membersOf(toShow);
+            view_.setMembers(members);
+            markMembers(members);
         },
         Qt::QueuedConnection);
 }
@@ -377,12 +379,23 @@ void IrcLobby::onRefused(int code, const QStringList& params, const QString& tex
     qCInfo(lcMatch) << "server refusal" << code << params << text;
 }
 
+void IrcLobby::markMembers(const QStringList& members) {
+    QSet<QString> loggedIn;
+    QSet<QString> away;
+    for (const QString& nick : members) {
+        if (!network_.accountOf(nick).isEmpty()) loggedIn.insert(nick);
+        if (network_.isAway(nick)) away.insert(nick);
+    }
+    view_.markMembers(loggedIn, away);
+}
+
 void IrcLobby::refreshMembers() {
     const auto members = network_.firstChannelMembers();
     if (!members) return;
     // The lobby's list, now, replaces what a join asked for before.
     membersToShow_.reset();
     view_.setMembers(*members);
+    markMembers(*members);
     timer_.setInterval(kRoundMs);
     match_.lobbyMembersSeen(*members);
 }

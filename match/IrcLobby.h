@@ -164,6 +164,8 @@ private:
     void showNickInUse();
     void scheduleReconnect();
     void reconnectNow();
+    // Tells the view which of members are logged in to an account and which are away.
+    void markMembers(const QStringList& members);
     void refreshMembersSoon(const QString& channel);
 
     Game& game_;

@@ -701,6 +701,17 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     </message>
 </context>
 <context>
+    <name>tq4::IrcPanel</name>
+    <message>
+        <source>ha fatto l&apos;accesso a un account</source>
+        <translation>logged in to an account</translation>
+    </message>
+    <message>
+        <source>è assente</source>
+        <translation>away</translation>
+    </message>
+</context>
+<context>
     <name>tq4::IrcSettings</name>
     <message>
         <source>Server IRC a cui connettersi (predefinito: irc.libera.chat).</source>

@@ -6,6 +6,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QListWidget>
 #include <QLoggingCategory>
 #include <QSslCertificate>
 
@@ -169,6 +170,37 @@ TEST_F(OnServices, AStrangerOnTheOpponentsNicknameWithoutHisAccountTakesNoSeat) 
         30000))
         << chatLog(*anna).toStdString();
     ASSERT_TRUE(play(*anna, *bruno, 2));
+}
+
+// The lobby's list marks who is logged in to an account (bold) and who is away (italics), and
+// its tooltip says so.
+TEST_F(OnServices, TheMemberListMarksLoggedInAndAwayMembers) {
+    auto anna = game(QStringLiteral("Anna"), 0, kAnnaPassword);
+    auto bruno = game(QStringLiteral("Bruno"), 1, QStringLiteral("bruno-secret-2"));
+    auto guest = game(QStringLiteral("Dario"), 1);
+    ASSERT_TRUE(connectAll({anna.get(), bruno.get(), guest.get()}));
+    guest->p().client.sendLine("AWAY", {}, QStringLiteral("a cena"));
+    const auto itemOf = [&](const QString& nick) -> QListWidgetItem* {
+        anna->p().irc.refreshMembers();
+        const auto found = anna->p().mainWindow.memberList->findItems(nick, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.front();
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        QListWidgetItem* b = itemOf(QStringLiteral("Bruno"));
+        QListWidgetItem* d = itemOf(QStringLiteral("Dario"));
+        return b != nullptr && d != nullptr && b->font().bold() && d->font().italic();
+    }));
+    QListWidgetItem* b = itemOf(QStringLiteral("Bruno"));
+    QListWidgetItem* d = itemOf(QStringLiteral("Dario"));
+    EXPECT_FALSE(b->font().italic());
+    EXPECT_FALSE(d->font().bold());
+    EXPECT_EQ(b->toolTip(), QStringLiteral("ha fatto l'accesso a un account"));
+    EXPECT_EQ(d->toolTip(), QStringLiteral("è assente"));
+    guest->p().client.sendLine("AWAY", {});
+    EXPECT_TRUE(waitUntil([&] {
+        QListWidgetItem* back = itemOf(QStringLiteral("Dario"));
+        return back != nullptr && !back->font().italic() && back->toolTip().isEmpty();
+    }));
 }
 
 }  // namespace

@@ -1063,6 +1063,8 @@ void IrcClient::upgradeToTls(quint16 port) {
     nicknameRefusals_.clear();
     pongTokens_.clear();
     caps_.finish();
+    sasl_ = Sasl::Idle;
+    rejected_.reset();
     ++connectionId_;
     Q_EMIT stsUpgrade(port);
     setStatus(Status::Connecting);

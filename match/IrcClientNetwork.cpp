@@ -499,7 +499,7 @@ QString IrcClientNetwork::addressOf(const QString& nick) const {
     // Logged in to an account, this program knows the others by theirs as well: after a
     // split or a change of nickname only the same account is the same member, whatever
     // user@host a stranger on his nickname shares with him.
-    const QString address = client_.addressOf(nick);
+    QString address = client_.addressOf(nick);
     if (address.isEmpty() || client_.account().isEmpty()) return address;
     const QString account = client_.accountOf(nick);
     return account.isEmpty() ? address : address + u' ' + account;

@@ -7,11 +7,13 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMetaMethod>
 #include <QSet>
 #include <QSslConfiguration>
+#include <QSslKey>
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <algorithm>
@@ -25,6 +27,9 @@ Q_LOGGING_CATEGORY(lcIrc, "tarvoquinzo4.irc")
 namespace {
 
 constexpr char16_t kCtcpDelimiter = 0x01;
+
+// The token of the client's WHOX queries, which tells their 354 replies from others'.
+constexpr char kWhoxToken[] = "153";
 
 // The longest run of handlers between two reads of the socket.
 constexpr qint64 kDispatchSliceMs = 25;
@@ -82,6 +87,8 @@ IrcClient::IrcClient(QObject* parent) : QObject(parent) {
     connect(&tlsHandshakeTimer_, &QTimer::timeout, this, &IrcClient::onTlsHandshakeTimeout);
     connect(&idleTimer_, &QTimer::timeout, this, &IrcClient::onIdle);
     connect(&pingTimer_, &QTimer::timeout, this, &IrcClient::onPingTimeout);
+    capTimer_.setSingleShot(true);
+    connect(&capTimer_, &QTimer::timeout, this, &IrcClient::onCapTimeout);
 }
 
 IrcClient::~IrcClient() {
@@ -127,6 +134,12 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
     closePending_ = false;
     rejected_.reset();
     caFailure_.reset();
+    sasl_ = Sasl::Idle;
+    loginRefusal_ = 0;
+    account_.clear();
+    whox_ = false;
+    accounts_.clear();
+    away_.clear();
     caseMapping_ = CaseMapping::Rfc1459;
     answers_.setCaseMapping(caseMapping_);
     memberPrefixes_ = QStringLiteral("@+");
@@ -141,15 +154,25 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
     ++connectionId_;
 
     setStatus(Status::Connecting);
+    openSocket();
+}
 
+bool IrcClient::openSocket() {
+    if (settings_.login.method == SaslLogin::Method::External && !settings_.tls) {
+        // The certificate that EXTERNAL stands on travels only in a TLS handshake.
+        failConnect(ConnectError::LoginUnavailable, QString());
+        return false;
+    }
     if (settings_.tls) {
         if (!QSslSocket::supportsSsl()) {
             failConnect(ConnectError::TlsUnavailable, QString());
-            return;
+            return false;
         }
         auto* ssl = new QSslSocket(this);
         socket_ = ssl;
-        if (!addAuthorities(*ssl)) return;
+        if (!addAuthorities(*ssl)) return false;
+        if (settings_.login.method == SaslLogin::Method::External && !addClientCertificate(*ssl))
+            return false;
         connect(ssl, &QSslSocket::encrypted, this, &IrcClient::onEncrypted);
         connect(ssl, &QSslSocket::sslErrors, this, &IrcClient::onSslErrors);
         // A plain-text server waits for a line that never comes: without a limit of its own
@@ -170,6 +193,34 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
     } else {
         socket_->connectToHost(settings_.host, settings_.port);
     }
+    return true;
+}
+
+bool IrcClient::addClientCertificate(QSslSocket& socket) {
+    const SaslLogin& login = settings_.login;
+    const QList<QSslCertificate> certificates =
+        QSslCertificate::fromPath(login.certificateFile, QSsl::Pem);
+    if (certificates.isEmpty()) {
+        failConnect(ConnectError::LoginUnavailable, login.certificateFile);
+        return false;
+    }
+    const QString keyPath = login.keyFile.isEmpty() ? login.certificateFile : login.keyFile;
+    QFile keyFile(keyPath);
+    QSslKey key;
+    if (keyFile.open(QIODevice::ReadOnly)) {
+        const QByteArray pem = keyFile.readAll();
+        for (const QSsl::KeyAlgorithm algorithm : {QSsl::Rsa, QSsl::Ec, QSsl::Dsa}) {
+            key = QSslKey(pem, algorithm, QSsl::Pem);
+            if (!key.isNull()) break;
+        }
+    }
+    if (key.isNull()) {
+        failConnect(ConnectError::LoginUnavailable, keyPath);
+        return false;
+    }
+    socket.setLocalCertificate(certificates.first());
+    socket.setPrivateKey(key);
+    return true;
 }
 
 void IrcClient::onSocketConnected() {
@@ -275,6 +326,11 @@ void IrcClient::onTlsHandshakeTimeout() {
 void IrcClient::startRegistration() {
     setStatus(Status::Registering);
     restartKeepalive();
+    // Sent first, so that a server with CAP holds the registration until CAP END; one without
+    // answers 421, or nothing, and registers as before.
+    caps_.start(settings_.login.wanted());
+    sendNegotiation("CAP", {QStringLiteral("LS"), QStringLiteral("302")});
+    capTimer_.start(std::max(settings_.capTimeoutMs, 0));
     sendLine("NICK", {currentNick_}, std::nullopt, Priority::Immediate);
     sendLine("USER", {settings_.userName, QStringLiteral("0"), QStringLiteral("*")},
              settings_.realName, Priority::Immediate);
@@ -329,6 +385,7 @@ void IrcClient::failConnect(ConnectError kind, const QString& detail) {
     idleTimer_.stop();
     pingTimer_.stop();
     floodTimer_.stop();
+    capTimer_.stop();
     flood_.clear();
     setStatus(Status::Disconnected);
     Q_EMIT connectFailed(kind, detail);
@@ -374,6 +431,7 @@ void IrcClient::closeConnection(CloseCause cause, const QString& detail) {
 void IrcClient::finishClose() {
     closePending_ = false;
     connectTimer_.stop();
+    capTimer_.stop();
     tlsHandshakeTimer_.stop();
     idleTimer_.stop();
     pingTimer_.stop();
@@ -391,11 +449,28 @@ void IrcClient::finishClose() {
         Q_EMIT disconnected();
     } else if (!readySent_) {
         // Closed before the end of the welcome: from the user's side, connecting failed.
-        Q_EMIT connectFailed(cause == CloseCause::NicknameRefused ? ConnectError::NicknameRefused
-                             : cause == CloseCause::NoPong        ? ConnectError::TimedOut
-                             : cause == CloseCause::Broken        ? ConnectError::Network
-                                                                  : ConnectError::ServerClosed,
-                             detail);
+        ConnectError kind = ConnectError::ServerClosed;
+        switch (cause) {
+            case CloseCause::NicknameRefused:
+                kind = ConnectError::NicknameRefused;
+                break;
+            case CloseCause::NoPong:
+                kind = ConnectError::TimedOut;
+                break;
+            case CloseCause::Broken:
+                kind = ConnectError::Network;
+                break;
+            case CloseCause::LoginRefused:
+                kind = ConnectError::LoginRefused;
+                break;
+            case CloseCause::LoginUnavailable:
+                kind = ConnectError::LoginUnavailable;
+                break;
+            case CloseCause::User:
+            case CloseCause::Server:
+                break;
+        }
+        Q_EMIT connectFailed(kind, detail);
     } else {
         Q_EMIT connectionLost(cause == CloseCause::Broken   ? LossReason::Broken
                               : cause == CloseCause::NoPong ? LossReason::NoPong
@@ -499,7 +574,7 @@ void IrcClient::flush() {
     if (socket_ == nullptr) return;
     for (QByteArray& line : flood_.takeReady()) {
         socket_->write(line + "\r\n");
-        Q_EMIT lineSent(line);
+        Q_EMIT lineSent(loggableLine(line));
         if (socket_ == nullptr) return;  // a handler of lineSent closed the connection
     }
     const qint64 next = flood_.msUntilNext();
@@ -508,6 +583,27 @@ void IrcClient::flush() {
     } else {
         floodTimer_.stop();
     }
+}
+
+void IrcClient::sendNegotiation(QByteArrayView command, const QStringList& middle,
+                                const std::optional<QString>& trailing) {
+    // Written at once and left out of the flood pace: servers take the negotiation before
+    // they count a client's lines, and counting it would hold the first answers of the
+    // session back by as many intervals.
+    const std::optional<QByteArray> line = formatLine(command, middle, trailing);
+    if (!line || socket_ == nullptr || !isConnected()) return;
+    socket_->write(*line + "\r\n");
+    Q_EMIT lineSent(loggableLine(*line));
+}
+
+QByteArray IrcClient::loggableLine(const QByteArray& line) {
+    // "AUTHENTICATE PLAIN" and the bare "+" say nothing; any other payload is a credential.
+    static const QByteArray command = QByteArrayLiteral("AUTHENTICATE ");
+    if (!line.startsWith(command)) return line;
+    const QByteArray payload = line.sliced(command.size());
+    if (payload == "+" || payload == "*" || payload == "PLAIN" || payload == "EXTERNAL")
+        return line;
+    return command + "****";
 }
 
 QStringList IrcClient::splitMessage(QStringView target, QStringView text) {
@@ -753,6 +849,7 @@ void IrcClient::noteAddress(const IrcMessage& msg) {
     if (msg.nick.isEmpty() || msg.user.isEmpty() || msg.host.isEmpty()) return;
     if (addresses_.size() >= pruneAddressesAt_) {
         addresses_.removeIf([this](const auto& entry) { return !inAnyChannel(entry.key()); });
+        accounts_.removeIf([this](const auto& entry) { return !inAnyChannel(entry.key()); });
         // In a lobby of many thousands the members' addresses alone may pass the limit: the
         // next pruning waits until the book has doubled, so it costs little per line.
         pruneAddressesAt_ = std::max(kMaxAddresses, 2 * addresses_.size());
@@ -761,7 +858,11 @@ void IrcClient::noteAddress(const IrcMessage& msg) {
 }
 
 void IrcClient::forgetAddressUnlessListed(QStringView nick) {
-    if (!inAnyChannel(nick)) addresses_.remove(foldCase(nick, caseMapping_));
+    if (inAnyChannel(nick)) return;
+    const QString key = foldCase(nick, caseMapping_);
+    addresses_.remove(key);
+    accounts_.remove(key);
+    away_.remove(key);
 }
 
 QString IrcClient::addressOf(QStringView nick) const {
@@ -770,6 +871,14 @@ QString IrcClient::addressOf(QStringView nick) const {
 
 void IrcClient::dispatch(const IrcMessage& msg) {
     noteAddress(msg);
+    if (!msg.nick.isEmpty()) {
+        if (!msg.account.isEmpty()) {
+            noteAccount(msg.nick, msg.account);
+        } else if (msg.command == u"PRIVMSG" && caps_.isEnabled(QStringLiteral("account-tag"))) {
+            // With account-tag, a message without the tag comes from nobody logged in.
+            noteAccount(msg.nick, QString());
+        }
+    }
     const int code = msg.numeric();
     if (code >= 0) {
         handleNumeric(code, msg);
@@ -788,7 +897,10 @@ void IrcClient::dispatch(const IrcMessage& msg) {
         {QStringLiteral("NOTICE"), &IrcClient::handleNotice},
         {QStringLiteral("PONG"), nullptr},
         {QStringLiteral("MODE"), nullptr},
-        {QStringLiteral("CAP"), nullptr},
+        {QStringLiteral("CAP"), &IrcClient::handleCap},
+        {QStringLiteral("AUTHENTICATE"), &IrcClient::handleAuthenticate},
+        {QStringLiteral("ACCOUNT"), &IrcClient::handleAccount},
+        {QStringLiteral("AWAY"), &IrcClient::handleAway},
         {QStringLiteral("TOPIC"), nullptr},
         {QStringLiteral("INVITE"), nullptr},
     };
@@ -801,11 +913,217 @@ void IrcClient::dispatch(const IrcMessage& msg) {
 }
 
 void IrcClient::handleNotice(const IrcMessage& msg) {
-    // A user's notice (CTCP replies among them) is not the server's word.
-    if (!msg.nick.isEmpty() || msg.params.size() < 2) return;
+    if (msg.params.size() < 2) return;
     const QString& target = msg.params[0];
     if (target != QLatin1String("*") && !sameName(target, currentNick())) return;
+    // A user's notice (services among them) is not the server's word; CTCP replies are
+    // nobody's business here.
+    if (!msg.nick.isEmpty()) {
+        if (!msg.params[1].startsWith(kCtcpDelimiter)) Q_EMIT userNotice(msg.nick, msg.params[1]);
+        return;
+    }
     Q_EMIT serverNotice(msg.prefix, msg.params[1]);
+}
+
+// --- capabilities and login ---------------------------------------------------------------
+
+void IrcClient::handleCap(const IrcMessage& msg) {
+    // CAP <target> <subcommand> [*] :<capabilities>
+    if (msg.params.size() < 3) return;
+    const QString sub = msg.params[1].toUpper();
+    const bool wasListed = caps_.listed();
+    const CapNegotiation::Step step = caps_.handle(msg.params.mid(1));
+    const bool stsTold = (sub == u"LS" && !wasListed && caps_.listed()) ||
+                         (sub == u"NEW" && caps_.isOffered(QStringLiteral("sts")) &&
+                          msg.params.last().contains(QStringLiteral("sts")));
+    if (stsTold && caps_.isOffered(QStringLiteral("sts"))) {
+        const StsPolicy policy = StsPolicy::parse(caps_.valueOf(QStringLiteral("sts")));
+        if (!settings_.tls && policy.port && !welcomed_) {
+            upgradeToTls(*policy.port);
+            return;
+        }
+        // A duration told over plain text could be anybody's: only TLS's counts.
+        if (settings_.tls && policy.duration)
+            Q_EMIT stsPolicy(settings_.host, settings_.port, *policy.duration);
+    }
+    takeCapStep(step);
+}
+
+void IrcClient::takeCapStep(const CapNegotiation::Step& step) {
+    if (!step.request.isEmpty()) sendNegotiation("CAP", {QStringLiteral("REQ")}, step.request);
+    if (step.authenticate) startLogin();
+    if (step.end) endCapNegotiation();
+}
+
+void IrcClient::endCapNegotiation() {
+    if (!caps_.isOpen() || !isConnected()) return;
+    caps_.finish();
+    capTimer_.stop();
+    if (settings_.login.wanted() && sasl_ != Sasl::Done) {
+        failLogin(ConnectError::LoginUnavailable, 0, caps_.valueOf(QStringLiteral("sasl")));
+        return;
+    }
+    sendNegotiation("CAP", {QStringLiteral("END")}, std::nullopt);
+}
+
+void IrcClient::onCapTimeout() {
+    if (!caps_.isOpen() || !isConnected()) return;
+    qCInfo(lcIrc) << "the capability negotiation took too long; ending it";
+    if (settings_.login.wanted() && sasl_ != Sasl::Done) {
+        failLogin(ConnectError::LoginUnavailable, 0, QString());
+        return;
+    }
+    endCapNegotiation();
+}
+
+void IrcClient::startLogin() {
+    const bool plain = settings_.login.method == SaslLogin::Method::Plain;
+    const QString mechanism = plain ? QStringLiteral("PLAIN") : QStringLiteral("EXTERNAL");
+    // CAP LS 302 lists the mechanisms; an older server says nothing, and is tried.
+    const QString offered = caps_.valueOf(QStringLiteral("sasl"));
+    if (!offered.isEmpty() && !offered.split(u',').contains(mechanism, Qt::CaseInsensitive)) {
+        failLogin(ConnectError::LoginUnavailable, 0, offered);
+        return;
+    }
+    sasl_ = Sasl::Asked;
+    sendNegotiation("AUTHENTICATE", {mechanism}, std::nullopt);
+}
+
+void IrcClient::handleAuthenticate(const IrcMessage& msg) {
+    if (sasl_ != Sasl::Asked || msg.param(0) != u"+") return;
+    sasl_ = Sasl::Sent;
+    const SaslLogin& login = settings_.login;
+    if (login.method != SaslLogin::Method::Plain) {
+        sendNegotiation("AUTHENTICATE", {QStringLiteral("+")}, std::nullopt);
+        return;
+    }
+    const QByteArray account = login.account.toUtf8();
+    const QByteArray payload =
+        (account + '\0' + account + '\0' + login.password.toUtf8()).toBase64();
+    // In pieces of 400 bytes; a last piece of exactly 400 is followed by an empty one.
+    constexpr qsizetype kPiece = 400;
+    for (qsizetype at = 0; at < payload.size(); at += kPiece)
+        sendNegotiation("AUTHENTICATE", {QString::fromLatin1(payload.mid(at, kPiece))});
+    if (payload.size() % kPiece == 0) sendLine("AUTHENTICATE", {QStringLiteral("+")}, std::nullopt);
+}
+
+void IrcClient::handleLoginReply(int code, const IrcMessage& msg) {
+    const QString text = msg.params.isEmpty() ? QString() : msg.params.last();
+    switch (code) {
+        case 900:  // RPL_LOGGEDIN me nick!user@host account :text
+            account_ = msg.param(2);
+            break;
+        case 901:  // RPL_LOGGEDOUT
+            account_.clear();
+            break;
+        case 903:  // RPL_SASLSUCCESS
+            if (sasl_ != Sasl::Asked && sasl_ != Sasl::Sent) return;
+            sasl_ = Sasl::Done;
+            qCInfo(lcIrc) << "logged in to" << account_;
+            Q_EMIT loggedIn(account_);
+            endCapNegotiation();
+            break;
+        case 902:  // ERR_NICKLOCKED
+        case 904:  // ERR_SASLFAIL
+        case 905:  // ERR_SASLTOOLONG
+        case 906:  // ERR_SASLABORTED
+        case 907:  // ERR_SASLALREADY
+            // Told once: what follows a refusal (a server that repeats it) finds it over.
+            if (sasl_ != Sasl::Asked && sasl_ != Sasl::Sent) return;
+            failLogin(ConnectError::LoginRefused, code, text);
+            break;
+        default:  // 908 RPL_SASLMECHS comes before its 904
+            break;
+    }
+}
+
+void IrcClient::failLogin(ConnectError kind, int code, const QString& detail) {
+    qCInfo(lcIrc) << "the login failed:" << code << detail;
+    sasl_ = Sasl::Done;
+    loginRefusal_ = code;
+    closeConnection(kind == ConnectError::LoginRefused ? CloseCause::LoginRefused
+                                                       : CloseCause::LoginUnavailable,
+                    detail);
+}
+
+void IrcClient::upgradeToTls(quint16 port) {
+    qCInfo(lcIrc) << "the server asks for TLS on port" << port << "(sts); connecting there";
+    resetSocket();
+    lines_.clear();
+    injected_.clear();
+    flood_.clear();
+    for (QTimer* t : {&floodTimer_, &tlsHandshakeTimer_, &idleTimer_, &pingTimer_, &capTimer_})
+        t->stop();
+    settings_.tls = true;
+    settings_.port = port;
+    currentNick_ = settings_.nick;
+    triedNicks_.clear();
+    takenLength_ = 0;
+    fitLength_ = 0;
+    nicknameRefusals_.clear();
+    pongTokens_.clear();
+    caps_.finish();
+    sasl_ = Sasl::Idle;
+    rejected_.reset();
+    ++connectionId_;
+    Q_EMIT stsUpgrade(port);
+    setStatus(Status::Connecting);
+    connectTimer_.start(std::max(settings_.connectTimeoutMs, 0));
+    openSocket();
+}
+
+// --- who is who ---------------------------------------------------------------------------
+
+void IrcClient::noteAccount(const QString& nick, const QString& account) {
+    const QString key = foldCase(nick, caseMapping_);
+    const QString known = accounts_.value(key);
+    if (known == account) return;
+    if (account.isEmpty()) {
+        accounts_.remove(key);
+    } else {
+        accounts_.insert(key, account);
+    }
+    Q_EMIT accountChanged(nick, account);
+}
+
+void IrcClient::noteAway(const QString& nick, bool away) {
+    const QString key = foldCase(nick, caseMapping_);
+    if (away_.contains(key) == away) return;
+    if (away) {
+        away_.insert(key);
+    } else {
+        away_.remove(key);
+    }
+    Q_EMIT awayChanged(nick, away);
+}
+
+QString IrcClient::accountOf(QStringView nick) const {
+    return accounts_.value(foldCase(nick, caseMapping_));
+}
+
+bool IrcClient::isAway(QStringView nick) const {
+    return away_.contains(foldCase(nick, caseMapping_));
+}
+
+void IrcClient::handleAccount(const IrcMessage& msg) {
+    // :nick!user@host ACCOUNT <account>, "*" when he logged out
+    if (msg.nick.isEmpty() || msg.params.isEmpty()) return;
+    noteAccount(msg.nick, msg.params[0] == u"*" ? QString() : msg.params[0]);
+}
+
+void IrcClient::handleAway(const IrcMessage& msg) {
+    // :nick!user@host AWAY [:text]; without a text he is back
+    if (msg.nick.isEmpty()) return;
+    noteAway(msg.nick, !msg.param(0).isEmpty());
+}
+
+void IrcClient::handleWhox(const IrcMessage& msg) {
+    // 354 me <token> <user> <host> <nick> <flags> <account>, from "WHO #chan %tnuhaf,<token>"
+    if (msg.params.size() < 7 || msg.params[1] != QLatin1String(kWhoxToken)) return;
+    const QString& nick = msg.params[4];
+    const QString& account = msg.params[6];
+    noteAccount(nick, account == u"0" ? QString() : account);
+    noteAway(nick, msg.params[5].startsWith(u'G'));
 }
 
 void IrcClient::handlePrivmsg(const IrcMessage& msg) {
@@ -836,8 +1154,16 @@ void IrcClient::handleJoin(const IrcMessage& msg) {
         removeChannel(name);
         channels_.push_back(std::make_unique<IrcChannel>(name, caseMapping_));
         Q_EMIT joined(name);
+        // The accounts and absences of those already in the channel; later changes come
+        // with account-notify and away-notify.
+        if (whox_ && (caps_.isEnabled(QStringLiteral("account-notify")) ||
+                      caps_.isEnabled(QStringLiteral("away-notify"))))
+            sendLine("WHO", {name, QStringLiteral("%tnuhaf,") + QLatin1String(kWhoxToken)});
     } else if (IrcChannel* c = findChannel(name)) {
         c->addMember(msg.nick);
+        // extended-join: JOIN #channel <account or *> :<real name>
+        if (msg.params.size() >= 3 && caps_.isEnabled(QStringLiteral("extended-join")))
+            noteAccount(msg.nick, msg.params[1] == u"*" ? QString() : msg.params[1]);
         Q_EMIT joinedBy(msg.nick, c->name());
     }
 }
@@ -865,7 +1191,10 @@ void IrcClient::handleQuit(const IrcMessage& msg) {
         const QString& nick;
         ~RemoveAfter() {
             for (const auto& c : self->channels_) c->removeMember(nick);
-            self->addresses_.remove(foldCase(nick, self->caseMapping_));
+            const QString key = foldCase(nick, self->caseMapping_);
+            self->addresses_.remove(key);
+            self->accounts_.remove(key);
+            self->away_.remove(key);
         }
     } removeAfter{this, msg.nick};
     Q_EMIT quit(msg.nick, msg.param(0));
@@ -894,6 +1223,14 @@ void IrcClient::handleNick(const IrcMessage& msg) {
     if (const QString address = addresses_.take(foldCase(msg.nick, caseMapping_));
         !address.isEmpty())
         addresses_.insert(foldCase(newNick, caseMapping_), address);
+    // The account goes with the person, whatever he is called.
+    const QString oldKey = foldCase(msg.nick, caseMapping_);
+    const QString newKey = foldCase(newNick, caseMapping_);
+    if (oldKey != newKey) {
+        if (const QString account = accounts_.take(oldKey); !account.isEmpty())
+            accounts_.insert(newKey, account);
+        if (away_.remove(oldKey)) away_.insert(newKey);
+    }
     Q_EMIT nickChanged(msg.nick, newNick);
 }
 
@@ -916,6 +1253,27 @@ void IrcClient::handleNumeric(int code, const IrcMessage& msg) {
         handleIsupport(msg);
     } else if (code == 353) {
         handleNames(msg);
+    } else if (code == 354) {
+        handleWhox(msg);
+    } else if (code >= 900 && code <= 908) {
+        handleLoginReply(code, msg);
+        if (socket_ == nullptr) return;  // the login failed, and the connection is closing
+    } else if (code == 421 && msg.param(1).compare(u"CAP", Qt::CaseInsensitive) == 0 &&
+               caps_.isOpen()) {
+        // A server without CAP: it registers as ever, and there is nothing to end.
+        caps_.finish();
+        capTimer_.stop();
+        if (settings_.login.wanted()) failLogin(ConnectError::LoginUnavailable, 0, QString());
+        return;
+    }
+    if (code == 1 && caps_.isOpen()) {
+        // Welcomed without a word about CAP: the server has none.
+        caps_.finish();
+        capTimer_.stop();
+        if (settings_.login.wanted() && sasl_ != Sasl::Done) {
+            failLogin(ConnectError::LoginUnavailable, 0, QString());
+            return;
+        }
     }
 
     if ((code == 431 || code == 432 || code == 433) && !welcomed_ && isConnected()) {
@@ -1022,6 +1380,8 @@ void IrcClient::handleIsupport(const IrcMessage& msg) {
             // marks on this server; an empty PREFIX= means there are none.
             const qsizetype close = value.indexOf(u')');
             memberPrefixes_ = close >= 0 ? value.mid(close + 1) : value;
+        } else if (key == u"WHOX") {
+            whox_ = true;
         } else if (key == u"NICKLEN") {
             bool ok = false;
             const int n = value.toInt(&ok);

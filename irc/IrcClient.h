@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QSslCertificate>
 #include <QSslError>
 #include <QString>
@@ -20,6 +21,7 @@
 
 #include "AnswerBudget.h"
 #include "CaSource.h"
+#include "CapNegotiation.h"
 #include "CaseMapping.h"
 #include "FloodQueue.h"
 #include "IrcChannel.h"
@@ -52,6 +54,13 @@ enum class ConnectError {
     ServerClosed,        // the server closed the connection before the end of the welcome
                          // (the detail is the text of its ERROR line, when it sent one)
     NicknameRefused,     // every nickname tried was refused (the detail is the server's text)
+    LoginRefused,        // the server refused the SASL login: a wrong password, a locked or
+                         // unknown account, an aborted exchange (902, 904..907); the detail is
+                         // the server's text and loginRefusal() its code. Nothing is retried.
+    LoginUnavailable,    // a login was asked for and cannot be tried: the server offers no
+                         // SASL, or not the method, or EXTERNAL without TLS or without a
+                         // readable certificate (the detail names the file, or the methods
+                         // the server offers)
 };
 
 // A nickname the server refused during a registration: the reply (431, 432 or 433), the
@@ -82,7 +91,9 @@ struct ConnectionSettings {
     QString realName = QStringLiteral("IRC user");
     QString versionReply;  // the answer to a CTCP VERSION query (empty: the bare word)
     QString clientInfoReply = QStringLiteral("VERSION CLIENTINFO PING");
-    int connectTimeoutMs = 30000;       // from the start of connecting to the end of the welcome
+    int connectTimeoutMs = 30000;  // from the start of connecting to the end of the welcome
+    int capTimeoutMs = 10000;  // from CAP LS to CAP END: a silent negotiation is ended (or, with
+                               // a login, fails as LoginUnavailable)
     int tlsHandshakeTimeoutMs = 10000;  // from the TCP connection to the end of the handshake
     int idlePingMs = 120000;            // silence from the server before the client sends a PING
     int pingTimeoutMs = 60000;          // further silence after that PING: the connection is broken
@@ -181,6 +192,9 @@ public:
     // The pieces sendMessage() sends for text to target: cut on character boundaries, each
     // short enough for the server to relay whole. One piece when it fits; none when empty.
     static QStringList splitMessage(QStringView target, QStringView text);
+    // line as it may be shown or logged: the payload of an AUTHENTICATE, which carries the
+    // password, is masked.
+    static QByteArray loggableLine(const QByteArray& line);
     // The wire form of a line without CR LF, or nothing when sendLine() would refuse it.
     static std::optional<QByteArray> formatLine(QByteArrayView command, const QStringList& middle,
                                                 const std::optional<QString>& trailing);
@@ -199,6 +213,18 @@ public:
     const std::optional<RejectedCertificate>& rejectedCertificate() const { return rejected_; }
     // The source of authorities that failed the last connect (ConnectError::CaSource).
     const std::optional<CaSourceFailure>& caFailure() const { return caFailure_; }
+    // The numeric reply that refused the last login (ConnectError::LoginRefused); 0: none.
+    int loginRefusal() const { return loginRefusal_; }
+    // The account this connection is logged in to (900); empty: none.
+    QString account() const { return account_; }
+    // The capabilities of this connection: offered by the server, and enabled.
+    const CapNegotiation& capabilities() const { return caps_; }
+    // The account of nick as the server told it (extended-join, account-notify, the account
+    // tag, WHOX); empty when he is logged in to none or it is not known. Kept while he shares
+    // a channel with the client.
+    QString accountOf(QStringView nick) const;
+    // True when the server told that nick is away (away-notify, WHOX).
+    bool isAway(QStringView nick) const;
     // RFC 1459's longest nickname, which every server takes: the length a second choice is
     // cut to when a longer nickname was refused and the server's own limit is not known.
     static constexpr int kRfc1459NickLength = 9;
@@ -267,13 +293,27 @@ Q_SIGNALS:
     // reply 400..599. params are the reply's parameters without the leading target (the
     // client's own nickname or "*"); text is the last parameter.
     void refused(int code, const QStringList& params, const QString& text);
-    // A line was written to the socket (without CR LF).
+    // A line was written to the socket (without CR LF), as loggableLine() gives it.
     void lineSent(const QByteArray& line);
     // A NOTICE from a server (a prefix without a user, or none) to the client: a server's
     // word on what it did, such as a message it dropped. server is the prefix.
     void serverNotice(const QString& server, const QString& text);
     // A whole line arrived (without CR LF), before it is handled.
     void lineReceived(const QByteArray& line);
+    // The login to account succeeded, before the end of the registration (900 and 903).
+    void loggedIn(const QString& account);
+    // The server's strict transport security over TLS on host and port: use TLS there for
+    // durationSeconds from now (0: forget the policy).
+    void stsPolicy(const QString& host, quint16 port, qint64 durationSeconds);
+    // A plain connection is being moved to TLS on port, as the server's sts asks: the
+    // connect goes on there (its outcome is the usual ready() or connectFailed()).
+    void stsUpgrade(quint16 port);
+    // A NOTICE from a user (services among them, such as NickServ) to the client; CTCP
+    // replies are not told.
+    void userNotice(const QString& nick, const QString& text);
+    // What the server told about a member's account (empty: logged out) or absence.
+    void accountChanged(const QString& nick, const QString& account);
+    void awayChanged(const QString& nick, bool away);
 
 private:
     void setStatus(Status status);
@@ -286,6 +326,9 @@ private:
     // Gives socket the extra authorities beside the system's; false when a source gave none,
     // and the connect has failed.
     bool addAuthorities(QSslSocket& socket);
+    // Gives socket the client certificate and key of an EXTERNAL login; false when they cannot
+    // be read, and the connect has failed.
+    bool addClientCertificate(QSslSocket& socket);
     const CaSource::Loaded& loadCached(const CaSource& source);
     void onConnectTimeout();
     void onTlsHandshakeTimeout();
@@ -311,11 +354,39 @@ private:
     void handleIsupport(const IrcMessage& msg);
     void handleNames(const IrcMessage& msg);
     void handleCtcp(const QString& from, const QString& body);
+    // A line of the capability negotiation or of the login, written at once, unpaced.
+    void sendNegotiation(QByteArrayView command, const QStringList& middle,
+                         const std::optional<QString>& trailing = std::nullopt);
+    void handleCap(const IrcMessage& msg);
+    void takeCapStep(const CapNegotiation::Step& step);
+    void endCapNegotiation();
+    void onCapTimeout();
+    void handleAuthenticate(const IrcMessage& msg);
+    void handleAccount(const IrcMessage& msg);
+    void handleAway(const IrcMessage& msg);
+    void handleWhox(const IrcMessage& msg);
+    void handleLoginReply(int code, const IrcMessage& msg);
+    void failLogin(ConnectError kind, int code, const QString& detail);
+    void startLogin();
+    // Moves a plain connection to TLS on port before its registration ends.
+    void upgradeToTls(quint16 port);
+    // The socket for settings_ (TLS or not), connected; false when the connect has failed.
+    bool openSocket();
+    void noteAccount(const QString& nick, const QString& account);
+    void noteAway(const QString& nick, bool away);
     void becomeReady();
     void failConnect(ConnectError kind, const QString& detail);
     void failConnectFromSocket();
     // Why the connection is being closed; User means disconnectFromServer().
-    enum class CloseCause { User, Server, Broken, NoPong, NicknameRefused };
+    enum class CloseCause {
+        User,
+        Server,
+        Broken,
+        NoPong,
+        NicknameRefused,
+        LoginRefused,
+        LoginUnavailable
+    };
     void closeConnection(CloseCause cause, const QString& detail);
     void finishClose();
     bool retryNickname(int code, const IrcMessage& msg);
@@ -350,6 +421,16 @@ private:
     QHash<QString, int> nickLengths_;  // NICKLEN by "host:port", kept across connections
     std::optional<RejectedCertificate> rejected_;
     std::optional<CaSourceFailure> caFailure_;
+    CapNegotiation caps_;
+    // The SASL exchange: not started, mechanism named, credentials sent, over.
+    enum class Sasl { Idle, Asked, Sent, Done };
+    Sasl sasl_ = Sasl::Idle;
+    int loginRefusal_ = 0;
+    QString account_;
+    bool whox_ = false;  // the server takes WHO with fields (ISUPPORT WHOX)
+    // By folded nickname: the accounts and the absences the server told.
+    QHash<QString, QString> accounts_;
+    QSet<QString> away_;
     struct CachedCaSource {
         QDateTime modified;
         CaSource::Loaded loaded;
@@ -379,6 +460,7 @@ private:
     QTimer tlsHandshakeTimer_;
     QTimer idleTimer_;
     QTimer pingTimer_;
+    QTimer capTimer_;
 };
 
 }  // namespace tq4::irc

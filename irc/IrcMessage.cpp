@@ -104,7 +104,16 @@ std::optional<IrcMessage> parseLine(QByteArrayView line) {
     qsizetype i = skipBlanks(line, 0);
 
     if (i < line.size() && line[i] == '@') {
-        i = skipBlanks(line, findBlank(line, i));
+        const qsizetype end = findBlank(line, i);
+        // Only the account tag is kept; an account name needs none of the tags' escapes.
+        const QByteArrayView tags = line.sliced(i + 1, end - i - 1);
+        const qsizetype at = tags.startsWith("account=") ? 0 : tags.indexOf(";account=") + 1;
+        if (at > 0 || tags.startsWith("account=")) {
+            const QByteArrayView rest = tags.sliced(at + 8);
+            const qsizetype semicolon = rest.indexOf(';');
+            msg.account = decodeText(semicolon < 0 ? rest : rest.first(semicolon));
+        }
+        i = skipBlanks(line, end);
     }
 
     if (i < line.size() && line[i] == ':') {

@@ -9,7 +9,7 @@
 namespace tq4::irc {
 
 // One received IRC line, split into its parts. Every text is already decoded (see
-// decodeText); IRCv3 message tags are accepted on input and dropped.
+// decodeText); of the IRCv3 message tags only the account tag is kept.
 struct IrcMessage {
     QString prefix;   // the whole prefix without ':', empty when the line has none
     QString nick;     // sender nickname: the part of nick!user@host before '!'; empty for a server
@@ -17,6 +17,7 @@ struct IrcMessage {
     QString host;     // the part after '@', or the server name of a server prefix
     QString command;  // upper-case word ("PRIVMSG") or three digits ("353")
     QStringList params;  // middle parameters, then the trailing one (without its ':')
+    QString account;     // the account tag (account-tag): the sender's account; empty: none
 
     // The reply number of a numeric command, -1 for a word command.
     int numeric() const;

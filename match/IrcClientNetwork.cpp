@@ -2,6 +2,7 @@
 
 #include "IrcClient.h"
 #include "IrcLobby.h"
+#include "StsPolicies.h"
 #include "TrustedCertificates.h"
 #include "interfaces.h"
 
@@ -134,9 +135,57 @@ QString certificateQuestionText(const irc::ConnectionSettings& settings,
         .arg(server, reasonsText(rejected), fingerprint);
 }
 
+QString loginFailureText(irc::ConnectError kind, const QString& detail,
+                         const irc::ConnectionSettings& settings, int loginRefusal) {
+    const irc::SaslLogin& login = settings.login;
+    const QString account = login.account;
+    if (kind == irc::ConnectError::LoginRefused) {
+        QString reason;
+        switch (loginRefusal) {
+            case 902:
+                //: %1 the account
+                reason = Texts::tr("l'account %1 non può usare questo nick").arg(account);
+                break;
+            case 905:
+                reason = Texts::tr("il nome dell'account o la password sono troppo lunghi");
+                break;
+            case 906:
+            case 907:
+                reason = Texts::tr("il server ha interrotto l'accesso all'account");
+                break;
+            default:
+                reason = login.method == irc::SaslLogin::Method::External
+                             //: %1 the account
+                             ? Texts::tr("il server non accetta il certificato per l'account %1")
+                                   .arg(account)
+                             //: %1 the account
+                             : Texts::tr(
+                                   "accesso all'account %1 non riuscito: nome o password "
+                                   "sbagliati, o account bloccato")
+                                   .arg(account);
+                break;
+        }
+        return withDetail(reason, detail);
+    }
+    const bool external = login.method == irc::SaslLogin::Method::External;
+    if (external && !settings.tls)
+        return Texts::tr(
+            "l'accesso con il certificato (SASL EXTERNAL) chiede una connessione cifrata (TLS)");
+    // The client names the file it could not read.
+    if (external && !detail.isEmpty() &&
+        (detail == login.certificateFile || detail == login.keyFile))
+        //: %1 a file
+        return Texts::tr("il certificato o la chiave %1 non si possono leggere").arg(detail);
+    if (!detail.isEmpty())
+        //: %1 the methods the server offers (PLAIN,EXTERNAL)
+        return Texts::tr("il server non offre questo modo di accedere all'account (offre: %1)")
+            .arg(detail);
+    return Texts::tr("il server non permette di accedere a un account (SASL)");
+}
+
 QString connectFailureText(irc::ConnectError kind, const QString& detail,
                            const irc::ConnectionSettings& settings, int refusal, int nickLength,
-                           const QList<irc::NicknameRefusal>& nicknames) {
+                           const QList<irc::NicknameRefusal>& nicknames, int loginRefusal) {
     using E = irc::ConnectError;
     QString reason;
     switch (kind) {
@@ -179,6 +228,9 @@ QString connectFailureText(irc::ConnectError kind, const QString& detail,
             reason = refusal == 465 ? Texts::tr("sei bandito da questo server")
                                     : Texts::tr("il server ha chiuso la connessione");
             break;
+        case E::LoginRefused:
+        case E::LoginUnavailable:
+            return loginFailureText(kind, detail, settings, loginRefusal);
         case E::NicknameRefused:
             if (!nicknames.isEmpty())
                 reason = refusedNicknames(nicknames, nickLength);
@@ -234,6 +286,12 @@ IrcClientNetwork::IrcClientNetwork(irc::IrcClient& client) : client_(client) {
             to([](Listener& l, const QString& n, const QString& t) { l.privateMessage(n, t); }));
     connect(&client_, &C::disconnected, this, to([](Listener& l) { l.disconnected(); }));
     connect(&client_, &C::connectFailed, this, &IrcClientNetwork::connectFailed);
+    connect(&client_, &C::userNotice, this, &IrcClientNetwork::userNotice);
+    connect(&client_, &C::stsUpgrade, this, [this](quint16) { stsRequired_ = true; });
+    connect(&client_, &C::stsPolicy, this,
+            [this](const QString& host, quint16 port, qint64 duration) {
+                if (stsPolicies_ != nullptr) stsPolicies_->remember(host, port, duration);
+            });
     connect(&client_, &C::connectionLost, this,
             to([](Listener& l, irc::LossReason reason, const QString& detail) {
                 l.connectionLost(connectionLostText(reason, detail));
@@ -262,6 +320,17 @@ IrcClientNetwork::IrcClientNetwork(irc::IrcClient& client) : client_(client) {
 void IrcClientNetwork::connectTo(const QString& host, quint16 port, bool tls, const QString& nick,
                                  bool onlyThisNick) {
     irc::ConnectionSettings cfg = client_.settings();
+    // A host whose sts policy holds is reached over TLS on the policy's port, whatever was
+    // asked.
+    stsRequired_ = false;
+    if (!tls && stsPolicies_ != nullptr) {
+        if (const std::optional<quint16> tlsPort = stsPolicies_->tlsPortFor(host)) {
+            qCInfo(irc::lcIrc) << "sts policy of" << host << ": TLS on port" << *tlsPort;
+            tls = true;
+            port = *tlsPort;
+            stsRequired_ = true;
+        }
+    }
     cfg.host = host;
     cfg.port = port;
     cfg.tls = tls;
@@ -285,12 +354,14 @@ void IrcClientNetwork::connectTo(const QString& host, quint16 port, bool tls, co
     cfg.versionReply = QStringLiteral("1");
     cfg.clientInfoReply = QStringLiteral("Tarvo Quinzo 4 player - four in a row over IRC");
     registrationRefusal_ = 0;
+    toldNickRegistered_ = false;
     openQuestion_ = 0;  // a new attempt: the answer to an open question changes nothing
     client_.connectToServer(cfg);
 }
 
 void IrcClientNetwork::connectFailed(irc::ConnectError kind, const QString& detail) {
-    if (kind == irc::ConnectError::Tls && client_.rejectedCertificate() && askAboutCertificate())
+    if (kind == irc::ConnectError::Tls && client_.rejectedCertificate() && !stsRequired_ &&
+        askAboutCertificate())
         return;
     if (listener_ == nullptr) return;
     QString text;
@@ -300,7 +371,12 @@ void IrcClientNetwork::connectFailed(irc::ConnectError kind, const QString& deta
         text = caSourceFailureText(*client_.caFailure());
     else
         text = connectFailureText(kind, detail, client_.settings(), registrationRefusal_,
-                                  client_.nickLength(), client_.nicknameRefusals());
+                                  client_.nickLength(), client_.nicknameRefusals(),
+                                  client_.loginRefusal());
+    if (kind == irc::ConnectError::LoginRefused || kind == irc::ConnectError::LoginUnavailable) {
+        listener_->loginFailed(text);
+        return;
+    }
     listener_->connectFailed(text);
 }
 
@@ -335,6 +411,31 @@ bool IrcClientNetwork::askAboutCertificate() {
                       self->client_.connectToServer(again);
                   });
     return true;
+}
+
+void IrcClientNetwork::userNotice(const QString& nick, const QString& text) {
+    if (listener_ == nullptr || toldNickRegistered_ || !client_.sameName(nick, u"NickServ")) return;
+    // Anope: "This nick is owned by someone else"; Atheme: "This nickname is registered";
+    // both add how to IDENTIFY.
+    static const QRegularExpression registered(
+        QStringLiteral(R"(\bis registered\b|\bowned by someone else\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!registered.match(text).hasMatch()) return;
+    toldNickRegistered_ = true;
+    const QString nickInUse = client_.currentNick();
+    const irc::SaslLogin& login = client_.settings().login;
+    if (login.wanted() && !client_.account().isEmpty())
+        //: %1 the nickname in use, %2 the account this program is logged in to
+        listener_->servicesSaid(
+            Texts::tr("Il nick %1 è registrato a un altro account, non al tuo (%2): scegli un "
+                      "altro nick.")
+                .arg(nickInUse, client_.account()));
+    else
+        //: %1 the nickname in use
+        listener_->servicesSaid(
+            Texts::tr("Il nick %1 è registrato: se è tuo, accedi al suo account (nome e "
+                      "password nella connessione); altrimenti scegli un altro nick.")
+                .arg(nickInUse));
 }
 
 MatchNetwork::Status IrcClientNetwork::status() const {
@@ -394,7 +495,21 @@ int IrcClientNetwork::nickLength() const {
 }
 
 QString IrcClientNetwork::addressOf(const QString& nick) const {
-    return client_.addressOf(nick);
+    // Logged in to an account, this program knows the others by theirs as well: after a
+    // split or a change of nickname only the same account is the same member, whatever
+    // user@host a stranger on his nickname shares with him.
+    QString address = client_.addressOf(nick);
+    if (address.isEmpty() || client_.account().isEmpty()) return address;
+    const QString account = client_.accountOf(nick);
+    return account.isEmpty() ? address : address + u' ' + account;
+}
+
+QString IrcClientNetwork::accountOf(const QString& nick) const {
+    return client_.accountOf(nick);
+}
+
+bool IrcClientNetwork::isAway(const QString& nick) const {
+    return client_.isAway(nick);
 }
 
 bool IrcClientNetwork::sameName(const QString& a, const QString& b) const {

@@ -10,6 +10,7 @@
 namespace tq4 {
 
 class Dialogs;
+class StsPolicies;
 class TrustedCertificates;
 
 namespace irc {
@@ -28,9 +29,12 @@ struct RejectedCertificate;
 // 433, 465, ...; 0 for none), and nickLength the server's NICKLEN when known (0 otherwise).
 // nicknames, when given, are the nicknames the server refused, in order: the text then says
 // what became of each, so that a nickname refused for its length is never said to be in use.
+// A failed login (ConnectError::LoginRefused or LoginUnavailable) is worded from the login of
+// settings and loginRefusal, the numeric reply that refused it (904, ...; 0 for none).
 QString connectFailureText(irc::ConnectError kind, const QString& detail,
                            const irc::ConnectionSettings& settings, int refusal = 0,
-                           int nickLength = 0, const QList<irc::NicknameRefusal>& nicknames = {});
+                           int nickLength = 0, const QList<irc::NicknameRefusal>& nicknames = {},
+                           int loginRefusal = 0);
 
 // The text after "Connessione non riuscita: " when the server's certificate failed
 // verification: the server, its port, the reasons (each once) and the certificate's SHA-256
@@ -82,6 +86,11 @@ public:
         trusted_ = trusted;
         dialogs_ = dialogs;
     }
+    // Where the servers' sts policies are kept (must outlive this object): a plain connect to
+    // a host with a policy goes to TLS on the policy's port, and each policy a server tells
+    // over TLS is kept. A connection that is TLS because of a policy or of the server's sts
+    // never asks about a certificate that fails verification: it fails. Unset: none kept.
+    void setStsPolicies(StsPolicies* policies) { stsPolicies_ = policies; }
     void send(const QString& target, const QString& text, Traffic traffic) override;
     QStringList pieces(const QString& target, const QString& text) const override;
     bool mayAnswer(const QString& nick) override;
@@ -91,6 +100,8 @@ public:
     QString currentNick() const override;
     int nickLength() const override;
     QString addressOf(const QString& nick) const override;
+    QString accountOf(const QString& nick) const override;
+    bool isAway(const QString& nick) const override;
     bool sameName(const QString& a, const QString& b) const override;
     std::optional<QStringList> members(const QString& channel) const override;
     std::optional<QStringList> firstChannelMembers() const override;
@@ -100,6 +111,9 @@ private:
     // Asks about the certificate that failed the last connect; false when there is nobody
     // to ask, or the certificate is the one trusted already.
     bool askAboutCertificate();
+    // A notice from a user: the services' word that the nickname is registered is told once
+    // a connection.
+    void userNotice(const QString& nick, const QString& text);
 
     irc::IrcClient& client_;
     Listener* listener_ = nullptr;
@@ -107,6 +121,11 @@ private:
     QString caFile_;
     irc::SaslLogin login_;
     TrustedCertificates* trusted_ = nullptr;
+    StsPolicies* stsPolicies_ = nullptr;
+    bool stsRequired_ = false;
+    bool toldNickRegistered_ =
+        false;  // the services' word on the nickname, this connection  // this attempt is TLS
+                // because of a policy or the server's sts
     Dialogs* dialogs_ = nullptr;
     quint64 questions_ = 0;        // questions asked so far
     quint64 openQuestion_ = 0;     // the one waiting for its answer (0: none)

@@ -139,6 +139,9 @@ void IrcLobby::refused(int code, const QStringList& params, const QString& text)
 void IrcLobby::throttled(const QString& target, const QString& text) {
     game_.post([this, target, text] { link_.throttled(target, text); });
 }
+void IrcLobby::servicesSaid(const QString& line) {
+    game_.post([this, line] { services_.appendToLog(line); });
+}
 
 // --- Connection and lobby ----------------------------------------------------------------
 
@@ -262,7 +265,9 @@ void IrcLobby::refreshMembersSoon(const QString& channel) {
         [this] {
             if (!membersToShow_) return;
             const QString toShow = *std::exchange(membersToShow_, std::nullopt);
-            view_.setMembers(services_.membersOf(toShow));
+            const QStringList members = services_.membersOf(toShow);
+            view_.setMembers(members);
+            markMembers(members);
         },
         Qt::QueuedConnection);
 }
@@ -317,6 +322,8 @@ QString joinRefusal(int code) {
             return IrcLobby::tr("ti ha bandito");
         case 475:
             return IrcLobby::tr("chiede un'altra chiave");
+        case 477:
+            return IrcLobby::tr("è solo per chi ha fatto l'accesso a un account registrato");
         default:
             return {};
     }
@@ -379,12 +386,23 @@ void IrcLobby::onRefused(int code, const QStringList& params, const QString& tex
     qCInfo(lcMatch) << "server refusal" << code << params << text;
 }
 
+void IrcLobby::markMembers(const QStringList& members) {
+    QSet<QString> loggedIn;
+    QSet<QString> away;
+    for (const QString& nick : members) {
+        if (!network_.accountOf(nick).isEmpty()) loggedIn.insert(nick);
+        if (network_.isAway(nick)) away.insert(nick);
+    }
+    view_.markMembers(loggedIn, away);
+}
+
 void IrcLobby::refreshMembers() {
     const auto members = network_.firstChannelMembers();
     if (!members) return;
     // The lobby's list, now, replaces what a join asked for before.
     membersToShow_.reset();
     view_.setMembers(*members);
+    markMembers(*members);
     timer_.setInterval(kRoundMs);
     link_.lobbyMembersSeen(*members);
 }

@@ -150,6 +150,7 @@ private:
     void connectionLost(const QString& reason) override;
     void refused(int code, const QStringList& params, const QString& text) override;
     void throttled(const QString& target, const QString& text) override;
+    void servicesSaid(const QString& line) override;
 
     // A private message, its sender's address read when it arrived. behindBox: it arrived
     // while a box that a member's text opened was still open; it opens no box of its own
@@ -168,6 +169,8 @@ private:
     void showNickInUse();
     void scheduleReconnect();
     void reconnectNow();
+    // Tells the view which of members are logged in to an account and which are away.
+    void markMembers(const QStringList& members);
     void refreshMembersSoon(const QString& channel);
 
     Game& game_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,12 @@ public:
     // Replaces the member list (memberList). A member that was selected and is still listed
     // stays selected.
     virtual void setMembers(const QStringList& members) = 0;
+    // Marks, among the listed members, those logged in to an account and those away; every
+    // other member is shown unmarked. By default the list shows no marks.
+    virtual void markMembers(const QSet<QString>& loggedIn, const QSet<QString>& away) {
+        Q_UNUSED(loggedIn);
+        Q_UNUSED(away);
+    }
     // The selected member, or an empty text.
     virtual QString selectedMember() const = 0;
 

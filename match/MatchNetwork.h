@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <optional>
 
 #include "SaslLogin.h"
@@ -53,6 +54,15 @@ public:
         virtual void disconnected() = 0;
         // Connecting failed; reason is in the player's words.
         virtual void connectFailed(const QString& reason) = 0;
+        // Connecting failed because the login to the account failed or cannot be tried (a
+        // wrong password, a server without SASL); reason is in the player's words. Nothing
+        // is retried: connecting without the login is the player's choice. By default the
+        // failure of any other connect.
+        virtual void loginFailed(const QString& reason) { connectFailed(reason); }
+        // A line for the chat log, in the player's words, about what the network's services
+        // told this program (the nickname in use is registered to somebody else). By
+        // default nowhere.
+        virtual void servicesSaid(const QString& line) { Q_UNUSED(line); }
         // A ready connection ended without this program closing it; reason is in the
         // player's words. disconnected() follows.
         virtual void connectionLost(const QString& reason) = 0;
@@ -101,8 +111,21 @@ public:
     virtual int nickLength() const = 0;
     // The "user@host" that nick's last line came from; during an event about nick, that of
     // the event's own line. Empty when not known. Tells a member from another who takes his
-    // nickname.
+    // nickname. While this program is logged in to an account, the member's account follows
+    // when he is logged in to one ("user@host account"), so that only the same account is
+    // the same member.
     virtual QString addressOf(const QString& nick) const = 0;
+    // The account nick is logged in to, as the server told it; empty when none or unknown
+    // (a server without accounts tells none).
+    virtual QString accountOf(const QString& nick) const {
+        Q_UNUSED(nick);
+        return {};
+    }
+    // True when the server told that nick is away.
+    virtual bool isAway(const QString& nick) const {
+        Q_UNUSED(nick);
+        return false;
+    }
     // true when a and b name the same nickname or channel on this server.
     virtual bool sameName(const QString& a, const QString& b) const = 0;
     // The members of a channel this program is in (nothing when it is not), and of the

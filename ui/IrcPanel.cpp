@@ -1,5 +1,7 @@
 #include "IrcPanel.h"
 
+#include <QCoreApplication>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,7 +50,14 @@ void IrcPanel::setMembers(const QStringList& members) {
     MemberListEdit edit(shown_, members);
     edit.apply(
         [&](qsizetype row, qsizetype count) { list.model()->removeRows(int(row), int(count)); },
-        [&](qsizetype row, const QStringList& names) { list.insertItems(int(row), names); });
+        [&](qsizetype row, const QStringList& names) {
+            list.insertItems(int(row), names);
+            // A row put in comes unmarked.
+            for (const QString& name : names) {
+                markedLoggedIn_.remove(name);
+                markedAway_.remove(name);
+            }
+        });
     shown_ = members;
     // A member who moved in the list was taken out and put back: select him again. When the
     // selected row went, the list moved the selection to a neighbour: nobody is selected.
@@ -62,6 +71,32 @@ void IrcPanel::setMembers(const QStringList& members) {
         }
     }
     list.setUpdatesEnabled(true);
+}
+
+void IrcPanel::markMembers(const QSet<QString>& loggedIn, const QSet<QString>& away) {
+    if (loggedIn == markedLoggedIn_ && away == markedAway_) return;
+    QListWidget& list = *form1_.memberList;
+    QSet<QString> changed = (loggedIn - markedLoggedIn_) + (markedLoggedIn_ - loggedIn);
+    changed += (away - markedAway_) + (markedAway_ - away);
+    for (int row = 0; row < list.count(); ++row) {
+        QListWidgetItem* item = list.item(row);
+        const QString nick = item->text();
+        if (!changed.contains(nick)) continue;
+        const bool account = loggedIn.contains(nick);
+        const bool isAway = away.contains(nick);
+        QFont font = item->font();
+        font.setBold(account);
+        font.setItalic(isAway);
+        item->setFont(font);
+        item->setForeground(isAway ? list.palette().brush(QPalette::Disabled, QPalette::Text)
+                                   : list.palette().brush(QPalette::Active, QPalette::Text));
+        QStringList notes;
+        if (account) notes << IrcPanel::tr("ha fatto l'accesso a un account");
+        if (isAway) notes << IrcPanel::tr("è assente");
+        item->setToolTip(notes.join(QStringLiteral(", ")));
+    }
+    markedLoggedIn_ = loggedIn;
+    markedAway_ = away;
 }
 
 QString IrcPanel::selectedMember() const {

@@ -43,6 +43,7 @@ Program::Program(Options options)
     if (!kept.nick.isEmpty()) mainWindow.nickEdit->setText(kept.nick);
     network.setSecondNick(kept.altNick);
     network.setCaFile(options.irc.caFile);
+    network.setStsPolicies(&stsPolicies);
     // The question about a server's certificate opens as the game's other boxes do.
     network.setCertificateTrust(&trustedCertificates, options.substitutes.dialogs != nullptr
                                                           ? options.substitutes.dialogs

@@ -16,6 +16,7 @@
 #include "SettingsFile.h"
 #include "SoundPlayer.h"
 #include "StatisticsStore.h"
+#include "StsPolicies.h"
 #include "TrustedCertificates.h"
 
 namespace tq4 {
@@ -41,6 +42,7 @@ public:
     StatisticsStore statistics{settings};
     SoundPlayer sounds{settings};
     TrustedCertificates trustedCertificates{settings};
+    StsPolicies stsPolicies{settings};
     irc::IrcClient client;
     IrcClientNetwork network{client};
     RandomSource random;

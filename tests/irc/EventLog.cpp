@@ -28,6 +28,10 @@ QString kindName(ConnectError kind) {
             return QStringLiteral("ServerClosed");
         case ConnectError::NicknameRefused:
             return QStringLiteral("NicknameRefused");
+        case ConnectError::LoginRefused:
+            return QStringLiteral("LoginRefused");
+        case ConnectError::LoginUnavailable:
+            return QStringLiteral("LoginUnavailable");
     }
     return QStringLiteral("?");
 }

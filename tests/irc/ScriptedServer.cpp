@@ -58,6 +58,11 @@ void ScriptedServer::onReadyRead() {
         QByteArray line = buffer_.left(lf);
         buffer_.remove(0, lf + 1);
         if (line.endsWith('\r')) line.chop(1);
+        if (!handlesCap && line.startsWith("CAP ")) {
+            // As a server without CAP answers it; nothing a test looks at.
+            if (!silent) send(":irc.scripted 421 * CAP :Unknown command");
+            continue;
+        }
         received.append(line);
         if (autoWelcome && !silent) {
             if (line.startsWith("NICK ")) nick_ = line.mid(5);

@@ -31,6 +31,10 @@ public:
     bool autoWelcome = true;
     // When false the server never writes anything, TLS handshake included.
     bool silent = false;
+    // When false (the default) the server has no CAP: it answers each CAP line with 421 and
+    // neither keeps it in received nor hands it to onLine. When true CAP lines are the
+    // test's, like any other.
+    bool handlesCap = false;
 
     void send(const QByteArray& line);  // CR LF appended
     void sendRaw(const QByteArray& bytes);

@@ -276,12 +276,13 @@ QString IrcServerProcess::configText() const {
                 "<dns server=\"127.0.0.1\" timeout=\"1\">\n"
                 "<limits maxnick=\"30\" maxchan=\"60\">\n"
                 "<security hideserver=\"\" userstats=\"Pu\" flatlinks=\"no\">\n"
-                "<options prefixquit=\"Quit: \" syntaxhints=\"no\">\n")
+                "<options prefixquit=\"Quit: \" syntaxhints=\"no\" %8>\n")
                 .arg(serverName_, port, dir, ping, token_,
                      options_.debianLimits ? QString()
                                            : QStringLiteral("fakelag=\"no\" threshold=\"100000\" "
                                                             "commandrate=\"1000000\" "),
-                     serverId_.isEmpty() ? QString() : QStringLiteral(" id=\"%1\"").arg(serverId_));
+                     serverId_.isEmpty() ? QString() : QStringLiteral(" id=\"%1\"").arg(serverId_),
+                     options_.inspircdOptions);
         if (options_.motd) text += QStringLiteral("<files motd=\"%1/motd.txt\">\n").arg(dir);
         text += linkText_;
     } else {
@@ -662,6 +663,11 @@ void pause(int ms) {
 LinkedServers::~LinkedServers() = default;
 
 std::unique_ptr<LinkedServers> LinkedServers::start(Kind kind) {
+    return start(kind, {});
+}
+
+std::unique_ptr<LinkedServers> LinkedServers::start(
+    Kind kind, const std::function<void(int i, IrcServerProcess::Options&)>& configure) {
     if (kind == Kind::Hybrid) {
         qWarning("LinkedServers: ngircd or InspIRCd only");
         return nullptr;
@@ -688,6 +694,7 @@ std::unique_ptr<LinkedServers> LinkedServers::start(Kind kind) {
         for (int i = 0; i < 2; ++i) {
             IrcServerProcess::Options options;
             options.serverName = names[i];
+            if (configure) configure(i, options);
             auto& server = pair->servers_[i];
             server.reset(new IrcServerProcess(kind, options, ports[i]));
             const int j = 1 - i;

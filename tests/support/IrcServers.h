@@ -35,6 +35,8 @@ public:
         QString serverName;          // empty: "irc.tq4.test"
         bool motd = true;            // false: no message of the day, registration ends with 422
         QString extraConfig;         // appended verbatim to the generated configuration
+        // InspIRCd only: more attributes of its <options> tag (casemapping="ascii", ...).
+        QString inspircdOptions;
         // The limits as Debian ships the servers (ngircd: nicknames of at most 9 characters,
         // its penalties for fast clients; InspIRCd: its flood threshold and fake lag), for
         // tests where a limit matters. Connections per address stay unlimited. ircd-hybrid
@@ -80,6 +82,7 @@ public:
 
 private:
     friend class LinkedServers;
+    friend class ServicesNetwork;
     IrcServerProcess(Kind kind, Options options, quint16 port);
     bool launch(int timeoutMs);
     QString configText() const;
@@ -160,6 +163,9 @@ public:
     // Returns once the link is up and each server sees a client of the other (bounded
     // wait), or nullptr with a qWarning. kind is Ngircd or Inspircd.
     static std::unique_ptr<LinkedServers> start(Kind kind);
+    // The same, with the options of server i (0 or 1) set by configure before it starts.
+    static std::unique_ptr<LinkedServers> start(
+        Kind kind, const std::function<void(int i, IrcServerProcess::Options&)>& configure);
     ~LinkedServers();
 
     Kind kind() const { return kind_; }

@@ -615,6 +615,56 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
         <source>certificato del server %1 non accettato</source>
         <translation>Zertifikat des Servers %1 nicht angenommen</translation>
     </message>
+    <message>
+        <source>l&apos;account %1 non può usare questo nick</source>
+        <extracomment>%1 the account</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il nome dell&apos;account o la password sono troppo lunghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il server ha interrotto l&apos;accesso all&apos;account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il server non accetta il certificato per l&apos;account %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accesso all&apos;account %1 non riuscito: nome o password sbagliati, o account bloccato</source>
+        <extracomment>%1 the account</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;accesso con il certificato (SASL EXTERNAL) chiede una connessione cifrata (TLS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il certificato o la chiave %1 non si possono leggere</source>
+        <extracomment>%1 a file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il server non offre questo modo di accedere all&apos;account (offre: %1)</source>
+        <extracomment>%1 the methods the server offers (PLAIN,EXTERNAL)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il server non permette di accedere a un account (SASL)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il nick %1 è registrato a un altro account, non al tuo (%2): scegli un altro nick.</source>
+        <extracomment>%1 the nickname in use, %2 the account this program is logged in to</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il nick %1 è registrato: se è tuo, accedi al suo account (nome e password nella connessione); altrimenti scegli un altro nick.</source>
+        <extracomment>%1 the nickname in use</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tq4::IrcLobby</name>
@@ -813,6 +863,21 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
     </message>
     <message>
         <source>%1 ti sfida sulla griglia %2 × %3: su IRC si gioca solo sulla 10 × 10, la sfida è rifiutata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>è solo per chi ha fatto l&apos;accesso a un account registrato</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tq4::IrcPanel</name>
+    <message>
+        <source>ha fatto l&apos;accesso a un account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>è assente</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -127,7 +127,12 @@ void Game::loadGame(BoardSize board, bool againstComputer, int computerLevel, By
 }
 
 void Game::startIrcBoard() {
+    startIrcBoard(grid_.size());
+}
+
+void Game::startIrcBoard(BoardSize board) {
     abandonMove();
+    if (board != grid_.size()) resizeBoard(board);
     for (const Seat*& s : seats_)
         if (s->kind() == Seat::Kind::Computer) s = &thisPc_;
     menuShown_ = false;

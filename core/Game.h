@@ -218,6 +218,9 @@ public:
                   Byte opener, const std::vector<int>& columns);
     // The board of an IRC match or a watched one starts afresh; onMatchBoard is told then.
     void startIrcBoard();
+    // The same on a board of the given size (Grid::isSupported, asserted), the board of the
+    // match.
+    void startIrcBoard(BoardSize board);
 
     // This side has challenged the one at seat opponent: he sits at yellow from now on.
     // The seats given here must outlive their use by the game (until another replaces

@@ -444,11 +444,11 @@ void IrcLobby::challengeClicked() {
                   [this, chosen](bool yes) {
                       if (!yes) return;
                       match_.abandon();
-                      match_.challenge(chosen);
+                      match_.challenge(chosen, view_.chosenBoard());
                   });
         return;
     }
-    match_.challenge(chosen);
+    match_.challenge(chosen, view_.chosenBoard());
 }
 
 void IrcLobby::watchClicked() {
@@ -489,12 +489,13 @@ void IrcLobby::privateMessageReceived(const QString& senderNick, const QString& 
     }
     std::visit(Overloaded{
                    [&](const match::Challenge& c) {
-                       // A match is played on 10 x 10 here: another board is refused rather
-                       // than played on two different boards.
-                       if (const BoardSize b{c.columns, c.rows}; b != kWindowBoard)
+                       // A board the window does not offer is refused rather than played.
+                       const BoardSize b{c.columns, c.rows};
+                       if (std::find(kOfferedBoards.cbegin(), kOfferedBoards.cend(), b) ==
+                           kOfferedBoards.cend())
                            refuseBoard(senderNick, b);
                        else
-                           onChallenge(senderNick, behindBox, address);
+                           onChallenge(senderNick, behindBox, address, b);
                    },
                    [&](const match::Accept&) { link_.privateWord(senderNick, *message); },
                    [&](const match::Refuse&) { link_.privateWord(senderNick, *message); },
@@ -512,14 +513,15 @@ void IrcLobby::privateMessageReceived(const QString& senderNick, const QString& 
 void IrcLobby::refuseBoard(const QString& senderNick, BoardSize board) {
     if (services_.mayAnswer(senderNick))
         services_.send(senderNick, match::Refuse{}, Traffic::Answer);
-    services_.appendToLog(tr("%1 ti sfida sulla griglia %2 × %3: su IRC si gioca solo sulla "
-                             "10 × 10, la sfida è rifiutata.")
+    services_.appendToLog(tr("%1 ti sfida sulla griglia %2 × %3, che questo programma non "
+                             "offre: la sfida è rifiutata.")
                               .arg(senderNick)
                               .arg(board.width)
                               .arg(board.height));
 }
 
-void IrcLobby::onChallenge(const QString& senderNick, bool behindBox, const QString& address) {
+void IrcLobby::onChallenge(const QString& senderNick, bool behindBox, const QString& address,
+                           BoardSize board) {
     const auto refusal = refused_.constFind(senderNick.toLower());
     const bool refusedJustNow =
         refusal != refused_.cend() && services_.stopwatch() - refusal.value() < kAnswerWindowMs;
@@ -529,22 +531,27 @@ void IrcLobby::onChallenge(const QString& senderNick, bool behindBox, const QStr
         return;
     }
     services_.setMemberBoxOpen(true);
-    question_ = OpenQuestion{senderNick, address, 0};
-    const int box =
-        game_.ask(SessionServices::s(
-                      tr("%1 vuole sfidarti a quattro in fila: accetti la sfida?").arg(senderNick)),
-                  [this](bool accept) {
-                      services_.setMemberBoxOpen(false);
-                      const OpenQuestion asked = *std::exchange(question_, std::nullopt);
-                      if (!accept) {
-                          // The same member is not asked about again within the answers' window.
-                          if (refused_.size() > 256) refused_.clear();
-                          refused_.insert(asked.from.toLower(), services_.stopwatch());
-                          services_.send(asked.from, match::Refuse{}, Traffic::Own);
-                          return;
-                      }
-                      match_.accept(asked.from, asked.address);
-                  });
+    question_ = OpenQuestion{senderNick, address, board, 0};
+    const QString question =
+        board == kWindowBoard
+            ? tr("%1 vuole sfidarti a quattro in fila: accetti la sfida?").arg(senderNick)
+            //: %1 the challenger, %2 x %3 the board he names
+            : tr("%1 vuole sfidarti a quattro in fila sulla griglia %2 × %3: accetti la sfida?")
+                  .arg(senderNick)
+                  .arg(board.width)
+                  .arg(board.height);
+    const int box = game_.ask(SessionServices::s(question), [this](bool accept) {
+        services_.setMemberBoxOpen(false);
+        const OpenQuestion asked = *std::exchange(question_, std::nullopt);
+        if (!accept) {
+            // The same member is not asked about again within the answers' window.
+            if (refused_.size() > 256) refused_.clear();
+            refused_.insert(asked.from.toLower(), services_.stopwatch());
+            services_.send(asked.from, match::Refuse{}, Traffic::Own);
+            return;
+        }
+        match_.accept(asked.from, asked.address, asked.board);
+    });
     // A box answered at once (as a test's may be) has already cleared the question.
     if (question_) question_->box = box;
 }
@@ -571,6 +578,15 @@ void IrcLobby::onGameChannel(const QString& senderNick, const QString& channel,
         return;
     }
     if (desk_.asked(senderNick)) {
+        // A match on a board the window does not offer cannot be shown.
+        const match::Board named = match::boardOfGameChannel(channel);
+        const BoardSize board{named.columns, named.rows};
+        if (std::find(kOfferedBoards.cbegin(), kOfferedBoards.cend(), board) ==
+            kOfferedBoards.cend()) {
+            qCInfo(lcMatch) << "game channel on a board not offered ignored from" << senderNick
+                            << channel;
+            return;
+        }
         desk_.watchChannel(senderNick, channel, address);
         return;
     }

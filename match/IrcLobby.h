@@ -131,6 +131,7 @@ public:
     // The session's timings and clock (see SessionServices), for the tests to set.
     QString& timeFormat{services_.timeFormat};
     int& suspendLimitMs{services_.suspendLimitMs};
+    int& boardChallengeWaitMs{services_.boardChallengeWaitMs};
     std::vector<int>& reconnectDelaysMs{services_.reconnectDelaysMs};
     int& deliveryRetryMs{services_.deliveryRetryMs};
     std::function<qint64()>& stopwatch{services_.stopwatch};
@@ -159,9 +160,11 @@ private:
                                 const QString& address);
     // "Sfida", from anyone: answered "No" without asking while this program has an
     // opponent, behind another member's box, or from a member the player refused a moment
-    // ago; else the player is asked.
-    void onChallenge(const QString& senderNick, bool behindBox, const QString& address);
-    // A challenge on another board than 10 x 10: refused ("No"), and the log says why.
+    // ago; else the player is asked, naming the board when it is not 10 x 10.
+    void onChallenge(const QString& senderNick, bool behindBox, const QString& address,
+                     BoardSize board);
+    // A challenge on a board this program does not offer: refused ("No"), and the log says
+    // why.
     void refuseBoard(const QString& senderNick, BoardSize board);
     // A game channel's name, only from a member entitled to send one.
     void onGameChannel(const QString& senderNick, const QString& channel, const QString& address);
@@ -197,6 +200,7 @@ private:
     struct OpenQuestion {
         QString from;
         QString address;
+        BoardSize board = kWindowBoard;
         int box = 0;
     };
     std::optional<OpenQuestion> question_;

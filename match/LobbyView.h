@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "Grid.h"
+
 namespace tq4 {
 
 // What the IRC side of the game needs from the main window and the chat window: the
@@ -30,6 +32,8 @@ public:
     }
     // The selected member, or an empty text.
     virtual QString selectedMember() const = 0;
+    // The board the player chose for the games he starts (a challenge's among them).
+    virtual BoardSize chosenBoard() const { return kWindowBoard; }
 
     // The main window's chat log, then the chat window's.
     virtual void clearMainLog() = 0;

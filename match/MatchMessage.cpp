@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <algorithm>
+#include <string>
 
 namespace tq4 {
 
@@ -54,18 +55,24 @@ int sizeFromText(QStringView text) {
     return validSide(n) ? n : -1;
 }
 
-// "Sfida 7x6": a board other than 10 x 10.
-std::optional<match::Challenge> decodeSizedChallenge(const QString& text) {
-    const qsizetype word = kChallenge.size();
-    if (!text.startsWith(kChallenge) || text.size() <= word + 1 || text[word] != u' ')
-        return std::nullopt;
-    const QStringView board = QStringView(text).mid(word + 1);
+// "7x6": a board other than 10 x 10.
+std::optional<match::Board> boardFromText(QStringView board) {
     const qsizetype x = board.indexOf(u'x');
     if (x < 0) return std::nullopt;
     const int columns = sizeFromText(board.left(x)), rows = sizeFromText(board.mid(x + 1));
     if (columns < 0 || rows < 0 || (columns == kPlainSide && rows == kPlainSide))
         return std::nullopt;
-    return match::Challenge{columns, rows};
+    return match::Board{columns, rows};
+}
+
+// "Sfida 7x6": a board other than 10 x 10.
+std::optional<match::Challenge> decodeSizedChallenge(const QString& text) {
+    const qsizetype word = kChallenge.size();
+    if (!text.startsWith(kChallenge) || text.size() <= word + 1 || text[word] != u' ')
+        return std::nullopt;
+    const std::optional<match::Board> board = boardFromText(QStringView(text).mid(word + 1));
+    if (!board) return std::nullopt;
+    return match::Challenge{board->columns, board->rows};
 }
 
 std::optional<match::Players> decodePlayers(const QString& text) {
@@ -109,13 +116,32 @@ bool peerNickValid(const QString& nick) {
 }
 
 bool isValidGameChannel(const QString& text) {
-    const qsizetype digits = text.size() - 5;
-    if (!text.startsWith(QLatin1String(kGameChannelPrefix)) || digits < 1 || digits > 10)
-        return false;
-    for (qsizetype i = 5; i < text.size(); ++i)
+    if (!text.startsWith(QLatin1String(kGameChannelPrefix))) return false;
+    const qsizetype prefix = qsizetype(std::char_traits<char>::length(kGameChannelPrefix));
+    const qsizetype dash = text.indexOf(u'-', prefix);
+    const qsizetype digits = (dash < 0 ? text.size() : dash) - prefix;
+    if (digits < 1 || digits > 10) return false;
+    for (qsizetype i = prefix; i < prefix + digits; ++i)
         if (text[i] < u'0' || text[i] > u'9') return false;
-    return true;
+    return dash < 0 || boardFromText(QStringView(text).mid(dash + 1)).has_value();
 }
+
+namespace match {
+
+Board boardOfGameChannel(const QString& name) {
+    const qsizetype dash = name.indexOf(u'-');
+    if (!isValidGameChannel(name) || dash < 0) return Board{};
+    return *boardFromText(QStringView(name).mid(dash + 1));
+}
+
+QString gameChannelName(const QString& number, const Board& board) {
+    QString name = QLatin1String(kGameChannelPrefix) + number;
+    if (board != Board{})
+        name += u'-' + QString::number(board.columns) + u'x' + QString::number(board.rows);
+    return isValidGameChannel(name) ? name : QString();
+}
+
+}  // namespace match
 
 int columnFromText(const QString& text) {
     if (text.size() != 1 || text[0] < u'0' || text[0] > u'9') return -1;

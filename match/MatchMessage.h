@@ -12,7 +12,8 @@
 //   leave        = "Esco"           ; closing the program during a match
 //   watch        = "Spettatore"     ; may I watch your match?
 //   started      = "Iniziata"       ; no: it has begun, you are called at the next game
-//   game-channel = "#TB4S" 1*10DIGIT ; the match's channel: join it
+//   game-channel = "#TB4S" 1*10DIGIT ["-" board] ; the match's channel: join it; its board
+//                                     ; is named as the challenge's was (none: 10 x 10)
 //   move         = DIGIT            ; the column, "0".."9"
 //   players      = "Giocatori" SP nick SP nick ; the two players of the match you are about
 //                                     ; to watch, sent just before game-channel
@@ -34,7 +35,9 @@
 // opponent's: a 10 x 10 challenge is "Sfida" word for word as before, and a copy that does
 // not know boards finds no message in "Sfida 7x6" (a longer text is no word of its own), so
 // it never answers, never accepts and never starts that match; the challenger hears
-// nothing back and must not take silence for a yes.
+// nothing back and must not take silence for a yes. The game channel of such a match
+// names its board as well ("#TB4S4711-7x6"), which is no game channel for such a copy: a
+// spectator that does not know boards never joins a match on another board than its own.
 //
 // players and state are extensions: a copy that does not know them ignores them (as a player
 // it finds no move in them, as a spectator no game-channel), and they change nothing of the
@@ -59,7 +62,8 @@ bool isValidNick(const QString& nick);
 // their member lists (a listed name that still carries one is no nickname).
 bool peerNickValid(const QString& nick);
 
-// True for a game channel name: "#TB4S" followed by one to ten digits and nothing else.
+// True for a game channel name: "#TB4S" followed by one to ten digits, then nothing or the
+// board of a match on another board than 10 x 10 ("-7x6").
 bool isValidGameChannel(const QString& text);
 
 // A move as it travels: one digit. Returns the column, or -1 for any other text.
@@ -69,11 +73,25 @@ inline constexpr const char* kGameChannelPrefix = "#TB4S";
 
 namespace match {
 
+// A board, columns by rows, as the words name it.
+struct Board {
+    int columns = 10;
+    int rows = 10;
+    bool operator==(const Board&) const = default;
+};
+
+// The board a valid game channel's name names (10 x 10 when none, or for an invalid name).
+Board boardOfGameChannel(const QString& name);
+// The game channel "#TB4S" number, naming board unless it is 10 x 10; empty when number is
+// not one to ten digits or board has a side outside 4..99.
+QString gameChannelName(const QString& number, const Board& board);
+
 struct Challenge {
     // The board, columns by rows, each 4..99; whether this program plays it is the
     // match's business.
     int columns = 10;
     int rows = 10;
+    Board board() const { return {columns, rows}; }
     bool operator==(const Challenge&) const = default;
 };
 struct Accept {

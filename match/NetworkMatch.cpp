@@ -23,6 +23,9 @@ NetworkMatch::NetworkMatch(SessionServices& services, MatchLink& link, Spectator
     suspendTimer_.setSingleShot(true);
     connect(&suspendTimer_, &QTimer::timeout, this,
             [this] { game_.post([this] { suspensionExpired(); }); });
+    boardChallengeWait_.setSingleShot(true);
+    connect(&boardChallengeWait_, &QTimer::timeout, this,
+            [this] { game_.post([this] { boardChallengeUnanswered(); }); });
     deliveryRetry_.setSingleShot(true);
     connect(&deliveryRetry_, &QTimer::timeout, this, [this] {
         game_.post([this] {
@@ -73,7 +76,7 @@ void NetworkMatch::leaving() {
 
 // --- What the player does -----------------------------------------------------------------
 
-void NetworkMatch::challenge(const QString& chosen) {
+void NetworkMatch::challenge(const QString& chosen, BoardSize board) {
     if (phase_ == Phase::ChallengeSent) {
         link_.toOpponent(match::Refuse{}, Pace::WithOwnWords);
         link_.leaveTable(record_.gameChannel);
@@ -81,17 +84,38 @@ void NetworkMatch::challenge(const QString& chosen) {
     opponentNick_ = chosen;
     game_.challengeSent(*this);
     link_.bindOpponent(chosen);
-    link_.toOpponent(match::Challenge{}, Pace::WithOwnWords);
+    link_.toOpponent(match::Challenge{board.width, board.height}, Pace::WithOwnWords);
     phase_ = Phase::ChallengeSent;
+    record_.board = board;
     desk_.stopWatching();
     const int first = random_.below(kMaxChannelNumber);
     const int second = random_.below(kMaxChannelNumber);
-    record_.gameChannel =
-        QString::fromLatin1(kGameChannelPrefix) + QString::number(first) + QString::number(second);
+    record_.gameChannel = match::gameChannelName(QString::number(first) + QString::number(second),
+                                                 {board.width, board.height});
     desk_.newGameChannel();
     link_.joinTable(record_.gameChannel);
     desk_.clearWaitingList();
     record_.gameUnderWay = true;
+    if (board != kWindowBoard)
+        boardChallengeWait_.start(services_.boardChallengeWaitMs);
+    else
+        boardChallengeWait_.stop();
+}
+
+void NetworkMatch::boardChallengeUnanswered() {
+    if (phase_ != Phase::ChallengeSent) return;
+    const QString text =
+        //: %1 the member challenged, %2 x %3 the board
+        tr("%1 non ha risposto alla sfida sulla griglia %2 × %3: forse il suo programma gioca "
+           "solo sulla 10 × 10. La sfida è ritirata.")
+            .arg(opponent())
+            .arg(record_.board.width)
+            .arg(record_.board.height);
+    link_.toOpponent(match::Refuse{}, Pace::WithOwnWords);
+    link_.leaveTable(record_.gameChannel);
+    endHere();
+    services_.appendToLog(text);
+    game_.showNews(News::ChallengeRefused, SessionServices::s(text));
 }
 
 void NetworkMatch::abandon() {
@@ -100,7 +124,7 @@ void NetworkMatch::abandon() {
     endHere();
 }
 
-void NetworkMatch::accept(const QString& challenger, const QString& place) {
+void NetworkMatch::accept(const QString& challenger, const QString& place, BoardSize board) {
     opponentNick_ = challenger;
     game_.beginMatch(*this, true);
     link_.bindOpponent(challenger, place);
@@ -109,12 +133,14 @@ void NetworkMatch::accept(const QString& challenger, const QString& place) {
     desk_.stopWatching();
     link_.toOpponent(match::Accept{}, Pace::WithOwnWords);
     record_.gameUnderWay = false;
+    record_.board = board;
     desk_.clearWaitingList();
-    game_.startIrcBoard();
+    game_.startIrcBoard(board);
     game_.showTurn();
 }
 
 void NetworkMatch::leavePhase() {
+    boardChallengeWait_.stop();
     suspension_.reset();
     suspendTimer_.stop();
     phase_ = Phase::None;
@@ -144,18 +170,20 @@ void NetworkMatch::accepted(const QString& opponentName) {
         qCInfo(lcMatch) << "acceptance ignored from" << opponentName;
         return;
     }
+    boardChallengeWait_.stop();
     phase_ = Phase::Playing;
     startCounting();
-    game_.showNews(News::ChallengeAccepted,
-                   SessionServices::s(tr("L'avversario ha accettato la sfida")), [this, opponentName] {
-                       link_.toOpponent(match::GameChannel{record_.gameChannel}, Pace::WithOwnWords);
-                       record_.gameUnderWay = false;
-                       opponentNick_ = opponentName;
-                       game_.beginMatch(*this, false);
-                       game_.startIrcBoard();
-                       desk_.callWaitingList();
-                       game_.showTurn();
-                   });
+    game_.showNews(
+        News::ChallengeAccepted, SessionServices::s(tr("L'avversario ha accettato la sfida")),
+        [this, opponentName] {
+            link_.toOpponent(match::GameChannel{record_.gameChannel}, Pace::WithOwnWords);
+            record_.gameUnderWay = false;
+            opponentNick_ = opponentName;
+            game_.beginMatch(*this, false);
+            game_.startIrcBoard(record_.board);
+            desk_.callWaitingList();
+            game_.showTurn();
+        });
 }
 
 // "No": a refused challenge, or an abandoned match. It ends the match, so its box opens
@@ -215,9 +243,16 @@ void NetworkMatch::stateTold(const match::State& state) {
 }
 
 void NetworkMatch::channelFromChallenger(const QString& channel) {
+    const match::Board named = match::boardOfGameChannel(channel);
+    if (BoardSize{named.columns, named.rows} != record_.board) {
+        qCInfo(lcMatch) << "the game channel" << channel << "names another board";
+        link_.toOpponent(match::Refuse{}, Pace::WithOwnWords);
+        cannotGoOn();
+        return;
+    }
     moveToGameChannel(channel);
     phase_ = Phase::Playing;
-    game_.startIrcBoard();
+    game_.startIrcBoard(record_.board);
 }
 
 // A move of his at the table: the copy of one that came in private, which is passed over,

@@ -55,6 +55,8 @@ public:
         int movesApplied = 0;
         int lastColumn = -1;
         bool lastMoveOwn = false;
+        // The board of the current or last match: the challenge named it.
+        BoardSize board = kWindowBoard;
     };
 
     NetworkMatch(SessionServices& services, MatchLink& link, SpectatorDesk& desk,
@@ -79,19 +81,21 @@ public:
 
     // --- What the player does --------------------------------------------------------------
 
-    // "Sfida" to chosen, withdrawing one still unanswered ("No", its channel left).
-    void challenge(const QString& chosen);
+    // "Sfida" to chosen on board, withdrawing one still unanswered ("No", its channel left).
+    // On another board than 10 x 10 the challenge is withdrawn when no answer comes in time.
+    void challenge(const QString& chosen, BoardSize board = kWindowBoard);
     // "Abbandona partita": "No" to the opponent, the game channel left.
     void abandon();
-    // The player accepted the challenge of challenger, whose line came from place: "Si"
-    // goes back, and the match waits for its channel.
-    void accept(const QString& challenger, const QString& place);
+    // The player accepted the challenge of challenger on board, whose line came from
+    // place: "Si" goes back, and the match waits for its channel.
+    void accept(const QString& challenger, const QString& place, BoardSize board = kWindowBoard);
     // This program watches a match now: no phase of a match is left.
     void leavePhase();
     // The game channel is now channel (the one this program plays or watches): the old one
     // is left and the new one joined.
     void moveToGameChannel(const QString& channel);
-    // The challenger named the match's game channel.
+    // The challenger named the match's game channel, which names its board too: another
+    // board than the challenge's ends the match before it begins.
     void channelFromChallenger(const QString& channel);
     // The player is leaving, or the connection is gone: the match ends on this side.
     void endHere();
@@ -134,6 +138,8 @@ private:
     void startCounting();
     // The two sides' boards disagree and no move explains it.
     void cannotGoOn();
+    // No answer came to a challenge on another board than 10 x 10.
+    void boardChallengeUnanswered();
     // Applies the opponent's move into column when this side waits for one; path: the way
     // it came, so that its other delivery is known for what it is. Returns false when the
     // move was not applied (not awaited, or not a free column).
@@ -157,6 +163,8 @@ private:
     int stateSentFor_ = -1;
     // Running while a message to the opponent was dropped: its end tells him the state.
     QTimer deliveryRetry_;
+    // Running while a challenge on another board than 10 x 10 waits for its answer.
+    QTimer boardChallengeWait_;
     // The opponent's moves, each counted once however it came.
     MoveDeliveries deliveries_;
 };

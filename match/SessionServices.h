@@ -49,6 +49,9 @@ public:
     // How long a held match waits for its opponent, or for this side's connection, and a
     // watched match for a player away, before it ends.
     int suspendLimitMs = 5 * 60 * 1000;
+    // How long a challenge on another board than 10 x 10 waits for an answer: a copy that
+    // does not know boards never gives one.
+    int boardChallengeWaitMs = 45 * 1000;
     // The pauses before each attempt to connect again after a lost connection, the last
     // one repeated.
     std::vector<int> reconnectDelaysMs{2000, 4000, 8000, 16000, 30000, 60000};

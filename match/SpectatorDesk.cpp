@@ -146,7 +146,8 @@ void SpectatorDesk::watchChannel(const QString& nick, const QString& channel,
     watched_->admittedByAddress = address;
     first_.playerName = SessionServices::s(nick);
     second_.playerName = SessionServices::s(other);
-    game_.startIrcBoard();
+    const match::Board board = match::boardOfGameChannel(channel);
+    game_.startIrcBoard(BoardSize{board.columns, board.rows});
 }
 
 bool SpectatorDesk::isWatchedPlayer(const QString& nick, const QString& address) const {

@@ -862,11 +862,21 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 ti sfida sulla griglia %2 × %3: su IRC si gioca solo sulla 10 × 10, la sfida è rifiutata.</source>
+        <source>è solo per chi ha fatto l&apos;accesso a un account registrato</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>è solo per chi ha fatto l&apos;accesso a un account registrato</source>
+        <source>%1 ti sfida sulla griglia %2 × %3, che questo programma non offre: la sfida è rifiutata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 vuole sfidarti a quattro in fila sulla griglia %2 × %3: accetti la sfida?</source>
+        <extracomment>%1 the challenger, %2 x %3 the board he names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 non ha risposto alla sfida sulla griglia %2 × %3: forse il suo programma gioca solo sulla 10 × 10. La sfida è ritirata.</source>
+        <extracomment>%1 the member challenged, %2 x %3 the board</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -863,12 +863,22 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
         <translation>Status: connected as %1</translation>
     </message>
     <message>
-        <source>%1 ti sfida sulla griglia %2 × %3: su IRC si gioca solo sulla 10 × 10, la sfida è rifiutata.</source>
-        <translation>%1 challenges you on the %2 × %3 board: over IRC only the 10 × 10 is played, the challenge is refused.</translation>
-    </message>
-    <message>
         <source>è solo per chi ha fatto l&apos;accesso a un account registrato</source>
         <translation>is only for those logged in to a registered account</translation>
+    </message>
+    <message>
+        <source>%1 ti sfida sulla griglia %2 × %3, che questo programma non offre: la sfida è rifiutata.</source>
+        <translation>%1 challenges you on the %2 × %3 board, which this program does not offer: the challenge is refused.</translation>
+    </message>
+    <message>
+        <source>%1 vuole sfidarti a quattro in fila sulla griglia %2 × %3: accetti la sfida?</source>
+        <extracomment>%1 the challenger, %2 x %3 the board he names</extracomment>
+        <translation>%1 wants to challenge you to four in a row on the %2 × %3 board: do you accept?</translation>
+    </message>
+    <message>
+        <source>%1 non ha risposto alla sfida sulla griglia %2 × %3: forse il suo programma gioca solo sulla 10 × 10. La sfida è ritirata.</source>
+        <extracomment>%1 the member challenged, %2 x %3 the board</extracomment>
+        <translation>%1 did not answer the challenge on the %2 × %3 board: perhaps their program plays only on 10 × 10. The challenge is withdrawn.</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,8 @@ namespace tq4 {
 
 // The board of the games at this PC, in the menu beside "Multiplayer sullo stesso PC": the
 // game's own 10 x 10 (the default), the classic 7 x 6, 8 x 7 and 9 x 7. Both "Sfida il
-// computer" and "Multiplayer sullo stesso PC" play on it. Like the level box it stays hidden
-// while `cover` (the IRC panel drawn over the menu) is shown.
+// computer" and "Multiplayer sullo stesso PC" play on it, and a challenge over IRC names it. Like
+// the level box it stays hidden while `cover` (the IRC panel drawn over the menu) is shown.
 class BoardSizeBox : public QComboBox {
     Q_OBJECT
 public:

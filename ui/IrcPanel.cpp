@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "BoardSizeBox.h"
 #include "ChatWindow.h"
 #include "MainWindow.h"
 #include "MemberListEdit.h"
@@ -97,6 +98,10 @@ void IrcPanel::markMembers(const QSet<QString>& loggedIn, const QSet<QString>& a
     }
     markedLoggedIn_ = loggedIn;
     markedAway_ = away;
+}
+
+BoardSize IrcPanel::chosenBoard() const {
+    return form1_.boardSizeBox->board();
 }
 
 QString IrcPanel::selectedMember() const {

@@ -27,6 +27,7 @@ public:
     // Logged in: in bold; away: in grey and italics; the tooltip says which.
     void markMembers(const QSet<QString>& loggedIn, const QSet<QString>& away) override;
     QString selectedMember() const override;
+    BoardSize chosenBoard() const override;
     void clearMainLog() override;
     void appendMainLog(const QString& line) override;
     void appendChatWindowLog(const QString& line) override;

@@ -193,17 +193,28 @@ TEST_P(ChallengeReceived, IsAskedOnlyWithoutAnOpponent) {
 INSTANTIATE_TEST_SUITE_P(Table, ChallengeReceived, ::testing::ValuesIn(challengeCases),
                          caseName<ChallengeCase>);
 
-// A challenge on another board than 10 x 10 is answered "No" without asking, and the log
-// says why: the match would be played on two different boards.
-TEST_F(Play, AChallengeOnAnotherBoardIsRefusedWithoutAsking) {
+// A challenge on another board than 10 x 10 names it in the question, and the match is
+// played on it; a board the window does not offer is answered "No" without asking, and the
+// log says why.
+TEST_F(Play, AChallengeOnAnotherBoardIsAskedAboutAndPlayedOnIt) {
     world.answer = true;
     from("Bruno", "Sfida 7x6");
+    ASSERT_EQ(world.questions.size(), 1u);
+    EXPECT_EQ(world.questions.front(),
+              "Bruno vuole sfidarti a quattro in fila sulla griglia 7 × 6: accetti la sfida?");
+    EXPECT_EQ(net.log, QStringList{"send Bruno Si"});
+    EXPECT_EQ(game.grid.size(), (BoardSize{7, 6}));
+}
+
+TEST_F(Play, AChallengeOnABoardNotOfferedIsRefusedWithoutAsking) {
+    world.answer = true;
+    from("Bruno", "Sfida 11x4");
     EXPECT_TRUE(world.questions.empty());
     EXPECT_EQ(net.log, QStringList{"send Bruno No"});
     EXPECT_TRUE(game.opponentName().empty());
     ASSERT_FALSE(lobby.mainLog.isEmpty());
-    EXPECT_TRUE(lobby.mainLog.back().contains(QString::fromUtf8(
-        "Bruno ti sfida sulla griglia 7 × 6: su IRC si gioca solo sulla 10 × 10")))
+    EXPECT_TRUE(lobby.mainLog.back().contains(
+        QString::fromUtf8("Bruno ti sfida sulla griglia 11 × 4, che questo programma non offre")))
         << lobby.mainLog.back().toStdString();
 }
 

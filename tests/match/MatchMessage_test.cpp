@@ -33,6 +33,8 @@ const WordCase wordCases[] = {
     {"game channel", "#TB4S1234567", GameChannel{QStringLiteral("#TB4S1234567")}},
     {"shortest game channel", "#TB4S0", GameChannel{QStringLiteral("#TB4S0")}},
     {"longest game channel", "#TB4S9999999999", GameChannel{QStringLiteral("#TB4S9999999999")}},
+    {"game channel of a 7 x 6 match", "#TB4S4711-7x6",
+     GameChannel{QStringLiteral("#TB4S4711-7x6")}},
     {"first column", "0", Move{0}},
     {"a middle column", "3", Move{3}},
     {"last column", "9", Move{9}},
@@ -86,6 +88,11 @@ const RefusedCase refusedCases[] = {
     {"lower-case channel prefix", QStringLiteral("#tb4s123")},
     {"other channel", QStringLiteral("#TarvoBrelo4")},
     {"channel with a comma list", QStringLiteral("#TB4S1,#x")},
+    {"channel naming the window's board", QStringLiteral("#TB4S1-10x10")},
+    {"channel with a dash and no board", QStringLiteral("#TB4S1-")},
+    {"channel with a board and no number", QStringLiteral("#TB4S-7x6")},
+    {"channel with a board too small", QStringLiteral("#TB4S1-3x6")},
+    {"channel with a board and more", QStringLiteral("#TB4S1-7x6-2")},
     {"unknown word of a later version", QStringLiteral("Patta")},
     {"challenge naming the window's board", QStringLiteral("Sfida 10x10")},
     {"challenge, leading zero", QStringLiteral("Sfida 07x6")},
@@ -157,6 +164,19 @@ TEST(MatchMessage, OutOfRangeValuesEncodeToNothing) {
     EXPECT_TRUE(encode(State{3, 10}).isEmpty());
     EXPECT_TRUE(encode(State{-1, -1}).isEmpty());
     EXPECT_TRUE(encode(State{100000, 4}).isEmpty());
+}
+
+// The board of a match travels in its game channel's name; a 10 x 10 match's name is the
+// one older copies know.
+TEST(MatchMessage, GameChannelsNameTheirBoard) {
+    EXPECT_EQ(gameChannelName(QStringLiteral("4711"), Board{}), QStringLiteral("#TB4S4711"));
+    EXPECT_EQ(gameChannelName(QStringLiteral("4711"), Board{7, 6}),
+              QStringLiteral("#TB4S4711-7x6"));
+    EXPECT_TRUE(gameChannelName(QStringLiteral("4711"), Board{3, 6}).isEmpty());
+    EXPECT_TRUE(gameChannelName(QStringLiteral("47a"), Board{}).isEmpty());
+    EXPECT_EQ(boardOfGameChannel(QStringLiteral("#TB4S4711-9x7")), (Board{9, 7}));
+    EXPECT_EQ(boardOfGameChannel(QStringLiteral("#TB4S4711")), Board{});
+    EXPECT_EQ(boardOfGameChannel(QStringLiteral("#TB4S4711-3x3")), Board{});
 }
 
 struct NickCase {

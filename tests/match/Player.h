@@ -121,8 +121,8 @@ public:
 
     // A press on the board picture in the middle of a column.
     void click(int column) {
-        QTest::mouseClick(p().mainWindow.board, Qt::LeftButton, {},
-                          QPoint(column * kCellSide + 32, 300));
+        const QRect cell = p().mainWindow.board->cellRect(column, 0);
+        QTest::mouseClick(p().mainWindow.board, Qt::LeftButton, {}, QPoint(cell.center().x(), 300));
     }
 
     QString selectedPanelMember() const { return program->panel.selectedMember(); }
@@ -168,9 +168,9 @@ inline std::string serverName(const ::testing::TestParamInfo<IrcServerProcess::K
 
 // The same board seen from the other side: red and yellow swapped.
 inline Grid swapColours(const Grid& g) {
-    Grid r;
-    for (int x = 0; x < kWindowBoard.width; ++x)
-        for (int y = 0; y < kWindowBoard.height; ++y) {
+    Grid r(g.size());
+    for (int x = 0; x < g.width(); ++x)
+        for (int y = 0; y < g.height(); ++y) {
             const Byte c = g(x, y);
             r.set(x, y, c == kRed ? kYellow : c == kYellow ? kRed : kEmpty);
         }

@@ -147,9 +147,9 @@ def rss_by_mapping(pid):
     return kinds
 
 
-def print_breakdown(bare, game):
-    """What the game holds beyond the bare window, mapping by mapping (kB, the last run)."""
-    print("resident kB, game - bare, by mapping (the last run; over 64 kB either way):")
+def print_breakdown(bare, game, what="game - bare, the last run"):
+    """What game holds beyond bare, mapping by mapping (kB)."""
+    print("resident kB, %s, by mapping (over 64 kB either way):" % what)
     rows = []
     for name in set(bare) | set(game):
         difference = game.get(name, 0) - bare.get(name, 0)

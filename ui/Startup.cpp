@@ -127,12 +127,15 @@ void prepareApplication(QApplication& app) {
     setApplicationNames(app);
     // The desktop entry's name, by which Wayland compositors find the entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral(TQ4_APP_ID));
-    // An icon theme that has its own drawing of the game's icon wins, as in the menu.
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tarvoquinzo4"), bundledIcon()));
     // The windows have fixed pixel geometry; Fusion draws the small 17-pixel buttons
     // without clipping their text, unlike some desktop styles with wide margins.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
     BoardAccessible::installFactory();
+}
+
+void setApplicationIcon() {
+    // An icon theme that has its own drawing of the game's icon wins, as in the menu.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tarvoquinzo4"), bundledIcon()));
 }
 
 void prepareCommandLine(QCommandLineParser& parser) {

@@ -20,7 +20,8 @@ Lobby: a local ngircd, --members members connected from a process of their own
 busy lobby's traffic, compressed: --hour-lines chat lines (a lobby line every 0.6 s for an
 hour), and every 10 lines one member leaves and another one joins, every 25 lines one
 changes nickname and every 50 one quits and comes back, with the server's PINGs answered
-all along. VmRSS after the members are in, and after the hour once the game is idle.
+all along. VmRSS after the members are in, and after each hour (--hours) once the game is
+idle.
 
 Needs xvfb, xdotool, openbox and ngircd.
 """
@@ -128,6 +129,8 @@ def main():
     parser.add_argument("--games", type=int, default=20, help="games at each level")
     parser.add_argument("--members", type=int, default=500)
     parser.add_argument("--hour-lines", type=int, default=6000)
+    parser.add_argument("--hours", type=int, default=1,
+                        help="hours of the lobby's traffic, one after the other")
     parser.add_argument("--no-lobby", action="store_true")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--breakdown", action="store_true",
@@ -178,19 +181,21 @@ def main():
             game_memory.open_chat_window(display, window)
             game_memory.settle(game.pid, quiet_s=3)
             joined = report(game.pid, start, "in the lobby of %d members" % args.members)
-            began = time.monotonic()
-            crowd.stdin.write("%d\n" % args.hour_lines)
-            crowd.stdin.flush()
-            if crowd.stdout.readline().strip() != "done":
-                game_memory.fail("the crowd stopped")
-            game_memory.settle(game.pid)
-            report(game.pid, start, "after the lobby's hour (%.0f s)" % (time.monotonic() - began))
+            for hour in range(args.hours):
+                began = time.monotonic()
+                crowd.stdin.write("%d\n" % args.hour_lines)
+                crowd.stdin.flush()
+                if crowd.stdout.readline().strip() != "done":
+                    game_memory.fail("the crowd stopped")
+                game_memory.settle(game.pid)
+                rss = report(game.pid, start, "after the lobby's hour %d (%.0f s)"
+                             % (hour + 1, time.monotonic() - began))
+                print("the lobby's hour %d against the lobby's start: %+.1f MB"
+                      % (hour + 1, mb(rss - joined)), flush=True)
             if args.breakdown:
                 startup_floor.print_breakdown(start_mappings,
                                               startup_floor.rss_by_mapping(game.pid),
                                               "after the lobby - at the start")
-            rss = game_memory.status_kb(game.pid, "VmRSS")
-            print("the lobby's hour against its start: %+.1f MB" % mb(rss - joined))
     finally:
         for p in (crowd, game, server):
             if p is not None:

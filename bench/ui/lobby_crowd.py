@@ -51,6 +51,7 @@ class Member:
         # Only the lines that ask for something are looked at: the rest is the lobby's chat.
         if b"PING" not in self.buffer and b" 376 " not in self.buffer and \
                 b" 422 " not in self.buffer and b" 366 " not in self.buffer and \
+                b" 433 " not in self.buffer and \
                 b"JOIN" not in self.buffer and b"fine" not in self.buffer:
             self.buffer = self.buffer[self.buffer.rfind(b"\n") + 1:]
             return
@@ -65,6 +66,10 @@ class Member:
                 self.send(b"JOIN " + LOBBY + b" zd7\r\n")
             elif len(words) > 1 and words[1] == b"366":
                 self.joined = True
+            elif len(words) > 1 and words[1] == b"433":
+                # Back before the server let the old connection's nickname go.
+                self.nick += b"_"
+                self.send(b"NICK %s\r\n" % self.nick)
             elif len(words) > 2 and words[1] == b"JOIN":
                 if words[0].lstrip(b":").split(b"!")[0].lower() == self.crowd.watched:
                     self.crowd.watched_in = True

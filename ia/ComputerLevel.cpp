@@ -144,6 +144,14 @@ PlayerMemory::Store& PlayerMemory::store(BoardSize board) {
     return *store_;
 }
 
+void PlayerMemory::clear() {
+    store_.reset();
+}
+
+void clearThreadMemory() {
+    threadMemory().clear();
+}
+
 int chooseComputerMove(const Grid& board, Byte colour, ComputerLevel level,
                        const std::atomic<bool>& stop, std::uint64_t seed) {
     return searchMove(board, colour, level, kHardBudget, stop, seed, threadMemory());

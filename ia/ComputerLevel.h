@@ -30,6 +30,9 @@ public:
     struct Store;  // what the searches keep, known where they run
     // Made at the first call, and made anew (the old one dropped) for a board of another size.
     Store& store(BoardSize board);
+    // Drops what the searches kept, whose tables give their memory back to the system; the
+    // next search starts from empty tables, as the first one did.
+    void clear();
 
 private:
     std::unique_ptr<Store> store_;
@@ -55,6 +58,10 @@ int chooseComputerMove(const Grid& board, Byte colour, ComputerLevel level,
 // The same with the memory of one player.
 int chooseComputerMove(const Grid& board, Byte colour, ComputerLevel level,
                        const std::atomic<bool>& stop, std::uint64_t seed, PlayerMemory& memory);
+
+// Clears the calling thread's own memory, the one chooseComputerMove uses without a memory
+// given (see PlayerMemory::clear).
+void clearThreadMemory();
 
 // Hard with another budget per move, for matches between budgets. Requires budget > 0;
 // otherwise as chooseComputerMove.

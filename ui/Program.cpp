@@ -49,7 +49,13 @@ Program::Program(Options options)
                                                           ? options.substitutes.dialogs
                                                           : static_cast<Dialogs*>(&mainWindow));
     QObject::connect(&client, &irc::IrcClient::ready, &irc, [this] { rememberConnection(); });
-    mainWindow.game.onGameOver = [this](const GameOutcome& outcome) { count(outcome); };
+    mainWindow.game.onGameOver = [this](const GameOutcome& outcome) {
+        count(outcome);
+        // The engine's tables serve the moves of one game: a session of many games keeps
+        // the memory of one.
+        mainWindow.search.forgetTables();
+        mainWindow.hintSearch.forgetTables();
+    };
     mainWindow.game.onCue = [this](Cue cue) {
         sounds.play(cue == Cue::Landed ? Sound::Drop : cue == Cue::Line ? Sound::Win : Sound::Draw);
     };

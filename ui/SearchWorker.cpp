@@ -46,13 +46,28 @@ void SearchWorker::abandon() {
     if (runningStop_) runningStop_->store(true);
 }
 
+void SearchWorker::forgetTables() {
+    if (!thread_.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        forget_ = true;
+    }
+    wake_.notify_one();
+}
+
 void SearchWorker::run() {
     for (;;) {
         Job job;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return quit_ || next_.has_value(); });
+            wake_.wait(lock, [this] { return quit_ || forget_ || next_.has_value(); });
             if (quit_) return;
+            if (forget_) {
+                forget_ = false;
+                lock.unlock();
+                clearThreadMemory();
+                continue;
+            }
             job = std::move(*next_);
             next_.reset();
             runningStop_ = job.stop;

@@ -41,6 +41,11 @@ public:
     // behind it; abandon() makes the running search stop and drops one not yet begun.
     void start(const Grid& board, Byte colour, Answer answer) override;
     void abandon() override;
+    // The tables the searches filled are dropped on the worker's thread before its next
+    // search, or once the search under way has answered, which gives their memory (up to
+    // 32 MB at the strongest level) back; the next search starts from empty tables, as the
+    // first one did. Call when a game is over. Nothing to do before the first search.
+    void forgetTables();
 
     // Searches started whose answer has not come back to this thread yet (tests wait for 0).
     int pending() const { return pending_; }
@@ -71,6 +76,7 @@ private:
     std::optional<Job> next_;                         // guarded by mutex_
     std::shared_ptr<std::atomic<bool>> runningStop_;  // guarded by mutex_
     bool quit_ = false;                               // guarded by mutex_
+    bool forget_ = false;                             // guarded by mutex_
     std::thread thread_;
 };
 

@@ -9,6 +9,10 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
+#include <QIconEngine>
+#include <QMap>
+#include <QPainter>
+#include <QPixmap>
 #include <QSettings>
 #include <QSocketNotifier>
 #include <QStyleFactory>
@@ -18,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Appearance.h"
@@ -45,24 +50,94 @@ void setApplicationNames(QCoreApplication&) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TQ4_VERSION));
 }
 
+namespace {
+
+// The game's icon from the program's resources, one PNG a size ("tarvoquinzo4-48.png"),
+// read when a size is asked for and not kept: the window hands its icon to the window
+// system once, when it is made, and would otherwise keep every size decoded (360 KB) for
+// the rest of the run.
+class BundledIconEngine : public QIconEngine {
+public:
+    // side -> the resource's path
+    explicit BundledIconEngine(QMap<int, QString> files) : files_(std::move(files)) {}
+
+    QIconEngine* clone() const override { return new BundledIconEngine(files_); }
+    QString key() const override { return QStringLiteral("tq4::BundledIconEngine"); }
+    bool isNull() override { return files_.isEmpty(); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int side : files_.keys()) sizes.append(QSize(side, side));
+        return sizes;
+    }
+    // The drawing of the size asked for, else the next larger one scaled down, else the
+    // largest; never scaled up.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = sideFor(size);
+        return QSize(side, side).scaled(size.boundedTo(QSize(side, side)), Qt::KeepAspectRatio);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (files_.isEmpty() || size.isEmpty()) return {};
+        QPixmap drawing(files_.value(sideFor(size)));
+        const QSize shown = actualSize(size, mode, state);
+        if (drawing.size() != shown)
+            drawing = drawing.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return drawing;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        QPixmap drawing = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        drawing.setDevicePixelRatio(ratio);
+        const QSizeF shown = QSizeF(drawing.size()) / ratio;
+        painter->drawPixmap(
+            QRectF(QPointF(rect.center()) - QPointF(shown.width(), shown.height()) / 2 +
+                       QPointF(0.5, 0.5),
+                   shown),
+            drawing, QRectF(drawing.rect()));
+    }
+
+private:
+    int sideFor(const QSize& size) const {
+        const int wanted = qMin(size.width(), size.height());
+        const auto larger = files_.lowerBound(wanted);
+        return larger != files_.end() ? larger.key() : files_.lastKey();
+    }
+
+    QMap<int, QString> files_;
+};
+
+}  // namespace
+
 QIcon bundledIcon() {
-    QIcon icon;
+    // The files are listed without a name filter, which would bring in the regular
+    // expression library for the pattern.
+    QMap<int, QString> files;
     const QDir dir(QStringLiteral(":/icons"));
-    for (const QString& name : dir.entryList({QStringLiteral("*.png")}, QDir::Files))
-        icon.addFile(dir.filePath(name));
-    return icon;
+    const QString prefix = QStringLiteral("tarvoquinzo4-"), suffix = QStringLiteral(".png");
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        if (!name.startsWith(prefix) || !name.endsWith(suffix)) continue;
+        bool ok = false;
+        const int side =
+            name.mid(prefix.size(), name.size() - prefix.size() - suffix.size()).toInt(&ok);
+        if (ok && side > 0) files.insert(side, dir.filePath(name));
+    }
+    return QIcon(new BundledIconEngine(std::move(files)));
 }
 
 void prepareApplication(QApplication& app) {
     setApplicationNames(app);
     // The desktop entry's name, by which Wayland compositors find the entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral(TQ4_APP_ID));
-    // An icon theme that has its own drawing of the game's icon wins, as in the menu.
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tarvoquinzo4"), bundledIcon()));
     // The windows have fixed pixel geometry; Fusion draws the small 17-pixel buttons
     // without clipping their text, unlike some desktop styles with wide margins.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
     BoardAccessible::installFactory();
+}
+
+void setApplicationIcon() {
+    // An icon theme that has its own drawing of the game's icon wins, as in the menu.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tarvoquinzo4"), bundledIcon()));
 }
 
 void prepareCommandLine(QCommandLineParser& parser) {

@@ -22,9 +22,12 @@ class Translations;
 void setApplicationNames(QCoreApplication& app);
 // The game's icon at every size of the hicolor theme, from the program's own resources.
 QIcon bundledIcon();
-// The name, version, desktop entry and window icon, the style every window is laid out
-// for, and the board's accessible interface.
+// The name, version and desktop entry, the style every window is laid out for, and the
+// board's accessible interface.
 void prepareApplication(QApplication& app);
+// The windows' icon: the icon theme's drawing of the game's icon, else bundledIcon(). The
+// windows shown already take it too.
+void setApplicationIcon();
 
 // --help, --version, the program's options (the IRC ones, --lang) and its description, in
 // the language of the translators installed; callers add their own options before

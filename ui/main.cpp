@@ -34,6 +34,17 @@ int main(int argc, char* argv[]) {
     if (request.board) program.mainWindow.boardSizeBox->chooseForThisRun(*request.board);
     program.mainWindow.rememberPlace(program.settings);
     tq4::closeOnSignals(program.mainWindow);
+    // The icon goes to the window system once the window is on its way: looking it up in the
+    // icon theme, decoding its eight sizes and sending them do not hold the window back. The
+    // decoded sizes are let go at once, in the middle of the heap: given back with the rest
+    // that the start-up let go.
+    QObject::connect(
+        &program.mainWindow, &tq4::MainWindow::shown, &app,
+        [] {
+            tq4::setApplicationIcon();
+            tq4::heap::giveBack();
+        },
+        Qt::QueuedConnection);
     program.mainWindow.show();
     // A saved game named on the command line, over the shown window (a box tells why one
     // cannot be played).

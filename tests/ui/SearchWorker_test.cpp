@@ -236,6 +236,39 @@ TEST(SearchWorkerOnItsOwn, SearchesElsewhereAndAnswersOnTheOwnersThread) {
     EXPECT_TRUE(onOwner);
 }
 
+// Forgetting the tables while a search runs, with another one waiting behind it, loses
+// neither: the tables go between the two, on the worker's thread, and a worker that never
+// searched starts no thread for it.
+TEST(SearchWorkerOnItsOwn, ForgettingTheTablesKeepsTheSearchesUnderWayAndWaiting) {
+    RandomSource random{5};
+    std::atomic<bool> gate{false};
+    std::atomic<int> searches{0};
+    std::vector<int> answers;
+    SearchWorker idle(random);
+    idle.forgetTables();
+    EXPECT_EQ(idle.pending(), 0);
+
+    SearchWorker worker(random);
+    worker.setChooser(
+        [&](const Grid&, Byte colour, ComputerLevel, const std::atomic<bool>&, std::uint64_t) {
+            if (searches++ == 0)
+                while (!gate.load()) QThread::yieldCurrentThread();
+            return colour == kYellow ? 7 : 3;
+        });
+    auto record = [&](int column) { answers.push_back(column); };
+    worker.start(Grid{}, kYellow, record);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return searches.load() == 1; }, 20000));
+    worker.forgetTables();
+    worker.start(Grid{}, kRed, record);
+    gate = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.pending() == 0; }, 20000));
+    EXPECT_EQ(answers, (std::vector{7, 3}));
+    worker.forgetTables();
+    worker.start(Grid{}, kYellow, record);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.pending() == 0; }, 20000));
+    EXPECT_EQ(answers, (std::vector{7, 3, 7}));
+}
+
 // With the real widgets: picks `level`, starts a game against the computer from the menu
 // and drops red's first token in column 0; returns once it has fallen and the computer
 // searches its answer.

@@ -13,6 +13,7 @@
 
 #include "HardPlayer.h"
 #include "OpeningBook.h"
+#include "PerfectBook.h"
 #include "Search.h"
 #include "Solver.h"
 
@@ -320,6 +321,14 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
             o.noBook = true;
         } else if (a == "--make-book" && hasValue) {
             o.makeBook = args[++i];
+        } else if (a == "--make-perfect-book" && hasValue) {
+            o.makePerfectBook = args[++i];
+        } else if (a == "--leaf-ms" && hasValue) {
+            if (!parseInt(args[++i], o.leafMs) || o.leafMs < 1) {
+                error = "--leaf-ms wants a whole number of milliseconds, at least 1, not '" +
+                        args[i] + "'";
+                return std::nullopt;
+            }
         } else if ((a == "--book-moves" || a == "--threads") && hasValue) {
             int n = 0;
             if (!parseInt(args[++i], n) || n < (a == "--threads" ? 1 : 0)) {
@@ -328,8 +337,10 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             (a == "--threads" ? o.threads : o.bookMoves) = n;
+            if (a == "--book-moves") o.bookMovesNamed = true;
         } else if (a == "--board" || a == "--time-ms" || a == "--level" || a == "--book" ||
-                   a == "--make-book" || a == "--book-moves" || a == "--threads") {
+                   a == "--make-book" || a == "--book-moves" || a == "--threads" ||
+                   a == "--make-perfect-book" || a == "--leaf-ms") {
             error = a + " wants a value";
             return std::nullopt;
         } else {
@@ -341,9 +352,15 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
         error = "--book goes with no --no-book";
         return std::nullopt;
     }
-    if (!o.makeBook.empty()) {
+    if (!o.makeBook.empty() && !o.makePerfectBook.empty()) {
+        error = "--make-book and --make-perfect-book go one at a time";
+        return std::nullopt;
+    }
+    if (!o.makeBook.empty() || !o.makePerfectBook.empty()) {
         if (o.level || o.weak || o.analyze || o.timeMs || o.bookNamed || o.noBook) {
-            error = "--make-book goes with --board, --book-moves and --threads only";
+            error =
+                "--make-book and --make-perfect-book go with --board, --book-moves, "
+                "--threads and --leaf-ms only";
             return std::nullopt;
         }
         if (!engine::fits(o.width, o.height, 64)) {
@@ -401,6 +418,61 @@ int runEngine(const EngineOptions& options, std::istream& in, std::ostream& out,
     }
     Runner<engine::Bits128> runner(options, nullptr, out, err);
     return runner.run(in);
+}
+
+namespace {
+
+// Writes `write`'s output to `file` whole or not at all, through a temporary file beside
+// it. False with the reason on `err` when it cannot be written.
+template <class Writer>
+bool writeWhole(const std::string& file, const Writer& write, std::ostream& err) {
+    const std::string temporary = file + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        write(out);
+        out.close();
+        if (!out) {
+            err << file << ": cannot be written\n";
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
+        err << file << ": cannot be written\n";
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int makePerfectBook(const EngineOptions& options, std::ostream& err) {
+    assert(!options.makePerfectBook.empty());
+    const engine::Geometry<std::uint64_t> g(options.width, options.height);
+    engine::PerfectBook::Settings settings;
+    settings.threads = options.threads > 0 ? options.threads : engine::availableCores();
+    settings.leafBudget = std::chrono::milliseconds(options.leafMs);
+    settings.maxMoves = options.bookMovesNamed ? options.bookMoves : g.cells;
+    const auto start = Clock::now();
+    bool written = true;
+    const auto book = engine::PerfectBook::build(
+        g, settings,
+        [&](const engine::PerfectBook::Round& round, const engine::PerfectBook& soFar) {
+            err << round.moves << " moves: " << round.positions << " positions, " << round.kept
+                << " kept, the slowest left out " << round.slowestLeft.count() << " ms; "
+                << soFar.size() << " in the book, "
+                << std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count()
+                << " s\n";
+            err.flush();
+            written = written && writeWhole(
+                                     options.makePerfectBook,
+                                     [&](std::ostream& out) { soFar.write(out); }, err);
+        });
+    if (!written) return 1;
+    err << options.makePerfectBook << ": " << book.size() << " positions of " << options.width
+        << 'x' << options.height << " with at most " << book.maxMoves() << " moves\n";
+    return 0;
 }
 
 int makeBook(const EngineOptions& options, std::ostream& err) {

@@ -14,6 +14,7 @@
 #include "HardPlayer.h"
 #include "OpeningBook.h"
 #include "PerfectBook.h"
+#include "PerfectPlayer.h"
 #include "Search.h"
 #include "Solver.h"
 
@@ -109,7 +110,7 @@ public:
 private:
     // The position a line names, or nullopt with the reason in `why`.
     std::optional<engine::Position<Bits>> parse(const std::string& line, std::string& why) const {
-        if (line.empty() && !options_.level) {
+        if (line.empty() && !options_.level && !options_.analyze) {
             why = "empty line: no moves";
             return std::nullopt;
         }
@@ -155,15 +156,15 @@ private:
         }
         std::string text;
         if (options_.analyze) {
-            const auto scores = solver_.analyze(p, options_.weak, {deadline(start, 100), nullptr});
             for (int c = 0; c < geo_.width; ++c) {
                 text += ' ';
-                if (!scores.open[c])
+                if (!p.canPlay(c)) {
                     text += kFullColumnMark;
-                else if (scores.score[c])
-                    text += std::to_string(*scores.score[c]);
-                else
+                } else if (const auto s = columnScore(p, c, deadline(start, 100))) {
+                    text += std::to_string(*s);
+                } else {
                     text += kUnprovenMark;
+                }
             }
             return text;
         }
@@ -180,6 +181,25 @@ private:
         if (r.column < 0) return " 0";  // a full board: a draw
         return std::string(" ") + kUnprovenMark + ' ' + columnChar(r.column) + ' ' +
                std::to_string(r.score);
+    }
+
+    // The score for the side to move of playing column c (open): from the perfect player's
+    // book where it holds the position after the move, else by the solver; nullopt when
+    // the deadline came first.
+    std::optional<int> columnScore(const engine::Position<Bits>& p, int c, Clock::time_point end) {
+        if (p.isWinningColumn(c)) return options_.weak ? 1 : solver_.maxScore(p.moves());
+        engine::Position<Bits> child = p;
+        child.playColumn(c);
+        if (child.moves() == geo_.cells) return 0;
+        if constexpr (std::is_same_v<Bits, std::uint64_t>) {
+            if (const auto* book = engine::builtInPerfectBook(geo_.width, geo_.height))
+                if (const auto entry = book->find(child)) {
+                    const int score = -entry->score;
+                    return options_.weak ? (score > 0) - (score < 0) : score;
+                }
+        }
+        if (const auto s = solver_.solve(child, options_.weak, {end, nullptr})) return -*s;
+        return std::nullopt;
     }
 
     // The column the chosen level plays, or -1 when none is open. On the game's board
@@ -252,7 +272,8 @@ Options:
   --board WxH     the board, W columns by H rows (default 10x10; W*(H+1) <= 128, W <= 35)
   --weak          print only 1, 0 or -1: win, draw or loss for the side to move
   --analyze       print one score per column, for playing that column now;
-                  a full column prints "."
+                  a full column prints "."; an empty line is the empty board. On 7x6
+                  the perfect player's book answers the first moves at once
   --time-ms N     a budget of N milliseconds per position. A position not solved within it
                   prints "SEQUENCE ? C H": "?" marks the score as not proven, C is the best
                   column found and H the search's estimate for the side to move (positive:
@@ -269,6 +290,12 @@ Options:
                   every position of at most --book-moves N moves (default 8) solved, by the
                   exact solver on --threads N threads (default one a processor). On 7x6 with
                   8 moves: 91,295 positions to solve, 2.5 hours of one processor, 1.2 MB.
+  --make-perfect-book FILE  build the book of the perfect player ("Perfetto") of the
+                  board into FILE: the positions its games meet (its own moves fixed, every
+                  reply of the other side) that a solver with an empty table does not settle
+                  within --leaf-ms N milliseconds (default 150), and every position of at
+                  most 3 moves; --book-moves N limits them to N moves. Writes the book after
+                  each number of moves. On 7x6, 6 threads: see the README
   --help          print this text and exit
 
 Without --time-ms a position is solved exactly, however long it takes; on 10x10 that is only

@@ -165,6 +165,10 @@
         <translation>&lt;b&gt;Play the computer&lt;/b&gt;: you open the first game with red; after a win the side that lost opens, with yellow.</translation>
     </message>
     <message>
+        <source>&lt;b&gt;Perfetto&lt;/b&gt;, sulla griglia di 7 colonne per 6 righe: il computer gioca dal suo libro di aperture e con il risolutore esatto; non perde mai da primo, vince appena può e perde il più tardi possibile.</source>
+        <translation>&lt;b&gt;Perfect&lt;/b&gt;, on the board of 7 columns by 6 rows: the computer plays from its opening book and with the exact solver; it never loses when it opens, wins as soon as it can and loses as late as it can.</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;Multiplayer sullo stesso PC&lt;/b&gt;: due giocatori a turno sullo stesso computer.</source>
         <translation>&lt;b&gt;Two players at one PC&lt;/b&gt;: two players taking turns at the same computer.</translation>
     </message>
@@ -734,6 +738,10 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     <message>
         <source>Difficile</source>
         <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Perfetto</source>
+        <translation>Perfect</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,53 @@
     </message>
 </context>
 <context>
+    <name>tq4::ColumnAnalysisView</name>
+    <message>
+        <source>Analisi: %1.</source>
+        <translation>Analysis: %1.</translation>
+    </message>
+    <message>
+        <source>colonna %1 piena</source>
+        <translation>column %1 full</translation>
+    </message>
+    <message>
+        <source>colonna %1 da calcolare</source>
+        <translation>column %1 being worked out</translation>
+    </message>
+    <message>
+        <source>colonna %1 vince subito</source>
+        <translation>column %1 wins at once</translation>
+    </message>
+    <message>
+        <source>colonna %1 vince in %2 mosse</source>
+        <translation>column %1 wins in %2 moves</translation>
+    </message>
+    <message>
+        <source>colonna %1 vince</source>
+        <translation>column %1 wins</translation>
+    </message>
+    <message>
+        <source>colonna %1 perde subito</source>
+        <translation>column %1 loses at once</translation>
+    </message>
+    <message>
+        <source>colonna %1 perde in %2 mosse</source>
+        <translation>column %1 loses in %2 moves</translation>
+    </message>
+    <message>
+        <source>colonna %1 perde</source>
+        <translation>column %1 loses</translation>
+    </message>
+    <message>
+        <source>colonna %1 patta</source>
+        <translation>column %1 draws</translation>
+    </message>
+    <message>
+        <source>colonna %1 stimata %2</source>
+        <translation>column %1 estimated %2</translation>
+    </message>
+</context>
+<context>
     <name>tq4::HelpDialog</name>
     <message>
         <source>Chiudi</source>
@@ -950,6 +997,10 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
     <message>
         <source>Suggerimento</source>
         <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Analisi delle colonne</source>
+        <translation>Column analysis</translation>
     </message>
     <message>
         <source>Giocatori nella lobby</source>

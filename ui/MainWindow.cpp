@@ -27,6 +27,7 @@
 #include "Appearance.h"
 #include "BoardAccessible.h"
 #include "ChatWindow.h"
+#include "ColumnAnalysisView.h"
 #include "HelpDialog.h"
 #include "IA.h"
 #include "OverlayFocusGuard.h"
@@ -501,6 +502,11 @@ void MainWindow::createActions() {
     connect(redoAction, &QAction::triggered, this, &MainWindow::redoMove);
     hintAction = action("hintAction", tr("Suggerimento"), QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(hintAction, &QAction::triggered, this, &MainWindow::showHint);
+    columnAnalysis = new ColumnAnalysisView(board, &announcer);
+    analysisAction =
+        action("analysisAction", tr("Analisi delle colonne"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    analysisAction->setCheckable(true);
+    connect(analysisAction, &QAction::toggled, columnAnalysis, &ColumnAnalysisView::setWanted);
     rulesAction = action("rulesAction", tr("Regole"), QKeySequence(Qt::Key_F1));
     connect(rulesAction, &QAction::triggered, this, &MainWindow::showRules);
     quitAction = action("quitAction", tr("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -601,12 +607,21 @@ void MainWindow::closeQuestion() {
 void MainWindow::showTurn(const std::string& text) {
     turnText->setText(QString::fromStdString(text));
     turnText->adjustSize();
+    followAnalysis();
+}
+
+void MainWindow::followAnalysis() {
+    // The analysis follows every turn at this PC; an IRC match and the menu hide it.
+    if (columnAnalysis == nullptr) return;
+    const bool atThisPc = game.mode() == Mode::TwoPlayers || game.mode() == Mode::AgainstComputer;
+    columnAnalysis->showPosition(game.grid, game.sideToMove, atThisPc && menu->isHidden());
 }
 
 void MainWindow::showMenu(bool visible) {
     menu->setVisible(visible);
     game.setMenuShown(visible);
     updateKeys();
+    followAnalysis();
 }
 
 void MainWindow::updateKeys() {
@@ -666,6 +681,7 @@ void MainWindow::playComputerClicked() {
     // The level chosen in the menu holds for the whole game: "Facile" answers inside the
     // click, the others search on the worker.
     playedLevel_ = levelBox->level();
+    analysisAction->setChecked(false);  // against the computer the player turns it on
     newLocalGame(true);
     search.setLevel(playedLevel_);
     game.computerOpponent = playedLevel_ == ComputerLevel::Easy ? nullptr : &search;

@@ -206,8 +206,8 @@ private:
     // through the game's own entry point; elsewhere (Difficile only) the same player on
     // this board.
     int levelColumn(const engine::Position<Bits>& p) {
-        if (BoardSize{geo_.width, geo_.height} != kWindowBoard) {
-            assert(*options_.level == ComputerLevel::Hard);
+        if (BoardSize{geo_.width, geo_.height} != kWindowBoard &&
+            *options_.level == ComputerLevel::Hard) {
             if (!hard_) {
                 hard_ = std::make_unique<engine::HardPlayer<Bits>>(geo_, kSearchTableLog2,
                                                                    kSolverTableLog2);
@@ -280,9 +280,10 @@ Options:
                   better for it). Beyond 100000 (or -100000) the win (or loss) itself is
                   proven, though not how soon. With --analyze, a column not solved in time
                   prints "?". With --level difficile, the level's budget.
-  --level L       print the column that level L (facile, medio or difficile) plays for the
-                  side to move, in the same characters as the input; an empty line is the
-                  empty board. Facile and medio play on 10x10 only, difficile on any board
+  --level L       print the column that level L (facile, medio, difficile or perfetto)
+                  plays for the side to move, in the same characters as the input; an empty
+                  line is the empty board. Perfetto plays on 7x6 only, the others on any
+                  board
   --book FILE     the opening book Difficile plays from off the 10x10 board (default:
                   book-WxH.tq4book beside the program, when there is one)
   --no-book       no opening book
@@ -338,7 +339,7 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
         } else if (a == "--level" && hasValue) {
             o.level = levelFromName(args[++i]);
             if (!o.level) {
-                error = "--level wants facile, medio or difficile, not '" + args[i] + "'";
+                error = "--level wants facile, medio, difficile or perfetto, not '" + args[i] + "'";
                 return std::nullopt;
             }
         } else if (a == "--book" && hasValue) {
@@ -404,8 +405,8 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
         error = "--level goes with neither --weak nor --analyze";
         return std::nullopt;
     }
-    if (o.level && *o.level != ComputerLevel::Hard && BoardSize{o.width, o.height} != kScanBoard) {
-        error = "--level facile and medio play on the game's 10x10 board only";
+    if (o.level && !levelsFor(o.width, o.height).offers(*o.level)) {
+        error = "--level perfetto plays on 7x6 only";
         return std::nullopt;
     }
     return o;

@@ -36,6 +36,12 @@ void putLittle(std::ostream& out, std::uint64_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 
+// A score as the file keeps it: a byte in two's complement.
+int scoreOfByte(std::int8_t stored) {
+    const int raw = static_cast<unsigned char>(stored);
+    return raw < 128 ? raw : raw - 256;
+}
+
 std::uint64_t getLittle(const unsigned char* p, int bytes) {
     std::uint64_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
@@ -79,7 +85,7 @@ std::optional<PerfectBook::Entry> PerfectBook::find(const Position<Bits64>& p) c
     const auto i = static_cast<std::size_t>(it - keys_.begin());
     int column = columns_[i];
     if (wanted != key) column = width_ - 1 - column;
-    return Entry{column, scores_[i]};
+    return Entry{column, scoreOfByte(scores_[i])};
 }
 
 PerfectBook PerfectBook::build(const Geometry<Bits64>& g, const Settings& s,
@@ -297,7 +303,7 @@ std::optional<PerfectBook> PerfectBook::read(const unsigned char* data, std::siz
             return bad("no position a game reaches");
         const int column = book.columns_[i];
         if (column >= width || !p->canPlay(column)) return bad("its column is not open");
-        const int score = book.scores_[i];
+        const int score = scoreOfByte(book.scores_[i]);
         if (score < -(g.cells - p->moves()) / 2 || score > (g.cells + 1 - p->moves()) / 2)
             return bad("its score " + std::to_string(score) + " is out of the position's range");
     }

@@ -27,7 +27,7 @@ constexpr int kMediumDepth = 5;
 constexpr int kMediumMargin = 25;
 // Easy off the scans' board: one move of each side seen, and a wide margin.
 constexpr int kEasyDepth = 2;
-constexpr int kEasyMargin = 60;
+constexpr int kEasyMargin = 90;
 
 constexpr int kSearchTableLog2 = 20;  // 16 MB per player that searches
 constexpr int kSolverTableLog2 = 21;  // 16 MB more for Hard

@@ -25,9 +25,10 @@ using HardPlayer = engine::HardPlayer<Bits128>;
 // drift among moves a careful player would tell apart.
 constexpr int kMediumDepth = 5;
 constexpr int kMediumMargin = 25;
-// Easy off the scans' board: one move of each side seen, and a wide margin.
+// Easy off the scans' board: one move of each side seen, and a margin wide enough that
+// Medium leads it by about as much as on the scans' board (bench/arena/levels-by-size.sh).
 constexpr int kEasyDepth = 2;
-constexpr int kEasyMargin = 90;
+constexpr int kEasyMargin = 120;
 
 constexpr int kSearchTableLog2 = 20;  // 16 MB per player that searches
 constexpr int kSolverTableLog2 = 21;  // 16 MB more for Hard

@@ -260,6 +260,10 @@
         <translation>hint: the cell to play flashes</translation>
     </message>
     <message>
+        <source>analisi: sopra ogni colonna quanto vale giocarci</source>
+        <translation>analysis: over each column, what playing there is worth</translation>
+    </message>
+    <message>
         <source>queste regole</source>
         <translation>these rules</translation>
     </message>

@@ -74,6 +74,8 @@ QString HelpDialog::rulesHtml() {
                tr("ripeti l'ultima mossa annullata (contro il computer anche la sua risposta)")) +
            key(QStringLiteral("<b>Ctrl+H</b>"),
                tr("suggerimento: lampeggia la casella dove giocare")) +
+           key(QStringLiteral("<b>Ctrl+A</b>"),
+               tr("analisi: sopra ogni colonna quanto vale giocarci")) +
            key(QStringLiteral("<b>F1</b>"), tr("queste regole")) +
            key(QStringLiteral("<b>Esc</b>"), tr("il menu")) +
            key(QStringLiteral("<b>Ctrl+Q</b>"), tr("esci dal gioco")) +

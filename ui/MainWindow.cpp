@@ -684,7 +684,9 @@ void MainWindow::playComputerClicked() {
     analysisAction->setChecked(false);  // against the computer the player turns it on
     newLocalGame(true);
     search.setLevel(playedLevel_);
-    game.computerOpponent = playedLevel_ == ComputerLevel::Easy ? nullptr : &search;
+    // The scans of Facile answer inside the click on their board only.
+    const bool scans = playedLevel_ == ComputerLevel::Easy && game.grid.size() == kScanBoard;
+    game.computerOpponent = scans ? nullptr : &search;
 }
 
 void MainWindow::twoPlayersClicked() {

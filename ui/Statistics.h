@@ -63,7 +63,7 @@ private:
     static int index(ComputerLevel level) { return static_cast<int>(level); }
     Opponent& opponent(const QString& nick);
 
-    std::array<Games, 3> computer_{};
+    std::array<Games, 4> computer_{};  // by ComputerLevel, Perfect last
     std::vector<Opponent> opponents_;
     OnePc onePc_;
 };

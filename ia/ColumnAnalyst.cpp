@@ -18,6 +18,9 @@ using engine::Clock;
 
 constexpr int kSolverTableLog2 = 22;
 constexpr int kSearchTableLog2 = 20;
+// The budgets of budgetFor.
+constexpr std::chrono::milliseconds kBookBoardBudget{30000};
+constexpr std::chrono::milliseconds kOtherBoardBudget{1500};
 // The search's estimate: as deep as the rest of the budget allows, at most this.
 constexpr int kEstimateMaxDepth = 16;
 
@@ -76,7 +79,8 @@ BoardAnalysis known(const engine::Position<Bits>& p) {
 
 template <class Bits>
 BoardAnalysis solved(Engine<Bits>& e, const engine::Position<Bits>& p,
-                     std::chrono::milliseconds budget, const std::atomic<bool>& stop) {
+                     std::chrono::milliseconds budget, const std::atomic<bool>& stop,
+                     const ColumnAnalyst::Settled& settled) {
     BoardAnalysis out = known(p);
     const auto& g = p.geometry();
     const auto start = Clock::now();
@@ -93,8 +97,10 @@ BoardAnalysis solved(Engine<Bits>& e, const engine::Position<Bits>& p,
         const auto share = (solverEnd - now) / left--;
         engine::Position<Bits> child = p;
         child.playColumn(c);
-        if (const auto s = e.solver.solve(child, false, {now + share, &stop}))
+        if (const auto s = e.solver.solve(child, false, {now + share, &stop})) {
             v = valueOfScore(g.cells, p.moves(), -*s);
+            if (settled) settled(out);
+        }
     }
     bool unknown = false;
     for (const ColumnValue& v : out.columns)
@@ -162,6 +168,12 @@ int movesToFour(int cells, int moves, int score) {
     return (at - firstOwn) / 2 + 1;
 }
 
+std::chrono::milliseconds ColumnAnalyst::budgetFor(int width, int height) {
+    if (engine::fits(width, height, 64) && engine::builtInPerfectBook(width, height) != nullptr)
+        return kBookBoardBudget;
+    return kOtherBoardBudget;
+}
+
 ColumnAnalyst::ColumnAnalyst() : tables_(std::make_unique<Tables>()) {}
 ColumnAnalyst::~ColumnAnalyst() = default;
 
@@ -179,7 +191,7 @@ BoardAnalysis ColumnAnalyst::quick(const Grid& board, Byte colour) {
 
 BoardAnalysis ColumnAnalyst::analyze(const Grid& board, Byte colour,
                                      std::chrono::milliseconds budget,
-                                     const std::atomic<bool>& stop) {
+                                     const std::atomic<bool>& stop, const Settled& settled) {
     if (colour != kRed && colour != kYellow) return unknownColumns(board);
     Tables& t = *tables_;
     if (t.width != board.width() || t.height != board.height()) {
@@ -191,11 +203,11 @@ BoardAnalysis ColumnAnalyst::analyze(const Grid& board, Byte colour,
     if (engine::fits(board.width(), board.height(), 64)) {
         if (!t.small) t.small = std::make_unique<Engine<std::uint64_t>>(t.width, t.height);
         if (const auto p = toEnginePosition(board, colour, t.small->geometry))
-            return solved(*t.small, *p, budget, stop);
+            return solved(*t.small, *p, budget, stop, settled);
     } else {
         if (!t.large) t.large = std::make_unique<Engine<Bits128>>(t.width, t.height);
         if (const auto p = toEnginePosition(board, colour, t.large->geometry))
-            return solved(*t.large, *p, budget, stop);
+            return solved(*t.large, *p, budget, stop, settled);
     }
     return unknownColumns(board);
 }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,10 +60,17 @@ public:
     BoardAnalysis quick(const Grid& board, Byte colour);
 
     // Every column: proven where the books or the exact solver settle it within `budget`
-    // (all of them, shared), else the search's estimate. Returns soon after `stop` becomes
-    // true, with what it has. Same requirements as quick.
+    // (all of them, shared), else the search's estimate. `settled`, when set, is called
+    // with the analysis so far each time the solver settles a column. Returns soon after
+    // `stop` becomes true, with what it has. Same requirements as quick.
+    using Settled = std::function<void(const BoardAnalysis&)>;
     BoardAnalysis analyze(const Grid& board, Byte colour, std::chrono::milliseconds budget,
-                          const std::atomic<bool>& stop);
+                          const std::atomic<bool>& stop, const Settled& settled = {});
+
+    // The budget within which analyze proves every column of a board of this size in
+    // nearly every position: long on a board the solver and a book cover (7 x 6), where
+    // the answers come column by column; short elsewhere, where only the end is in reach.
+    static std::chrono::milliseconds budgetFor(int width, int height);
 
     struct Tables;
 

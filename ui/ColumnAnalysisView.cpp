@@ -95,7 +95,9 @@ void ColumnAnalysisView::run() {
         post(quick, quick.allProven());
         if (!quick.allProven() && !job.stop->load()) {
             const BoardAnalysis full = analyst_.analyze(
-                job.board, job.toMove, std::chrono::milliseconds(kBudgetMs), *job.stop);
+                job.board, job.toMove,
+                ColumnAnalyst::budgetFor(job.board.width(), job.board.height()), *job.stop,
+                [&post](const BoardAnalysis& sofar) { post(sofar, false); });
             if (!job.stop->load()) post(full, true);
         }
         std::lock_guard lock(mutex_);

@@ -48,9 +48,6 @@ public:
     static QString label(const ColumnValue& value);
     static QString spoken(int column, const ColumnValue& value);
 
-    // The budget of one analysis.
-    static constexpr int kBudgetMs = 1500;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

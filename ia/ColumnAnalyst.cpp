@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "BoardPosition.h"
+#include "OpeningBook.h"
 #include "PerfectPlayer.h"
 #include "Search.h"
 #include "Solver.h"
@@ -48,8 +49,11 @@ BoardAnalysis known(const engine::Position<Bits>& p) {
     BoardAnalysis out;
     out.columns.resize(static_cast<std::size_t>(g.width));
     const engine::PerfectBook* book = nullptr;
-    if constexpr (std::is_same_v<Bits, std::uint64_t>)
+    const engine::OpeningBook* values = nullptr;
+    if constexpr (std::is_same_v<Bits, std::uint64_t>) {
         book = engine::builtInPerfectBook(g.width, g.height);
+        values = engine::builtInOpeningBook(g.width, g.height);
+    }
     for (int c = 0; c < g.width; ++c) {
         ColumnValue& v = out.columns[static_cast<std::size_t>(c)];
         if (!p.canPlay(c)) continue;
@@ -72,6 +76,15 @@ BoardAnalysis known(const engine::Position<Bits>& p) {
             if (book != nullptr)
                 if (const auto entry = book->find(child))
                     v = valueOfScore(g.cells, p.moves(), -entry->score);
+            // The opening book knows the value, not how soon: the solver tells that.
+            if (values != nullptr && v.kind == ColumnValue::Kind::Unknown)
+                if (const auto entry = values->find(child)) {
+                    const auto childValue = entry->value;
+                    v.kind =
+                        childValue == engine::OpeningBook::Value::Draw  ? ColumnValue::Kind::Draw
+                        : childValue == engine::OpeningBook::Value::Win ? ColumnValue::Kind::Loss
+                                                                        : ColumnValue::Kind::Win;
+                }
         }
     }
     return out;
@@ -84,14 +97,20 @@ BoardAnalysis solved(Engine<Bits>& e, const engine::Position<Bits>& p,
     BoardAnalysis out = known(p);
     const auto& g = p.geometry();
     const auto start = Clock::now();
+    // Unknown columns, and wins and losses proven without how soon.
+    const auto open = [](const ColumnValue& v) {
+        return v.kind == ColumnValue::Kind::Unknown ||
+               ((v.kind == ColumnValue::Kind::Win || v.kind == ColumnValue::Kind::Loss) &&
+                v.moves == 0);
+    };
     int left = 0;
-    for (const ColumnValue& v : out.columns) left += v.kind == ColumnValue::Kind::Unknown;
+    for (const ColumnValue& v : out.columns) left += open(v);
     // The solver gets three quarters of the budget, shared among the columns left, each
     // column the time the earlier ones did not use; the search the rest.
     const auto solverEnd = start + budget * 3 / 4;
     for (int c = 0; c < g.width && !stop; ++c) {
         ColumnValue& v = out.columns[static_cast<std::size_t>(c)];
-        if (v.kind != ColumnValue::Kind::Unknown) continue;
+        if (!open(v)) continue;
         const auto now = Clock::now();
         if (now >= solverEnd) break;
         const auto share = (solverEnd - now) / left--;
@@ -153,6 +172,14 @@ struct ColumnAnalyst::Tables {
 bool BoardAnalysis::allProven() const {
     for (const ColumnValue& v : columns)
         if (v.kind != ColumnValue::Kind::Full && !v.proven()) return false;
+    return true;
+}
+
+bool BoardAnalysis::allExact() const {
+    for (const ColumnValue& v : columns)
+        if (v.kind != ColumnValue::Kind::Full &&
+            (!v.proven() || (v.kind != ColumnValue::Kind::Draw && v.moves == 0)))
+            return false;
     return true;
 }
 

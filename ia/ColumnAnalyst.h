@@ -2,8 +2,9 @@
 
 // What playing each column is worth for the side to move: a win or a loss in so many moves,
 // or a draw, where it is proven (from the perfect player's book at once where the book holds
-// the position, else by the exact solver within a budget), and the heuristic search's
-// estimate, marked as one, where it is not.
+// the position, the value alone from the opening book where that one does, else by the exact
+// solver within a budget), and the heuristic search's estimate, marked as one, where it is
+// not.
 
 #include <atomic>
 #include <chrono>
@@ -39,6 +40,8 @@ struct ColumnValue {
 struct BoardAnalysis {
     std::vector<ColumnValue> columns;
     bool allProven() const;
+    // Every open column proven, and each win and loss with how soon.
+    bool allExact() const;
 };
 
 // The winner's moves up to its four, for a score of Solver's convention (not 0) of a

@@ -85,4 +85,8 @@ private:
     std::vector<std::uint8_t> entries_;  // beside each key, as in the file
 };
 
+// The 7 x 6 book built into the program (ia/BuiltInBooks.cpp), or null for another board.
+// Read at the first call.
+const OpeningBook* builtInOpeningBook(int width, int height);
+
 }  // namespace tq4::engine

@@ -92,8 +92,8 @@ void ColumnAnalysisView::run() {
                 Qt::QueuedConnection);
         };
         const BoardAnalysis quick = analyst_.quick(job.board, job.toMove);
-        post(quick, quick.allProven());
-        if (!quick.allProven() && !job.stop->load()) {
+        post(quick, quick.allExact());
+        if (!quick.allExact() && !job.stop->load()) {
             const BoardAnalysis full = analyst_.analyze(
                 job.board, job.toMove,
                 ColumnAnalyst::budgetFor(job.board.width(), job.board.height()), *job.stop,

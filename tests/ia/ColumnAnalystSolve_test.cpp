@@ -1,5 +1,5 @@
-// The analysis of a 7 x 6 position past the book: every column proven by the solver, one
-// at a time. In the optimised test program, beside Perfetto's (see CMakeLists.txt).
+// The analysis of a 7 x 6 position past Perfetto's book: the opening book's draws at once,
+// and each win and loss with how soon by the solver, one at a time. In the optimised test program, beside Perfetto's (see CMakeLists.txt).
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ TEST(ColumnAnalysisSolve, ProvesEverySevenBySixColumnOneAtATime) {
                                                 ++told;
                                                 EXPECT_EQ(sofar.columns.size(), 7u);
                                             });
-    ASSERT_TRUE(a.allProven());
-    EXPECT_EQ(told, 7);
+    ASSERT_TRUE(a.allExact());
+    EXPECT_EQ(told, 4);  // the columns that do not draw
     // The exact scores of the columns (the tool's --analyze): 0 2 0 3 2 -1 0.
     const int scores[] = {0, 2, 0, 3, 2, -1, 0};
     for (int c = 0; c < 7; ++c) {

@@ -64,7 +64,17 @@ TEST(ColumnAnalysis, QuickReadsTheFirstMovesFromTheBook) {
     for (int c = 0; c < 7; ++c) EXPECT_EQ(empty.columns[c], valueOf(42, 0, scores[c])) << c;
     Grid one(7, 6);
     const Byte colour = play(one, "4");
-    EXPECT_TRUE(analyst.quick(one, colour).allProven());
+    EXPECT_TRUE(analyst.quick(one, colour).allExact());
+    // Past Perfetto's book the opening book still gives each column's value at once, but not
+    // how soon: the solver's work (the scores are 0 1 3 1 1 2 0).
+    Grid three(7, 6);
+    const Byte next = play(three, "123");
+    const BoardAnalysis values = analyst.quick(three, next);
+    EXPECT_TRUE(values.allProven());
+    EXPECT_FALSE(values.allExact());
+    const Kind kinds[] = {Kind::Draw, Kind::Win, Kind::Win, Kind::Win,
+                          Kind::Win,  Kind::Win, Kind::Draw};
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(values.columns[c].kind, kinds[c]) << c;
 }
 
 // Where the standard benchmark gives a position's exact score, that is the value its

@@ -43,11 +43,12 @@ public:
         child.playColumn(c);
         return -score(child);
     }
-    // A column of the best exact score for the side to move, and that score.
-    std::pair<int, int> best(const Position<Bits64>& p) {
+    // A column of the best exact score for the side to move, and that score; on a tie the
+    // one nearest the centre, or with `leftmost` the leftmost.
+    std::pair<int, int> best(const Position<Bits64>& p, bool leftmost = false) {
         std::pair<int, int> found{-1, -99};
         for (int i = 0; i < 7; ++i) {
-            const int c = board7x6().order[i];
+            const int c = leftmost ? i : board7x6().order[i];
             if (!p.canPlay(c)) continue;
             const int s = scoreOf(p, c);
             if (s > found.second) found = {c, s};
@@ -109,19 +110,21 @@ int checkedPerfectMove(Referee& referee, const Position<Bits64>& p, const std::s
     return column;
 }
 
-// Against a perfect opponent (the best exact reply, the centre's on a tie) Perfetto keeps
-// the value of the game at every move: as the first player it wins with its 21st token, as
-// the second it loses only to the first player's 21st.
+// Against a perfect opponent (the best exact reply, the centre's or the leftmost on a tie)
+// Perfetto keeps the value of the game at every move: as the first player it wins with its
+// 21st token, as the second it loses only to the first player's 21st.
 TEST(PerfectPlayer, AgainstPerfectPlayWinsFirstAndHoldsToTheLastTokenSecond) {
     Referee referee;
-    for (const int perfectSide : {0, 1}) {
+    for (const auto& [perfectSide, leftmost] :
+         {std::pair{0, false}, {1, false}, {0, true}, {1, true}}) {
         SCOPED_TRACE(perfectSide == 0 ? "Perfetto first" : "Perfetto second");
+        SCOPED_TRACE(leftmost ? "ties to the left" : "ties to the centre");
         Position<Bits64> p(board7x6());
         std::string moves;
         int winnerMove = -1;
         while (p.possible() != 0 && winnerMove < 0) {
             const int column = p.moves() % 2 == perfectSide ? checkedPerfectMove(referee, p, moves)
-                                                            : referee.best(p).first;
+                                                            : referee.best(p, leftmost).first;
             if (p.isWinningColumn(column)) winnerMove = p.moves();
             p.playColumn(column);
             moves += char('1' + column);

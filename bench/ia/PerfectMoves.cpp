@@ -1,10 +1,11 @@
 // tq4-perfect-moves: the time of every move "Perfetto" makes over whole 7 x 6 games,
 // through the game's own entry point with one memory a game, as the window plays them:
-// against a perfect opponent (the best exact reply) from both sides, and against an opponent
-// that plays at random (seeds 1..N) from both sides. Prints the median, the 95th percentile
+// against a perfect opponent (the best exact reply) from both sides, against an opponent
+// that plays at random (seeds 1..N), against Medio (N games) and Difficile (N/10 games),
+// sides alternating. Prints the median, the 95th percentile
 // and the longest move, and exits 1 when the median passes 200 ms or the longest 1 s.
 // Run it under `taskset -c 0,1` for two cores:
-//   taskset -c 0,1 build/release/bench/ia/tq4-perfect-moves [RANDOM_GAMES]
+//   taskset -c 0,1 build/release/bench/ia/tq4-perfect-moves [N]
 
 #include <algorithm>
 #include <atomic>
@@ -64,10 +65,12 @@ int perfectReply(engine::PerfectPlayer& referee, const engine::Position<Bits64>&
     return column;
 }
 
-// One game; appends the time of each of Perfetto's moves. `seed` 0: the perfect opponent.
-std::string playGame(int perfectSide, unsigned seed, engine::PerfectPlayer& referee,
-                     std::vector<double>& times) {
-    PlayerMemory memory;
+enum class Opponent { Perfect, Random, Medium, Hard };
+
+// One game; appends the time of each of Perfetto's moves.
+std::string playGame(int perfectSide, Opponent opponent, unsigned seed,
+                     engine::PerfectPlayer& referee, std::vector<double>& times) {
+    PlayerMemory memory, opponentMemory;
     std::mt19937 random(seed);
     engine::Position<Bits64> p(kBoard);
     std::string moves;
@@ -81,8 +84,14 @@ std::string playGame(int perfectSide, unsigned seed, engine::PerfectPlayer& refe
             column = chooseComputerMove(g, colour, ComputerLevel::Perfect, stop, 1, memory);
             times.push_back(
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        } else if (seed == 0) {
+        } else if (opponent == Opponent::Perfect) {
             column = perfectReply(referee, p);
+        } else if (opponent != Opponent::Random) {
+            const Byte colour = p.moves() % 2 == 0 ? kRed : kYellow;
+            column = chooseComputerMove(
+                gridOf(p), colour,
+                opponent == Opponent::Medium ? ComputerLevel::Medium : ComputerLevel::Hard, stop,
+                seed * 100 + unsigned(p.moves()), opponentMemory);
         } else {
             do column = int(random() % 7);
             while (!p.canPlay(column));
@@ -107,15 +116,21 @@ int main(int argc, char** argv) {
                                   engine::PerfectPlayer::kSolverTableLog2);
     std::vector<double> times;
     for (int side = 0; side < 2; ++side) {
-        const std::string moves = playGame(side, 0, referee, times);
+        const std::string moves = playGame(side, Opponent::Perfect, 0, referee, times);
         std::printf("perfect opponent, Perfetto %s: %s (%zu moves)\n",
                     side == 0 ? "first" : "second", moves.c_str(), moves.size());
     }
-    for (int n = 1; n <= randomGames; ++n) playGame(n % 2, unsigned(n), referee, times);
+    int games = 2;
+    for (int n = 1; n <= randomGames; ++n, ++games)
+        playGame(n % 2, Opponent::Random, unsigned(n), referee, times);
+    for (int n = 1; n <= randomGames; ++n, ++games)
+        playGame(n % 2, Opponent::Medium, unsigned(n), referee, times);
+    for (int n = 1; n <= randomGames / 10; ++n, ++games)
+        playGame(n % 2, Opponent::Hard, unsigned(n), referee, times);
     const double median = percentile(times, 0.5), p95 = percentile(times, 0.95),
                  longest = *std::max_element(times.begin(), times.end());
     std::printf("%zu moves of Perfetto in %d games: median %.1f ms, p95 %.1f ms, longest %.1f ms\n",
-                times.size(), 2 + randomGames, median, p95, longest);
+                times.size(), games, median, p95, longest);
     const bool met = median <= kMedianGoalMs && longest <= kLongestGoalMs;
     std::printf("goals (median <= %.0f ms, longest <= %.0f ms): %s\n", kMedianGoalMs,
                 kLongestGoalMs, met ? "met" : "NOT met");

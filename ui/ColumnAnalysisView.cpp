@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStringList>
+#include <algorithm>
 #include <chrono>
 
 #include "BoardAnnouncer.h"

@@ -1,5 +1,6 @@
 // The analysis of a 7 x 6 position past Perfetto's book: the opening book's draws at once,
-// and each win and loss with how soon by the solver, one at a time. In the optimised test program, beside Perfetto's (see CMakeLists.txt).
+// and each win and loss with how soon by the solver, one at a time. In the optimised test program,
+// beside Perfetto's (see CMakeLists.txt).
 
 #include <gtest/gtest.h>
 

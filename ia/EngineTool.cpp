@@ -13,6 +13,8 @@
 
 #include "HardPlayer.h"
 #include "OpeningBook.h"
+#include "PerfectBook.h"
+#include "PerfectPlayer.h"
 #include "Search.h"
 #include "Solver.h"
 
@@ -113,7 +115,7 @@ public:
 private:
     // The position a line names, or nullopt with the reason in `why`.
     std::optional<engine::Position<Bits>> parse(const std::string& line, std::string& why) const {
-        if (line.empty() && !options_.level) {
+        if (line.empty() && !options_.level && !options_.analyze) {
             why = "empty line: no moves";
             return std::nullopt;
         }
@@ -159,15 +161,15 @@ private:
         }
         std::string text;
         if (options_.analyze) {
-            const auto scores = solver_.analyze(p, options_.weak, {deadline(start, 100), nullptr});
             for (int c = 0; c < geo_.width; ++c) {
                 text += ' ';
-                if (!scores.open[c])
+                if (!p.canPlay(c)) {
                     text += kFullColumnMark;
-                else if (scores.score[c])
-                    text += std::to_string(*scores.score[c]);
-                else
+                } else if (const auto s = columnScore(p, c, deadline(start, 100))) {
+                    text += std::to_string(*s);
+                } else {
                     text += kUnprovenMark;
+                }
             }
             return text;
         }
@@ -186,12 +188,31 @@ private:
                std::to_string(r.score);
     }
 
+    // The score for the side to move of playing column c (open): from the perfect player's
+    // book where it holds the position after the move, else by the solver; nullopt when
+    // the deadline came first.
+    std::optional<int> columnScore(const engine::Position<Bits>& p, int c, Clock::time_point end) {
+        if (p.isWinningColumn(c)) return options_.weak ? 1 : solver_.maxScore(p.moves());
+        engine::Position<Bits> child = p;
+        child.playColumn(c);
+        if (child.moves() == geo_.cells) return 0;
+        if constexpr (std::is_same_v<Bits, std::uint64_t>) {
+            if (const auto* book = engine::builtInPerfectBook(geo_.width, geo_.height))
+                if (const auto entry = book->find(child)) {
+                    const int score = -entry->score;
+                    return options_.weak ? (score > 0) - (score < 0) : score;
+                }
+        }
+        if (const auto s = solver_.solve(child, options_.weak, {end, nullptr})) return -*s;
+        return std::nullopt;
+    }
+
     // The column the chosen level plays, or -1 when none is open. On the game's board
     // through the game's own entry point; elsewhere (Difficile only) the same player on
     // this board.
     int levelColumn(const engine::Position<Bits>& p) {
-        if (BoardSize{geo_.width, geo_.height} != kWindowBoard) {
-            assert(*options_.level == ComputerLevel::Hard);
+        if (BoardSize{geo_.width, geo_.height} != kWindowBoard &&
+            *options_.level == ComputerLevel::Hard) {
             if (!hard_) {
                 hard_ = std::make_unique<engine::HardPlayer<Bits>>(geo_, kSearchTableLog2,
                                                                    kSolverTableLog2);
@@ -257,16 +278,18 @@ Options:
   --board WxH     the board, W columns by H rows (default 10x10; W*(H+1) <= 128, W <= 35)
   --weak          print only 1, 0 or -1: win, draw or loss for the side to move
   --analyze       print one score per column, for playing that column now;
-                  a full column prints "."
+                  a full column prints "."; an empty line is the empty board. On 7x6
+                  the perfect player's book answers the first moves at once
   --time-ms N     a budget of N milliseconds per position. A position not solved within it
                   prints "SEQUENCE ? C H": "?" marks the score as not proven, C is the best
                   column found and H the search's estimate for the side to move (positive:
                   better for it). Beyond 100000 (or -100000) the win (or loss) itself is
                   proven, though not how soon. With --analyze, a column not solved in time
                   prints "?". With --level difficile, the level's budget.
-  --level L       print the column that level L (facile, medio or difficile) plays for the
-                  side to move, in the same characters as the input; an empty line is the
-                  empty board. Facile and medio play on 10x10 only, difficile on any board
+  --level L       print the column that level L (facile, medio, difficile or perfetto)
+                  plays for the side to move, in the same characters as the input; an empty
+                  line is the empty board. Perfetto plays on 7x6 only, the others on any
+                  board
   --book FILE     the opening book Difficile plays from off the 10x10 board (default:
                   book-WxH.tq4book beside the program, when there is one)
   --no-book       no opening book
@@ -274,6 +297,12 @@ Options:
                   every position of at most --book-moves N moves (default 8) solved, by the
                   exact solver on --threads N threads (default one a processor). On 7x6 with
                   8 moves: 91,295 positions to solve, 2.5 hours of one processor, 1.2 MB.
+  --make-perfect-book FILE  build the book of the perfect player ("Perfetto") of the
+                  board into FILE: the positions its games meet (its own moves fixed, every
+                  reply of the other side) that a solver with an empty table does not settle
+                  within --leaf-ms N milliseconds (default 150), and every position of at
+                  most 3 moves; --book-moves N limits them to N moves. Writes the book after
+                  each number of moves. On 7x6, 6 threads: see the README
   --help          print this text and exit
 
 Without --time-ms a position is solved exactly, however long it takes; on 10x10 that is only
@@ -316,7 +345,7 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
         } else if (a == "--level" && hasValue) {
             o.level = levelFromName(args[++i]);
             if (!o.level) {
-                error = "--level wants facile, medio or difficile, not '" + args[i] + "'";
+                error = "--level wants facile, medio, difficile or perfetto, not '" + args[i] + "'";
                 return std::nullopt;
             }
         } else if (a == "--book" && hasValue) {
@@ -326,6 +355,14 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
             o.noBook = true;
         } else if (a == "--make-book" && hasValue) {
             o.makeBook = args[++i];
+        } else if (a == "--make-perfect-book" && hasValue) {
+            o.makePerfectBook = args[++i];
+        } else if (a == "--leaf-ms" && hasValue) {
+            if (!parseInt(args[++i], o.leafMs) || o.leafMs < 1) {
+                error = "--leaf-ms wants a whole number of milliseconds, at least 1, not '" +
+                        args[i] + "'";
+                return std::nullopt;
+            }
         } else if ((a == "--book-moves" || a == "--threads") && hasValue) {
             int n = 0;
             if (!parseInt(args[++i], n) || n < (a == "--threads" ? 1 : 0)) {
@@ -334,8 +371,10 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             (a == "--threads" ? o.threads : o.bookMoves) = n;
+            if (a == "--book-moves") o.bookMovesNamed = true;
         } else if (a == "--board" || a == "--time-ms" || a == "--level" || a == "--book" ||
-                   a == "--make-book" || a == "--book-moves" || a == "--threads") {
+                   a == "--make-book" || a == "--book-moves" || a == "--threads" ||
+                   a == "--make-perfect-book" || a == "--leaf-ms") {
             error = a + " wants a value";
             return std::nullopt;
         } else {
@@ -347,9 +386,15 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
         error = "--book goes with no --no-book";
         return std::nullopt;
     }
-    if (!o.makeBook.empty()) {
+    if (!o.makeBook.empty() && !o.makePerfectBook.empty()) {
+        error = "--make-book and --make-perfect-book go one at a time";
+        return std::nullopt;
+    }
+    if (!o.makeBook.empty() || !o.makePerfectBook.empty()) {
         if (o.level || o.weak || o.analyze || o.timeMs || o.bookNamed || o.noBook) {
-            error = "--make-book goes with --board, --book-moves and --threads only";
+            error =
+                "--make-book and --make-perfect-book go with --board, --book-moves, "
+                "--threads and --leaf-ms only";
             return std::nullopt;
         }
         if (!engine::fits(o.width, o.height, 64)) {
@@ -366,8 +411,8 @@ std::optional<EngineOptions> parseEngineOptions(const std::vector<std::string>& 
         error = "--level goes with neither --weak nor --analyze";
         return std::nullopt;
     }
-    if (o.level && *o.level != ComputerLevel::Hard && BoardSize{o.width, o.height} != kScanBoard) {
-        error = "--level facile and medio play on the game's 10x10 board only";
+    if (o.level && !levelsFor(o.width, o.height).offers(*o.level)) {
+        error = "--level perfetto plays on 7x6 only";
         return std::nullopt;
     }
     return o;
@@ -407,6 +452,61 @@ int runEngine(const EngineOptions& options, std::istream& in, std::ostream& out,
     }
     Runner<engine::Bits128> runner(options, nullptr, out, err);
     return runner.run(in);
+}
+
+namespace {
+
+// Writes `write`'s output to `file` whole or not at all, through a temporary file beside
+// it. False with the reason on `err` when it cannot be written.
+template <class Writer>
+bool writeWhole(const std::string& file, const Writer& write, std::ostream& err) {
+    const std::string temporary = file + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        write(out);
+        out.close();
+        if (!out) {
+            err << file << ": cannot be written\n";
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
+        err << file << ": cannot be written\n";
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int makePerfectBook(const EngineOptions& options, std::ostream& err) {
+    assert(!options.makePerfectBook.empty());
+    const engine::Geometry<std::uint64_t> g(options.width, options.height);
+    engine::PerfectBook::Settings settings;
+    settings.threads = options.threads > 0 ? options.threads : engine::availableCores();
+    settings.leafBudget = std::chrono::milliseconds(options.leafMs);
+    settings.maxMoves = options.bookMovesNamed ? options.bookMoves : g.cells;
+    const auto start = Clock::now();
+    bool written = true;
+    const auto book = engine::PerfectBook::build(
+        g, settings,
+        [&](const engine::PerfectBook::Round& round, const engine::PerfectBook& soFar) {
+            err << round.moves << " moves: " << round.positions << " positions, " << round.kept
+                << " kept, the slowest left out " << round.slowestLeft.count() << " ms; "
+                << soFar.size() << " in the book, "
+                << std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count()
+                << " s\n";
+            err.flush();
+            written = written && writeWhole(
+                                     options.makePerfectBook,
+                                     [&](std::ostream& out) { soFar.write(out); }, err);
+        });
+    if (!written) return 1;
+    err << options.makePerfectBook << ": " << book.size() << " positions of " << options.width
+        << 'x' << options.height << " with at most " << book.maxMoves() << " moves\n";
+    return 0;
 }
 
 int makeBook(const EngineOptions& options, std::ostream& err) {

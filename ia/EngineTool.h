@@ -31,6 +31,11 @@ struct EngineOptions {
     std::string makeBook;
     int bookMoves = 8;
     int threads = 0;  // 0: one a processor
+    // --make-perfect-book FILE: builds the perfect player's book of the board instead; a
+    // position settled within --leaf-ms by a solver with an empty table stays out of it.
+    std::string makePerfectBook;
+    int leafMs = 150;
+    bool bookMovesNamed = false;
 };
 
 // The file name of the default book of a board, looked for beside the program.
@@ -56,5 +61,13 @@ int runEngine(const EngineOptions& options, std::istream& in, std::ostream& out,
 // reason on `err` when the file cannot be written. Requires options as
 // parseEngineOptions returns them, with makeBook set.
 int makeBook(const EngineOptions& options, std::ostream& err);
+
+// Builds the perfect player's book options.makePerfectBook names, positions of at most
+// --book-moves moves (when given; all otherwise), telling each round on `err` and writing the
+// rounds done so far after each (through a temporary file beside it), so that a build
+// stopped early leaves a whole book. Returns 0, or 1 with the reason on `err` when the file
+// cannot be written. Requires options as parseEngineOptions returns them, with
+// makePerfectBook set.
+int makePerfectBook(const EngineOptions& options, std::ostream& err);
 
 }  // namespace tq4::tool

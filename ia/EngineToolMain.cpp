@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->makeBook.empty()) return tq4::tool::makeBook(*options, std::cerr);
+    if (!options->makePerfectBook.empty()) return tq4::tool::makePerfectBook(*options, std::cerr);
     if (!options->bookNamed && !options->noBook) {
         // The book of the board beside the program, where the build and the package put it.
         std::error_code ec;

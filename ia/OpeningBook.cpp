@@ -93,6 +93,10 @@ std::uint64_t OpeningBook::mirrorKey(const Geometry<Bits64>& g, Bits64 key) {
     return mirrored;
 }
 
+std::optional<Position<Bits64>> OpeningBook::positionOfKey(const Geometry<Bits64>& g, Bits64 key) {
+    return positionOf(g, key);
+}
+
 std::optional<OpeningBook::Entry> OpeningBook::find(const Position<Bits64>& p) const {
     const Geometry<Bits64>& g = p.geometry();
     if (g.width != width_ || g.height != height_ || p.moves() > maxMoves_) return std::nullopt;

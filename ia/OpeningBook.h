@@ -69,6 +69,11 @@ public:
     // The key of the mirror image (columns reversed) of the position with key `key`.
     static std::uint64_t mirrorKey(const Geometry<std::uint64_t>& g, std::uint64_t key);
 
+    // The position whose key is `key`, or nullopt when no position of `g` has it. Does not
+    // check fours or the sides' token counts.
+    static std::optional<Position<std::uint64_t>> positionOfKey(const Geometry<std::uint64_t>& g,
+                                                                std::uint64_t key);
+
 private:
     OpeningBook(int width, int height, int maxMoves)
         : width_(width), height_(height), maxMoves_(maxMoves) {}
@@ -79,5 +84,9 @@ private:
     std::vector<std::uint64_t> keys_;    // strictly increasing
     std::vector<std::uint8_t> entries_;  // beside each key, as in the file
 };
+
+// The 7 x 6 book built into the program (ia/BuiltInBooks.cpp), or null for another board.
+// Read at the first call.
+const OpeningBook* builtInOpeningBook(int width, int height);
 
 }  // namespace tq4::engine

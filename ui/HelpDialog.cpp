@@ -57,6 +57,9 @@ QString HelpDialog::rulesHtml() {
            heading(tr("I modi di gioco")) + QStringLiteral("<ul>") +
            item(tr("<b>Sfida il computer</b>: tu apri la prima partita con il rosso; dopo una "
                    "vittoria apre chi ha perso, con il giallo.")) +
+           item(tr("<b>Perfetto</b>, sulla griglia di 7 colonne per 6 righe: il computer "
+                   "gioca dal suo libro di aperture e con il risolutore esatto; non perde "
+                   "mai da primo, vince appena può e perde il più tardi possibile.")) +
            item(tr("<b>Multiplayer sullo stesso PC</b>: due giocatori a turno sullo stesso "
                    "computer.")) +
            item(tr("<b>Multiplayer su IRC</b>: contro un giocatore su un altro computer.")) +
@@ -83,6 +86,8 @@ QString HelpDialog::rulesHtml() {
                               "<b>Ctrl+End</b>"),
                tr("scorre la partita: prima mossa, precedente, successiva, ultima; si può "
                   "giocare da qualsiasi punto (se tocca al computer, un clic lo fa giocare)")) +
+           key(QStringLiteral("<b>Ctrl+A</b>"),
+               tr("analisi: sopra ogni colonna quanto vale giocarci")) +
            key(QStringLiteral("<b>F1</b>"), tr("queste regole")) +
            key(QStringLiteral("<b>Esc</b>"), tr("il menu")) +
            key(QStringLiteral("<b>Ctrl+Q</b>"), tr("esci dal gioco")) +

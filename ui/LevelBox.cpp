@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QSettings>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <iterator>
 
 namespace tq4 {
@@ -9,7 +11,7 @@ namespace tq4 {
 namespace {
 
 constexpr ComputerLevel kLevels[] = {ComputerLevel::Easy, ComputerLevel::Medium,
-                                     ComputerLevel::Hard};
+                                     ComputerLevel::Hard, ComputerLevel::Perfect};
 
 // The names the box shows, in the order of kLevels: levelName()'s, which the settings file
 // keeps whatever the language, marked here for the translations.
@@ -17,6 +19,7 @@ const char* const kShownNames[] = {
     QT_TRANSLATE_NOOP("tq4::LevelBox", "Facile"),
     QT_TRANSLATE_NOOP("tq4::LevelBox", "Medio"),
     QT_TRANSLATE_NOOP("tq4::LevelBox", "Difficile"),
+    QT_TRANSLATE_NOOP("tq4::LevelBox", "Perfetto"),
 };
 static_assert(std::size(kShownNames) == std::size(kLevels));
 
@@ -24,9 +27,12 @@ static_assert(std::size(kShownNames) == std::size(kLevels));
 
 const QString LevelBox::kSettingsKey = QStringLiteral("computer/level");
 
-LevelBox::LevelBox(QWidget* cover, QWidget* parent) : QComboBox(parent), cover_(cover) {
+LevelBox::LevelBox(QWidget* cover, QWidget* parent)
+    : QComboBox(parent),
+      cover_(cover),
+      offered_(levelsFor(kWindowBoard.width, kWindowBoard.height)) {
     setObjectName(QStringLiteral("LevelBox"));
-    for (const ComputerLevel l : kLevels) addItem(shownName(l));
+    for (const ComputerLevel l : offered_) addItem(shownName(l));
     setGeometry(385, 80, 110, 25);
     // The panel is a sibling drawn over the menu: its own show and hide decide.
     cover_->installEventFilter(this);
@@ -42,12 +48,29 @@ QString LevelBox::shownName(ComputerLevel level) {
 
 ComputerLevel LevelBox::level() const {
     const int i = currentIndex();
-    return i >= 0 && i < int(std::size(kLevels)) ? kLevels[i] : ComputerLevel::Easy;
+    return i >= 0 && i < offered_.count ? offered_.levels[i] : ComputerLevel::Easy;
 }
 
 void LevelBox::setLevel(ComputerLevel level) {
-    for (int i = 0; i < int(std::size(kLevels)); ++i)
-        if (kLevels[i] == level) setCurrentIndex(i);
+    for (int i = 0; i < offered_.count; ++i)
+        if (offered_.levels[i] == level) setCurrentIndex(i);
+}
+
+void LevelBox::offerLevelsFor(int width, int height) {
+    const OfferedLevels offered = levelsFor(width, height);
+    const ComputerLevel kept =
+        offered.offers(level()) ? level() : offered.levels[offered.count - 1];
+    if (offered.count == offered_.count &&
+        std::equal(offered.begin(), offered.end(), offered_.begin())) {
+        setLevel(kept);
+        return;
+    }
+    // Rebuilt without a word to the settings file: it keeps the level the player chose.
+    const QSignalBlocker quiet(this);
+    offered_ = offered;
+    clear();
+    for (const ComputerLevel l : offered_) addItem(shownName(l));
+    setLevel(kept);
 }
 
 void LevelBox::remember(SettingsFile& file) {

@@ -10,8 +10,9 @@ class QSettings;
 namespace tq4 {
 
 // The computer's level in the menu, beside "Sfida il computer": "Facile" (the default),
-// "Medio", "Difficile". It stays hidden while `cover` (the IRC panel drawn over the menu)
-// is shown, so it can be neither seen nor reached with Tab through the panel.
+// "Medio", "Difficile", and "Perfetto" on a board that offers it. It stays hidden while `cover`
+// (the IRC panel drawn over the menu) is shown, so it can be neither seen nor reached with Tab
+// through the panel.
 class LevelBox : public QComboBox {
     Q_OBJECT
 public:
@@ -19,6 +20,10 @@ public:
 
     ComputerLevel level() const;
     void setLevel(ComputerLevel level);
+
+    // Lists the levels a board of this size offers (levelsFor); a level it does not offer
+    // gives way to the strongest one it does. The box starts with those of kWindowBoard.
+    void offerLevelsFor(int width, int height);
 
     // Restores the level kept in the settings file (a missing or unknown value leaves the
     // current one) and keeps every later choice there. file must outlive the box.
@@ -35,6 +40,7 @@ protected:
 
 private:
     QWidget* cover_;
+    OfferedLevels offered_;
 };
 
 }  // namespace tq4

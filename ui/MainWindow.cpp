@@ -27,6 +27,7 @@
 #include "Appearance.h"
 #include "BoardAccessible.h"
 #include "ChatWindow.h"
+#include "ColumnAnalysisView.h"
 #include "ElidingLabel.h"
 #include "HelpDialog.h"
 #include "IA.h"
@@ -526,6 +527,11 @@ void MainWindow::createActions() {
     connect(redoAction, &QAction::triggered, this, &MainWindow::redoMove);
     hintAction = action("hintAction", tr("Suggerimento"), QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(hintAction, &QAction::triggered, this, &MainWindow::showHint);
+    columnAnalysis = new ColumnAnalysisView(board, &announcer);
+    analysisAction =
+        action("analysisAction", tr("Analisi delle colonne"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    analysisAction->setCheckable(true);
+    connect(analysisAction, &QAction::toggled, columnAnalysis, &ColumnAnalysisView::setWanted);
     rulesAction = action("rulesAction", tr("Regole"), QKeySequence(Qt::Key_F1));
     connect(rulesAction, &QAction::triggered, this, &MainWindow::showRules);
     quitAction = action("quitAction", tr("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -726,6 +732,7 @@ void MainWindow::closeQuestion() {
 void MainWindow::showTurn(const std::string& text) {
     turnFull_ = QString::fromStdString(text);
     fitTurnText();
+    followAnalysis();
 }
 
 namespace {
@@ -755,10 +762,18 @@ void MainWindow::fitStatusText() {
                chatWindowButton->x() - statusLabel->x() - WindowGeometry::scaled(4, scale_));
 }
 
+void MainWindow::followAnalysis() {
+    // The analysis follows every turn at this PC; an IRC match and the menu hide it.
+    if (columnAnalysis == nullptr) return;
+    const bool atThisPc = game.mode() == Mode::TwoPlayers || game.mode() == Mode::AgainstComputer;
+    columnAnalysis->showPosition(game.grid, game.sideToMove, atThisPc && menu->isHidden());
+}
+
 void MainWindow::showMenu(bool visible) {
     menu->setVisible(visible);
     game.setMenuShown(visible);
     updateKeys();
+    followAnalysis();
 }
 
 void MainWindow::updateKeys() {
@@ -831,9 +846,12 @@ void MainWindow::playComputerClicked() {
     // The level chosen in the menu holds for the whole game: "Facile" answers inside the
     // click, the others search on the worker.
     playedLevel_ = levelBox->level();
+    analysisAction->setChecked(false);  // against the computer the player turns it on
     // Set before the game starts: the computer may make its first move.
     search.setLevel(playedLevel_);
-    game.computerOpponent = playedLevel_ == ComputerLevel::Easy ? nullptr : &search;
+    // The scans of Facile answer inside the click on their board only.
+    const bool scans = playedLevel_ == ComputerLevel::Easy && boardSizeBox->board() == kScanBoard;
+    game.computerOpponent = scans ? nullptr : &search;
     newLocalGame(true);
 }
 
@@ -847,7 +865,8 @@ void MainWindow::loadGame(const GameRecord& record) {
                   record.columns);
     if (computer) {
         search.setLevel(playedLevel_);
-        game.computerOpponent = playedLevel_ == ComputerLevel::Easy ? nullptr : &search;
+        const bool scans = playedLevel_ == ComputerLevel::Easy && record.board == kScanBoard;
+        game.computerOpponent = scans ? nullptr : &search;
     }
     showMenu(false);
     menuAction->setEnabled(true);

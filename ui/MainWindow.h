@@ -39,6 +39,8 @@ class QTimer;
 
 namespace tq4 {
 
+class ColumnAnalysisView;
+
 class ChatWindow;
 class NewsBanner;
 class OpenerBox;
@@ -222,6 +224,8 @@ public:
     QAction* undoAction;
     QAction* redoAction;
     QAction* hintAction;
+    QAction* analysisAction;
+    ColumnAnalysisView* columnAnalysis = nullptr;  // the board's, made with the actions
     QAction* rulesAction;
     QAction* quitAction;
     // Over the foot strip while there is news (see news).
@@ -262,6 +266,7 @@ private:
     // Keys and focus follow what the player can see: covered or hidden controls take no
     // focus, and the keys of games at this PC work only there.
     void updateKeys();
+    void followAnalysis();
     // A game at this PC from the menu: whatever was animating is abandoned, the board is
     // fresh, and the IRC flags that refuse clicks are cleared.
     void newLocalGame(bool againstComputer);

@@ -68,7 +68,7 @@ private:
 
     // The games at this PC on one board.
     struct AtThisPc {
-        std::array<Games, 3> computer{};
+        std::array<Games, 4> computer{};  // by ComputerLevel, Perfect last
         OnePc onePc;
         bool operator==(const AtThisPc&) const = default;
     };

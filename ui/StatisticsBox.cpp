@@ -17,7 +17,7 @@ namespace tq4 {
 namespace {
 
 constexpr ComputerLevel kLevels[] = {ComputerLevel::Easy, ComputerLevel::Medium,
-                                     ComputerLevel::Hard};
+                                     ComputerLevel::Hard, ComputerLevel::Perfect};
 
 // A read-only table with its header labels, named for assistive technology after the
 // label put above it.

@@ -8,7 +8,7 @@ namespace tq4 {
 namespace {
 
 constexpr ComputerLevel kLevels[] = {ComputerLevel::Easy, ComputerLevel::Medium,
-                                     ComputerLevel::Hard};
+                                     ComputerLevel::Hard, ComputerLevel::Perfect};
 
 // The file's layout:
 //   [statistics]

@@ -57,6 +57,7 @@ struct Options {
     Side sides[2];
     std::vector<int> cpus;  // --cpus: the processors the engine processes are pinned to
     int sideCpus = 0;       // --side-cpus: how many of them each engine process gets
+    BoardSize board = kWindowBoard;
 };
 
 struct Tally {
@@ -65,9 +66,10 @@ struct Tally {
 };
 
 const char* usage =
-    "Usage: tq4-arena [--games N] [--threads T] [--opening-moves K] [--seed S]\n"
+    "Usage: tq4-arena [--games N] [--threads T] [--opening-moves K] [--seed S] [--board WxH]\n"
     "                 [--engine-a PATH] [--engine-b PATH] [--cpus LIST --side-cpus C] A B\n"
-    "Plays N games (default 200, rounded up to even) between A and B on the 10x10 board:\n"
+    "Plays N games (default 200, rounded up to even) between A and B on the board (default\n"
+    "10x10; any size a Grid supports):\n"
     "N/2 openings of K random moves (default 4), each played once with A as red (red moves\n"
     "first) and once with B as red. A and B are a level, facile, medio or difficile, and for\n"
     "difficile an optional budget per move in milliseconds: difficile:40. --threads plays\n"
@@ -147,6 +149,14 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             ++i;
         } else if ((a == "--engine-a" || a == "--engine-b") && hasValue) {
             engines[a == "--engine-a" ? 0 : 1] = argv[++i];
+        } else if (a == "--board" && hasValue) {
+            const std::string size = argv[++i];
+            const auto x = size.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !parseNumber(size.substr(0, x), w) ||
+                !parseNumber(size.substr(x + 1), h) || !Grid::isSupported(int(w), int(h)))
+                return std::nullopt;
+            o.board = BoardSize{int(w), int(h)};
         } else if (a == "--cpus" && hasValue) {
             const auto cpus = parseCpus(argv[++i]);
             if (!cpus) return std::nullopt;
@@ -174,7 +184,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 }
 
 void drop(Grid& g, int x, Byte c) {
-    int y = kWindowBoard.height - 1;
+    int y = g.height() - 1;
     while (g(x, y) != kEmpty) --y;
     g.set(x, y, c);
 }
@@ -219,12 +229,15 @@ private:
 // (the same sequence and the column). The process keeps its memory from move to move.
 class EnginePlayer : public Player {
 public:
-    EnginePlayer(const Side& side, const std::vector<int>& cpus) : name_(side.name) {
+    EnginePlayer(const Side& side, BoardSize board, const std::vector<int>& cpus)
+        : name_(side.name) {
         int toChild[2], fromChild[2];
         // Close-on-exec: an engine started by another game slot must not inherit this
         // engine's input, or this one never sees its end.
         if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0) fail("pipe");
-        std::vector<std::string> args = {side.engine, "--level", levelName(side.level)};
+        std::vector<std::string> args = {
+            side.engine, "--level", levelName(side.level), "--board",
+            std::to_string(board.width) + "x" + std::to_string(board.height)};
         if (side.budgetMs) {
             args.push_back("--time-ms");
             args.push_back(std::to_string(*side.budgetMs));
@@ -289,16 +302,16 @@ private:
 // sees neither side far ahead: a fair start for either colour. Random moves alone often
 // hand one side a win (two of its tokens side by side on the bottom row, say), and then
 // each side of the pair wins the game where it has that colour, whatever its strength.
-std::vector<int> opening(std::mt19937_64& random, int moves) {
+std::vector<int> opening(std::mt19937_64& random, int moves, BoardSize board) {
     using namespace tq4::engine;
-    static const Geometry<Bits128> geometry(kWindowBoard.width, kWindowBoard.height);
+    const Geometry<Bits128> geometry(board.width, board.height);
     Search<Bits128> search(geometry, 16);
     for (;;) {
         Position<Bits128> p(geometry);
         std::vector<int> seq;
         bool ok = true;
         for (int i = 0; i < moves && ok; ++i) {
-            const int x = std::uniform_int_distribution<int>(0, kWindowBoard.width - 1)(random);
+            const int x = std::uniform_int_distribution<int>(0, board.width - 1)(random);
             ok = !p.isWinningColumn(x);
             p.playColumn(x);
             seq.push_back(x);
@@ -314,7 +327,7 @@ std::vector<int> opening(std::mt19937_64& random, int moves) {
 // own memory, as two programs would.
 int play(const Options& o, const std::vector<int>& start, int redSide, std::uint64_t seed,
          std::vector<double> times[2], Player* players[2]) {
-    Grid g;
+    Grid g(o.board);
     Byte c = kRed;
     std::string moves;
     for (int x : start) {
@@ -328,7 +341,7 @@ int play(const Options& o, const std::vector<int>& start, int redSide, std::uint
         const auto t0 = Clock::now();
         const int x = players[side]->choose(g, c, moves, seed * 1000 + move);
         times[side].push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-        if (x < 0 || x >= kWindowBoard.width || !g.isColumnOpen(x)) {
+        if (x < 0 || x >= g.width() || !g.isColumnOpen(x)) {
             std::fprintf(stderr, "tq4-arena: %s answered column %d, not an open column\n",
                          o.sides[side].name.c_str(), x);
             std::exit(3);
@@ -359,7 +372,8 @@ int main(int argc, char** argv) {
     std::mt19937_64 random(o.seed);
     std::vector<std::vector<int>> openings;
     openings.reserve(std::size_t(std::max(o.games / 2, 0)));
-    for (int i = 0; i < o.games / 2; ++i) openings.push_back(opening(random, o.openingMoves));
+    for (int i = 0; i < o.games / 2; ++i)
+        openings.push_back(opening(random, o.openingMoves, o.board));
 
     Tally tally[2];
     std::mutex lock;
@@ -377,7 +391,7 @@ int main(int argc, char** argv) {
             cpus.reserve(std::size_t(o.sideCpus));
             for (std::size_t i = 0; i < std::size_t(o.sideCpus); ++i)
                 cpus.push_back(o.cpus[first + i]);
-            owned[s] = std::make_unique<EnginePlayer>(side, cpus);
+            owned[s] = std::make_unique<EnginePlayer>(side, o.board, cpus);
         }
         Player* players[2] = {owned[0].get(), owned[1].get()};
         for (int game; (game = nextGame++) < o.games;) {

@@ -166,23 +166,25 @@ TEST(ComputerLevel, EasyIsTheCascade) {
     }
 }
 
-// Difficile plays every board a Grid supports; the pattern levels refuse any board but the
-// one they were written for, with a result no column has, and read none of its cells.
-TEST(ComputerLevel, OnlyDifficilePlaysBoardsOfOtherSizes) {
+// Facile, Medio and Difficile play every board a Grid supports, Perfetto 7 x 6 only; the
+// pattern scans refuse any board but the one they were written for, with a result no column
+// has, and read none of its cells.
+TEST(ComputerLevel, EveryLevelButPerfettoPlaysBoardsOfOtherSizes) {
     const std::atomic<bool> stop{false};
     for (BoardSize board :
          {BoardSize{7, 6}, BoardSize{9, 13}, BoardSize{4, 31}, BoardSize{25, 4}}) {
         SCOPED_TRACE(test::boardName(board));
         Grid g(board);
         ASSERT_EQ(test::play(g, "01010"), 5);
-        EXPECT_EQ(chooseComputerMove(g, kYellow, ComputerLevel::Easy, stop, 1), kUnsupportedBoard);
-        EXPECT_EQ(chooseComputerMove(g, kYellow, ComputerLevel::Medium, stop, 1),
-                  kUnsupportedBoard);
+        // Three red in column 0 with yellow to move: every level blocks on top of them.
+        EXPECT_EQ(chooseComputerMove(g, kYellow, ComputerLevel::Easy, stop, 1), 0);
+        EXPECT_EQ(chooseComputerMove(g, kYellow, ComputerLevel::Medium, stop, 1), 0);
+        EXPECT_EQ(chooseComputerMove(g, kYellow, ComputerLevel::Perfect, stop, 1),
+                  (board == BoardSize{7, 6}) ? 0 : kUnsupportedBoard);
         RandomSource random(1);
         EXPECT_EQ(computerMove(g, kYellow, random), kUnsupportedBoard);
         for (auto scan : {findFour, findOpenThree, findThree, findTwo})
             EXPECT_EQ(scan(g, kYellow), kUnsupportedBoard);
-        // Three red in column 0 with yellow to move: yellow blocks on top of them.
         PlayerMemory memory;
         EXPECT_EQ(chooseHardMove(g, kYellow, std::chrono::milliseconds(50), stop, memory), 0);
         // The last column only is open: its board's last column, past the 10 of the window.

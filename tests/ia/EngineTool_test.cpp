@@ -14,6 +14,8 @@
 
 #include "EngineTool.h"
 #include "GameRecord.h"
+#include "PerfectBook.h"
+#include "Solver.h"
 
 namespace tq4::tool {
 namespace {
@@ -100,7 +102,13 @@ TEST(EngineTool, ModesPrintTheirFormats) {
          {"--board", "7x6", "--analyze"},
          late + "\n",
          late + " . . . . . -1 -2\n"},
+        // The first moves from the perfect player's book, at once.
+        {"analyze the empty board and the first move",
+         {"--board", "7x6", "--analyze"},
+         "\n4\n",
+         " -2 -1 0 1 0 -1 -2\n4 -4 -2 -2 -1 -2 -2 -4\n"},
         {"a full board is a draw", {"--board", "4x1"}, "1234\n", "1234 0\n"},
+        {"perfetto opens in the centre", {"--board", "7x6", "--level", "perfetto"}, "\n", " 4\n"},
         {"level plays the win", {"--level", "difficile"}, "1A1A1A\n", "1A1A1A 1\n"},
         // Column 5 scores 8, the others 7 at most (see "analyze" above).
         {"difficile on 7x6 plays the quickest win",
@@ -147,8 +155,7 @@ TEST(EngineTool, RefusesBadOptions) {
         {"--time-ms", "x"},
         {"--level", "hard"},
         {"--level", "medio", "--weak"},
-        {"--level", "facile", "--board", "7x6"},
-        {"--level", "medio", "--board", "7x6"},
+        {"--level", "perfetto", "--board", "8x7"},
         {"--frobnicate"},
         {"--board"},
         {"--book"},
@@ -213,6 +220,30 @@ TEST(EngineToolProcess, ExitStatusAndStreams) {
     EXPECT_NE(err.find("--board"), std::string::npos) << err;
     EXPECT_EQ(folder.run("--help", "", out, err), 0);
     EXPECT_NE(out.find("--time-ms"), std::string::npos);
+}
+
+// The perfect player's book of a small board: written whole, every entry's score the
+// solver's, and it reads back.
+TEST(EngineToolProcess, MakesThePerfectPlayersBook) {
+    const ProgramFolder folder("tq4-engine-perfect-book");
+    std::string out, err;
+    ASSERT_EQ(folder.run("--board 5x4 --make-perfect-book small.tq4perf --threads 2 --leaf-ms 1",
+                         "", out, err),
+              0)
+        << err;
+    EXPECT_NE(err.find("small.tq4perf:"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(folder.dir() / "small.tq4perf.part"));
+    std::ifstream in(folder.dir() / "small.tq4perf", std::ios::binary);
+    std::string error;
+    const auto book = engine::PerfectBook::read(in, error);
+    ASSERT_TRUE(book) << error;
+    EXPECT_GT(book->size(), 0u);
+    const engine::Geometry<std::uint64_t> g(5, 4);
+    engine::Solver<std::uint64_t> solver(g, 16);
+    const engine::Position<std::uint64_t> empty(g);
+    ASSERT_TRUE(book->find(empty));
+    EXPECT_EQ(book->find(empty)->score, *solver.solve(empty, false));
+    EXPECT_EQ(folder.run("--make-perfect-book a --make-book b", "", out, err), 2);
 }
 
 // A book the tool makes is the book it then plays from; one named but missing or broken

@@ -123,6 +123,26 @@ TEST(LevelBoxSettingsTest, TheChoiceIsKeptBetweenRuns) {
     }
 }
 
+// A board lists the levels it offers: "Perfetto" on 7 x 6 only. A level the new board does
+// not offer gives way to the strongest it does, and the settings file keeps the player's.
+TEST_F(LevelBoxTest, ListsTheLevelsOfTheBoardPerfettoOnSevenBySixOnly) {
+    LevelBox* box = form.levelBox;
+    box->setLevel(ComputerLevel::Medium);
+    box->offerLevelsFor(7, 6);
+    ASSERT_EQ(box->count(), 4);
+    EXPECT_EQ(box->itemText(3), QStringLiteral("Perfetto"));
+    EXPECT_EQ(box->level(), ComputerLevel::Medium);
+    box->setLevel(ComputerLevel::Perfect);
+    EXPECT_EQ(box->level(), ComputerLevel::Perfect);
+    for (const auto& [w, h] : {std::pair{10, 10}, {8, 7}, {9, 7}}) {
+        box->offerLevelsFor(7, 6);
+        box->setLevel(ComputerLevel::Perfect);
+        box->offerLevelsFor(w, h);
+        EXPECT_EQ(box->count(), 3) << w << 'x' << h;
+        EXPECT_EQ(box->level(), ComputerLevel::Hard) << w << 'x' << h;
+    }
+}
+
 }  // namespace
 }  // namespace tq4::test
 

@@ -107,9 +107,10 @@ TEST_F(StatisticsBoxTest, AScreenReaderReadsThreeTables) {
     const TableRead computer = readTable(box->computerTable);
     EXPECT_EQ(computer.name, QStringLiteral("Contro il computer"));
     EXPECT_EQ(computer.columns, (QStringList{"Vinte", "Perse", "Pari"}));
-    EXPECT_EQ(computer.rows, (QStringList{"Facile", "Medio", "Difficile"}));
+    EXPECT_EQ(computer.rows, (QStringList{"Facile", "Medio", "Difficile", "Perfetto"}));
     EXPECT_EQ(computer.cells,
-              (std::vector<QStringList>{{"2", "0", "0"}, {"0", "0", "0"}, {"0", "1", "0"}}));
+              (std::vector<QStringList>{
+                  {"2", "0", "0"}, {"0", "0", "0"}, {"0", "1", "0"}, {"0", "0", "0"}}));
 
     const TableRead onePc = readTable(box->onePcTable);
     EXPECT_EQ(onePc.name, QStringLiteral("Sullo stesso PC"));
@@ -173,7 +174,7 @@ TEST_F(StatisticsBoxTest, ResetsOnlyAfterYes) {
 }
 
 // The levels read as the level box names them, in either language: in English "Easy",
-// "Medium" and "Hard", though the file counts them under their Italian names.
+// "Medium", "Hard" and "Perfect", though the file counts them under their Italian names.
 TEST(TranslatedStatisticsBox, NamesTheLevelsAsTheLevelBoxDoes) {
     struct Case {
         Language language;
@@ -181,8 +182,8 @@ TEST(TranslatedStatisticsBox, NamesTheLevelsAsTheLevelBoxDoes) {
         const char* title;
     };
     const Case cases[] = {
-        {Language::Italian, {"Facile", "Medio", "Difficile"}, "Contro il computer"},
-        {Language::English, {"Easy", "Medium", "Hard"}, "Against the computer"},
+        {Language::Italian, {"Facile", "Medio", "Difficile", "Perfetto"}, "Contro il computer"},
+        {Language::English, {"Easy", "Medium", "Hard", "Perfect"}, "Against the computer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levels.first().toStdString());

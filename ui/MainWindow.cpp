@@ -563,6 +563,13 @@ void MainWindow::setUpLevels() {
     boardSizeBoxPlace_ = boardSizeBox->geometry();
     boardSizeBox->setPalette(own);
     QWidget::setTabOrder(twoPlayersButton, boardSizeBox);
+    // The levels offered follow the board: Perfetto plays 7 x 6 only.
+    const auto offerLevels = [this] {
+        const BoardSize board = boardSizeBox->board();
+        levelBox->offerLevelsFor(board.width, board.height);
+    };
+    connect(boardSizeBox, &QComboBox::currentIndexChanged, this, offerLevels);
+    offerLevels();
 }
 
 void MainWindow::computerRefused(int answer) {

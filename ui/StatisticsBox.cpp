@@ -16,9 +16,6 @@ namespace tq4 {
 
 namespace {
 
-constexpr ComputerLevel kLevels[] = {ComputerLevel::Easy, ComputerLevel::Medium,
-                                     ComputerLevel::Hard, ComputerLevel::Perfect};
-
 // A read-only table with its header labels, named for assistive technology after the
 // label put above it.
 QTableWidget* addTable(QVBoxLayout* column, const QString& title, const QStringList& headers,
@@ -106,7 +103,8 @@ void StatisticsBox::fill() {
             //: A row of the statistics for a board other than 10 × 10: "Facile, 7 × 6".
             return b == kWindowBoard ? row : tr("%1, %2 × %3").arg(row).arg(b.width).arg(b.height);
         };
-        for (ComputerLevel l : kLevels) {
+        // A level that does not play a board has no row for it.
+        for (ComputerLevel l : levelsFor(b.width, b.height)) {
             levels << named(LevelBox::shownName(l));
             const Statistics::Games& g = s.computer(l, b);
             computer.push_back({g.won, g.lost, g.drawn});

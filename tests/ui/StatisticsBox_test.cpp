@@ -107,10 +107,10 @@ TEST_F(StatisticsBoxTest, AScreenReaderReadsThreeTables) {
     const TableRead computer = readTable(box->computerTable);
     EXPECT_EQ(computer.name, QStringLiteral("Contro il computer"));
     EXPECT_EQ(computer.columns, (QStringList{"Vinte", "Perse", "Pari"}));
-    EXPECT_EQ(computer.rows, (QStringList{"Facile", "Medio", "Difficile", "Perfetto"}));
+    // Perfetto plays 7 x 6 only: the window's own board has no row for it.
+    EXPECT_EQ(computer.rows, (QStringList{"Facile", "Medio", "Difficile"}));
     EXPECT_EQ(computer.cells,
-              (std::vector<QStringList>{
-                  {"2", "0", "0"}, {"0", "0", "0"}, {"0", "1", "0"}, {"0", "0", "0"}}));
+              (std::vector<QStringList>{{"2", "0", "0"}, {"0", "0", "0"}, {"0", "1", "0"}}));
 
     const TableRead onePc = readTable(box->onePcTable);
     EXPECT_EQ(onePc.name, QStringLiteral("Sullo stesso PC"));
@@ -134,7 +134,7 @@ TEST_F(StatisticsBoxTest, BoardsPlayedOnFollowWithTheirSize) {
     store.addOnePcGame(kYellow, {7, 6});
     const TableRead computer = readTable(box->computerTable);
     EXPECT_EQ(computer.rows, (QStringList{"Facile", "Medio", "Difficile", "Facile, 7 × 6",
-                                          "Medio, 7 × 6", "Difficile, 7 × 6"}));
+                                          "Medio, 7 × 6", "Difficile, 7 × 6", "Perfetto, 7 × 6"}));
     EXPECT_EQ(computer.cells[4], (QStringList{"0", "0", "1"}));
     const TableRead onePc = readTable(box->onePcTable);
     EXPECT_EQ(onePc.rows, (QStringList{"Partite", "Partite, 7 × 6"}));
@@ -181,9 +181,16 @@ TEST(TranslatedStatisticsBox, NamesTheLevelsAsTheLevelBoxDoes) {
         QStringList levels;
         const char* title;
     };
+    // Perfetto has a row on 7 x 6, its only board.
     const Case cases[] = {
-        {Language::Italian, {"Facile", "Medio", "Difficile", "Perfetto"}, "Contro il computer"},
-        {Language::English, {"Easy", "Medium", "Hard", "Perfect"}, "Against the computer"},
+        {Language::Italian,
+         {"Facile", "Medio", "Difficile", "Facile, 7 × 6", "Medio, 7 × 6", "Difficile, 7 × 6",
+          "Perfetto, 7 × 6"},
+         "Contro il computer"},
+        {Language::English,
+         {"Easy", "Medium", "Hard", "Easy, 7 × 6", "Medium, 7 × 6", "Hard, 7 × 6",
+          "Perfect, 7 × 6"},
+         "Against the computer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levels.first().toStdString());
@@ -193,6 +200,7 @@ TEST(TranslatedStatisticsBox, NamesTheLevelsAsTheLevelBoxDoes) {
         SettingsFile file(dir.filePath(QStringLiteral("tarvoquinzo4.conf")));
         StatisticsStore store(file);
         store.addComputerGame(ComputerLevel::Medium, Result::Won);
+        store.addComputerGame(ComputerLevel::Perfect, Result::Lost, {7, 6});
         QWidget parent;
         auto* box = new StatisticsBox(store, &parent);
         const TableRead computer = readTable(box->computerTable);

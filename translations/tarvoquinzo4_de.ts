@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>segnato con una croce</source>
-        <translation type="unfinished"></translation>
+        <translation>mit einem Kreuz markiert</translation>
     </message>
     <message>
         <source>segnato con un rombo</source>
-        <translation type="unfinished"></translation>
+        <translation>mit einer Raute markiert</translation>
     </message>
 </context>
 <context>
@@ -80,11 +80,11 @@
     <message>
         <source>%1 × %2</source>
         <extracomment>The board sizes in the menu: columns × rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Griglia delle partite su questo PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld für Spiele an diesem PC</translation>
     </message>
 </context>
 <context>
@@ -103,36 +103,37 @@
     <message>
         <source>Il portachiavi non ha una password per l&apos;account %1 su %2.</source>
         <extracomment>%1 the account, %2 the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund hat kein Passwort für das Konto %1 auf %2.</translation>
     </message>
     <message>
         <source>Il portachiavi del desktop non risponde (%1): la password va scritta a ogni connessione.</source>
         <extracomment>%1 the keyring&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund des Desktops antwortet nicht (%1): Das Passwort muss bei jeder Verbindung eingegeben werden.</translation>
     </message>
     <message>
         <source>Password dell&apos;account</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort des Kontos</translation>
     </message>
     <message>
         <source>%1
 Password dell&apos;account %2:</source>
         <extracomment>%1 why the password is asked, %2 the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Passwort des Kontos %2:</translation>
     </message>
     <message>
         <source>Connetti</source>
-        <translation type="unfinished">Verbinden</translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Il portachiavi del desktop non risponde (%1): la password non può essere conservata e verrà chiesta a ogni connessione.</source>
         <extracomment>%1 the keyring&apos;s own words; shown in the network box under the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund des Desktops antwortet nicht (%1): Das Passwort kann nicht aufbewahrt werden und wird bei jeder Verbindung abgefragt.</translation>
     </message>
     <message>
         <source>La password dell&apos;account %1 non è stata conservata: il portachiavi del desktop non risponde (%2). Il gioco la chiederà a ogni connessione.</source>
         <extracomment>%1 the account, %2 the keyring&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort des Kontos %1 wurde nicht aufbewahrt: Der Schlüsselbund des Desktops antwortet nicht (%2). Das Spiel fragt bei jeder Verbindung danach.</translation>
     </message>
 </context>
 <context>
@@ -206,83 +207,83 @@ Password dell&apos;account %2:</source>
     <name>tq4::GameRecord</name>
     <message>
         <source>Riga %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>il file è più grande di 64 KB: non è una partita</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als 64 KB: Sie ist kein Spiel</translation>
     </message>
     <message>
         <source>contiene caratteri che non sono testo</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält Zeichen, die kein Text sind</translation>
     </message>
     <message>
         <source>è più lunga di 512 caratteri</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist länger als 512 Zeichen</translation>
     </message>
     <message>
         <source>il file è vuoto</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
         <source>non è l&apos;inizio di una partita salvata di Tarvo Quinzo 4</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist nicht der Anfang eines von Tarvo Quinzo 4 gespeicherten Spiels</translation>
     </message>
     <message>
         <source>la versione %1 non è conosciuta: questo programma legge la versione %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Version %1 ist unbekannt: Dieses Programm liest Version %2</translation>
     </message>
     <message>
         <source>«%1» è già stata data alla riga %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde schon in Zeile %2 angegeben</translation>
     </message>
     <message>
         <source>la griglia «%1» non si può giocare</source>
-        <translation type="unfinished"></translation>
+        <translation>auf dem Spielfeld „%1“ kann nicht gespielt werden</translation>
     </message>
     <message>
         <source>«%1» non è un giocatore: serve «persona» o «computer» con il livello</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Spieler: nötig ist „persona“ oder „computer“ mit der Stufe</translation>
     </message>
     <message>
         <source>i due giocatori non possono essere entrambi il computer</source>
-        <translation type="unfinished"></translation>
+        <translation>die beiden Spieler können nicht beide der Computer sein</translation>
     </message>
     <message>
         <source>«%1» non è un colore: serve «rosso» o «giallo»</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Farbe: nötig ist „rosso“ oder „giallo“</translation>
     </message>
     <message>
         <source>«%1» non è un numero di mosse</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Anzahl von Zügen</translation>
     </message>
     <message>
         <source>le mosse sono già state date alla riga %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Züge wurden schon in Zeile %1 angegeben</translation>
     </message>
     <message>
         <source>il file finisce prima della riga «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endet vor der Zeile „%1“</translation>
     </message>
     <message>
         <source>la mossa %1 («%2») non è una colonna</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug %1 („%2“) ist keine Spalte</translation>
     </message>
     <message>
         <source>la mossa %1 è nella colonna %2, che una griglia di %3 colonne non ha</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug %1 ist in Spalte %2, die ein Spielfeld mit %3 Spalten nicht hat</translation>
     </message>
     <message>
         <source>la mossa %1 è nella colonna %2, che è già piena</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug %1 ist in Spalte %2, die schon voll ist</translation>
     </message>
     <message>
         <source>la mossa %1 viene dopo la fine della partita, alla mossa %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug %1 kommt nach dem Ende des Spiels bei Zug %2</translation>
     </message>
     <message>
         <source>ci sono %1 mosse, ma la riga %2 ne annuncia %3: il file è troncato?</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt %1 Züge, aber Zeile %2 kündigt %3 an: Ist die Datei abgeschnitten?</translation>
     </message>
 </context>
 <context>
@@ -421,27 +422,27 @@ Password dell&apos;account %2:</source>
     </message>
     <message>
         <source>&lt;b&gt;Abbandona partita&lt;/b&gt; chiude la sfida. Nelle partite su IRC le mosse non si annullano e non ci sono suggerimenti.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Partie verlassen&lt;/b&gt; beendet die Herausforderung. In Partien über IRC können Züge nicht zurückgenommen werden, und es gibt keine Tipps.</translation>
     </message>
     <message>
         <source>Per le partite su questo PC il menu offre, accanto a &lt;b&gt;Multiplayer sullo stesso PC&lt;/b&gt;, anche la griglia classica di 7 colonne per 6 righe, e quelle di 8 × 7 e 9 × 7; la scelta vale per entrambi i modi e resta per la volta successiva.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Spiele an diesem PC bietet das Menü neben &lt;b&gt;Zu zweit an einem PC&lt;/b&gt; auch das klassische Spielfeld mit 7 Spalten und 6 Zeilen sowie die mit 8 × 7 und 9 × 7; die Wahl gilt für beide Spielarten und bleibt für das nächste Mal.</translation>
     </message>
     <message>
         <source>salva la partita in un file (quella in corso, o l&apos;ultima finita)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel in einer Datei speichern (das laufende oder das zuletzt beendete)</translation>
     </message>
     <message>
         <source>apre una partita salvata, che continua da dove era rimasta</source>
-        <translation type="unfinished"></translation>
+        <translation>ein gespeichertes Spiel öffnen, das dort weitergeht, wo es stand</translation>
     </message>
     <message>
         <source>scorre la partita: prima mossa, precedente, successiva, ultima; si può giocare da qualsiasi punto (se tocca al computer, un clic lo fa giocare)</source>
-        <translation type="unfinished"></translation>
+        <translation>durch das Spiel blättern: erster Zug, vorheriger, nächster, letzter; von jeder Stelle aus kann weitergespielt werden (ist der Computer am Zug, lässt ihn ein Klick spielen)</translation>
     </message>
     <message>
         <source>Su una griglia più stretta le cifre valgono per le colonne che ha (da 1 a 7 sulla 7 × 6); le frecce raggiungono ogni colonna, anche dove le cifre non arrivano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf einem schmaleren Spielfeld gelten die Ziffern für die Spalten, die es hat (1 bis 7 auf dem 7 × 6); die Pfeile erreichen jede Spalte, auch dort, wo die Ziffern nicht hinreichen.</translation>
     </message>
 </context>
 <context>
@@ -618,52 +619,52 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
     <message>
         <source>l&apos;account %1 non può usare questo nick</source>
         <extracomment>%1 the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Konto %1 darf diesen Nicknamen nicht verwenden</translation>
     </message>
     <message>
         <source>il nome dell&apos;account o la password sono troppo lunghi</source>
-        <translation type="unfinished"></translation>
+        <translation>der Kontoname oder das Passwort ist zu lang</translation>
     </message>
     <message>
         <source>il server ha interrotto l&apos;accesso all&apos;account</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat die Anmeldung am Konto abgebrochen</translation>
     </message>
     <message>
         <source>il server non accetta il certificato per l&apos;account %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server nimmt das Zertifikat für das Konto %1 nicht an</translation>
     </message>
     <message>
         <source>accesso all&apos;account %1 non riuscito: nome o password sbagliati, o account bloccato</source>
         <extracomment>%1 the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Anmeldung am Konto %1 ist fehlgeschlagen: falscher Name oder falsches Passwort, oder das Konto ist gesperrt</translation>
     </message>
     <message>
         <source>l&apos;accesso con il certificato (SASL EXTERNAL) chiede una connessione cifrata (TLS)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anmeldung mit dem Zertifikat (SASL EXTERNAL) verlangt eine verschlüsselte Verbindung (TLS)</translation>
     </message>
     <message>
         <source>il certificato o la chiave %1 non si possono leggere</source>
         <extracomment>%1 a file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Zertifikat oder der Schlüssel %1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>il server non offre questo modo di accedere all&apos;account (offre: %1)</source>
         <extracomment>%1 the methods the server offers (PLAIN,EXTERNAL)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Server bietet diese Art der Anmeldung am Konto nicht an (er bietet: %1)</translation>
     </message>
     <message>
         <source>il server non permette di accedere a un account (SASL)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server erlaubt keine Anmeldung an einem Konto (SASL)</translation>
     </message>
     <message>
         <source>Il nick %1 è registrato a un altro account, non al tuo (%2): scegli un altro nick.</source>
         <extracomment>%1 the nickname in use, %2 the account this program is logged in to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Nickname %1 ist für ein anderes Konto registriert, nicht für deins (%2): Wähle einen anderen Nicknamen.</translation>
     </message>
     <message>
         <source>Il nick %1 è registrato: se è tuo, accedi al suo account (nome e password nella connessione); altrimenti scegli un altro nick.</source>
         <extracomment>%1 the nickname in use</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Nickname %1 ist registriert: Wenn er dir gehört, melde dich an seinem Konto an (Name und Passwort in der Verbindung); sonst wähle einen anderen Nicknamen.</translation>
     </message>
 </context>
 <context>
@@ -843,42 +844,42 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
     </message>
     <message>
         <source>Stato: connesso come %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: verbunden als %1</translation>
     </message>
     <message>
         <source>Stato: nuovo tentativo fra %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: neuer Versuch in %1 s</translation>
     </message>
     <message>
         <source>Stato: non connesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: nicht verbunden</translation>
     </message>
     <message>
         <source>Stato: connessione in corso</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: Verbindung wird aufgebaut</translation>
     </message>
     <message>
         <source>Stato: connesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: verbunden</translation>
     </message>
     <message>
         <source>%1 ti sfida sulla griglia %2 × %3: su IRC si gioca solo sulla 10 × 10, la sfida è rifiutata.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fordert dich auf dem Spielfeld %2 × %3 heraus: Über IRC wird nur auf dem 10 × 10 gespielt, die Herausforderung ist abgelehnt.</translation>
     </message>
     <message>
         <source>è solo per chi ha fatto l&apos;accesso a un account registrato</source>
-        <translation type="unfinished"></translation>
+        <translation>ist nur für Spieler, die an einem registrierten Konto angemeldet sind</translation>
     </message>
 </context>
 <context>
     <name>tq4::IrcPanel</name>
     <message>
         <source>ha fatto l&apos;accesso a un account</source>
-        <translation type="unfinished"></translation>
+        <translation>ist an einem Konto angemeldet</translation>
     </message>
     <message>
         <source>è assente</source>
-        <translation type="unfinished"></translation>
+        <translation>ist abwesend</translation>
     </message>
 </context>
 <context>
@@ -968,72 +969,72 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
     </message>
     <message>
         <source>Account del network con cui entrare (SASL); la password è quella del portachiavi, o viene chiesta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto im Netzwerk, an dem angemeldet wird (SASL); das Passwort ist das aus dem Schlüsselbund oder wird abgefragt.</translation>
     </message>
     <message>
         <source>account</source>
         <extracomment>the value&apos;s name in the help: --account &lt;account&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Accesso all&apos;account: plain (account e password), external (certificato del client) o none (nessun accesso).</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung am Konto: plain (Konto und Passwort), external (Client-Zertifikat) oder none (keine Anmeldung).</translation>
     </message>
     <message>
         <source>metodo</source>
         <extracomment>the value&apos;s name in the help: --sasl &lt;metodo&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
     <message>
         <source>File PEM del certificato del client, per l&apos;accesso con --sasl external.</source>
-        <translation type="unfinished"></translation>
+        <translation>PEM-Datei des Client-Zertifikats, für die Anmeldung mit --sasl external.</translation>
     </message>
     <message>
         <source>file</source>
         <extracomment>the value&apos;s name in the help: --client-cert &lt;file&gt;
 ----------
 the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>File PEM della chiave del certificato (predefinito: lo stesso file del certificato).</source>
-        <translation type="unfinished"></translation>
+        <translation>PEM-Datei des Zertifikatsschlüssels (Vorgabe: dieselbe Datei wie das Zertifikat).</translation>
     </message>
     <message>
         <source>Account non valido nel file delle impostazioni: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Konto in der Einstellungsdatei: „%1“</translation>
     </message>
     <message>
         <source>Metodo di accesso non valido nel file delle impostazioni: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Anmeldemethode in der Einstellungsdatei: „%1“</translation>
     </message>
     <message>
         <source>Account non valido: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Konto: „%1“</translation>
     </message>
     <message>
         <source>Metodo di accesso non valido: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Anmeldemethode: „%1“</translation>
     </message>
     <message>
         <source>Per l&apos;accesso con la password serve un account (--account): il gioco entra senza accesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung mit Passwort braucht ein Konto (--account): Das Spiel verbindet sich ohne Anmeldung</translation>
     </message>
     <message>
         <source>Per l&apos;accesso con il certificato serve il suo file (--client-cert): il gioco entra senza accesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung mit Zertifikat braucht dessen Datei (--client-cert): Das Spiel verbindet sich ohne Anmeldung</translation>
     </message>
     <message>
         <source>Account non valido: &quot;%1&quot; (non vuoto, senza spazi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Konto: „%1“ (nicht leer, ohne Leerzeichen)</translation>
     </message>
     <message>
         <source>Metodo di accesso non valido: &quot;%1&quot; (serve plain, external o none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Anmeldemethode: „%1“ (nötig ist plain, external oder none)</translation>
     </message>
     <message>
         <source>--%1 vuoto: serve il nome di un file</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist leer: nötig ist ein Dateiname</translation>
     </message>
 </context>
 <context>
@@ -1167,239 +1168,239 @@ the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
     </message>
     <message>
         <source>Rete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk…</translation>
     </message>
     <message>
         <source>Stato: non connesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: nicht verbunden</translation>
     </message>
     <message>
         <source>Abbandona partita</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie verlassen</translation>
     </message>
     <message>
         <source>Rivincita</source>
-        <translation type="unfinished"></translation>
+        <translation>Revanche</translation>
     </message>
     <message>
         <source>Gioca</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen</translation>
     </message>
     <message>
         <source>Torna alla lobby</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur Lobby</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Il livello %1 non gioca ancora sulla griglia %2 × %3: scegli un altro livello o un&apos;altra griglia.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufe %1 spielt noch nicht auf dem Spielfeld %2 × %3: Wähle eine andere Stufe oder ein anderes Spielfeld.</translation>
     </message>
 </context>
 <context>
     <name>tq4::NetworkDialog</name>
     <message>
         <source>Connessione a IRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit IRC</translation>
     </message>
     <message>
         <source>Rete</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Scegli una rete…</source>
         <extracomment>the first entry of the list of networks, before one is chosen from it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wähle ein Netzwerk…</translation>
     </message>
     <message>
         <source>%1, porta %2, cifrata</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Port %2, verschlüsselt</translation>
     </message>
     <message>
         <source>%1, porta %2, in chiaro</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Port %2, unverschlüsselt</translation>
     </message>
     <message>
         <source>Usata di recente: %1</source>
         <extracomment>a network of the last connections in the list of networks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendet: %1</translation>
     </message>
     <message>
         <source>Cifrata (TLS), con verifica del certificato del server</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt (TLS), mit Prüfung des Serverzertifikats</translation>
     </message>
     <message>
         <source>Reti note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekannte Netzwerke:</translation>
     </message>
     <message>
         <source>Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server:</translation>
     </message>
     <message>
         <source>Porta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Giocatore</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Nessun accesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Anmeldung</translation>
     </message>
     <message>
         <source>SASL PLAIN: account e password</source>
-        <translation type="unfinished"></translation>
+        <translation>SASL PLAIN: Konto und Passwort</translation>
     </message>
     <message>
         <source>SASL EXTERNAL: certificato del client</source>
-        <translation type="unfinished"></translation>
+        <translation>SASL EXTERNAL: Client-Zertifikat</translation>
     </message>
     <message>
         <source>vuota: quella del portachiavi</source>
-        <translation type="unfinished"></translation>
+        <translation>leer: das aus dem Schlüsselbund</translation>
     </message>
     <message>
         <source>Conserva la password nel portachiavi del desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort im Schlüsselbund des Desktops aufbewahren</translation>
     </message>
     <message>
         <source>vuoto: nello stesso file del certificato</source>
-        <translation type="unfinished"></translation>
+        <translation>leer: in derselben Datei wie das Zertifikat</translation>
     </message>
     <message>
         <source>Nick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickname:</translation>
     </message>
     <message>
         <source>Accesso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung:</translation>
     </message>
     <message>
         <source>Account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Certificato (PEM):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat (PEM):</translation>
     </message>
     <message>
         <source>Chiave (PEM):</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel (PEM):</translation>
     </message>
     <message>
         <source>Connetti</source>
-        <translation type="unfinished">Verbinden</translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Serve il nome o l&apos;indirizzo del server, senza spazi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nötig ist der Name oder die Adresse des Servers, ohne Leerzeichen.</translation>
     </message>
     <message>
         <source>Il nick &quot;%1&quot; non è valido su IRC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Nickname „%1“ ist auf IRC nicht gültig.</translation>
     </message>
     <message>
         <source>Per l&apos;accesso con la password serve il nome dell&apos;account, senza spazi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung mit Passwort braucht den Namen des Kontos, ohne Leerzeichen.</translation>
     </message>
     <message>
         <source>Per l&apos;accesso con il certificato serve il suo file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung mit Zertifikat braucht dessen Datei.</translation>
     </message>
 </context>
 <context>
     <name>tq4::NewsBanner</name>
     <message>
         <source>Notizie</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuigkeiten</translation>
     </message>
     <message>
         <source>fra %1 s</source>
         <extracomment>Beside a piece of news: its first action runs by itself in this many seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in %1 s</translation>
     </message>
 </context>
 <context>
     <name>tq4::OpenerBox</name>
     <message>
         <source>Inizi tu</source>
-        <translation type="unfinished"></translation>
+        <translation>Du beginnst</translation>
     </message>
     <message>
         <source>Inizia il computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer beginnt</translation>
     </message>
     <message>
         <source>A turno</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwechselnd</translation>
     </message>
     <message>
         <source>Chi inizia</source>
         <extracomment>The menu&apos;s choice of who makes the first move against the computer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wer beginnt</translation>
     </message>
 </context>
 <context>
     <name>tq4::SavedGames</name>
     <message>
         <source>Salva partita…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel speichern…</translation>
     </message>
     <message>
         <source>Apri partita…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel öffnen…</translation>
     </message>
     <message>
         <source>Prima mossa</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Zug</translation>
     </message>
     <message>
         <source>Mossa precedente</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Zug</translation>
     </message>
     <message>
         <source>Mossa successiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Zug</translation>
     </message>
     <message>
         <source>Ultima mossa</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Zug</translation>
     </message>
     <message>
         <source>Una partita salvata si apre solo fuori da una partita su IRC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein gespeichertes Spiel lässt sich nur außerhalb einer Partie über IRC öffnen.</translation>
     </message>
     <message>
         <source>Impossibile aprire %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>%1 non è una partita da giocare qui. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Spiel, das hier gespielt werden kann. %2</translation>
     </message>
     <message>
         <source>Salva partita</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel speichern</translation>
     </message>
     <message>
         <source>Partite di Tarvo Quinzo 4 (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele von Tarvo Quinzo 4 (*.%1)</translation>
     </message>
     <message>
         <source>Impossibile salvare %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Apri partita</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel öffnen</translation>
     </message>
 </context>
 <context>
@@ -1449,27 +1450,27 @@ the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
     </message>
     <message>
         <source>Griglia delle partite su questo PC: 10x10 (predefinita), 7x6, 8x7 o 9x7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld für Spiele an diesem PC: 10x10 (Vorgabe), 7x6, 8x7 oder 9x7.</translation>
     </message>
     <message>
         <source>LxA</source>
-        <translation type="unfinished"></translation>
+        <translation>BxH</translation>
     </message>
     <message>
         <source>partita</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <source>Una partita salvata da aprire (un file .tq4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein gespeichertes Spiel zum Öffnen (eine .tq4-Datei).</translation>
     </message>
     <message>
         <source>[partita]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Spiel]</translation>
     </message>
     <message>
         <source>Griglia non valida: &quot;%1&quot; (serve 10x10, 7x6, 8x7 o 9x7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Spielfeld: „%1“ (nötig ist 10x10, 7x6, 8x7 oder 9x7)</translation>
     </message>
 </context>
 <context>
@@ -1533,32 +1534,32 @@ the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
     <message>
         <source>%1, %2 × %3</source>
         <extracomment>A row of the statistics for a board other than 10 × 10: &quot;Facile, 7 × 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 × %3</translation>
     </message>
 </context>
 <context>
     <name>tq4::ThemeChoice</name>
     <message>
         <source>Classico</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassisch</translation>
     </message>
     <message>
         <source>Moderno</source>
-        <translation type="unfinished"></translation>
+        <translation>Modern</translation>
     </message>
     <message>
         <source>Alto contrasto</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoher Kontrast</translation>
     </message>
     <message>
         <source>Aspetto</source>
         <extracomment>The menu&apos;s choice of how the board is drawn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aussehen</translation>
     </message>
     <message>
         <source>Forme sui gettoni</source>
         <extracomment>Marks the two colours with shapes: a cross on red, a diamond on yellow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Formen auf Spielsteinen</translation>
     </message>
 </context>
 </TS>

@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>segnato con una croce</source>
-        <translation type="unfinished"></translation>
+        <translation>marqué d’une croix</translation>
     </message>
     <message>
         <source>segnato con un rombo</source>
-        <translation type="unfinished"></translation>
+        <translation>marqué d’un losange</translation>
     </message>
 </context>
 <context>
@@ -80,11 +80,11 @@
     <message>
         <source>%1 × %2</source>
         <extracomment>The board sizes in the menu: columns × rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Griglia delle partite su questo PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille des parties sur ce PC</translation>
     </message>
 </context>
 <context>
@@ -103,36 +103,37 @@
     <message>
         <source>Il portachiavi non ha una password per l&apos;account %1 su %2.</source>
         <extracomment>%1 the account, %2 the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau de clés n’a pas de mot de passe pour le compte %1 sur %2.</translation>
     </message>
     <message>
         <source>Il portachiavi del desktop non risponde (%1): la password va scritta a ogni connessione.</source>
         <extracomment>%1 the keyring&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau de clés du bureau ne répond pas (%1) : le mot de passe doit être saisi à chaque connexion.</translation>
     </message>
     <message>
         <source>Password dell&apos;account</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du compte</translation>
     </message>
     <message>
         <source>%1
 Password dell&apos;account %2:</source>
         <extracomment>%1 why the password is asked, %2 the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Mot de passe du compte %2 :</translation>
     </message>
     <message>
         <source>Connetti</source>
-        <translation type="unfinished">Connecter</translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Il portachiavi del desktop non risponde (%1): la password non può essere conservata e verrà chiesta a ogni connessione.</source>
         <extracomment>%1 the keyring&apos;s own words; shown in the network box under the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau de clés du bureau ne répond pas (%1) : le mot de passe ne peut pas être conservé et sera demandé à chaque connexion.</translation>
     </message>
     <message>
         <source>La password dell&apos;account %1 non è stata conservata: il portachiavi del desktop non risponde (%2). Il gioco la chiederà a ogni connessione.</source>
         <extracomment>%1 the account, %2 the keyring&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe du compte %1 n’a pas été conservé : le trousseau de clés du bureau ne répond pas (%2). Le jeu le demandera à chaque connexion.</translation>
     </message>
 </context>
 <context>
@@ -206,83 +207,83 @@ Password dell&apos;account %2:</source>
     <name>tq4::GameRecord</name>
     <message>
         <source>Riga %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
     <message>
         <source>il file è più grande di 64 KB: non è una partita</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier fait plus de 64 Ko : ce n’est pas une partie</translation>
     </message>
     <message>
         <source>contiene caratteri che non sono testo</source>
-        <translation type="unfinished"></translation>
+        <translation>elle contient des caractères qui ne sont pas du texte</translation>
     </message>
     <message>
         <source>è più lunga di 512 caratteri</source>
-        <translation type="unfinished"></translation>
+        <translation>elle dépasse 512 caractères</translation>
     </message>
     <message>
         <source>il file è vuoto</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <source>non è l&apos;inizio di una partita salvata di Tarvo Quinzo 4</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas le début d’une partie enregistrée par Tarvo Quinzo 4</translation>
     </message>
     <message>
         <source>la versione %1 non è conosciuta: questo programma legge la versione %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la version %1 est inconnue : ce programme lit la version %2</translation>
     </message>
     <message>
         <source>«%1» è già stata data alla riga %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » a déjà été donné à la ligne %2</translation>
     </message>
     <message>
         <source>la griglia «%1» non si può giocare</source>
-        <translation type="unfinished"></translation>
+        <translation>la grille « %1 » ne peut pas être jouée</translation>
     </message>
     <message>
         <source>«%1» non è un giocatore: serve «persona» o «computer» con il livello</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas un joueur : il faut « persona » ou « computer » avec le niveau</translation>
     </message>
     <message>
         <source>i due giocatori non possono essere entrambi il computer</source>
-        <translation type="unfinished"></translation>
+        <translation>les deux joueurs ne peuvent pas être tous deux l’ordinateur</translation>
     </message>
     <message>
         <source>«%1» non è un colore: serve «rosso» o «giallo»</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas une couleur : il faut « rosso » ou « giallo »</translation>
     </message>
     <message>
         <source>«%1» non è un numero di mosse</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas un nombre de coups</translation>
     </message>
     <message>
         <source>le mosse sono già state date alla riga %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les coups ont déjà été donnés à la ligne %1</translation>
     </message>
     <message>
         <source>il file finisce prima della riga «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier se termine avant la ligne « %1 »</translation>
     </message>
     <message>
         <source>la mossa %1 («%2») non è una colonna</source>
-        <translation type="unfinished"></translation>
+        <translation>le coup %1 (« %2 ») n’est pas une colonne</translation>
     </message>
     <message>
         <source>la mossa %1 è nella colonna %2, che una griglia di %3 colonne non ha</source>
-        <translation type="unfinished"></translation>
+        <translation>le coup %1 est dans la colonne %2, qu’une grille de %3 colonnes n’a pas</translation>
     </message>
     <message>
         <source>la mossa %1 è nella colonna %2, che è già piena</source>
-        <translation type="unfinished"></translation>
+        <translation>le coup %1 est dans la colonne %2, qui est déjà pleine</translation>
     </message>
     <message>
         <source>la mossa %1 viene dopo la fine della partita, alla mossa %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le coup %1 vient après la fin de la partie, au coup %2</translation>
     </message>
     <message>
         <source>ci sono %1 mosse, ma la riga %2 ne annuncia %3: il file è troncato?</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 coups, mais la ligne %2 en annonce %3 : le fichier est-il tronqué ?</translation>
     </message>
 </context>
 <context>
@@ -421,27 +422,27 @@ Password dell&apos;account %2:</source>
     </message>
     <message>
         <source>&lt;b&gt;Abbandona partita&lt;/b&gt; chiude la sfida. Nelle partite su IRC le mosse non si annullano e non ci sono suggerimenti.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Quitter la partie&lt;/b&gt; met fin au défi. Dans les parties sur IRC, les coups ne s’annulent pas et il n’y a pas de conseils.</translation>
     </message>
     <message>
         <source>Per le partite su questo PC il menu offre, accanto a &lt;b&gt;Multiplayer sullo stesso PC&lt;/b&gt;, anche la griglia classica di 7 colonne per 6 righe, e quelle di 8 × 7 e 9 × 7; la scelta vale per entrambi i modi e resta per la volta successiva.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les parties sur ce PC, le menu propose aussi, à côté de &lt;b&gt;À deux sur un PC&lt;/b&gt;, la grille classique de 7 colonnes sur 6 lignes, et celles de 8 × 7 et 9 × 7 ; le choix vaut pour les deux modes et reste pour la fois suivante.</translation>
     </message>
     <message>
         <source>salva la partita in un file (quella in corso, o l&apos;ultima finita)</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistre la partie dans un fichier (celle en cours, ou la dernière terminée)</translation>
     </message>
     <message>
         <source>apre una partita salvata, che continua da dove era rimasta</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvre une partie enregistrée, qui reprend là où elle en était</translation>
     </message>
     <message>
         <source>scorre la partita: prima mossa, precedente, successiva, ultima; si può giocare da qualsiasi punto (se tocca al computer, un clic lo fa giocare)</source>
-        <translation type="unfinished"></translation>
+        <translation>parcourt la partie : premier coup, précédent, suivant, dernier ; on peut reprendre le jeu à partir de n’importe quel point (si c’est au tour de l’ordinateur, un clic le fait jouer)</translation>
     </message>
     <message>
         <source>Su una griglia più stretta le cifre valgono per le colonne che ha (da 1 a 7 sulla 7 × 6); le frecce raggiungono ogni colonna, anche dove le cifre non arrivano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur une grille plus étroite, les chiffres valent pour les colonnes qu’elle a (de 1 à 7 sur la 7 × 6) ; les flèches atteignent chaque colonne, même là où les chiffres n’arrivent pas.</translation>
     </message>
 </context>
 <context>
@@ -618,52 +619,52 @@ Faites-vous confiance à ce certificat ? Si vous répondez oui, le jeu l’accep
     <message>
         <source>l&apos;account %1 non può usare questo nick</source>
         <extracomment>%1 the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le compte %1 ne peut pas utiliser ce pseudo</translation>
     </message>
     <message>
         <source>il nome dell&apos;account o la password sono troppo lunghi</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom du compte ou le mot de passe est trop long</translation>
     </message>
     <message>
         <source>il server ha interrotto l&apos;accesso all&apos;account</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a interrompu la connexion au compte</translation>
     </message>
     <message>
         <source>il server non accetta il certificato per l&apos;account %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur n’accepte pas le certificat pour le compte %1</translation>
     </message>
     <message>
         <source>accesso all&apos;account %1 non riuscito: nome o password sbagliati, o account bloccato</source>
         <extracomment>%1 the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la connexion au compte %1 a échoué : nom ou mot de passe erroné, ou compte bloqué</translation>
     </message>
     <message>
         <source>l&apos;accesso con il certificato (SASL EXTERNAL) chiede una connessione cifrata (TLS)</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion avec le certificat (SASL EXTERNAL) demande une connexion chiffrée (TLS)</translation>
     </message>
     <message>
         <source>il certificato o la chiave %1 non si possono leggere</source>
         <extracomment>%1 a file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le certificat ou la clé %1 ne peut pas être lu</translation>
     </message>
     <message>
         <source>il server non offre questo modo di accedere all&apos;account (offre: %1)</source>
         <extracomment>%1 the methods the server offers (PLAIN,EXTERNAL)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le serveur ne propose pas cette façon de se connecter au compte (il propose : %1)</translation>
     </message>
     <message>
         <source>il server non permette di accedere a un account (SASL)</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur ne permet pas de se connecter à un compte (SASL)</translation>
     </message>
     <message>
         <source>Il nick %1 è registrato a un altro account, non al tuo (%2): scegli un altro nick.</source>
         <extracomment>%1 the nickname in use, %2 the account this program is logged in to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le pseudo %1 est enregistré pour un autre compte que le vôtre (%2) : choisissez un autre pseudo.</translation>
     </message>
     <message>
         <source>Il nick %1 è registrato: se è tuo, accedi al suo account (nome e password nella connessione); altrimenti scegli un altro nick.</source>
         <extracomment>%1 the nickname in use</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le pseudo %1 est enregistré : s’il est à vous, connectez-vous à son compte (nom et mot de passe dans la connexion) ; sinon, choisissez un autre pseudo.</translation>
     </message>
 </context>
 <context>
@@ -843,42 +844,42 @@ Faites-vous confiance à ce certificat ? Si vous répondez oui, le jeu l’accep
     </message>
     <message>
         <source>Stato: connesso come %1</source>
-        <translation type="unfinished"></translation>
+        <translation>État : connecté en tant que %1</translation>
     </message>
     <message>
         <source>Stato: nuovo tentativo fra %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>État : nouvel essai dans %1 s</translation>
     </message>
     <message>
         <source>Stato: non connesso</source>
-        <translation type="unfinished"></translation>
+        <translation>État : non connecté</translation>
     </message>
     <message>
         <source>Stato: connessione in corso</source>
-        <translation type="unfinished"></translation>
+        <translation>État : connexion en cours</translation>
     </message>
     <message>
         <source>Stato: connesso</source>
-        <translation type="unfinished"></translation>
+        <translation>État : connecté</translation>
     </message>
     <message>
         <source>%1 ti sfida sulla griglia %2 × %3: su IRC si gioca solo sulla 10 × 10, la sfida è rifiutata.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vous défie sur la grille %2 × %3 : sur IRC, on ne joue que sur la 10 × 10, le défi est refusé.</translation>
     </message>
     <message>
         <source>è solo per chi ha fatto l&apos;accesso a un account registrato</source>
-        <translation type="unfinished"></translation>
+        <translation>est réservé à ceux qui sont connectés à un compte enregistré</translation>
     </message>
 </context>
 <context>
     <name>tq4::IrcPanel</name>
     <message>
         <source>ha fatto l&apos;accesso a un account</source>
-        <translation type="unfinished"></translation>
+        <translation>est connecté à un compte</translation>
     </message>
     <message>
         <source>è assente</source>
-        <translation type="unfinished"></translation>
+        <translation>est absent</translation>
     </message>
 </context>
 <context>
@@ -968,72 +969,72 @@ Faites-vous confiance à ce certificat ? Si vous répondez oui, le jeu l’accep
     </message>
     <message>
         <source>Account del network con cui entrare (SASL); la password è quella del portachiavi, o viene chiesta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte du réseau auquel se connecter (SASL) ; le mot de passe est celui du trousseau de clés, ou il est demandé.</translation>
     </message>
     <message>
         <source>account</source>
         <extracomment>the value&apos;s name in the help: --account &lt;account&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>compte</translation>
     </message>
     <message>
         <source>Accesso all&apos;account: plain (account e password), external (certificato del client) o none (nessun accesso).</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au compte : plain (compte et mot de passe), external (certificat du client) ou none (sans identification).</translation>
     </message>
     <message>
         <source>metodo</source>
         <extracomment>the value&apos;s name in the help: --sasl &lt;metodo&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>méthode</translation>
     </message>
     <message>
         <source>File PEM del certificato del client, per l&apos;accesso con --sasl external.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier PEM du certificat du client, pour la connexion avec --sasl external.</translation>
     </message>
     <message>
         <source>file</source>
         <extracomment>the value&apos;s name in the help: --client-cert &lt;file&gt;
 ----------
 the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fichier</translation>
     </message>
     <message>
         <source>File PEM della chiave del certificato (predefinito: lo stesso file del certificato).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier PEM de la clé du certificat (par défaut : le fichier même du certificat).</translation>
     </message>
     <message>
         <source>Account non valido nel file delle impostazioni: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte non valide dans le fichier de réglages : « %1 »</translation>
     </message>
     <message>
         <source>Metodo di accesso non valido nel file delle impostazioni: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de connexion non valide dans le fichier de réglages : « %1 »</translation>
     </message>
     <message>
         <source>Account non valido: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte non valide : « %1 »</translation>
     </message>
     <message>
         <source>Metodo di accesso non valido: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de connexion non valide : « %1 »</translation>
     </message>
     <message>
         <source>Per l&apos;accesso con la password serve un account (--account): il gioco entra senza accesso</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion avec mot de passe demande un compte (--account) : le jeu se connecte sans identification</translation>
     </message>
     <message>
         <source>Per l&apos;accesso con il certificato serve il suo file (--client-cert): il gioco entra senza accesso</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion avec certificat demande son fichier (--client-cert) : le jeu se connecte sans identification</translation>
     </message>
     <message>
         <source>Account non valido: &quot;%1&quot; (non vuoto, senza spazi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte non valide : « %1 » (non vide, sans espaces)</translation>
     </message>
     <message>
         <source>Metodo di accesso non valido: &quot;%1&quot; (serve plain, external o none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de connexion non valide : « %1 » (il faut plain, external ou none)</translation>
     </message>
     <message>
         <source>--%1 vuoto: serve il nome di un file</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 est vide : il faut un nom de fichier</translation>
     </message>
 </context>
 <context>
@@ -1167,239 +1168,239 @@ the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
     </message>
     <message>
         <source>Rete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau…</translation>
     </message>
     <message>
         <source>Stato: non connesso</source>
-        <translation type="unfinished"></translation>
+        <translation>État : non connecté</translation>
     </message>
     <message>
         <source>Abbandona partita</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter la partie</translation>
     </message>
     <message>
         <source>Rivincita</source>
-        <translation type="unfinished"></translation>
+        <translation>Revanche</translation>
     </message>
     <message>
         <source>Gioca</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Torna alla lobby</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour au salon</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Il livello %1 non gioca ancora sulla griglia %2 × %3: scegli un altro livello o un&apos;altra griglia.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau %1 ne joue pas encore sur la grille %2 × %3 : choisissez un autre niveau ou une autre grille.</translation>
     </message>
 </context>
 <context>
     <name>tq4::NetworkDialog</name>
     <message>
         <source>Connessione a IRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à IRC</translation>
     </message>
     <message>
         <source>Rete</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>Scegli una rete…</source>
         <extracomment>the first entry of the list of networks, before one is chosen from it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un réseau…</translation>
     </message>
     <message>
         <source>%1, porta %2, cifrata</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, port %2, chiffré</translation>
     </message>
     <message>
         <source>%1, porta %2, in chiaro</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, port %2, en clair</translation>
     </message>
     <message>
         <source>Usata di recente: %1</source>
         <extracomment>a network of the last connections in the list of networks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé récemment : %1</translation>
     </message>
     <message>
         <source>Cifrata (TLS), con verifica del certificato del server</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrée (TLS), avec vérification du certificat du serveur</translation>
     </message>
     <message>
         <source>Reti note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseaux connus :</translation>
     </message>
     <message>
         <source>Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur :</translation>
     </message>
     <message>
         <source>Porta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>Giocatore</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <source>Nessun accesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans identification</translation>
     </message>
     <message>
         <source>SASL PLAIN: account e password</source>
-        <translation type="unfinished"></translation>
+        <translation>SASL PLAIN : compte et mot de passe</translation>
     </message>
     <message>
         <source>SASL EXTERNAL: certificato del client</source>
-        <translation type="unfinished"></translation>
+        <translation>SASL EXTERNAL : certificat du client</translation>
     </message>
     <message>
         <source>vuota: quella del portachiavi</source>
-        <translation type="unfinished"></translation>
+        <translation>vide : celui du trousseau de clés</translation>
     </message>
     <message>
         <source>Conserva la password nel portachiavi del desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver le mot de passe dans le trousseau de clés du bureau</translation>
     </message>
     <message>
         <source>vuoto: nello stesso file del certificato</source>
-        <translation type="unfinished"></translation>
+        <translation>vide : dans le fichier même du certificat</translation>
     </message>
     <message>
         <source>Nick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudo :</translation>
     </message>
     <message>
         <source>Accesso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification :</translation>
     </message>
     <message>
         <source>Account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Certificato (PEM):</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat (PEM) :</translation>
     </message>
     <message>
         <source>Chiave (PEM):</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé (PEM) :</translation>
     </message>
     <message>
         <source>Connetti</source>
-        <translation type="unfinished">Connecter</translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Serve il nome o l&apos;indirizzo del server, senza spazi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut le nom ou l’adresse du serveur, sans espaces.</translation>
     </message>
     <message>
         <source>Il nick &quot;%1&quot; non è valido su IRC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pseudo « %1 » n’est pas valide sur IRC.</translation>
     </message>
     <message>
         <source>Per l&apos;accesso con la password serve il nome dell&apos;account, senza spazi.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion avec mot de passe demande le nom du compte, sans espaces.</translation>
     </message>
     <message>
         <source>Per l&apos;accesso con il certificato serve il suo file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion avec certificat demande son fichier.</translation>
     </message>
 </context>
 <context>
     <name>tq4::NewsBanner</name>
     <message>
         <source>Notizie</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles</translation>
     </message>
     <message>
         <source>fra %1 s</source>
         <extracomment>Beside a piece of news: its first action runs by itself in this many seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dans %1 s</translation>
     </message>
 </context>
 <context>
     <name>tq4::OpenerBox</name>
     <message>
         <source>Inizi tu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous d’abord</translation>
     </message>
     <message>
         <source>Inizia il computer</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur d’abord</translation>
     </message>
     <message>
         <source>A turno</source>
-        <translation type="unfinished"></translation>
+        <translation>À tour de rôle</translation>
     </message>
     <message>
         <source>Chi inizia</source>
         <extracomment>The menu&apos;s choice of who makes the first move against the computer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qui commence</translation>
     </message>
 </context>
 <context>
     <name>tq4::SavedGames</name>
     <message>
         <source>Salva partita…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la partie…</translation>
     </message>
     <message>
         <source>Apri partita…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une partie…</translation>
     </message>
     <message>
         <source>Prima mossa</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier coup</translation>
     </message>
     <message>
         <source>Mossa precedente</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup précédent</translation>
     </message>
     <message>
         <source>Mossa successiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup suivant</translation>
     </message>
     <message>
         <source>Ultima mossa</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier coup</translation>
     </message>
     <message>
         <source>Una partita salvata si apre solo fuori da una partita su IRC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie enregistrée ne s’ouvre qu’en dehors d’une partie sur IRC.</translation>
     </message>
     <message>
         <source>Impossibile aprire %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>%1 non è una partita da giocare qui. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas une partie à jouer ici. %2</translation>
     </message>
     <message>
         <source>Salva partita</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la partie</translation>
     </message>
     <message>
         <source>Partite di Tarvo Quinzo 4 (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties de Tarvo Quinzo 4 (*.%1)</translation>
     </message>
     <message>
         <source>Impossibile salvare %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer %1 : %2</translation>
     </message>
     <message>
         <source>Apri partita</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une partie</translation>
     </message>
 </context>
 <context>
@@ -1449,27 +1450,27 @@ the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
     </message>
     <message>
         <source>Griglia delle partite su questo PC: 10x10 (predefinita), 7x6, 8x7 o 9x7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille des parties sur ce PC : 10x10 (par défaut), 7x6, 8x7 ou 9x7.</translation>
     </message>
     <message>
         <source>LxA</source>
-        <translation type="unfinished"></translation>
+        <translation>LxH</translation>
     </message>
     <message>
         <source>partita</source>
-        <translation type="unfinished"></translation>
+        <translation>partie</translation>
     </message>
     <message>
         <source>Una partita salvata da aprire (un file .tq4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie enregistrée à ouvrir (un fichier .tq4).</translation>
     </message>
     <message>
         <source>[partita]</source>
-        <translation type="unfinished"></translation>
+        <translation>[partie]</translation>
     </message>
     <message>
         <source>Griglia non valida: &quot;%1&quot; (serve 10x10, 7x6, 8x7 o 9x7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille non valide : « %1 » (il faut 10x10, 7x6, 8x7 ou 9x7)</translation>
     </message>
 </context>
 <context>
@@ -1533,32 +1534,32 @@ the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
     <message>
         <source>%1, %2 × %3</source>
         <extracomment>A row of the statistics for a board other than 10 × 10: &quot;Facile, 7 × 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 × %3</translation>
     </message>
 </context>
 <context>
     <name>tq4::ThemeChoice</name>
     <message>
         <source>Classico</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique</translation>
     </message>
     <message>
         <source>Moderno</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderne</translation>
     </message>
     <message>
         <source>Alto contrasto</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste élevé</translation>
     </message>
     <message>
         <source>Aspetto</source>
         <extracomment>The menu&apos;s choice of how the board is drawn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Forme sui gettoni</source>
         <extracomment>Marks the two colours with shapes: a cross on red, a diamond on yellow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Formes sur les jetons</translation>
     </message>
 </context>
 </TS>

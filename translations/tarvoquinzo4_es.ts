@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>segnato con una croce</source>
-        <translation type="unfinished"></translation>
+        <translation>marcada con una cruz</translation>
     </message>
     <message>
         <source>segnato con un rombo</source>
-        <translation type="unfinished"></translation>
+        <translation>marcada con un rombo</translation>
     </message>
 </context>
 <context>
@@ -80,11 +80,11 @@
     <message>
         <source>%1 × %2</source>
         <extracomment>The board sizes in the menu: columns × rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Griglia delle partite su questo PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero de las partidas en este PC</translation>
     </message>
 </context>
 <context>
@@ -103,36 +103,37 @@
     <message>
         <source>Il portachiavi non ha una password per l&apos;account %1 su %2.</source>
         <extracomment>%1 the account, %2 the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El llavero no tiene contraseña para la cuenta %1 en %2.</translation>
     </message>
     <message>
         <source>Il portachiavi del desktop non risponde (%1): la password va scritta a ogni connessione.</source>
         <extracomment>%1 the keyring&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El llavero del escritorio no responde (%1): tendrás que escribir la contraseña en cada conexión.</translation>
     </message>
     <message>
         <source>Password dell&apos;account</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de la cuenta</translation>
     </message>
     <message>
         <source>%1
 Password dell&apos;account %2:</source>
         <extracomment>%1 why the password is asked, %2 the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Contraseña de la cuenta %2:</translation>
     </message>
     <message>
         <source>Connetti</source>
-        <translation type="unfinished">Conectar</translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Il portachiavi del desktop non risponde (%1): la password non può essere conservata e verrà chiesta a ogni connessione.</source>
         <extracomment>%1 the keyring&apos;s own words; shown in the network box under the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El llavero del escritorio no responde (%1): la contraseña no se puede guardar y se pedirá en cada conexión.</translation>
     </message>
     <message>
         <source>La password dell&apos;account %1 non è stata conservata: il portachiavi del desktop non risponde (%2). Il gioco la chiederà a ogni connessione.</source>
         <extracomment>%1 the account, %2 the keyring&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña de la cuenta %1 no se ha guardado: el llavero del escritorio no responde (%2). El juego la pedirá en cada conexión.</translation>
     </message>
 </context>
 <context>
@@ -206,83 +207,83 @@ Password dell&apos;account %2:</source>
     <name>tq4::GameRecord</name>
     <message>
         <source>Riga %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
     <message>
         <source>il file è più grande di 64 KB: non è una partita</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ocupa más de 64 KB: no es una partida</translation>
     </message>
     <message>
         <source>contiene caratteri che non sono testo</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene caracteres que no son texto</translation>
     </message>
     <message>
         <source>è più lunga di 512 caratteri</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene más de 512 caracteres</translation>
     </message>
     <message>
         <source>il file è vuoto</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está vacío</translation>
     </message>
     <message>
         <source>non è l&apos;inizio di una partita salvata di Tarvo Quinzo 4</source>
-        <translation type="unfinished"></translation>
+        <translation>no es el comienzo de una partida guardada por Tarvo Quinzo 4</translation>
     </message>
     <message>
         <source>la versione %1 non è conosciuta: questo programma legge la versione %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la versión %1 es desconocida: este programa lee la versión %2</translation>
     </message>
     <message>
         <source>«%1» è già stata data alla riga %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya se dio en la línea %2</translation>
     </message>
     <message>
         <source>la griglia «%1» non si può giocare</source>
-        <translation type="unfinished"></translation>
+        <translation>en el tablero «%1» no se puede jugar</translation>
     </message>
     <message>
         <source>«%1» non è un giocatore: serve «persona» o «computer» con il livello</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un jugador: hace falta «persona» o «computer» con el nivel</translation>
     </message>
     <message>
         <source>i due giocatori non possono essere entrambi il computer</source>
-        <translation type="unfinished"></translation>
+        <translation>los dos jugadores no pueden ser ambos el ordenador</translation>
     </message>
     <message>
         <source>«%1» non è un colore: serve «rosso» o «giallo»</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un color: hace falta «rosso» o «giallo»</translation>
     </message>
     <message>
         <source>«%1» non è un numero di mosse</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número de jugadas</translation>
     </message>
     <message>
         <source>le mosse sono già state date alla riga %1</source>
-        <translation type="unfinished"></translation>
+        <translation>las jugadas ya se dieron en la línea %1</translation>
     </message>
     <message>
         <source>il file finisce prima della riga «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo termina antes de la línea «%1»</translation>
     </message>
     <message>
         <source>la mossa %1 («%2») non è una colonna</source>
-        <translation type="unfinished"></translation>
+        <translation>la jugada %1 («%2») no es una columna</translation>
     </message>
     <message>
         <source>la mossa %1 è nella colonna %2, che una griglia di %3 colonne non ha</source>
-        <translation type="unfinished"></translation>
+        <translation>la jugada %1 está en la columna %2, que un tablero de %3 columnas no tiene</translation>
     </message>
     <message>
         <source>la mossa %1 è nella colonna %2, che è già piena</source>
-        <translation type="unfinished"></translation>
+        <translation>la jugada %1 está en la columna %2, que ya está llena</translation>
     </message>
     <message>
         <source>la mossa %1 viene dopo la fine della partita, alla mossa %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la jugada %1 viene después del final de la partida, en la jugada %2</translation>
     </message>
     <message>
         <source>ci sono %1 mosse, ma la riga %2 ne annuncia %3: il file è troncato?</source>
-        <translation type="unfinished"></translation>
+        <translation>hay %1 jugadas, pero la línea %2 anuncia %3: ¿está cortado el archivo?</translation>
     </message>
 </context>
 <context>
@@ -421,27 +422,27 @@ Password dell&apos;account %2:</source>
     </message>
     <message>
         <source>&lt;b&gt;Abbandona partita&lt;/b&gt; chiude la sfida. Nelle partite su IRC le mosse non si annullano e non ci sono suggerimenti.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Abandonar partida&lt;/b&gt; termina el desafío. En las partidas por IRC las jugadas no se deshacen y no hay pistas.</translation>
     </message>
     <message>
         <source>Per le partite su questo PC il menu offre, accanto a &lt;b&gt;Multiplayer sullo stesso PC&lt;/b&gt;, anche la griglia classica di 7 colonne per 6 righe, e quelle di 8 × 7 e 9 × 7; la scelta vale per entrambi i modi e resta per la volta successiva.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para las partidas en este PC el menú ofrece también, junto a &lt;b&gt;Dos en el mismo PC&lt;/b&gt;, el tablero clásico de 7 columnas por 6 filas, y los de 8 × 7 y 9 × 7; la elección vale para ambos modos y se mantiene para la próxima vez.</translation>
     </message>
     <message>
         <source>salva la partita in un file (quella in corso, o l&apos;ultima finita)</source>
-        <translation type="unfinished"></translation>
+        <translation>guarda la partida en un archivo (la que está en curso, o la última terminada)</translation>
     </message>
     <message>
         <source>apre una partita salvata, che continua da dove era rimasta</source>
-        <translation type="unfinished"></translation>
+        <translation>abre una partida guardada, que continúa donde se quedó</translation>
     </message>
     <message>
         <source>scorre la partita: prima mossa, precedente, successiva, ultima; si può giocare da qualsiasi punto (se tocca al computer, un clic lo fa giocare)</source>
-        <translation type="unfinished"></translation>
+        <translation>recorre la partida: primera jugada, anterior, siguiente, última; se puede seguir jugando desde cualquier punto (si le toca al ordenador, un clic lo hace jugar)</translation>
     </message>
     <message>
         <source>Su una griglia più stretta le cifre valgono per le colonne che ha (da 1 a 7 sulla 7 × 6); le frecce raggiungono ogni colonna, anche dove le cifre non arrivano.</source>
-        <translation type="unfinished"></translation>
+        <translation>En un tablero más estrecho las cifras valen para las columnas que tiene (de 1 a 7 en el 7 × 6); las flechas llegan a todas las columnas, también donde no llegan las cifras.</translation>
     </message>
 </context>
 <context>
@@ -618,52 +619,52 @@ Huella SHA-256:
     <message>
         <source>l&apos;account %1 non può usare questo nick</source>
         <extracomment>%1 the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la cuenta %1 no puede usar este apodo</translation>
     </message>
     <message>
         <source>il nome dell&apos;account o la password sono troppo lunghi</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de la cuenta o la contraseña son demasiado largos</translation>
     </message>
     <message>
         <source>il server ha interrotto l&apos;accesso all&apos;account</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor ha interrumpido el acceso a la cuenta</translation>
     </message>
     <message>
         <source>il server non accetta il certificato per l&apos;account %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor no acepta el certificado para la cuenta %1</translation>
     </message>
     <message>
         <source>accesso all&apos;account %1 non riuscito: nome o password sbagliati, o account bloccato</source>
         <extracomment>%1 the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido acceder a la cuenta %1: nombre o contraseña incorrectos, o cuenta bloqueada</translation>
     </message>
     <message>
         <source>l&apos;accesso con il certificato (SASL EXTERNAL) chiede una connessione cifrata (TLS)</source>
-        <translation type="unfinished"></translation>
+        <translation>el acceso con el certificado (SASL EXTERNAL) requiere una conexión cifrada (TLS)</translation>
     </message>
     <message>
         <source>il certificato o la chiave %1 non si possono leggere</source>
         <extracomment>%1 a file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el certificado o la clave %1 no se pueden leer</translation>
     </message>
     <message>
         <source>il server non offre questo modo di accedere all&apos;account (offre: %1)</source>
         <extracomment>%1 the methods the server offers (PLAIN,EXTERNAL)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el servidor no ofrece este modo de acceder a la cuenta (ofrece: %1)</translation>
     </message>
     <message>
         <source>il server non permette di accedere a un account (SASL)</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor no permite acceder a una cuenta (SASL)</translation>
     </message>
     <message>
         <source>Il nick %1 è registrato a un altro account, non al tuo (%2): scegli un altro nick.</source>
         <extracomment>%1 the nickname in use, %2 the account this program is logged in to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El apodo %1 está registrado a otra cuenta, no a la tuya (%2): elige otro apodo.</translation>
     </message>
     <message>
         <source>Il nick %1 è registrato: se è tuo, accedi al suo account (nome e password nella connessione); altrimenti scegli un altro nick.</source>
         <extracomment>%1 the nickname in use</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El apodo %1 está registrado: si es tuyo, accede a su cuenta (nombre y contraseña en la conexión); si no, elige otro apodo.</translation>
     </message>
 </context>
 <context>
@@ -843,42 +844,42 @@ Huella SHA-256:
     </message>
     <message>
         <source>Stato: connesso come %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: conectado como %1</translation>
     </message>
     <message>
         <source>Stato: nuovo tentativo fra %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: nuevo intento en %1 s</translation>
     </message>
     <message>
         <source>Stato: non connesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: sin conexión</translation>
     </message>
     <message>
         <source>Stato: connessione in corso</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: conectando</translation>
     </message>
     <message>
         <source>Stato: connesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: conectado</translation>
     </message>
     <message>
         <source>%1 ti sfida sulla griglia %2 × %3: su IRC si gioca solo sulla 10 × 10, la sfida è rifiutata.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 te desafía en el tablero %2 × %3: por IRC solo se juega en el 10 × 10, el desafío queda rechazado.</translation>
     </message>
     <message>
         <source>è solo per chi ha fatto l&apos;accesso a un account registrato</source>
-        <translation type="unfinished"></translation>
+        <translation>es solo para quien ha accedido a una cuenta registrada</translation>
     </message>
 </context>
 <context>
     <name>tq4::IrcPanel</name>
     <message>
         <source>ha fatto l&apos;accesso a un account</source>
-        <translation type="unfinished"></translation>
+        <translation>ha accedido a una cuenta</translation>
     </message>
     <message>
         <source>è assente</source>
-        <translation type="unfinished"></translation>
+        <translation>está ausente</translation>
     </message>
 </context>
 <context>
@@ -968,72 +969,72 @@ Huella SHA-256:
     </message>
     <message>
         <source>Account del network con cui entrare (SASL); la password è quella del portachiavi, o viene chiesta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta de la red con la que entrar (SASL); la contraseña es la del llavero, o se pide.</translation>
     </message>
     <message>
         <source>account</source>
         <extracomment>the value&apos;s name in the help: --account &lt;account&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cuenta</translation>
     </message>
     <message>
         <source>Accesso all&apos;account: plain (account e password), external (certificato del client) o none (nessun accesso).</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso a la cuenta: plain (cuenta y contraseña), external (certificado del cliente) o none (sin acceso).</translation>
     </message>
     <message>
         <source>metodo</source>
         <extracomment>the value&apos;s name in the help: --sasl &lt;metodo&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>método</translation>
     </message>
     <message>
         <source>File PEM del certificato del client, per l&apos;accesso con --sasl external.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo PEM del certificado del cliente, para el acceso con --sasl external.</translation>
     </message>
     <message>
         <source>file</source>
         <extracomment>the value&apos;s name in the help: --client-cert &lt;file&gt;
 ----------
 the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>archivo</translation>
     </message>
     <message>
         <source>File PEM della chiave del certificato (predefinito: lo stesso file del certificato).</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo PEM de la clave del certificado (predeterminado: el mismo archivo del certificado).</translation>
     </message>
     <message>
         <source>Account non valido nel file delle impostazioni: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta no válida en el archivo de configuración: «%1»</translation>
     </message>
     <message>
         <source>Metodo di accesso non valido nel file delle impostazioni: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de acceso no válido en el archivo de configuración: «%1»</translation>
     </message>
     <message>
         <source>Account non valido: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta no válida: «%1»</translation>
     </message>
     <message>
         <source>Metodo di accesso non valido: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de acceso no válido: «%1»</translation>
     </message>
     <message>
         <source>Per l&apos;accesso con la password serve un account (--account): il gioco entra senza accesso</source>
-        <translation type="unfinished"></translation>
+        <translation>El acceso con contraseña requiere una cuenta (--account): el juego entra sin acceso</translation>
     </message>
     <message>
         <source>Per l&apos;accesso con il certificato serve il suo file (--client-cert): il gioco entra senza accesso</source>
-        <translation type="unfinished"></translation>
+        <translation>El acceso con certificado requiere su archivo (--client-cert): el juego entra sin acceso</translation>
     </message>
     <message>
         <source>Account non valido: &quot;%1&quot; (non vuoto, senza spazi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta no válida: «%1» (no vacía, sin espacios)</translation>
     </message>
     <message>
         <source>Metodo di accesso non valido: &quot;%1&quot; (serve plain, external o none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de acceso no válido: «%1» (hace falta plain, external o none)</translation>
     </message>
     <message>
         <source>--%1 vuoto: serve il nome di un file</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 vacío: hace falta el nombre de un archivo</translation>
     </message>
 </context>
 <context>
@@ -1167,239 +1168,239 @@ the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
     </message>
     <message>
         <source>Rete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Red…</translation>
     </message>
     <message>
         <source>Stato: non connesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: sin conexión</translation>
     </message>
     <message>
         <source>Abbandona partita</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonar partida</translation>
     </message>
     <message>
         <source>Rivincita</source>
-        <translation type="unfinished"></translation>
+        <translation>Revancha</translation>
     </message>
     <message>
         <source>Gioca</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar</translation>
     </message>
     <message>
         <source>Torna alla lobby</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la sala</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Il livello %1 non gioca ancora sulla griglia %2 × %3: scegli un altro livello o un&apos;altra griglia.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel %1 aún no juega en el tablero %2 × %3: elige otro nivel u otro tablero.</translation>
     </message>
 </context>
 <context>
     <name>tq4::NetworkDialog</name>
     <message>
         <source>Connessione a IRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión a IRC</translation>
     </message>
     <message>
         <source>Rete</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Scegli una rete…</source>
         <extracomment>the first entry of the list of networks, before one is chosen from it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige una red…</translation>
     </message>
     <message>
         <source>%1, porta %2, cifrata</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, puerto %2, cifrada</translation>
     </message>
     <message>
         <source>%1, porta %2, in chiaro</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, puerto %2, sin cifrar</translation>
     </message>
     <message>
         <source>Usata di recente: %1</source>
         <extracomment>a network of the last connections in the list of networks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usada recientemente: %1</translation>
     </message>
     <message>
         <source>Cifrata (TLS), con verifica del certificato del server</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrada (TLS), con verificación del certificado del servidor</translation>
     </message>
     <message>
         <source>Reti note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes conocidas:</translation>
     </message>
     <message>
         <source>Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor:</translation>
     </message>
     <message>
         <source>Porta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Giocatore</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador</translation>
     </message>
     <message>
         <source>Nessun accesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin acceso</translation>
     </message>
     <message>
         <source>SASL PLAIN: account e password</source>
-        <translation type="unfinished"></translation>
+        <translation>SASL PLAIN: cuenta y contraseña</translation>
     </message>
     <message>
         <source>SASL EXTERNAL: certificato del client</source>
-        <translation type="unfinished"></translation>
+        <translation>SASL EXTERNAL: certificado del cliente</translation>
     </message>
     <message>
         <source>vuota: quella del portachiavi</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía: la del llavero</translation>
     </message>
     <message>
         <source>Conserva la password nel portachiavi del desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la contraseña en el llavero del escritorio</translation>
     </message>
     <message>
         <source>vuoto: nello stesso file del certificato</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío: en el mismo archivo del certificado</translation>
     </message>
     <message>
         <source>Nick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apodo:</translation>
     </message>
     <message>
         <source>Accesso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso:</translation>
     </message>
     <message>
         <source>Account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Certificato (PEM):</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado (PEM):</translation>
     </message>
     <message>
         <source>Chiave (PEM):</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave (PEM):</translation>
     </message>
     <message>
         <source>Connetti</source>
-        <translation type="unfinished">Conectar</translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Serve il nome o l&apos;indirizzo del server, senza spazi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace falta el nombre o la dirección del servidor, sin espacios.</translation>
     </message>
     <message>
         <source>Il nick &quot;%1&quot; non è valido su IRC.</source>
-        <translation type="unfinished"></translation>
+        <translation>El apodo «%1» no es válido en IRC.</translation>
     </message>
     <message>
         <source>Per l&apos;accesso con la password serve il nome dell&apos;account, senza spazi.</source>
-        <translation type="unfinished"></translation>
+        <translation>El acceso con contraseña requiere el nombre de la cuenta, sin espacios.</translation>
     </message>
     <message>
         <source>Per l&apos;accesso con il certificato serve il suo file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El acceso con certificado requiere su archivo.</translation>
     </message>
 </context>
 <context>
     <name>tq4::NewsBanner</name>
     <message>
         <source>Notizie</source>
-        <translation type="unfinished"></translation>
+        <translation>Noticias</translation>
     </message>
     <message>
         <source>fra %1 s</source>
         <extracomment>Beside a piece of news: its first action runs by itself in this many seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en %1 s</translation>
     </message>
 </context>
 <context>
     <name>tq4::OpenerBox</name>
     <message>
         <source>Inizi tu</source>
-        <translation type="unfinished"></translation>
+        <translation>Sales tú</translation>
     </message>
     <message>
         <source>Inizia il computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale el ordenador</translation>
     </message>
     <message>
         <source>A turno</source>
-        <translation type="unfinished"></translation>
+        <translation>Por turnos</translation>
     </message>
     <message>
         <source>Chi inizia</source>
         <extracomment>The menu&apos;s choice of who makes the first move against the computer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quién sale</translation>
     </message>
 </context>
 <context>
     <name>tq4::SavedGames</name>
     <message>
         <source>Salva partita…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar partida…</translation>
     </message>
     <message>
         <source>Apri partita…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir partida…</translation>
     </message>
     <message>
         <source>Prima mossa</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera jugada</translation>
     </message>
     <message>
         <source>Mossa precedente</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugada anterior</translation>
     </message>
     <message>
         <source>Mossa successiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugada siguiente</translation>
     </message>
     <message>
         <source>Ultima mossa</source>
-        <translation type="unfinished"></translation>
+        <translation>Última jugada</translation>
     </message>
     <message>
         <source>Una partita salvata si apre solo fuori da una partita su IRC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una partida guardada solo se abre fuera de una partida por IRC.</translation>
     </message>
     <message>
         <source>Impossibile aprire %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <source>%1 non è una partita da giocare qui. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una partida que se pueda jugar aquí. %2</translation>
     </message>
     <message>
         <source>Salva partita</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar partida</translation>
     </message>
     <message>
         <source>Partite di Tarvo Quinzo 4 (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas de Tarvo Quinzo 4 (*.%1)</translation>
     </message>
     <message>
         <source>Impossibile salvare %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar %1: %2</translation>
     </message>
     <message>
         <source>Apri partita</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir partida</translation>
     </message>
 </context>
 <context>
@@ -1449,27 +1450,27 @@ the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
     </message>
     <message>
         <source>Griglia delle partite su questo PC: 10x10 (predefinita), 7x6, 8x7 o 9x7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero de las partidas en este PC: 10x10 (predeterminado), 7x6, 8x7 o 9x7.</translation>
     </message>
     <message>
         <source>LxA</source>
-        <translation type="unfinished"></translation>
+        <translation>AnxAl</translation>
     </message>
     <message>
         <source>partita</source>
-        <translation type="unfinished"></translation>
+        <translation>partida</translation>
     </message>
     <message>
         <source>Una partita salvata da aprire (un file .tq4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Una partida guardada que abrir (un archivo .tq4).</translation>
     </message>
     <message>
         <source>[partita]</source>
-        <translation type="unfinished"></translation>
+        <translation>[partida]</translation>
     </message>
     <message>
         <source>Griglia non valida: &quot;%1&quot; (serve 10x10, 7x6, 8x7 o 9x7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero no válido: «%1» (hace falta 10x10, 7x6, 8x7 o 9x7)</translation>
     </message>
 </context>
 <context>
@@ -1533,32 +1534,32 @@ the value&apos;s name in the help: --client-key &lt;file&gt;</extracomment>
     <message>
         <source>%1, %2 × %3</source>
         <extracomment>A row of the statistics for a board other than 10 × 10: &quot;Facile, 7 × 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 × %3</translation>
     </message>
 </context>
 <context>
     <name>tq4::ThemeChoice</name>
     <message>
         <source>Classico</source>
-        <translation type="unfinished"></translation>
+        <translation>Clásico</translation>
     </message>
     <message>
         <source>Moderno</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderno</translation>
     </message>
     <message>
         <source>Alto contrasto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto contraste</translation>
     </message>
     <message>
         <source>Aspetto</source>
         <extracomment>The menu&apos;s choice of how the board is drawn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto</translation>
     </message>
     <message>
         <source>Forme sui gettoni</source>
         <extracomment>Marks the two colours with shapes: a cross on red, a diamond on yellow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Formas en las fichas</translation>
     </message>
 </context>
 </TS>

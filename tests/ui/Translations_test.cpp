@@ -221,8 +221,16 @@ const QSet<QString> kSameInOtherLanguages{
     QStringLiteral("Facile"),     // the level, in French
     QStringLiteral("Difficile"),  // the level, in French
     QStringLiteral("Medio"),      // the level, in Spanish
+    QStringLiteral("Moderno"),    // the look, in Spanish
     QStringLiteral("Nick : "),    // IRC's word, with French spacing
 };
+
+// Whether a shown text reads the same in every language: one of the words above, or one
+// without any letter, such as a board's size "7 × 6".
+bool sameInOtherLanguages(const QString& text) {
+    return kSameInOtherLanguages.contains(text) ||
+           std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+}
 
 // The committed texts, and their translations into one language, that a window may show.
 struct Catalog {
@@ -256,7 +264,7 @@ TEST(TranslatedWindows, EveryShownTextComesFromTheLanguagesTranslation) {
                     continue;
                 }
                 EXPECT_TRUE(catalog.translations.allows(text)) << text.toStdString();
-                EXPECT_FALSE(catalog.sources.holds(text) && !kSameInOtherLanguages.contains(text))
+                EXPECT_FALSE(catalog.sources.holds(text) && !sameInOtherLanguages(text))
                     << "left in Italian: " << text.toStdString();
             }
         }

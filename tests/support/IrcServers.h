@@ -47,6 +47,9 @@ public:
         QString tlsCertificateFile;
         QString tlsKeyFile;
         quint16 tlsPort = 0;  // the TLS port to take; 0: a free one
+        // InspIRCd only: how many clients the server takes, from one address on it and
+        // across the network (its connect class's limit, localmax and globalmax).
+        int inspircdClientLimit = 1000;
     };
 
     static bool available(Kind kind);
@@ -80,6 +83,7 @@ public:
 
 private:
     friend class LinkedServers;
+    friend class LinkedNetwork;
     IrcServerProcess(Kind kind, Options options, quint16 port);
     bool launch(int timeoutMs);
     QString configText() const;

@@ -226,6 +226,8 @@ private:
             start = end + 1;
         }
         m.in.erase(0, start);
+        // A burst read at once leaves a large buffer behind: give it back.
+        if (m.in.capacity() > 16384 && m.in.size() < 1024) m.in.shrink_to_fit();
     }
 
     // Only what the crowd acts on: PING, the end of registration and the lobby's 366.

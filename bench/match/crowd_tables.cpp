@@ -185,7 +185,8 @@ int run(int first, int count, const std::vector<quint16>& ports) {
                 on(i), (i == 0 ? QStringLiteral("Anna") : QStringLiteral("Bruno")) + number,
                 seed + std::uint32_t(i), *t.stopwatches[i]);
         }
-        t.spectators[0] = std::make_unique<Player>(on(2), QStringLiteral("Sara") + number, seed + 2);
+        t.spectators[0] =
+            std::make_unique<Player>(on(2), QStringLiteral("Sara") + number, seed + 2);
         t.spectators[1] = std::make_unique<Player>(on(1), QStringLiteral("Teo") + number, seed + 3);
     }
     std::vector<Player*> everyone;
@@ -275,10 +276,9 @@ int run(int first, int count, const std::vector<quint16>& ports) {
                 Player& mover = *p[t.mover];
                 Player& other = *p[1 - t.mover];
                 Stopwatch& watch = *t.stopwatches[1 - t.mover];
-                const bool shown =
-                    t.timed ? watch.fallStart.has_value()
-                            : other.game().grid == swapColours(mover.game().grid) &&
-                                  !other.game().busy();
+                const bool shown = t.timed ? watch.fallStart.has_value()
+                                           : other.game().grid == swapColours(mover.game().grid) &&
+                                                 !other.game().busy();
                 if (shown) {
                     const double ms = std::chrono::duration<double, std::milli>(
                                           (t.timed ? *watch.fallStart : now) - t.clickedAt)
@@ -290,8 +290,8 @@ int run(int first, int count, const std::vector<quint16>& ports) {
                         times.push_back(ms);
                     }
                     t.mover = -1;
-                    t.nextMoveAt = now + std::chrono::milliseconds(kThinkMinMs +
-                                                                   random.below(kThinkSpreadMs));
+                    t.nextMoveAt =
+                        now + std::chrono::milliseconds(kThinkMinMs + random.below(kThinkSpreadMs));
                 } else if (now - t.clickedAt > std::chrono::milliseconds(kMoveLostMs)) {
                     std::fprintf(stderr, "a move of %s in column %d was not shown\n",
                                  qPrintable(mover.nick()), t.column + 1);
@@ -351,8 +351,7 @@ int run(int first, int count, const std::vector<quint16>& ports) {
         "diverged=%d rss_start_MB=%.1f rss_1min_MB=%.1f rss_max_after_1min_MB=%.1f "
         "rss_end_MB=%.1f\n",
         moves, times.size(), movesLost, heldMoves, heldMaxMs, gamesEnded, diverged,
-        rss.empty() ? 0.0 : rss.front(), atOneMinute, highestAfter,
-        rss.empty() ? 0.0 : rss.back());
+        rss.empty() ? 0.0 : rss.front(), atOneMinute, highestAfter, rss.empty() ? 0.0 : rss.back());
     std::printf("times");
     for (double ms : times) std::printf(" %.2f", ms);
     std::printf("\n");

@@ -21,11 +21,11 @@
 // Arguments: matches, matches a process, crowd, crowd events a second, seconds of play.
 
 #include <benchmark/benchmark.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTimer>
-#include <sys/prctl.h>
-#include <sys/resource.h>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -174,8 +174,7 @@ void BM_CrowdedLobby(benchmark::State& state) {
     Helper crowd(QStringLiteral("bench_lobby_crowd"),
                  {ports.join(u','), QString::number(crowdSize),
                   QString::number(crowdEventsPerSecond), QStringLiteral("2027")});
-    waitSleeping([&] { return !crowd.line("ready").isEmpty() || !crowd.running(); },
-                        kStartMs);
+    waitSleeping([&] { return !crowd.line("ready").isEmpty() || !crowd.running(); }, kStartMs);
     if (crowd.line("ready").isEmpty()) {
         state.SkipWithError("the crowd did not get into the lobby");
         return;
@@ -228,8 +227,8 @@ void BM_CrowdedLobby(benchmark::State& state) {
         const double growth = valueOf(result, "rss_max_after_1min_MB") - atOneMinute;
         worstGrowthMb = std::max(worstGrowthMb, growth);
         if (atOneMinute > 0) worstGrowthShare = std::max(worstGrowthShare, growth / atOneMinute);
-        smallestAtOneMinute = smallestAtOneMinute == 0 ? atOneMinute
-                                                       : std::min(smallestAtOneMinute, atOneMinute);
+        smallestAtOneMinute =
+            smallestAtOneMinute == 0 ? atOneMinute : std::min(smallestAtOneMinute, atOneMinute);
         largestEnd = std::max(largestEnd, valueOf(result, "rss_end_MB"));
         for (const QByteArray& w : timeLine.split(' ').mid(1)) times.push_back(w.toDouble());
     }

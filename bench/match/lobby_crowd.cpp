@@ -61,8 +61,7 @@ struct Counts {
 
 class Crowd {
 public:
-    Crowd(std::vector<std::uint16_t> ports, int members, double eventsPerSecond,
-          unsigned seed)
+    Crowd(std::vector<std::uint16_t> ports, int members, double eventsPerSecond, unsigned seed)
         : ports_(std::move(ports)), eventsPerSecond_(eventsPerSecond), random_(seed) {
         members_.resize(std::size_t(members));
         for (std::size_t i = 0; i < members_.size(); ++i) {
@@ -280,7 +279,8 @@ private:
         Member* m = nullptr;
         for (int attempt = 0; attempt < 8 && m == nullptr; ++attempt) {
             Member& candidate = members_[random_() % members_.size()];
-            if (candidate.phase == Phase::InLobby && candidate.comeBackAt == SteadyClock::time_point{})
+            if (candidate.phase == Phase::InLobby &&
+                candidate.comeBackAt == SteadyClock::time_point{})
                 m = &candidate;
         }
         if (m == nullptr) return;

@@ -96,14 +96,14 @@ std::unique_ptr<LinkedNetwork> LinkedNetwork::start(const Options& options) {
             QString links = QStringLiteral("<module name=\"spanningtree\">\n");
             if (i > 0) {
                 // The link from the server before, which it makes through the relay.
-                links += QStringLiteral(
-                             "<link name=\"%1\" ipaddr=\"127.0.0.1\" port=\"%2\" "
-                             "allowmask=\"127.0.0.0/8\" timeout=\"5s\" sendpass=\"%3\" "
-                             "recvpass=\"%4\">\n"
-                             "<bind address=\"127.0.0.1\" port=\"%5\" type=\"servers\">\n")
-                             .arg(name(i - 1), QString::number(clientPorts[i - 1]),
-                                  password(i, i - 1), password(i - 1, i),
-                                  QString::number(linkPorts[i]));
+                links +=
+                    QStringLiteral(
+                        "<link name=\"%1\" ipaddr=\"127.0.0.1\" port=\"%2\" "
+                        "allowmask=\"127.0.0.0/8\" timeout=\"5s\" sendpass=\"%3\" "
+                        "recvpass=\"%4\">\n"
+                        "<bind address=\"127.0.0.1\" port=\"%5\" type=\"servers\">\n")
+                        .arg(name(i - 1), QString::number(clientPorts[i - 1]), password(i, i - 1),
+                             password(i - 1, i), QString::number(linkPorts[i]));
             }
             if (i + 1 < n) {
                 links += QStringLiteral(

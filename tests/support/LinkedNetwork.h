@@ -19,8 +19,8 @@ namespace tq4::test {
 class LinkedNetwork {
 public:
     struct Options {
-        int servers = 3;          // at least 2
-        int clientLimit = 1000;   // clients each server and the network take from 127.0.0.1
+        int servers = 3;             // at least 2
+        int clientLimit = 1000;      // clients each server and the network take from 127.0.0.1
         int pingTimeoutSeconds = 0;  // 0: the servers' default
     };
 

@@ -129,7 +129,7 @@ void BM_CrowdedLobby(benchmark::State& state) {
     const int crowdSize = int(state.range(2));
     const int crowdEventsPerSecond = int(state.range(3));
     const int playSeconds = int(state.range(4));
-    if (raiseOpenFilesLimit() < rlim_t(crowdSize + 500)) {
+    if (raiseOpenFilesLimit() < rlim_t(crowdSize) + 500) {
         state.SkipWithError("too few open files allowed (ulimit -n)");
         return;
     }

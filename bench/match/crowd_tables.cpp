@@ -12,6 +12,8 @@
 //     result moves=N timed=N lost=N held=N held_max_ms=X games_ended=N diverged=N
 //            rss_start_MB=X rss_1min_MB=X rss_max_after_1min_MB=X rss_end_MB=X
 //     times T T T ...   (click to the opponent's fall, in ms, of the moves timed)
+//     own T T T ...     (of these, the game's own work: click to the move written, the
+//                        move read to the fall; the rest is the servers' and the relays')
 // and it ends at the end of its standard input. A move is timed from the click to the
 // opponent's program starting the token's fall (its frame timer's first step), unless the
 // match was held by a split while it was on its way, or it went into the top row, which has
@@ -105,6 +107,8 @@ struct Table {
     bool timed = false;
     bool heldBySplit = false;
     SteadyClock::time_point clickedAt{};
+    // When the mover's client wrote the move and when the opponent's client read it.
+    std::optional<SteadyClock::time_point> sentAt, receivedAt;
     SteadyClock::time_point nextMoveAt{};
     bool lost = false;
     int gamesEnded = 0;
@@ -221,6 +225,23 @@ int run(int first, int count, const std::vector<quint16>& ports) {
                 return 1;
             }
         }
+        for (int side = 0; side < 2; ++side) {
+            Player& mover = *t.players[side];
+            Player& other = *t.players[1 - side];
+            QObject::connect(&mover.p().client, &irc::IrcClient::lineSent,
+                             [&t, side](const QByteArray& line) {
+                                 if (t.mover == side && !t.sentAt && line.startsWith("PRIVMSG "))
+                                     t.sentAt = SteadyClock::now();
+                             });
+            const QByteArray from = ":" + mover.nick().toLatin1() + "!";
+            const QByteArray to = " PRIVMSG " + other.nick().toLatin1() + " :";
+            QObject::connect(&other.p().client, &irc::IrcClient::lineReceived,
+                             [&t, side, from, to](const QByteArray& line) {
+                                 if (t.mover == side && !t.receivedAt && line.startsWith(from) &&
+                                     line.contains(to))
+                                     t.receivedAt = SteadyClock::now();
+                             });
+        }
         auto counted = a.game().onGameOver;
         a.game().onGameOver = [&t, counted](const GameOutcome& o) {
             ++t.gamesEnded;
@@ -242,7 +263,7 @@ int run(int first, int count, const std::vector<quint16>& ports) {
     if (playSeconds < 0) return 1;
 
     RandomSource random(std::uint32_t(2027 + first));
-    std::vector<double> times;
+    std::vector<double> times, ownTimes;
     double heldMaxMs = 0;
     int moves = 0, movesLost = 0, heldMoves = 0;
     std::vector<double> rss;
@@ -288,6 +309,12 @@ int run(int first, int count, const std::vector<quint16>& ports) {
                         heldMaxMs = std::max(heldMaxMs, ms);
                     } else if (t.timed) {
                         times.push_back(ms);
+                        // The game's own work: click to the line written, line read to fall.
+                        if (t.sentAt && t.receivedAt) {
+                            using Ms = std::chrono::duration<double, std::milli>;
+                            ownTimes.push_back(Ms(*t.sentAt - t.clickedAt).count() +
+                                               Ms(*watch.fallStart - *t.receivedAt).count());
+                        }
                     }
                     t.mover = -1;
                     t.nextMoveAt =
@@ -312,6 +339,8 @@ int run(int first, int count, const std::vector<quint16>& ports) {
                 t.timed = other.game().grid(column, 1) == kEmpty;
                 t.heldBySplit = held;
                 t.stopwatches[1 - side]->arm();
+                t.sentAt.reset();
+                t.receivedAt.reset();
                 t.clickedAt = SteadyClock::now();
                 p[side]->click(column);
                 ++moves;
@@ -354,6 +383,9 @@ int run(int first, int count, const std::vector<quint16>& ports) {
         rss.empty() ? 0.0 : rss.front(), atOneMinute, highestAfter, rss.empty() ? 0.0 : rss.back());
     std::printf("times");
     for (double ms : times) std::printf(" %.2f", ms);
+    std::printf("\n");
+    std::printf("own");
+    for (double ms : ownTimes) std::printf(" %.2f", ms);
     std::printf("\n");
     std::fflush(stdout);
     // Everyone stays online until the bench has every process's results.

@@ -15,7 +15,8 @@
 //   opponent, the spectators still on the match's game channel, and the boards alike;
 // - moves lost: a click whose move the opponent had not shown after 30 s;
 // - from the click to the opponent's program starting the token's fall, p50, p99 and max,
-//   over the moves of matches that the split did not hold at the time;
+//   over the moves of matches that the split did not hold at the time, and of that the
+//   game's own work (move_own_: click to the line written, line read to the fall);
 // - each process's resident memory, sampled every second from the start of play: the
 //   largest growth from its first minute's figure to its highest after it (flat: within 5 %).
 // Arguments: matches, matches a process, crowd, crowd events a second, seconds of play.
@@ -200,7 +201,7 @@ void BM_CrowdedLobby(benchmark::State& state) {
                     healedAt = now;
                     std::fprintf(stderr, "link healed\n");
                 }
-                return (allSaid("times") && healedAt) || anyGone();
+                return (allSaid("own") && healedAt) || anyGone();
             },
             (playSeconds + 120) * 1000);
     }
@@ -208,7 +209,7 @@ void BM_CrowdedLobby(benchmark::State& state) {
     crowd.stop();
     const QByteArray counts = crowd.line("counts");
     std::fprintf(stderr, "crowd: %s\n", counts.constData());
-    std::vector<double> times;
+    std::vector<double> times, ownTimes;
     double moves = 0, lost = 0, held = 0, heldMax = 0, gamesEnded = 0, diverged = 0;
     double worstGrowthMb = 0, worstGrowthShare = 0, smallestAtOneMinute = 0, largestEnd = 0;
     int reported = 0;
@@ -231,6 +232,8 @@ void BM_CrowdedLobby(benchmark::State& state) {
             smallestAtOneMinute == 0 ? atOneMinute : std::min(smallestAtOneMinute, atOneMinute);
         largestEnd = std::max(largestEnd, valueOf(result, "rss_end_MB"));
         for (const QByteArray& w : timeLine.split(' ').mid(1)) times.push_back(w.toDouble());
+        for (const QByteArray& w : h->line("own").split(' ').mid(1))
+            ownTimes.push_back(w.toDouble());
     }
     // Every helper, then the servers: nothing this bench started outlives it.
     for (auto& h : tables) h->stop();
@@ -254,6 +257,8 @@ void BM_CrowdedLobby(benchmark::State& state) {
     state.counters["move_p50_ms"] = quantile(times, 0.5);
     state.counters["move_p99_ms"] = quantile(times, 0.99);
     state.counters["move_max_ms"] = quantile(times, 1.0);
+    state.counters["move_own_p50_ms"] = quantile(ownTimes, 0.5);
+    state.counters["move_own_p99_ms"] = quantile(ownTimes, 0.99);
     state.counters["moves_over_20ms"] =
         double(std::count_if(times.begin(), times.end(), [](double ms) { return ms > 20; }));
     state.counters["moves_held_by_split"] = held;
@@ -264,9 +269,11 @@ void BM_CrowdedLobby(benchmark::State& state) {
     state.counters["rss_growth_after_1min_pct_worst"] = 100 * worstGrowthShare;
     state.counters["memory_flat"] = reported > 0 && worstGrowthShare <= kFlatMemoryShare ? 1 : 0;
 }
-// The bench itself, and a small lobby that shows in a minute and a half that everything works.
+// The bench itself; ten matches in the same crowd, to set the scale apart from the crowd;
+// and a small lobby that shows in a minute and a half that everything works.
 BENCHMARK(BM_CrowdedLobby)
     ->Args({50, 5, 5000, 20, 300})
+    ->Args({10, 5, 5000, 20, 90})
     ->Args({4, 2, 300, 10, 70})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

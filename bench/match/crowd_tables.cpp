@@ -11,7 +11,8 @@
 // checked and one line of results is printed:
 //     result moves=N timed=N lost=N held=N held_max_ms=X games_ended=N diverged=N
 //            rss_start_MB=X rss_1min_MB=X rss_max_after_1min_MB=X rss_end_MB=X
-//     times T T T ...   (click to the opponent's fall, in ms, of the moves timed)
+//     times C:T C:T ... (click to the opponent's fall, T in ms, of the moves timed; C is when
+//                        the click came, in ms of the steady clock, which all processes share)
 //     own T T T ...     (of these, the game's own work: click to the move written, the
 //                        move read to the fall; the rest is the servers' and the relays')
 // and it ends at the end of its standard input. A move is timed from the click to the
@@ -264,6 +265,7 @@ int run(int first, int count, const std::vector<quint16>& ports) {
 
     RandomSource random(std::uint32_t(2027 + first));
     std::vector<double> times, ownTimes;
+    std::vector<long long> clicks;  // when each move timed was made, on the steady clock
     double heldMaxMs = 0;
     int moves = 0, movesLost = 0, heldMoves = 0;
     std::vector<double> rss;
@@ -309,6 +311,9 @@ int run(int first, int count, const std::vector<quint16>& ports) {
                         heldMaxMs = std::max(heldMaxMs, ms);
                     } else if (t.timed) {
                         times.push_back(ms);
+                        clicks.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             t.clickedAt.time_since_epoch())
+                                             .count());
                         // The game's own work: click to the line written, line read to fall.
                         if (t.sentAt && t.receivedAt) {
                             using Ms = std::chrono::duration<double, std::milli>;
@@ -382,7 +387,7 @@ int run(int first, int count, const std::vector<quint16>& ports) {
         moves, times.size(), movesLost, heldMoves, heldMaxMs, gamesEnded, diverged,
         rss.empty() ? 0.0 : rss.front(), atOneMinute, highestAfter, rss.empty() ? 0.0 : rss.back());
     std::printf("times");
-    for (double ms : times) std::printf(" %.2f", ms);
+    for (std::size_t i = 0; i < times.size(); ++i) std::printf(" %lld:%.2f", clicks[i], times[i]);
     std::printf("\n");
     std::printf("own");
     for (double ms : ownTimes) std::printf(" %.2f", ms);

@@ -15,7 +15,9 @@
 //   opponent, the spectators still on the match's game channel, and the boards alike;
 // - moves lost: a click whose move the opponent had not shown after 30 s;
 // - from the click to the opponent's program starting the token's fall, p50, p99 and max,
-//   over the moves of matches that the split did not hold at the time, and of that the
+//   over the moves of matches that the split did not hold at the time; the same over the
+//   moves made away from the split (before the cut or 30 s after the heal: the split and
+//   the heal send every member of one side to every member of the other); and of that the
 //   game's own work (move_own_: click to the line written, line read to the fall);
 // - each process's resident memory, sampled every second from the start of play: the
 //   largest growth from its first minute's figure to its highest after it (flat: within 5 %).
@@ -45,6 +47,9 @@ using namespace tq4::test;
 constexpr int kServers = 3;
 constexpr int kCutLink = 0;  // between a and b: a on one side, b and c on the other
 constexpr int kCutSeconds = 5;
+// After the heal the servers burst every member of the other side back into the lobby, to
+// every member: moves made from the cut to this long after the heal are also counted apart.
+constexpr int kSplitAftermathSeconds = 30;
 constexpr double kFlatMemoryShare = 0.05;
 constexpr int kStartMs = 180000;
 
@@ -209,7 +214,8 @@ void BM_CrowdedLobby(benchmark::State& state) {
     crowd.stop();
     const QByteArray counts = crowd.line("counts");
     std::fprintf(stderr, "crowd: %s\n", counts.constData());
-    std::vector<double> times, ownTimes;
+    std::vector<double> times, ownTimes, calmTimes;
+    int movesAroundSplit = 0;
     double moves = 0, lost = 0, held = 0, heldMax = 0, gamesEnded = 0, diverged = 0;
     double worstGrowthMb = 0, worstGrowthShare = 0, smallestAtOneMinute = 0, largestEnd = 0;
     int reported = 0;
@@ -231,7 +237,18 @@ void BM_CrowdedLobby(benchmark::State& state) {
         smallestAtOneMinute =
             smallestAtOneMinute == 0 ? atOneMinute : std::min(smallestAtOneMinute, atOneMinute);
         largestEnd = std::max(largestEnd, valueOf(result, "rss_end_MB"));
-        for (const QByteArray& w : timeLine.split(' ').mid(1)) times.push_back(w.toDouble());
+        for (const QByteArray& w : timeLine.split(' ').mid(1)) {
+            const qsizetype colon = w.indexOf(':');
+            const double ms = w.mid(colon + 1).toDouble();
+            times.push_back(ms);
+            const SteadyClock::time_point clicked{
+                std::chrono::milliseconds(w.left(colon).toLongLong())};
+            if (cutAt && healedAt && clicked >= *cutAt &&
+                clicked <= *healedAt + std::chrono::seconds(kSplitAftermathSeconds))
+                ++movesAroundSplit;
+            else
+                calmTimes.push_back(ms);
+        }
         for (const QByteArray& w : h->line("own").split(' ').mid(1))
             ownTimes.push_back(w.toDouble());
     }
@@ -257,6 +274,10 @@ void BM_CrowdedLobby(benchmark::State& state) {
     state.counters["move_p50_ms"] = quantile(times, 0.5);
     state.counters["move_p99_ms"] = quantile(times, 0.99);
     state.counters["move_max_ms"] = quantile(times, 1.0);
+    state.counters["moves_timed_away_from_split"] = double(calmTimes.size());
+    state.counters["move_away_from_split_p50_ms"] = quantile(calmTimes, 0.5);
+    state.counters["move_away_from_split_p99_ms"] = quantile(calmTimes, 0.99);
+    state.counters["move_away_from_split_max_ms"] = quantile(calmTimes, 1.0);
     state.counters["move_own_p50_ms"] = quantile(ownTimes, 0.5);
     state.counters["move_own_p99_ms"] = quantile(ownTimes, 0.99);
     state.counters["moves_over_20ms"] =

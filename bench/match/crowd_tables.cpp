@@ -10,7 +10,8 @@
 // short thought) for that long; then the moves on their way are let arrive, every match is
 // checked and one line of results is printed:
 //     result moves=N timed=N lost=N held=N held_max_ms=X games_ended=N diverged=N
-//            rss_start_MB=X rss_1min_MB=X rss_max_after_1min_MB=X rss_end_MB=X
+//            rss_start_MB=X rss_1min_MB=X rss_max_after_1min_MB=X rss_5min_MB=X
+//            rss_max_after_5min_MB=X rss_end_MB=X
 //     times C:T C:T ... (click to the opponent's fall, T in ms, of the moves timed; C is when
 //                        the click came, in ms of the steady clock, which all processes share)
 //     own T T T ...     (of these, the game's own work: click to the move written, the
@@ -43,6 +44,9 @@ using namespace tq4;
 using namespace tq4::test;
 
 constexpr int kMemorySettleSeconds = 60;
+// By then the lobby has turned the logs' 5,000 lines over (the crowd's joins filled them
+// before play; chat lines, longer, take their place over the first minutes).
+constexpr int kLogsTurnedOverSeconds = 300;
 constexpr int kMoveLostMs = 30000;
 constexpr int kSettleMs = 30000;
 // How long a player thinks before a move: a match moves two or three times a second.
@@ -376,6 +380,10 @@ int run(int first, int count, const std::vector<quint16>& ports) {
                      int(alike(t, 1)), t.players[0]->turnLabel().c_str(),
                      t.players[1]->turnLabel().c_str());
     }
+    const bool longRun = rss.size() > std::size_t(kLogsTurnedOverSeconds);
+    const double atFiveMinutes = longRun ? rss[kLogsTurnedOverSeconds] : 0.0;
+    const double highestAfterFive =
+        longRun ? *std::max_element(rss.begin() + kLogsTurnedOverSeconds, rss.end()) : 0.0;
     const bool settled = rss.size() > std::size_t(kMemorySettleSeconds);
     const double atOneMinute = settled ? rss[kMemorySettleSeconds] : 0.0;
     const double highestAfter =
@@ -383,9 +391,10 @@ int run(int first, int count, const std::vector<quint16>& ports) {
     std::printf(
         "result moves=%d timed=%zu lost=%d held=%d held_max_ms=%.1f games_ended=%d "
         "diverged=%d rss_start_MB=%.1f rss_1min_MB=%.1f rss_max_after_1min_MB=%.1f "
-        "rss_end_MB=%.1f\n",
+        "rss_5min_MB=%.1f rss_max_after_5min_MB=%.1f rss_end_MB=%.1f\n",
         moves, times.size(), movesLost, heldMoves, heldMaxMs, gamesEnded, diverged,
-        rss.empty() ? 0.0 : rss.front(), atOneMinute, highestAfter, rss.empty() ? 0.0 : rss.back());
+        rss.empty() ? 0.0 : rss.front(), atOneMinute, highestAfter, atFiveMinutes, highestAfterFive,
+        rss.empty() ? 0.0 : rss.back());
     std::printf("times");
     for (std::size_t i = 0; i < times.size(); ++i) std::printf(" %lld:%.2f", clicks[i], times[i]);
     std::printf("\n");

@@ -20,7 +20,8 @@
 //   the heal send every member of one side to every member of the other); and of that the
 //   game's own work (move_own_: click to the line written, line read to the fall);
 // - each process's resident memory, sampled every second from the start of play: the
-//   largest growth from its first minute's figure to its highest after it (flat: within 5 %).
+//   largest growth from its first minute's figure to its highest after it (flat: within 5 %),
+//   and from its fifth minute's, when the logs' lines have turned over.
 // Arguments: matches, matches a process, crowd, crowd events a second, seconds of play.
 
 #include <benchmark/benchmark.h>
@@ -217,6 +218,7 @@ void BM_CrowdedLobby(benchmark::State& state) {
     std::vector<double> times, ownTimes, calmTimes;
     int movesAroundSplit = 0;
     double moves = 0, lost = 0, held = 0, heldMax = 0, gamesEnded = 0, diverged = 0;
+    double worstGrowthAfterFiveMb = 0;
     double worstGrowthMb = 0, worstGrowthShare = 0, smallestAtOneMinute = 0, largestEnd = 0;
     int reported = 0;
     for (auto& h : tables) {
@@ -237,6 +239,10 @@ void BM_CrowdedLobby(benchmark::State& state) {
         smallestAtOneMinute =
             smallestAtOneMinute == 0 ? atOneMinute : std::min(smallestAtOneMinute, atOneMinute);
         largestEnd = std::max(largestEnd, valueOf(result, "rss_end_MB"));
+        const double atFive = valueOf(result, "rss_5min_MB");
+        if (atFive > 0)
+            worstGrowthAfterFiveMb =
+                std::max(worstGrowthAfterFiveMb, valueOf(result, "rss_max_after_5min_MB") - atFive);
         for (const QByteArray& w : timeLine.split(' ').mid(1)) {
             const qsizetype colon = w.indexOf(':');
             const double ms = w.mid(colon + 1).toDouble();
@@ -288,12 +294,13 @@ void BM_CrowdedLobby(benchmark::State& state) {
     state.counters["rss_end_MB_largest"] = largestEnd;
     state.counters["rss_growth_after_1min_MB_worst"] = worstGrowthMb;
     state.counters["rss_growth_after_1min_pct_worst"] = 100 * worstGrowthShare;
+    state.counters["rss_growth_after_5min_MB_worst"] = worstGrowthAfterFiveMb;
     state.counters["memory_flat"] = reported > 0 && worstGrowthShare <= kFlatMemoryShare ? 1 : 0;
 }
 // The bench itself; ten matches in the same crowd, to set the scale apart from the crowd;
 // and a small lobby that shows in a minute and a half that everything works.
 BENCHMARK(BM_CrowdedLobby)
-    ->Args({50, 5, 5000, 20, 300})
+    ->Args({50, 5, 5000, 20, 600})
     ->Args({10, 5, 5000, 20, 90})
     ->Args({4, 2, 300, 10, 70})
     ->Iterations(1)

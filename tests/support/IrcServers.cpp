@@ -268,21 +268,22 @@ QString IrcServerProcess::configText() const {
                 "<bind address=\"127.0.0.1\" port=\"%2\" type=\"clients\">\n"
                 "<connect name=\"main\" allow=\"*\" timeout=\"60\" pingfreq=\"%4\" "
                 "hardsendq=\"1M\" softsendq=\"1M\" recvq=\"64K\" %6"
-                "localmax=\"1000\" "
-                "globalmax=\"1000\" maxchans=\"1000\" limit=\"5000\" "
+                "localmax=\"%8\" globalmax=\"%8\" maxchans=\"1000\" limit=\"%9\" "
                 "resolvehostnames=\"no\" useident=\"no\">\n"
                 "<path configdir=\"%3\" datadir=\"%3\" logdir=\"%3\" "
                 "moduledir=\"/usr/lib/inspircd/modules\">\n"
                 "<dns server=\"127.0.0.1\" timeout=\"1\">\n"
                 "<limits maxnick=\"30\" maxchan=\"60\">\n"
                 "<security hideserver=\"\" userstats=\"Pu\" flatlinks=\"no\">\n"
-                "<options prefixquit=\"Quit: \" syntaxhints=\"no\" %8>\n")
+                "<options prefixquit=\"Quit: \" syntaxhints=\"no\" %10>\n")
                 .arg(serverName_, port, dir, ping, token_,
                      options_.debianLimits ? QString()
                                            : QStringLiteral("fakelag=\"no\" threshold=\"100000\" "
                                                             "commandrate=\"1000000\" "),
                      serverId_.isEmpty() ? QString() : QStringLiteral(" id=\"%1\"").arg(serverId_),
-                     options_.inspircdOptions);
+                     QString::number(options_.inspircdClientLimit),
+                     QString::number(qMax(5000, options_.inspircdClientLimit)))
+                .arg(options_.inspircdOptions);
         if (options_.motd) text += QStringLiteral("<files motd=\"%1/motd.txt\">\n").arg(dir);
         text += linkText_;
     } else {

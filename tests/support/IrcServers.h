@@ -49,6 +49,9 @@ public:
         QString tlsCertificateFile;
         QString tlsKeyFile;
         quint16 tlsPort = 0;  // the TLS port to take; 0: a free one
+        // InspIRCd only: how many clients the server takes, from one address on it and
+        // across the network (its connect class's limit, localmax and globalmax).
+        int inspircdClientLimit = 1000;
     };
 
     static bool available(Kind kind);
@@ -83,6 +86,7 @@ public:
 private:
     friend class LinkedServers;
     friend class ServicesNetwork;
+    friend class LinkedNetwork;
     IrcServerProcess(Kind kind, Options options, quint16 port);
     bool launch(int timeoutMs);
     QString configText() const;

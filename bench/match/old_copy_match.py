@@ -390,16 +390,38 @@ class Copy:
     def box_texts(self):
         return [text for _, text in self.boxes()]
 
+    def banner(self, text):
+        """The news banner over the window's foot when it tells text (a copy that tells its
+        news there instead of in a box), or None."""
+        panels = pyatspi.findAllDescendants(
+            self.frame, lambda a: a is not None and a.name == "Notizie" and self.showing(a))
+        for panel in panels:
+            if pyatspi.findDescendant(panel, lambda a: a is not None and a.getRole() ==
+                                      pyatspi.ROLE_LABEL and text in (a.name or "")):
+                return panel
+        return None
+
     def answer(self, text, button):
-        """Presses button in the box that says text; no other box may be open."""
+        """Presses button in the box that says text; no other box may be open. A copy that
+        tells the news in its banner instead has its first action pressed there."""
         def the_box():
             open_boxes = self.boxes()
             for box, said in open_boxes:
                 if text in said:
                     return box, open_boxes
-            return None
+            panel = self.banner(text)
+            return (panel, None) if panel is not None else None
         box, open_boxes = wait_for('the box "%s" on %s' % (text, self), the_box,
                                    seen=self.box_texts)
+        if open_boxes is None:
+            first = pyatspi.findDescendant(box, lambda a: a is not None and a.getRole() ==
+                                           pyatspi.ROLE_PUSH_BUTTON and self.showing(a))
+            if first is None:
+                fail('the banner "%s" on %s has no button' % (text, self))
+            first.queryAction().doAction(0)
+            wait_for('the banner "%s" on %s to go' % (text, self),
+                     lambda: self.banner(text) is None)
+            return
         if len(open_boxes) != 1:
             fail("%s has boxes open beside \"%s\": %s" % (self, text, self.box_texts()))
         b = self.button(button, box)

@@ -226,6 +226,7 @@ void SpectatorDesk::watchedPlayerGone(const QString& nick, const QString& reason
     if (!watching_ || !watched_ || !isWatchedPlayer(nick, address)) return;
     WatchedMatch& w = *watched_;
     if (!forGood) {
+        if (w.awayPlayer && !services_.same(*w.awayPlayer, nick)) w.sightLost = true;
         w.awayPlayer = nick;
         // When he was not the last to move here, his next move may be lost with him: the
         // state he sends on his return carries it. When he was, nothing of his is missing.
@@ -261,6 +262,11 @@ void SpectatorDesk::awayTooLong() {
 // --- The network --------------------------------------------------------------------------
 
 void SpectatorDesk::memberJoined(const QString& nick, const QString& address) {
+    if (watching_ && watched_ && watched_->sightLost &&
+        services_.same(nick, watched_->admittedBy) && isWatchedPlayer(nick, address)) {
+        watchAgain();
+        return;
+    }
     if (!watching_ || !watched_ || !watched_->awayPlayer ||
         !services_.same(*watched_->awayPlayer, nick) || !isWatchedPlayer(nick, address))
         return;
@@ -270,6 +276,20 @@ void SpectatorDesk::memberJoined(const QString& nick, const QString& address) {
     second_.away.clear();
     game_.seatsChanged();
     services_.appendToLog(tr("%1 è tornato").arg(nick));
+}
+
+// Cut off from both players for a while, this side may have missed moves, and a board that
+// lacks them is not the match: it is left, and the admitting player asked again, who calls
+// this side at the next game (or at once, between games).
+void SpectatorDesk::watchAgain() {
+    const QString admitter = watched_->admittedBy;
+    awayTimer_.stop();
+    stopWatching();
+    services_.leaveChannel(gameChannel());
+    services_.appendToLog(tr("La partita osservata è andata avanti mentre eri separato dai "
+                             "giocatori: la chiedi di nuovo a %1")
+                              .arg(admitter));
+    requestWatch(admitter);
 }
 
 void SpectatorDesk::memberParted(const QString& nick, const QString& channel,

@@ -43,6 +43,10 @@ public:
         // A player who went away when his move was due here: his state on the game channel,
         // the first text he sends there on his return, carries that move if he made it.
         QString stateDueFrom;
+        // Both players were away at once: this side was cut off from the match, and moves
+        // made meanwhile never reached it. The board cannot be trusted any more; the watch
+        // is asked for again when the admitting player is back.
+        bool sightLost = false;
     };
 
     // The questions this program has put to others and not yet seen answered: the members
@@ -130,6 +134,8 @@ private:
     void watchedPlayerGone(const QString& nick, const QString& reason, bool forGood,
                            const QString& address);
     void awayTooLong();
+    // Cut off from both players: the watch starts over (see WatchedMatch::sightLost).
+    void watchAgain();
     QString gameChannel() const;
 
     SessionServices& services_;

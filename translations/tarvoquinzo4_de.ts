@@ -935,6 +935,10 @@ Vertraust du diesem Zertifikat? Wenn du mit Ja antwortest, nimmt das Spiel es vo
         <extracomment>%1 the member challenged, %2 x %3 the board</extracomment>
         <translation>%1 hat auf die Herausforderung auf dem Spielfeld %2 × %3 nicht geantwortet: Vielleicht spielt sein Programm nur auf 10 × 10. Die Herausforderung wird zurückgezogen.</translation>
     </message>
+    <message>
+        <source>La partita osservata è andata avanti mentre eri separato dai giocatori: la chiedi di nuovo a %1</source>
+        <translation>Die beobachtete Partie ging weiter, während du von den Spielern getrennt warst: %1 wird erneut gefragt</translation>
+    </message>
 </context>
 <context>
     <name>tq4::IrcPanel</name>

@@ -935,6 +935,10 @@ Do you trust this certificate? If you answer yes, the game will accept it from n
         <extracomment>%1 the member challenged, %2 x %3 the board</extracomment>
         <translation>%1 did not answer the challenge on the %2 × %3 board: perhaps their program plays only on 10 × 10. The challenge is withdrawn.</translation>
     </message>
+    <message>
+        <source>La partita osservata è andata avanti mentre eri separato dai giocatori: la chiedi di nuovo a %1</source>
+        <translation>The match you were watching went on while you were cut off from its players: asking %1 again</translation>
+    </message>
 </context>
 <context>
     <name>tq4::IrcPanel</name>

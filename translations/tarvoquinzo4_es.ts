@@ -935,6 +935,10 @@ Huella SHA-256:
         <extracomment>%1 the member challenged, %2 x %3 the board</extracomment>
         <translation>%1 no ha respondido al desafío en el tablero %2 × %3: quizá su programa solo juega en 10 × 10. El desafío queda retirado.</translation>
     </message>
+    <message>
+        <source>La partita osservata è andata avanti mentre eri separato dai giocatori: la chiedi di nuovo a %1</source>
+        <translation>La partida observada siguió mientras estabas separado de los jugadores: se la vuelves a pedir a %1</translation>
+    </message>
 </context>
 <context>
     <name>tq4::IrcPanel</name>

@@ -935,6 +935,10 @@ Faites-vous confiance à ce certificat ? Si vous répondez oui, le jeu l’accep
         <extracomment>%1 the member challenged, %2 x %3 the board</extracomment>
         <translation>%1 n’a pas répondu au défi sur la grille %2 × %3 : son programme ne joue peut-être que sur 10 × 10. Le défi est retiré.</translation>
     </message>
+    <message>
+        <source>La partita osservata è andata avanti mentre eri separato dai giocatori: la chiedi di nuovo a %1</source>
+        <translation>La partie observée a continué pendant que vous étiez coupé des joueurs : nouvelle demande à %1</translation>
+    </message>
 </context>
 <context>
     <name>tq4::IrcPanel</name>

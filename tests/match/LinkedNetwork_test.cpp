@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QPlainTextEdit>
 
+#include "LinkedNetwork.h"
 #include "Player.h"
 
 namespace tq4::test {
@@ -189,6 +190,62 @@ TEST_P(OwnConnection, LostAndFoundAgainResumesTheMatch) {
     EXPECT_TRUE(logHas(b, QStringLiteral("Anna è tornato: la partita continua")));
     ASSERT_TRUE(play(a, b, 2));
     ASSERT_TRUE(play(b, a, 3));
+}
+
+// A spectator cut off from both players, who go on playing, has missed moves: he does not
+// go on with a board that lacks them, but asks to watch again; the admitting player, with a
+// game under way, calls him at the next game, which he then follows move for move.
+TEST(ChainOfServers, ASpectatorCutOffFromBothPlayersWatchesAgainFromTheNextGame) {
+    if (!IrcServerProcess::available(Kind::Inspircd)) GTEST_SKIP() << "inspircd not installed";
+    auto network = LinkedNetwork::start({});
+    ASSERT_NE(network, nullptr);
+    Player s(network->port(0), QStringLiteral("Sara"), 3),
+        a(network->port(1), QStringLiteral("Anna"), 1),
+        b(network->port(2), QStringLiteral("Bruno"), 2);
+    ASSERT_TRUE(connectAll({&s, &a, &b}));
+    ASSERT_TRUE(startMatch(a, b));
+    s.watch(a.nick());
+    ASSERT_TRUE(isOnChannel(s, a.gameChannel()));
+    ASSERT_TRUE(play(a, b, 0, {{&s, &a}}));
+
+    network->cut(0);
+    ASSERT_TRUE(waitUntil([&] { return s.game().suspended(); }, 30000));
+    ASSERT_TRUE(play(b, a, 1));
+    ASSERT_TRUE(play(a, b, 0));
+    const Grid missed = s.game().grid;
+    ASSERT_TRUE(network->heal(0));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return logHas(s, QStringLiteral("La partita osservata è andata avanti mentre eri "
+                                            "separato dai giocatori"));
+        },
+        30000));
+    // Anna's four in the first column ends the game; Sara is called to the next one.
+    ASSERT_TRUE(play(b, a, 1));
+    EXPECT_EQ(s.game().grid, missed) << "no move lands on the board that lacks two";
+    ASSERT_TRUE(play(a, b, 0));
+    ASSERT_TRUE(play(b, a, 1));
+    a.click(0);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return a.game().score.firstWinsCount() == 1 && s.game().grid == Grid{} &&
+                   !s.game().suspended();
+        },
+        30000));
+    ASSERT_TRUE(isOnChannel(s, a.gameChannel()));
+    // Whoever opens the next game, its moves reach Sara's board (its colours are the
+    // spectator's own: the first to move there is red).
+    Player& first = a.game().awaitingOpponent() ? b : a;
+    Player& second = &first == &a ? b : a;
+    for (const int column : {4, 5, 4}) {
+        Player& mover = first.game().awaitingOpponent() ? second : first;
+        Player& other = &mover == &first ? second : first;
+        ASSERT_TRUE(play(mover, other, column));
+        EXPECT_TRUE(waitUntil([&] {
+            return s.game().grid == first.game().grid ||
+                   s.game().grid == swapColours(first.game().grid);
+        })) << column;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, OwnConnection, ::testing::Values(Kind::Ngircd, Kind::Inspircd),

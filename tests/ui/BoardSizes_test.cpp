@@ -140,6 +140,33 @@ TEST_P(BoardSizesTest, AGameAgainstTheComputerIsPlayedToItsEnd) {
     EXPECT_EQ(form.game.grid.size(), size);
 }
 
+// Perfetto is offered on 7 x 6 alone, the level box following the board; against a player
+// who always drops into the leftmost open column it wins.
+TEST_F(BoardSizesTest, PerfettoIsOfferedOnTheClassicBoardAndWinsThere) {
+    auto offered = [this] {
+        QStringList names;
+        for (int i = 0; i < form.levelBox->count(); ++i) names << form.levelBox->itemText(i);
+        return names;
+    };
+    EXPECT_FALSE(offered().contains(QStringLiteral("Perfetto")));
+    ASSERT_TRUE(form.boardSizeBox->setBoard({7, 6}));
+    ASSERT_TRUE(offered().contains(QStringLiteral("Perfetto")));
+    form.levelBox->setLevel(ComputerLevel::Perfect);
+    press(form.playComputerButton);
+    for (int move = 0; !outcome && move < 42; ++move) {
+        ASSERT_TRUE(settled());
+        if (outcome) break;
+        int x = 0;
+        while (!form.game.grid.isColumnOpen(x)) ++x;
+        clickColumn(x);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return outcome.has_value(); }, 20000));
+    EXPECT_EQ(outcome->end, GameOutcome::End::Lost);
+    EXPECT_EQ(outcome->computerLevel, static_cast<int>(ComputerLevel::Perfect));
+    ASSERT_TRUE(form.boardSizeBox->setBoard(kWindowBoard));
+    EXPECT_FALSE(offered().contains(QStringLiteral("Perfetto")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Offered, BoardSizesTest,
                          ::testing::Values(BoardSize{10, 10}, BoardSize{7, 6}, BoardSize{8, 7},
                                            BoardSize{9, 7}),

@@ -84,6 +84,11 @@ protected:
             const std::string name = w->objectName().toStdString();
             EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
                 << name << " leaves its parent";
+            // Nor over the frame a group box draws at its edges.
+            if (qobject_cast<const QGroupBox*>(w->parentWidget()) != nullptr) {
+                EXPECT_LE(w->geometry().right(), w->parentWidget()->width() - 1 - border)
+                    << name << " lies over its frame";
+            }
             fits(w);
             for (QWidget* v : shown) {
                 if (v <= w || v->parentWidget() != w->parentWidget() || byDesign(w, v)) continue;

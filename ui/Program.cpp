@@ -48,7 +48,10 @@ Program::Program(Options options)
     network.setCertificateTrust(&trustedCertificates, options.substitutes.dialogs != nullptr
                                                           ? options.substitutes.dialogs
                                                           : static_cast<Dialogs*>(&mainWindow));
-    QObject::connect(&client, &irc::IrcClient::ready, &irc, [this] { rememberConnection(); });
+    QObject::connect(&client, &irc::IrcClient::ready, &irc, [this] {
+        connectFlow.connected(!client.account().isEmpty());
+        rememberConnection();
+    });
     mainWindow.game.onGameOver = [this](const GameOutcome& outcome) { count(outcome); };
     mainWindow.game.onCue = [this](Cue cue) {
         sounds.play(cue == Cue::Landed ? Sound::Drop : cue == Cue::Line ? Sound::Win : Sound::Draw);
@@ -86,8 +89,9 @@ void Program::rememberConnection() {
     c.server = used.host;
     c.port = used.port;
     c.tls = used.tls;
-    c.login = {used.login.method, used.login.account, used.login.certificateFile,
-               used.login.keyFile};
+    // The login chosen, also after a connect without it that the player chose for once.
+    const irc::SaslLogin& login = connectFlow.login();
+    c.login = {login.method, login.account, login.certificateFile, login.keyFile};
     RememberedConnection(settings).remember(c, connectFlow.given());
 }
 

@@ -143,7 +143,10 @@ void ConnectFlow::connectAsGuest() {
 }
 
 void ConnectFlow::connected(bool loggedIn) {
-    const Attempt attempt = std::exchange(attempt_, {});
+    const Attempt attempt = attempt_;
+    // The automatic return after a lost connection logs in with the same password: what it
+    // fails with may be typed again, and what is kept is kept once.
+    attempt_.retyped = false;
     if (!loggedIn) return;
     switch (attempt.origin) {
         case Origin::Run:
@@ -202,14 +205,15 @@ void ConnectFlow::loginFailed(const QString& reason, MatchNetwork::LoginFailure 
     choice_ = openChoice(parts_.window, QStringLiteral("loginQuestion"), text, buttons,
                          [this, retype, refused, account](int pressed) {
                              const int guest = retype ? 1 : 0;
-                             if (retype && pressed == 0)
+                             if (retype && pressed == 0) {
                                  //: %1 the account
-                                 askPassword(tr("Il server non ha accettato la password "
-                                                "dell'account %1.")
-                                                 .arg(account),
-                                             refused.origin, true);
-                             else if (pressed == guest)
+                                 const QString why = tr("Il server non ha accettato la password "
+                                                        "dell'account %1.")
+                                                         .arg(account);
+                                 askPassword(why, refused.origin, true);
+                             } else if (pressed == guest) {
                                  connectAsGuest();
+                             }
                          });
 }
 

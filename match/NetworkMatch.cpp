@@ -146,17 +146,16 @@ void NetworkMatch::accepted(const QString& opponentName) {
     }
     phase_ = Phase::Playing;
     startCounting();
-    game_.showNews(
-        News::ChallengeAccepted, SessionServices::s(tr("L'avversario ha accettato la sfida")),
-        [this, opponentName] {
-            link_.toOpponent(match::GameChannel{record_.gameChannel}, Pace::WithOwnWords);
-            record_.gameUnderWay = false;
-            opponentNick_ = opponentName;
-            game_.beginMatch(*this, false);
-            game_.startIrcBoard();
-            desk_.callWaitingList();
-            game_.showTurn();
-        });
+    game_.showNews(News::ChallengeAccepted,
+                   SessionServices::s(tr("L'avversario ha accettato la sfida")), [this, opponentName] {
+                       link_.toOpponent(match::GameChannel{record_.gameChannel}, Pace::WithOwnWords);
+                       record_.gameUnderWay = false;
+                       opponentNick_ = opponentName;
+                       game_.beginMatch(*this, false);
+                       game_.startIrcBoard();
+                       desk_.callWaitingList();
+                       game_.showTurn();
+                   });
 }
 
 // "No": a refused challenge, or an abandoned match. It ends the match, so its box opens

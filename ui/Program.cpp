@@ -48,10 +48,7 @@ Program::Program(Options options)
     network.setCertificateTrust(&trustedCertificates, options.substitutes.dialogs != nullptr
                                                           ? options.substitutes.dialogs
                                                           : static_cast<Dialogs*>(&mainWindow));
-    QObject::connect(&client, &irc::IrcClient::ready, &irc, [this] {
-        connectFlow.connected(!client.account().isEmpty());
-        rememberConnection();
-    });
+    QObject::connect(&client, &irc::IrcClient::ready, &irc, [this] { rememberConnection(); });
     mainWindow.game.onGameOver = [this](const GameOutcome& outcome) { count(outcome); };
     mainWindow.game.onCue = [this](Cue cue) {
         sounds.play(cue == Cue::Landed ? Sound::Drop : cue == Cue::Line ? Sound::Win : Sound::Draw);
@@ -69,6 +66,9 @@ Program::Program(Options options)
                      [this] { connectFlow.connectClicked(); });
     QObject::connect(mainWindow.networkButton, &QPushButton::clicked, &connectFlow,
                      [this] { connectFlow.networkClicked(); });
+    // Welcomed: a password that waited for the server's word is kept.
+    QObject::connect(&client, &irc::IrcClient::ready, &connectFlow,
+                     [this] { connectFlow.connected(!client.account().isEmpty()); });
     QObject::connect(mainWindow.challengeButton, &QPushButton::clicked, &irc,
                      [this] { irc.challengeClicked(); });
     QObject::connect(mainWindow.abandonButton, &QPushButton::clicked, &irc,

@@ -373,8 +373,15 @@ void IrcClientNetwork::connectFailed(irc::ConnectError kind, const QString& deta
         text = connectFailureText(kind, detail, client_.settings(), registrationRefusal_,
                                   client_.nickLength(), client_.nicknameRefusals(),
                                   client_.loginRefusal());
-    if (kind == irc::ConnectError::LoginRefused || kind == irc::ConnectError::LoginUnavailable) {
-        listener_->loginFailed(text);
+    if (kind == irc::ConnectError::LoginRefused) {
+        const int refusal = client_.loginRefusal();
+        listener_->loginFailed(text, refusal == 902 || refusal == 906 || refusal == 907
+                                         ? LoginFailure::Refused
+                                         : LoginFailure::Credentials);
+        return;
+    }
+    if (kind == irc::ConnectError::LoginUnavailable) {
+        listener_->loginFailed(text, LoginFailure::Unavailable);
         return;
     }
     listener_->connectFailed(text);
@@ -426,13 +433,15 @@ void IrcClientNetwork::userNotice(const QString& nick, const QString& text) {
     const irc::SaslLogin& login = client_.settings().login;
     if (login.wanted() && !client_.account().isEmpty())
         //: %1 the nickname in use, %2 the account this program is logged in to
-        listener_->servicesSaid(
+        listener_->nickRegistered(
+            nickInUse, true,
             Texts::tr("Il nick %1 è registrato a un altro account, non al tuo (%2): scegli un "
                       "altro nick.")
                 .arg(nickInUse, client_.account()));
     else
         //: %1 the nickname in use
-        listener_->servicesSaid(
+        listener_->nickRegistered(
+            nickInUse, false,
             Texts::tr("Il nick %1 è registrato: se è tuo, accedi al suo account (nome e "
                       "password nella connessione); altrimenti scegli un altro nick.")
                 .arg(nickInUse));

@@ -139,8 +139,14 @@ void IrcLobby::refused(int code, const QStringList& params, const QString& text)
 void IrcLobby::throttled(const QString& target, const QString& text) {
     game_.post([this, target, text] { link_.throttled(target, text); });
 }
-void IrcLobby::servicesSaid(const QString& line) {
-    game_.post([this, line] { services_.appendToLog(line); });
+void IrcLobby::loginFailed(const QString& reason, MatchNetwork::LoginFailure failure) {
+    game_.post([this, reason, failure] { onLoginFailed(reason, failure); });
+}
+void IrcLobby::nickRegistered(const QString& nick, bool loggedIn, const QString& told) {
+    game_.post([this, nick, loggedIn, told] {
+        services_.appendToLog(told);
+        Q_EMIT registeredNickInUse(nick, loggedIn);
+    });
 }
 
 // --- Connection and lobby ----------------------------------------------------------------
@@ -178,6 +184,15 @@ void IrcLobby::onConnectFailed(const QString& reason) {
         return;
     }
     game_.showMessage(SessionServices::s(tr("Connessione non riuscita: %1").arg(reason)));
+}
+
+// Also when the lost connection was being made again: the same login would fail the same way.
+void IrcLobby::onLoginFailed(const QString& reason, MatchNetwork::LoginFailure failure) {
+    reconnect_ = {};
+    reconnectTimer_.stop();
+    view_.setConnectEnabled(true);
+    view_.setStatus(tr(kStatusNotConnected));
+    Q_EMIT accountLoginFailed(reason, failure);
 }
 
 // The status label names the nickname in use when it is not the one typed (taken, or cut
@@ -249,6 +264,8 @@ void IrcLobby::onNickChanged(const QString& oldNick, const QString& newPlayer,
 }
 
 void IrcLobby::onDisconnected() {
+    // The end of a connection that a new connect replaced: the new one is under way.
+    if (network_.status() == MatchNetwork::Status::Connecting) return;
     view_.setConnectEnabled(true);
     // After a lost connection the status says when the next attempt comes.
     if (!reconnect_.active) view_.setStatus(tr(kStatusNotConnected));

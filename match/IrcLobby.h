@@ -110,6 +110,7 @@ public:
     void onMemberQuit(const QString& nick, const QString& reason, const QString& address);
     void onDisconnected();
     void onConnectFailed(const QString& reason);
+    void onLoginFailed(const QString& reason, MatchNetwork::LoginFailure failure);
     // `channel` is empty for a private message.
     void onMessage(const QString& nick, const QString& channel, const QString& text,
                    const QString& address);
@@ -123,6 +124,14 @@ public:
     void chooseNetwork(const QString& host, quint16 port, bool tls);
 
     static constexpr qint64 kAnswerWindowMs = SessionServices::kAnswerWindowMs;
+
+Q_SIGNALS:
+    // The connect failed at the login to the account: the lobby is not connected and tries
+    // nothing again; whether to connect without the account is the player's to say.
+    void accountLoginFailed(const QString& reason, MatchNetwork::LoginFailure failure);
+    // The services told that the nickname in use is registered to somebody else (the log
+    // has said so); loggedIn: this program is logged in to another account.
+    void registeredNickInUse(const QString& nick, bool loggedIn);
 
 private:
     SessionServices services_;
@@ -151,7 +160,8 @@ private:
     void connectionLost(const QString& reason) override;
     void refused(int code, const QStringList& params, const QString& text) override;
     void throttled(const QString& target, const QString& text) override;
-    void servicesSaid(const QString& line) override;
+    void loginFailed(const QString& reason, MatchNetwork::LoginFailure failure) override;
+    void nickRegistered(const QString& nick, bool loggedIn, const QString& told) override;
 
     // A private message, its sender's address read when it arrived. behindBox: it arrived
     // while a box that a member's text opened was still open; it opens no box of its own

@@ -30,6 +30,15 @@ public:
         Chat,    // lobby chat: paced with the rest of the client's lines
     };
 
+    // Why a login to an account failed, for what the player can do about it.
+    enum class LoginFailure {
+        Credentials,  // the server refused the account's name and password or its certificate
+                      // (wrong, or the account is locked), or found them too long
+        Refused,      // the exchange was aborted, or the account may not use this nickname
+        Unavailable,  // the server offers no SASL or not this method, or the client's
+                      // certificate cannot be used
+    };
+
     // What the network reports, in the order it happened.
     class Listener {
     public:
@@ -58,11 +67,18 @@ public:
         // wrong password, a server without SASL); reason is in the player's words. Nothing
         // is retried: connecting without the login is the player's choice. By default the
         // failure of any other connect.
-        virtual void loginFailed(const QString& reason) { connectFailed(reason); }
-        // A line for the chat log, in the player's words, about what the network's services
-        // told this program (the nickname in use is registered to somebody else). By
-        // default nowhere.
-        virtual void servicesSaid(const QString& line) { Q_UNUSED(line); }
+        virtual void loginFailed(const QString& reason, LoginFailure failure) {
+            Q_UNUSED(failure);
+            connectFailed(reason);
+        }
+        // The network's services told this program that the nickname in use is registered
+        // to somebody else; loggedIn: this program is logged in to an account (another one).
+        // told is a line for the chat log, in the player's words. By default nowhere.
+        virtual void nickRegistered(const QString& nick, bool loggedIn, const QString& told) {
+            Q_UNUSED(nick);
+            Q_UNUSED(loggedIn);
+            Q_UNUSED(told);
+        }
         // A ready connection ended without this program closing it; reason is in the
         // player's words. disconnected() follows.
         virtual void connectionLost(const QString& reason) = 0;

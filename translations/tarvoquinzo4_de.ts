@@ -182,6 +182,58 @@ Passwort des Kontos %2:</translation>
         <extracomment>%1 the account, %2 the keyring&apos;s own words</extracomment>
         <translation>Das Passwort des Kontos %1 wurde nicht aufbewahrt: Der Schlüsselbund des Desktops antwortet nicht (%2). Das Spiel fragt bei jeder Verbindung danach.</translation>
     </message>
+    <message>
+        <source>Connessione non riuscita: %1.
+
+Puoi scrivere di nuovo la password, o connetterti ora senza account, come ospite.</source>
+        <extracomment>A box. %1 why the login failed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrivi la password…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connessione non riuscita: %1.
+
+Vuoi connetterti ora senza account, come ospite?</source>
+        <extracomment>A box. %1 why the login failed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connetti come ospite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non connettere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il server non ha accettato la password dell&apos;account %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il nick %1 è registrato a un altro account. Vuoi usare un altro nick?</source>
+        <extracomment>A box. %1 the nickname in use</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il nick %1 è registrato a un account. Se è tuo, accedi all&apos;account; altrimenti usa un altro nick.</source>
+        <extracomment>A box. %1 the nickname in use</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accedi all&apos;account…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cambia nick…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
 </context>
 <context>
     <name>tq4::Game</name>

@@ -182,6 +182,62 @@ Password of the account %2:</translation>
         <extracomment>%1 the keyring&apos;s own words; shown in the network box under the account</extracomment>
         <translation>The desktop&apos;s keyring does not answer (%1): the password cannot be kept and will be asked for at each connect.</translation>
     </message>
+    <message>
+        <source>Connessione non riuscita: %1.
+
+Puoi scrivere di nuovo la password, o connetterti ora senza account, come ospite.</source>
+        <extracomment>A box. %1 why the login failed</extracomment>
+        <translation>Could not connect: %1.
+
+You can type the password again, or connect now without the account, as a guest.</translation>
+    </message>
+    <message>
+        <source>Scrivi la password…</source>
+        <translation>Type the password…</translation>
+    </message>
+    <message>
+        <source>Connessione non riuscita: %1.
+
+Vuoi connetterti ora senza account, come ospite?</source>
+        <extracomment>A box. %1 why the login failed</extracomment>
+        <translation>Could not connect: %1.
+
+Do you want to connect now without the account, as a guest?</translation>
+    </message>
+    <message>
+        <source>Connetti come ospite</source>
+        <translation>Connect as a guest</translation>
+    </message>
+    <message>
+        <source>Non connettere</source>
+        <translation>Do not connect</translation>
+    </message>
+    <message>
+        <source>Il server non ha accettato la password dell&apos;account %1.</source>
+        <translation>The server did not accept the password of the account %1.</translation>
+    </message>
+    <message>
+        <source>Il nick %1 è registrato a un altro account. Vuoi usare un altro nick?</source>
+        <extracomment>A box. %1 the nickname in use</extracomment>
+        <translation>The nick %1 is registered to another account. Do you want to use another nick?</translation>
+    </message>
+    <message>
+        <source>Il nick %1 è registrato a un account. Se è tuo, accedi all&apos;account; altrimenti usa un altro nick.</source>
+        <extracomment>A box. %1 the nickname in use</extracomment>
+        <translation>The nick %1 is registered to an account. If it is yours, log in to the account; otherwise use another nick.</translation>
+    </message>
+    <message>
+        <source>Accedi all&apos;account…</source>
+        <translation>Log in to the account…</translation>
+    </message>
+    <message>
+        <source>Cambia nick…</source>
+        <translation>Change nick…</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>tq4::Game</name>

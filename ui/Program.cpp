@@ -72,6 +72,9 @@ Program::Program(Options options)
                      [this] { connectFlow.connectClicked(); });
     QObject::connect(mainWindow.networkButton, &QPushButton::clicked, &connectFlow,
                      [this] { connectFlow.networkClicked(); });
+    // Welcomed: a password that waited for the server's word is kept.
+    QObject::connect(&client, &irc::IrcClient::ready, &connectFlow,
+                     [this] { connectFlow.connected(!client.account().isEmpty()); });
     QObject::connect(mainWindow.challengeButton, &QPushButton::clicked, &irc,
                      [this] { irc.challengeClicked(); });
     QObject::connect(mainWindow.abandonButton, &QPushButton::clicked, &irc,
@@ -92,8 +95,9 @@ void Program::rememberConnection() {
     c.server = used.host;
     c.port = used.port;
     c.tls = used.tls;
-    c.login = {used.login.method, used.login.account, used.login.certificateFile,
-               used.login.keyFile};
+    // The login chosen, also after a connect without it that the player chose for once.
+    const irc::SaslLogin& login = connectFlow.login();
+    c.login = {login.method, login.account, login.certificateFile, login.keyFile};
     RememberedConnection(settings).remember(c, connectFlow.given());
 }
 

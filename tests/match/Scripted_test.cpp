@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "Player.h"
@@ -78,6 +79,55 @@ TEST(ScriptedPanel, AServerThatGoesAwayIsConnectedToAgain) {
         EXPECT_FALSE(server.waitForLine("JOIN #TarvoBrelo4 zd7").isEmpty()) << reset;
         EXPECT_EQ(startingWith(server.received, "NICK "), QList<QByteArray>{"NICK Anna"});
     }
+}
+
+// A login that worked, and fails when the lost connection is made again (the password was
+// changed meanwhile): the automatic return stops there, and the player is asked once, with
+// the password to type again offered; nothing else is tried.
+TEST(ScriptedPanel, ALoginThatFailsOnTheWayBackStopsTheReturnAndAsksOnce) {
+    ScriptedServer server;
+    server.autoWelcome = false;
+    server.handlesCap = true;
+    int logins = 0;
+    server.onLine = [&](const QByteArray& row) {
+        if (row == "CAP LS 302") server.send(":irc.test CAP * LS :sasl");
+        if (row == "CAP REQ :sasl") server.send(":irc.test CAP * ACK :sasl");
+        if (row == "AUTHENTICATE PLAIN") server.send("AUTHENTICATE +");
+        if (row.startsWith("AUTHENTICATE ") && row != "AUTHENTICATE PLAIN") {
+            if (++logins == 1) {
+                server.send(":irc.test 900 Anna Anna!tq4@127.0.0.1 Anna :You are now logged in");
+                server.send(":irc.test 903 Anna :SASL authentication successful");
+            } else {
+                server.send(":irc.test 904 Anna :SASL authentication failed");
+            }
+        }
+        if (row == "CAP END") server.welcome("Anna");
+    };
+    auto g = std::make_unique<Player>(server.port(), QStringLiteral("Anna"), 1);
+    irc::SaslLogin login;
+    login.method = irc::SaslLogin::Method::Plain;
+    login.account = QStringLiteral("Anna");
+    login.password = QStringLiteral("segreta-di-Anna");
+    g->p().connectFlow.setLogin(login);
+    g->p().irc.reconnectDelaysMs = {100};
+    g->p().mainWindow.nickEdit->setText(g->nick());
+    QTest::mouseClick(g->p().mainWindow.connectButton, Qt::LeftButton);
+    ASSERT_TRUE(state(*g, kStatusConnected));
+    ASSERT_EQ(g->p().client.account(), QStringLiteral("Anna"));
+    server.closeClient();
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        box = g->p().mainWindow.findChild<QMessageBox*>(QStringLiteral("loginQuestion"));
+        return box != nullptr && box->isVisible();
+    }));
+    EXPECT_EQ(box->buttons().front()->text(), QStringLiteral("Scrivi la password…"));
+    QTest::qWait(500);
+    EXPECT_EQ(logins, 2);
+    EXPECT_FALSE(g->p().irc.reconnecting());
+    EXPECT_EQ(g->p().mainWindow.statusLabel->text(), QLatin1String(kStatusNotConnected));
+    EXPECT_TRUE(g->p().mainWindow.connectButton->isEnabled());
+    EXPECT_EQ(g->p().mainWindow.findChildren<QMessageBox*>(QStringLiteral("loginQuestion")).size(),
+              1);
 }
 
 // A host that never answers: the attempt ends at its time limit with a box.

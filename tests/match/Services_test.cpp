@@ -6,11 +6,15 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QLoggingCategory>
+#include <QMessageBox>
+#include <QSettings>
 #include <QSslCertificate>
 
 #include "LogRecorder.h"
+#include "NetworkDialog.h"
 #include "Player.h"
 #include "ServicesNetwork.h"
 
@@ -48,7 +52,7 @@ protected:
             login.method = irc::SaslLogin::Method::Plain;
             login.account = nick;
             login.password = password;
-            player->p().network.setLogin(login);
+            player->p().connectFlow.setLogin(login);
         }
         return player;
     }
@@ -102,29 +106,186 @@ TEST_F(OnServices, AccountOnlyLobbyAdmitsTheLoggedInGameAndTellsTheGuest) {
     keeper.send("QUIT");
 }
 
-// A wrong password stops the connect with one box that says so; nothing is tried again.
-TEST_F(OnServices, WrongPasswordIsToldOnceInABox) {
-    auto anna = game(QStringLiteral("Anna"), 0, QStringLiteral("not-her-password"));
-    anna->p().mainWindow.nickEdit->setText(anna->nick());
-    QTest::mouseClick(anna->p().mainWindow.connectButton, Qt::LeftButton);
-    const std::string told =
-        "Connessione non riuscita: accesso all'account Anna non riuscito: nome o password "
-        "sbagliati, o account bloccato";
-    ASSERT_TRUE(anna->waitForMessageStartingWith(told));
-    QTest::qWait(1000);
-    EXPECT_EQ(std::count_if(anna->world.messages.cbegin(), anna->world.messages.cend(),
-                            [](const std::string& m) { return m.rfind("Connessione", 0) == 0; }),
-              1);
-    EXPECT_EQ(anna->p().client.status(), irc::IrcClient::Status::Disconnected);
+// The question that a failed login opens, once it is open; nullptr when none opened.
+QMessageBox* openQuestion(Player& g, const QString& name) {
+    QMessageBox* box = nullptr;
+    (void)waitUntil([&] {
+        box = g.p().mainWindow.findChild<QMessageBox*>(name);
+        return box != nullptr && box->isVisible();
+    });
+    return box;
 }
 
-// A guest on a nickname registered to somebody else reads it in the log.
-TEST_F(OnServices, RegisteredNicknameIsToldInTheLog) {
-    auto guest = game(QStringLiteral("Bruno"), 1);
-    ASSERT_TRUE(guest->goOnline());
-    const QString told = QStringLiteral("Il nick Bruno è registrato");
-    EXPECT_TRUE(waitUntil([&] { return chatLog(*guest).contains(told); }))
-        << chatLog(*guest).toStdString();
+// The texts of a box's buttons, in order.
+QStringList buttonTexts(QMessageBox* box) {
+    QStringList texts;
+    for (QAbstractButton* b : box->buttons()) texts << b->text();
+    return texts;
+}
+
+void press(QMessageBox* box, const QString& button) {
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == button) {
+            b->click();
+            return;
+        }
+    ADD_FAILURE() << "no button " << button.toStdString();
+}
+
+// Connected, in the lobby, logged in to account (empty: to none).
+bool inTheLobbyAs(Player& g, const QString& account) {
+    return waitUntil([&] {
+        return g.p().client.status() == irc::IrcClient::Status::Ready &&
+               g.p().client.channel(kLobby) != nullptr && g.p().client.account() == account;
+    });
+}
+
+// A wrong password stops the connect with one box that says so and asks what next: nothing
+// is tried again unless the player says so, and then only what he chose. Typed again, the
+// password is this run's from then on.
+TEST_F(OnServices, AWrongPasswordIsToldOnceAndThePlayerChoosesWhatNext) {
+    struct Case {
+        const char* pressed;
+        const char* typed;    // typed in the password question the button opens
+        const char* account;  // logged in to afterwards; nullptr: not connected
+    };
+    const Case cases[] = {
+        {"Non connettere", nullptr, nullptr},
+        {"Connetti come ospite", nullptr, ""},
+        {"Scrivi la password…", "anna-secret-1", "Anna"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressed);
+        auto anna = game(QStringLiteral("Anna"), 0, QStringLiteral("not-her-password"));
+        anna->p().mainWindow.nickEdit->setText(anna->nick());
+        QTest::mouseClick(anna->p().mainWindow.connectButton, Qt::LeftButton);
+        QMessageBox* box = openQuestion(*anna, QStringLiteral("loginQuestion"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().startsWith(QStringLiteral(
+            "Connessione non riuscita: accesso all'account Anna non riuscito: nome o password "
+            "sbagliati, o account bloccato")))
+            << box->text().toStdString();
+        EXPECT_EQ(buttonTexts(box),
+                  (QStringList{"Scrivi la password…", "Connetti come ospite", "Non connettere"}));
+        EXPECT_TRUE(anna->world.messages.empty()) << "told in the box only";
+        EXPECT_EQ(anna->p().client.status(), irc::IrcClient::Status::Disconnected);
+        press(box, QString::fromUtf8(c.pressed));
+        if (c.typed != nullptr) {
+            QInputDialog* question = nullptr;
+            ASSERT_TRUE(waitUntil([&] {
+                question = anna->p().mainWindow.findChild<QInputDialog*>(
+                    QStringLiteral("passwordQuestion"));
+                return question != nullptr && question->isVisible();
+            }));
+            EXPECT_TRUE(question->labelText().contains(
+                QStringLiteral("Il server non ha accettato la password dell'account Anna")))
+                << question->labelText().toStdString();
+            question->setTextValue(QString::fromUtf8(c.typed));
+            question->accept();
+        }
+        if (c.account == nullptr) {
+            QTest::qWait(1000);
+            EXPECT_EQ(anna->p().client.status(), irc::IrcClient::Status::Disconnected);
+            EXPECT_EQ(anna->p().mainWindow.findChild<QMessageBox*>(QStringLiteral("loginQuestion")),
+                      nullptr);
+            EXPECT_TRUE(anna->p().mainWindow.connectButton->isEnabled());
+            continue;
+        }
+        ASSERT_TRUE(inTheLobbyAs(*anna, QString::fromUtf8(c.account)));
+        EXPECT_EQ(anna->p().connectFlow.login().account, QStringLiteral("Anna"))
+            << "a guest for this connect only";
+        EXPECT_TRUE(anna->world.messages.empty());
+        {
+            const QSettings file(anna->settingsDir.filePath(QStringLiteral("tarvoquinzo4.conf")),
+                                 QSettings::IniFormat);
+            EXPECT_EQ(file.value(QStringLiteral("account")).toString(), QStringLiteral("Anna"))
+                << "the next start logs in again";
+        }
+        if (c.typed == nullptr) continue;
+        // The next connect of the run logs in with the password typed again.
+        anna->p().client.disconnectFromServer();
+        ASSERT_TRUE(waitUntil([&] { return anna->p().mainWindow.connectButton->isEnabled(); }));
+        QTest::mouseClick(anna->p().mainWindow.connectButton, Qt::LeftButton);
+        EXPECT_TRUE(inTheLobbyAs(*anna, QStringLiteral("Anna")));
+    }
+}
+
+// A guest on a nickname registered to somebody else reads it in the log, and a box offers to
+// log in to the account (the network box opens on its password) or to take another nickname
+// (the network box opens on the nickname); either connects again with what the box holds.
+TEST_F(OnServices, ARegisteredNicknameIsToldWithTheChoiceToLogInOrToTakeAnother) {
+    struct Case {
+        const char* pressed;
+        QString account;  // logged in to afterwards
+        QString nick;     // the nickname afterwards
+    };
+    const Case cases[] = {
+        {"Accedi all'account…", QStringLiteral("Bruno"), QStringLiteral("Bruno")},
+        {"Cambia nick…", QString(), QStringLiteral("Brunetto")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressed);
+        auto guest = game(QStringLiteral("Bruno"), 1);
+        ASSERT_TRUE(guest->goOnline());
+        const QString told = QStringLiteral("Il nick Bruno è registrato");
+        EXPECT_TRUE(waitUntil([&] { return chatLog(*guest).contains(told); }))
+            << chatLog(*guest).toStdString();
+        QMessageBox* question = openQuestion(*guest, QStringLiteral("registeredNickQuestion"));
+        ASSERT_NE(question, nullptr);
+        EXPECT_TRUE(question->text().contains(QStringLiteral("Il nick Bruno è registrato")));
+        EXPECT_EQ(buttonTexts(question),
+                  (QStringList{"Accedi all'account…", "Cambia nick…", "Chiudi"}));
+        press(question, QString::fromUtf8(c.pressed));
+        NetworkDialog* box = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            box = guest->p().mainWindow.findChild<NetworkDialog*>();
+            return box != nullptr && box->isVisible();
+        }));
+        if (!c.account.isEmpty()) {
+            EXPECT_EQ(box->choice().login.method, irc::SaslLogin::Method::Plain);
+            EXPECT_EQ(box->accountEdit->text(), QStringLiteral("Bruno"));
+            EXPECT_EQ(box->focusWidget(), box->passwordEdit);
+            box->passwordEdit->setText(QStringLiteral("bruno-secret-2"));
+            box->keepPasswordCheck->setChecked(false);
+        } else {
+            EXPECT_EQ(box->focusWidget(), box->nickEdit);
+            EXPECT_EQ(box->nickEdit->selectedText(), QStringLiteral("Bruno"));
+            box->nickEdit->setText(c.nick);
+        }
+        box->accept();
+        EXPECT_TRUE(waitUntil([&] {
+            return guest->p().client.account() == c.account &&
+                   guest->p().client.currentNick() == c.nick &&
+                   guest->p().client.channel(kLobby) != nullptr &&
+                   guest->p().mainWindow.statusLabel->text() == QLatin1String(kStatusConnected);
+        })) << guest->p().mainWindow.statusLabel->text().toStdString();
+    }
+}
+
+// A server without SASL: the box says so and offers no password to type again; the player
+// may connect as a guest.
+TEST(LoginOnAServerWithoutSasl, IsToldOnceAndTheGuestConnects) {
+    if (!IrcServerProcess::available(IrcServerProcess::Kind::Ngircd))
+        GTEST_SKIP() << "ngircd not installed";
+    const auto server = IrcServerProcess::start(IrcServerProcess::Kind::Ngircd);
+    ASSERT_NE(server, nullptr);
+    Player anna(server->port(), QStringLiteral("Anna"), 1);
+    irc::SaslLogin login;
+    login.method = irc::SaslLogin::Method::Plain;
+    login.account = QStringLiteral("Anna");
+    login.password = kAnnaPassword;
+    anna.p().connectFlow.setLogin(login);
+    anna.p().mainWindow.nickEdit->setText(anna.nick());
+    QTest::mouseClick(anna.p().mainWindow.connectButton, Qt::LeftButton);
+    QMessageBox* box = openQuestion(anna, QStringLiteral("loginQuestion"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(
+        box->text().contains(QStringLiteral("il server non permette di accedere a un account")))
+        << box->text().toStdString();
+    EXPECT_EQ(buttonTexts(box), (QStringList{"Connetti come ospite", "Non connettere"}));
+    press(box, QStringLiteral("Connetti come ospite"));
+    EXPECT_TRUE(inTheLobbyAs(anna, QString()));
+    EXPECT_EQ(anna.p().connectFlow.login().method, irc::SaslLogin::Method::Plain);
 }
 
 // Both players are logged in. While the link is cut, somebody on Anna's side takes Bruno's

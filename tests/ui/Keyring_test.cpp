@@ -1,8 +1,9 @@
 // The network and the account chosen in the window, kept for the next start, with the
 // account's password in a real desktop keyring (gnome-keyring-daemon on a private session
 // bus) and nowhere else: not in the game's files, not in its log. Each test is a run of the
-// game against a real IRC server (ngircd on 127.0.0.1), and a "next start" is a new Program
-// made from the same settings file, as main() makes it.
+// game against a real network with accounts (two linked InspIRCd servers and Anope's services
+// on 127.0.0.1, where the password logs in with SASL PLAIN over TLS), and a "next start" is a
+// new Program made from the same settings file, as main() makes it.
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QMessageBox>
 #include <QMutex>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QSslCertificate>
 #include <QTest>
 #include <QTextStream>
 
@@ -29,6 +32,7 @@
 #include "Program.h"
 #include "RememberedConnection.h"
 #include "SecretService.h"
+#include "ServicesNetwork.h"
 #include "recorders.h"
 
 namespace tq4::test {
@@ -81,12 +85,12 @@ protected:
     void start(bool withKeyring) {
         if (!SecretService::available())
             GTEST_SKIP() << "dbus-daemon, gnome-keyring-daemon or secret-tool not installed";
-        if (!IrcServerProcess::available(IrcServerProcess::Kind::Ngircd))
-            GTEST_SKIP() << "ngircd not installed";
+        if (!ServicesNetwork::available()) GTEST_SKIP() << "inspircd or anope missing";
         session = SecretService::start(withKeyring);
         ASSERT_NE(session, nullptr) << "the private session bus or its keyring did not start";
-        server = IrcServerProcess::start(IrcServerProcess::Kind::Ngircd);
-        ASSERT_NE(server, nullptr);
+        // The fingerprint of the network's client certificate logs in to Anna's account too.
+        network = ServicesNetwork::start({{"Anna", kPassword.toUtf8(), true}});
+        ASSERT_NE(network, nullptr);
     }
     // The game's settings file in the private configuration folder.
     QString settingsPath() const {
@@ -106,6 +110,11 @@ protected:
         o.substitutes.frames = &world;
         o.substitutes.dialogs = &world;
         o.settingsPath = settingsPath();
+        // The network's servers have certificates of the tests' own authority (and their sts
+        // policy moves a plain connect to TLS).
+        irc::ConnectionSettings c;
+        c.extraCaCertificates = QSslCertificate::fromPath(network->caCertificate());
+        o.connection = c;
         program = std::make_unique<Program>(o);
         program->mainWindow.soundButton->setChecked(false);
         program->mainWindow.show();
@@ -121,11 +130,15 @@ protected:
     // The network box, opened with "Rete…", filled in and confirmed.
     void chooseInTheBox(quint16 port, Method method, const QString& password = {},
                         bool keep = true) {
+        chooseInTheBox(network->host(), port, method, password, keep);
+    }
+    void chooseInTheBox(const QString& host, quint16 port, Method method,
+                        const QString& password = {}, bool keep = true) {
         QTest::mouseClick(program->mainWindow.networkButton, Qt::LeftButton);
         auto* box = program->mainWindow.findChild<NetworkDialog*>();
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(box->isVisible());
-        box->serverEdit->setText(server->host());
+        box->serverEdit->setText(host);
         box->portEdit->setValue(port);
         box->tlsCheck->setChecked(false);
         box->nickEdit->setText(QStringLiteral("Anna"));
@@ -176,7 +189,7 @@ protected:
 
     RecordingWorld world;
     std::unique_ptr<SecretService> session;
-    std::unique_ptr<IrcServerProcess> server;
+    std::unique_ptr<ServicesNetwork> network;
     std::unique_ptr<Program> program;
 };
 
@@ -187,20 +200,21 @@ TEST_F(KeyringTest, ThePasswordTypedGoesToTheKeyringAndComesBackAtTheNextStart) 
     start(true);
     WholeLog log;
     startGame();
-    chooseInTheBox(server->port(), Method::Plain, kPassword);
+    chooseInTheBox(network->port(0), Method::Plain, kPassword);
     waitForConnection();
     EXPECT_EQ(program->client.settings().login.method, Method::Plain);
     EXPECT_EQ(program->client.settings().login.password, kPassword);
-    const QString key = PasswordStore::keyFor(QStringLiteral("anna"), server->host());
+    const QString key = PasswordStore::keyFor(QStringLiteral("anna"), network->host());
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return session->lookUp(PasswordStore::kService, key) == kPassword.toUtf8(); }, 10000))
         << "in the desktop's keyring";
     EXPECT_TRUE(world.messages.empty());
 
     Program& next = startGame();
-    EXPECT_EQ(next.irc.settings().host, server->host());
-    EXPECT_EQ(next.irc.settings().port, server->port());
-    EXPECT_FALSE(next.irc.settings().tls);
+    EXPECT_EQ(next.irc.settings().host, network->host());
+    // Where the connection ended: the servers' sts policy moved it to TLS.
+    EXPECT_EQ(next.irc.settings().port, network->tlsPort(0));
+    EXPECT_TRUE(next.irc.settings().tls);
     EXPECT_EQ(next.mainWindow.nickEdit->text(), QStringLiteral("Anna"));
     ASSERT_EQ(next.connectFlow.login().method, Method::Plain);
     QTest::mouseClick(next.mainWindow.connectButton, Qt::LeftButton);
@@ -218,18 +232,18 @@ TEST_F(KeyringTest, ThePasswordTypedGoesToTheKeyringAndComesBackAtTheNextStart) 
 TEST_F(KeyringTest, APasswordNotToBeKeptIsForgottenByTheKeyring) {
     start(true);
     startGame();
-    chooseInTheBox(server->port(), Method::Plain, kPassword);
+    chooseInTheBox(network->port(0), Method::Plain, kPassword);
     waitForConnection();
-    const QString key = PasswordStore::keyFor(QStringLiteral("anna"), server->host());
+    const QString key = PasswordStore::keyFor(QStringLiteral("anna"), network->host());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return session->lookUp(PasswordStore::kService, key) == kPassword.toUtf8(); },
         10000));
     program->client.disconnectFromServer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return program->mainWindow.networkButton->isEnabled(); }));
 
-    chooseInTheBox(server->port(), Method::Plain, QStringLiteral("once-only"), false);
+    chooseInTheBox(network->port(0), Method::Plain, kPassword, false);
     waitForConnection();
-    EXPECT_EQ(program->client.settings().login.password, QStringLiteral("once-only"));
+    EXPECT_EQ(program->client.settings().login.password, kPassword);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return session->lookUp(PasswordStore::kService, key).isEmpty(); }, 10000))
         << "forgotten";
@@ -241,7 +255,7 @@ TEST_F(KeyringTest, WithoutAKeyringTheGameAsksForThePasswordAndSaysWhy) {
     start(false);
     WholeLog log;
     startGame();
-    chooseInTheBox(server->port(), Method::Plain, kPassword);
+    chooseInTheBox(network->port(0), Method::Plain, kPassword);
     waitForConnection();
     EXPECT_EQ(program->client.settings().login.password, kPassword);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !world.messages.empty(); }, 10000));
@@ -283,8 +297,8 @@ TEST_F(KeyringTest, AnAccountWithoutAKeptPasswordIsAskedFor) {
     start(true);
     {
         QSettings file(settingsPath(), QSettings::IniFormat);
-        file.setValue(QStringLiteral("server"), server->host());
-        file.setValue(QStringLiteral("port"), server->port());
+        file.setValue(QStringLiteral("server"), network->host());
+        file.setValue(QStringLiteral("port"), network->port(0));
         file.setValue(QStringLiteral("tls"), false);
         file.setValue(QStringLiteral("account"), QStringLiteral("anna"));
     }
@@ -302,14 +316,18 @@ TEST_F(KeyringTest, AnAccountWithoutAKeptPasswordIsAskedFor) {
 }
 
 // The network chosen in the box is the next start's without options; the command line's
-// network and login are for its run only: the file keeps the box's.
+// network and login are for its run only: the file keeps the box's. The box's network is a
+// plain ngircd; the command line's the services network over TLS, logged in with the
+// client certificate (SASL EXTERNAL).
 TEST_F(KeyringTest, TheBoxsNetworkIsKeptAndTheCommandLineIsForOneRun) {
+    if (!IrcServerProcess::available(IrcServerProcess::Kind::Ngircd))
+        GTEST_SKIP() << "ngircd not installed";
     start(false);
-    std::unique_ptr<IrcServerProcess> other =
+    const std::unique_ptr<IrcServerProcess> server =
         IrcServerProcess::start(IrcServerProcess::Kind::Ngircd);
-    ASSERT_NE(other, nullptr);
+    ASSERT_NE(server, nullptr);
     startGame();
-    chooseInTheBox(server->port(), Method::None);
+    chooseInTheBox(server->host(), server->port(), Method::None);
     waitForConnection();
 
     Program& plain = startGame();
@@ -319,12 +337,15 @@ TEST_F(KeyringTest, TheBoxsNetworkIsKeptAndTheCommandLineIsForOneRun) {
     waitForConnection();
     EXPECT_EQ(plain.client.settings().port, server->port());
 
-    Program& overridden = startGame({"--port", QString::number(other->port()), "--no-tls", "--sasl",
-                                     "external", "--client-cert", "/tmp/anna.pem"});
+    const TestCertificates::Files& certificate = network->clientCertificate();
+    Program& overridden =
+        startGame({"--port", QString::number(network->tlsPort(0)), "--tls", "--sasl", "external",
+                   "--client-cert", certificate.certificate, "--client-key", certificate.key});
     EXPECT_EQ(overridden.connectFlow.login().method, Method::External);
     QTest::mouseClick(overridden.mainWindow.connectButton, Qt::LeftButton);
     waitForConnection();
-    EXPECT_EQ(overridden.client.settings().port, other->port());
+    EXPECT_EQ(overridden.client.settings().port, network->tlsPort(0));
+    EXPECT_EQ(overridden.client.account(), QStringLiteral("Anna"));
     program.reset();
     {
         const QSettings file(settingsPath(), QSettings::IniFormat);
@@ -341,6 +362,62 @@ TEST_F(KeyringTest, TheBoxsNetworkIsKeptAndTheCommandLineIsForOneRun) {
     Program& again = startGame();
     EXPECT_EQ(again.irc.settings().port, server->port());
     EXPECT_EQ(again.connectFlow.login().method, Method::None);
+}
+
+// A password the keyring keeps and the server refuses: the player is asked what next and types
+// it again; a typed one the server refuses too leaves the kept one alone, and the one the
+// server takes replaces it in the keyring.
+TEST_F(KeyringTest, AKeptPasswordTheServerRefusesIsTypedAgainAndReplacedOnceTaken) {
+    start(true);
+    WholeLog log;
+    {
+        QSettings file(settingsPath(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("server"), network->host());
+        file.setValue(QStringLiteral("port"), network->port(0));
+        file.setValue(QStringLiteral("tls"), false);
+        file.setValue(QStringLiteral("account"), QStringLiteral("anna"));
+        file.setValue(QStringLiteral("nick"), QStringLiteral("Anna"));
+    }
+    const QString stale = QStringLiteral("Pw-of-anna-old");
+    const QString key = PasswordStore::keyFor(QStringLiteral("anna"), network->host());
+    Program& p = startGame();
+    bool written = false;
+    p.connectFlow.passwords.write(key, stale,
+                                  [&](const PasswordStore::Answer&) { written = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return written; }, 10000));
+    ASSERT_EQ(session->lookUp(PasswordStore::kService, key), stale.toUtf8());
+
+    QTest::mouseClick(p.mainWindow.connectButton, Qt::LeftButton);
+    for (const QString& typed : {QStringLiteral("Pw-still-wrong"), kPassword}) {
+        SCOPED_TRACE(typed.toStdString());
+        QMessageBox* box = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                box = p.mainWindow.findChild<QMessageBox*>(QStringLiteral("loginQuestion"));
+                return box != nullptr && box->isVisible();
+            },
+            20000));
+        EXPECT_TRUE(box->text().contains(QStringLiteral("nome o password sbagliati")))
+            << box->text().toStdString();
+        QAbstractButton* again = box->buttons().front();
+        ASSERT_EQ(again->text(), QStringLiteral("Scrivi la password…"));
+        again->click();
+        QInputDialog* question = passwordQuestion();
+        ASSERT_NE(question, nullptr);
+        question->setTextValue(typed);
+        question->accept();
+        EXPECT_EQ(session->lookUp(PasswordStore::kService, key), stale.toUtf8())
+            << "kept only once the server took it";
+    }
+    waitForConnection();
+    EXPECT_EQ(p.client.account(), QStringLiteral("Anna"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return session->lookUp(PasswordStore::kService, key) == kPassword.toUtf8(); },
+        10000));
+    EXPECT_TRUE(world.messages.empty());
+    program.reset();
+    expectNowhere(kPassword, log);
+    expectNowhere(QStringLiteral("Pw-still-wrong"), log);
 }
 
 }  // namespace

@@ -187,52 +187,57 @@ Passwort des Kontos %2:</translation>
 
 Puoi scrivere di nuovo la password, o connetterti ora senza account, come ospite.</source>
         <extracomment>A box. %1 why the login failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen: %1.
+
+Du kannst das Passwort erneut eingeben oder dich jetzt ohne Konto als Gast verbinden.</translation>
     </message>
     <message>
         <source>Scrivi la password…</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben…</translation>
     </message>
     <message>
         <source>Connessione non riuscita: %1.
 
 Vuoi connetterti ora senza account, come ospite?</source>
         <extracomment>A box. %1 why the login failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen: %1.
+
+Möchtest du dich jetzt ohne Konto als Gast verbinden?</translation>
     </message>
     <message>
         <source>Connetti come ospite</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Gast verbinden</translation>
     </message>
     <message>
         <source>Non connettere</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbinden</translation>
     </message>
     <message>
         <source>Il server non ha accettato la password dell&apos;account %1.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 the account</extracomment>
+        <translation>Der Server hat das Passwort des Kontos %1 nicht angenommen.</translation>
     </message>
     <message>
         <source>Il nick %1 è registrato a un altro account. Vuoi usare un altro nick?</source>
         <extracomment>A box. %1 the nickname in use</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Nick %1 ist für ein anderes Konto registriert. Möchtest du einen anderen Nick verwenden?</translation>
     </message>
     <message>
         <source>Il nick %1 è registrato a un account. Se è tuo, accedi all&apos;account; altrimenti usa un altro nick.</source>
         <extracomment>A box. %1 the nickname in use</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Nick %1 ist für ein Konto registriert. Wenn es deines ist, melde dich an; sonst verwende einen anderen Nick.</translation>
     </message>
     <message>
         <source>Accedi all&apos;account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Konto anmelden…</translation>
     </message>
     <message>
         <source>Cambia nick…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nick ändern…</translation>
     </message>
     <message>
         <source>Chiudi</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,7 @@ Do you want to connect now without the account, as a guest?</translation>
     </message>
     <message>
         <source>Il server non ha accettato la password dell&apos;account %1.</source>
+        <extracomment>%1 the account</extracomment>
         <translation>The server did not accept the password of the account %1.</translation>
     </message>
     <message>

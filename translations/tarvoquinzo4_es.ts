@@ -187,52 +187,57 @@ Contraseña de la cuenta %2:</translation>
 
 Puoi scrivere di nuovo la password, o connetterti ora senza account, come ospite.</source>
         <extracomment>A box. %1 why the login failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar: %1.
+
+Puedes escribir de nuevo la contraseña, o conectarte ahora sin cuenta, como invitado.</translation>
     </message>
     <message>
         <source>Scrivi la password…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir la contraseña…</translation>
     </message>
     <message>
         <source>Connessione non riuscita: %1.
 
 Vuoi connetterti ora senza account, come ospite?</source>
         <extracomment>A box. %1 why the login failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar: %1.
+
+¿Quieres conectarte ahora sin cuenta, como invitado?</translation>
     </message>
     <message>
         <source>Connetti come ospite</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar como invitado</translation>
     </message>
     <message>
         <source>Non connettere</source>
-        <translation type="unfinished"></translation>
+        <translation>No conectar</translation>
     </message>
     <message>
         <source>Il server non ha accettato la password dell&apos;account %1.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 the account</extracomment>
+        <translation>El servidor no ha aceptado la contraseña de la cuenta %1.</translation>
     </message>
     <message>
         <source>Il nick %1 è registrato a un altro account. Vuoi usare un altro nick?</source>
         <extracomment>A box. %1 the nickname in use</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El apodo %1 está registrado a otra cuenta. ¿Quieres usar otro apodo?</translation>
     </message>
     <message>
         <source>Il nick %1 è registrato a un account. Se è tuo, accedi all&apos;account; altrimenti usa un altro nick.</source>
         <extracomment>A box. %1 the nickname in use</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El apodo %1 está registrado a una cuenta. Si es tuya, accede a la cuenta; si no, usa otro apodo.</translation>
     </message>
     <message>
         <source>Accedi all&apos;account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceder a la cuenta…</translation>
     </message>
     <message>
         <source>Cambia nick…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar de apodo…</translation>
     </message>
     <message>
         <source>Chiudi</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -187,52 +187,57 @@ Mot de passe du compte %2 :</translation>
 
 Puoi scrivere di nuovo la password, o connetterti ora senza account, come ospite.</source>
         <extracomment>A box. %1 why the login failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion impossible : %1.
+
+Vous pouvez saisir de nouveau le mot de passe, ou vous connecter maintenant sans compte, en invité.</translation>
     </message>
     <message>
         <source>Scrivi la password…</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le mot de passe…</translation>
     </message>
     <message>
         <source>Connessione non riuscita: %1.
 
 Vuoi connetterti ora senza account, come ospite?</source>
         <extracomment>A box. %1 why the login failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion impossible : %1.
+
+Voulez-vous vous connecter maintenant sans compte, en invité ?</translation>
     </message>
     <message>
         <source>Connetti come ospite</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter en invité</translation>
     </message>
     <message>
         <source>Non connettere</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas se connecter</translation>
     </message>
     <message>
         <source>Il server non ha accettato la password dell&apos;account %1.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 the account</extracomment>
+        <translation>Le serveur n’a pas accepté le mot de passe du compte %1.</translation>
     </message>
     <message>
         <source>Il nick %1 è registrato a un altro account. Vuoi usare un altro nick?</source>
         <extracomment>A box. %1 the nickname in use</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le pseudo %1 est enregistré pour un autre compte. Voulez-vous utiliser un autre pseudo ?</translation>
     </message>
     <message>
         <source>Il nick %1 è registrato a un account. Se è tuo, accedi all&apos;account; altrimenti usa un altro nick.</source>
         <extracomment>A box. %1 the nickname in use</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le pseudo %1 est enregistré pour un compte. S’il est à vous, identifiez-vous ; sinon, utilisez un autre pseudo.</translation>
     </message>
     <message>
         <source>Accedi all&apos;account…</source>
-        <translation type="unfinished"></translation>
+        <translation>S’identifier sur le compte…</translation>
     </message>
     <message>
         <source>Cambia nick…</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de pseudo…</translation>
     </message>
     <message>
         <source>Chiudi</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -105,7 +105,7 @@ std::unique_ptr<Player> timedPlayer(quint16 port, const QString& nick, std::uint
 struct Table {
     std::unique_ptr<Stopwatch> stopwatches[2];
     std::unique_ptr<Player> players[2];
-    std::unique_ptr<Player> spectators[2];
+    std::unique_ptr<Player> watchers[2];
     // The move on its way, if any.
     int mover = -1;
     int column = 0;
@@ -140,7 +140,7 @@ bool alike(Table& t, int spectator) {
         a.gameChannel() != b.gameChannel())
         return false;
     if (spectator < 0) return true;
-    Player& s = *t.spectators[spectator];
+    Player& s = *t.watchers[spectator];
     return !s.game().busy() && s.gameChannel() == a.gameChannel() &&
            (s.game().grid == a.game().grid || s.game().grid == b.game().grid);
 }
@@ -194,13 +194,12 @@ int run(int first, int count, const std::vector<quint16>& ports) {
                 on(i), (i == 0 ? QStringLiteral("Anna") : QStringLiteral("Bruno")) + number,
                 seed + std::uint32_t(i), *t.stopwatches[i]);
         }
-        t.spectators[0] =
-            std::make_unique<Player>(on(2), QStringLiteral("Sara") + number, seed + 2);
-        t.spectators[1] = std::make_unique<Player>(on(1), QStringLiteral("Teo") + number, seed + 3);
+        t.watchers[0] = std::make_unique<Player>(on(2), QStringLiteral("Sara") + number, seed + 2);
+        t.watchers[1] = std::make_unique<Player>(on(1), QStringLiteral("Teo") + number, seed + 3);
     }
     std::vector<Player*> everyone;
     for (Table& t : tables)
-        for (auto* g : {&t.players[0], &t.players[1], &t.spectators[0], &t.spectators[1]})
+        for (auto* g : {&t.players[0], &t.players[1], &t.watchers[0], &t.watchers[1]})
             everyone.push_back(g->get());
     for (Player* g : everyone) {
         g->p().mainWindow.nickEdit->setText(g->nick());
@@ -223,7 +222,7 @@ int run(int first, int count, const std::vector<quint16>& ports) {
                          qPrintable(b.nick()));
             return 1;
         }
-        for (auto& s : t.spectators) {
+        for (auto& s : t.watchers) {
             s->watch(b.nick());
             if (!isOnChannel(*s, a.gameChannel())) {
                 std::fprintf(stderr, "%s is not watching\n", qPrintable(s->nick()));

@@ -20,6 +20,7 @@
 #include "HelpDialog.h"
 #include "IrcPanel.h"
 #include "MainWindow.h"
+#include "NetworkDialog.h"
 #include "NewsBanner.h"
 #include "QtPrinters.h"
 #include "SettingsFile.h"
@@ -160,6 +161,17 @@ TEST_P(TextLayout, NoTextIsCoveredOrCutInAnyWindowOrBox) {
     statistics->open();
     expectWhole(statistics, "the statistics");
     statistics->close();
+
+    NetworkDialog::Choice current;
+    current.server = QStringLiteral("irc.a-network-with-a-long-name.example.org");
+    current.port = 6697;
+    current.nick = kLongNick;
+    current.login.method = irc::SaslLogin::Method::Plain;
+    current.login.account = kLongNick;
+    auto* network = new NetworkDialog(current, {}, &form);
+    network->open();
+    expectWhole(network, "the network box");
+    network->close();
 
     for (auto* help :
          {new HelpDialog(translated("tq4::MainWindow", "Regole"), HelpDialog::rulesHtml(), &form),

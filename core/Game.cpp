@@ -85,8 +85,7 @@ void Game::startLocalGame(bool againstComputer, int computerLevel, BoardSize boa
     // The match's or the watched match's seats would refuse every click of the new game.
     humanColour_ = againstComputer && opener == Opener::Computer ? kYellow : kRed;
     seatComputerGame(againstComputer);
-    matchBoard_ = false;
-    gameChosen_ = true;
+    shownBoard_ = ShownBoard::AtThisPc;
     beginScore();
     showTurn();
     if (hadMatch && match_ != nullptr) match_->matchDropped();
@@ -96,7 +95,7 @@ void Game::startLocalGame(bool againstComputer, int computerLevel, BoardSize boa
 }
 
 void Game::openFixed() {
-    replyDue_ = false;
+    computerTurn_ = ComputerTurn::None;
     lastGameDrawn_ = false;
     sideToMove_ = kRed;
     showTurn();
@@ -140,8 +139,7 @@ void Game::startIrcBoard(BoardSize board) {
     const Byte opener = sideToMove_;
     resetBoard();
     if (seated(Seat::Kind::Network)) sideToMove_ = opener;
-    matchBoard_ = !gameAtThisPc();
-    gameChosen_ = true;
+    shownBoard_ = gameAtThisPc() ? ShownBoard::AtThisPc : ShownBoard::Match;
     beginScore();
     showTurn();
     seatsMoved();
@@ -155,7 +153,7 @@ void Game::challengeSent(const Seat& opponent) {
     seats_[kRed] = &thisPc_;
     seats_[kYellow] = &opponent;
     // The board of the match left, if any, is no match now.
-    matchBoard_ = false;
+    matchBoardLeft();
     seatsMoved();
 }
 
@@ -169,7 +167,7 @@ void Game::beginMatch(const Seat& opponent, bool opponentOpens) {
 void Game::watchRequested(const Seat& first, const Seat& second) {
     seats_[kRed] = &first;
     seats_[kYellow] = &second;
-    matchBoard_ = false;
+    matchBoardLeft();
     seatsMoved();
 }
 
@@ -188,7 +186,7 @@ void Game::endMatch() {
     // which nobody makes now.
     seats_[kRed] = &thisPc_;
     seats_[kYellow] = sideToMove_ == kYellow ? &nobody_ : &thisPc_;
-    matchBoard_ = false;
+    matchBoardLeft();
     if (wasHeld) showTurn();
     seatsMoved();
 }
@@ -197,7 +195,7 @@ void Game::dropIrc() {
     const bool wasHeld = suspended();
     tellAbandoned();
     seats_ = {&thisPc_, &thisPc_};
-    matchBoard_ = false;
+    matchBoardLeft();
     if (wasHeld) showTurn();
     seatsMoved();
 }
@@ -205,7 +203,7 @@ void Game::dropIrc() {
 void Game::leaveSeat(const Seat& seat) {
     for (const Seat*& s : seats_)
         if (s == &seat) s = &thisPc_;
-    if (gameAtThisPc()) matchBoard_ = false;
+    if (gameAtThisPc()) matchBoardLeft();
     seatsMoved();
 }
 
@@ -437,7 +435,7 @@ void Game::passTurn(std::function<void()> then) {
 
 bool Game::turnIsFree() const {
     return !spectatorMode() && !awaitingOpponent() && !menuShown_ && !suspended() &&
-           !requestPending_ && !replyDue_;
+           computerTurn_ == ComputerTurn::None;
 }
 
 void Game::columnChosen(int column) {
@@ -472,24 +470,24 @@ void Game::playClick(int column) {
         drop(column, 0, kRed, [this] { findFours([this](Byte r) { finishIrcMove(r, true); }); });
         return;
     }
-    replyDue_ = computerPlays();
+    computerTurn_ = computerPlays() ? ComputerTurn::ReplyDue : ComputerTurn::None;
     drop(column, 0, sideToMove_, [this] { passTurn([this] { replyAfterPlayer(); }); });
 }
 
 void Game::replyAfterPlayer() {
-    if (!replyDue_) return;
+    if (computerTurn_ != ComputerTurn::ReplyDue) return;
     // A draw made by the player's move leaves him the opening of the next game.
     if (lastGameDrawn_) {
-        replyDue_ = false;
+        computerTurn_ = ComputerTurn::None;
         return;
     }
     if (computerOpponent != nullptr) {
-        replyDue_ = false;
+        computerTurn_ = ComputerTurn::None;
         askComputer();
         return;
     }
     if (!computerMove) {
-        replyDue_ = false;
+        computerTurn_ = ComputerTurn::None;
         return;
     }
     computerReply([this] {
@@ -499,7 +497,7 @@ void Game::replyAfterPlayer() {
 }
 
 void Game::computerReply(const std::function<void()>& then) {
-    replyDue_ = false;
+    computerTurn_ = ComputerTurn::None;
     const Byte c = sideToMove_;
     const int answer = computerMove(grid_, c);
     // The computer never writes over a token: no open column, no reply.
@@ -517,7 +515,7 @@ void Game::askComputer() {
     // The player's drop filled the board without a line: there is nothing to answer.
     if (grid_.isFull()) return;
     const unsigned mine = ++request_;
-    requestPending_ = true;
+    computerTurn_ = ComputerTurn::Searching;
     asked_ = computerOpponent;
     turnLabel.showTurn(toPlayer(kTurnComputerThinking));
     // The answer waits for the game like a received move, so it never starts inside another
@@ -528,8 +526,8 @@ void Game::askComputer() {
 }
 
 void Game::playComputerAnswer(unsigned request, int column) {
-    if (!requestPending_ || request != request_) return;
-    requestPending_ = false;
+    if (computerTurn_ != ComputerTurn::Searching || request != request_) return;
+    computerTurn_ = ComputerTurn::None;
     asked_ = nullptr;
     showTurn();
     // Checked here too: the turn stays with the computer's colour, as when the cascade
@@ -602,7 +600,7 @@ Game::Outcome Game::watchedMove(int column, const std::string& mover) {
 }
 
 void Game::tellOutcome(GameOutcome::End end) {
-    if (!onGameOver || !gameChosen_) return;
+    if (!onGameOver || !gameChosen()) return;
     GameOutcome o;
     o.mode = mode();
     o.computerLevel = computerLevel_;
@@ -806,8 +804,8 @@ void Game::abandonMove() {
         pendingHint_ = 0;
         hintOpponent->abandon();
     }
-    if (requestPending_) {
-        requestPending_ = false;
+    if (computerTurn_ == ComputerTurn::Searching) {
+        computerTurn_ = ComputerTurn::None;
         ComputerOpponent* asked = asked_;
         asked_ = nullptr;
         showTurn();
@@ -816,7 +814,7 @@ void Game::abandonMove() {
     frames.cancel();
     animating_ = false;
     openBoxes_.clear();
-    replyDue_ = false;
+    computerTurn_ = ComputerTurn::None;
     queue_.dropInput();
 }
 

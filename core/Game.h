@@ -138,10 +138,10 @@ public:
     Mode mode() const;
     // The board of an IRC match or a watched one has started (startIrcBoard) and its match
     // is still on: there is a match to go back to.
-    bool matchBoardShown() const { return matchBoard_; }
+    bool matchBoardShown() const { return shownBoard_ == ShownBoard::Match; }
     // A game was started since the window opened (from the menu or a match): the board the
     // window opens with is nobody's, and its ends are told to nobody.
-    bool gameChosen() const { return gameChosen_; }
+    bool gameChosen() const { return shownBoard_ != ShownBoard::StartUp; }
 
     // --- Configuration, set by the window before the first game ---------------------------
 
@@ -312,7 +312,7 @@ public:
     // A move is being shown (a fall, a flash, a hint) or a box of the flow is open.
     bool busy() const { return animating_ || !openBoxes_.empty(); }
     // The computer opponent is looking for its reply: clicks are refused until it arrives.
-    bool computerThinking() const { return requestPending_; }
+    bool computerThinking() const { return computerTurn_ == ComputerTurn::Searching; }
     // Events and input waiting for the game to be free.
     const EventQueue& events() const { return queue_; }
 
@@ -460,23 +460,32 @@ private:
     EventQueue queue_;
     bool menuShown_ = false;
     bool animating_ = false;
-    bool matchBoard_ = false;
-    bool gameChosen_ = false;
+    // Which board is shown: the one the window opens with (nobody's), a game at this PC, or
+    // the board of a match (an IRC match or a watched one) that is still on.
+    enum class ShownBoard { StartUp, AtThisPc, Match };
+    ShownBoard shownBoard_ = ShownBoard::StartUp;
+    // The match's board, if shown, is no match's any more: a game at this PC from here.
+    void matchBoardLeft() {
+        if (shownBoard_ == ShownBoard::Match) shownBoard_ = ShownBoard::AtThisPc;
+    }
     // The boxes of the flow that are open. abandonMove forgets them: what closing one of
     // them would have done is then left undone.
     std::set<int> openBoxes_;
     int nextBox_ = 0;
     bool draining_ = false;
 
-    // Against the computer: the player's move has been made and the computer's is due.
-    bool replyDue_ = false;
+    // Against the computer, what the computer's turn is at: nothing (the player's turn, or
+    // a computer's move waiting for a click after a step or a loaded game), its reply due
+    // once the player's move has been shown, or a search asked of computerOpponent whose
+    // answer has not come yet.
+    enum class ComputerTurn { None, ReplyDue, Searching };
+    ComputerTurn computerTurn_ = ComputerTurn::None;
     std::string spectatorMover_;
     bool lastGameDrawn_ = false;  // set by passTurn when its game ended in a draw
 
     unsigned hintRequest_ = 0;
-    unsigned pendingHint_ = 0;  // the request whose answer is awaited (0: none)
-    unsigned request_ = 0;      // the latest request to the computer opponent
-    bool requestPending_ = false;
+    unsigned pendingHint_ = 0;           // the request whose answer is awaited (0: none)
+    unsigned request_ = 0;               // the latest request to the computer opponent
     ComputerOpponent* asked_ = nullptr;  // the opponent that has it
 };
 

@@ -21,41 +21,11 @@ int landingRow(const Grid& g, int x) {
 Game::Game(BoardView& v, FrameTimer& f, Dialogs& d, TurnLabel& t, BoardSize board)
     : grid_(board), view(v), frames(f), dialogs(d), turnLabel(t) {}
 
-Mode Game::mode() const {
-    if (seated(Seat::Kind::Watched)) return Mode::Watching;
-    if (seated(Seat::Kind::Network)) return Mode::Match;
-    return seated(Seat::Kind::Computer) ? Mode::AgainstComputer : Mode::TwoPlayers;
-}
-
-std::string Game::opponentName() const {
-    for (const Seat* s : seats_)
-        if (s->kind() == Seat::Kind::Network) return s->name();
-    return {};
-}
-
-bool Game::awaitingOpponent() const {
-    const Seat::Kind toMove = seats_[sideToMove_]->kind();
-    return toMove == Seat::Kind::Network || toMove == Seat::Kind::Watched ||
-           toMove == Seat::Kind::Nobody;
-}
-
-bool Game::suspended() const {
-    return !seats_[kYellow]->absence().empty() || !seats_[kRed]->absence().empty();
-}
-
-void Game::seatComputerGame(bool againstComputer) {
-    seats_[humanColour_] = &thisPc_;
-    seats_[humanColour_ == kRed ? kYellow : kRed] = againstComputer ? &computer_ : &thisPc_;
-}
-
 void Game::seatsChanged() {
-    for (const Seat* s : seats_) {
-        if (const std::string why = s->absence(); !why.empty()) {
-            turnLabel.showTurn(why);
-            return;
-        }
-    }
-    showTurn();
+    if (const std::string why = seating_.absence(); !why.empty())
+        turnLabel.showTurn(why);
+    else
+        showTurn();
 }
 
 // --- Transitions ------------------------------------------------------------------------
@@ -84,7 +54,7 @@ void Game::startLocalGame(bool againstComputer, int computerLevel, BoardSize boa
     resetBoard();
     // The match's or the watched match's seats would refuse every click of the new game.
     humanColour_ = againstComputer && opener == Opener::Computer ? kYellow : kRed;
-    seatComputerGame(againstComputer);
+    seating_.seatLocalGame(humanColour_, againstComputer);
     shownBoard_ = ShownBoard::AtThisPc;
     beginScore();
     showTurn();
@@ -111,7 +81,7 @@ void Game::loadGame(BoardSize board, bool againstComputer, int computerLevel, By
                     Byte opener, const std::vector<int>& columns) {
     startLocalGame(againstComputer, computerLevel, board);
     humanColour_ = playerColour;
-    seatComputerGame(againstComputer);
+    seating_.seatLocalGame(humanColour_, againstComputer);
     sideToMove_ = opener;
     for (const int x : columns) {
         assert(isOnBoard(x) && grid_.isColumnOpen(x) && !grid_.hasLine());
@@ -132,8 +102,7 @@ void Game::startIrcBoard() {
 void Game::startIrcBoard(BoardSize board) {
     abandonMove();
     if (board != grid_.size()) resizeBoard(board);
-    for (const Seat*& s : seats_)
-        if (s->kind() == Seat::Kind::Computer) s = &thisPc_;
+    seating_.unseatComputer();
     menuShown_ = false;
     // In a match the side that opens stays: the new board is his to move on.
     const Byte opener = sideToMove_;
@@ -150,23 +119,20 @@ void Game::startIrcBoard(BoardSize board) {
 void Game::challengeSent(const Seat& opponent) {
     // A challenge sent during a match leaves that match.
     tellAbandoned();
-    seats_[kRed] = &thisPc_;
-    seats_[kYellow] = &opponent;
+    seating_.seatMatch(opponent);
     // The board of the match left, if any, is no match now.
     matchBoardLeft();
     seatsMoved();
 }
 
 void Game::beginMatch(const Seat& opponent, bool opponentOpens) {
-    seats_[kRed] = &thisPc_;
-    seats_[kYellow] = &opponent;
+    seating_.seatMatch(opponent);
     sideToMove_ = opponentOpens ? kYellow : kRed;
     seatsMoved();
 }
 
 void Game::watchRequested(const Seat& first, const Seat& second) {
-    seats_[kRed] = &first;
-    seats_[kYellow] = &second;
+    seating_.seatWatched(first, second);
     matchBoardLeft();
     seatsMoved();
 }
@@ -184,8 +150,7 @@ void Game::endMatch() {
     tellAbandoned();
     // The board stays: a game at this PC from here, unless it was the opponent's move,
     // which nobody makes now.
-    seats_[kRed] = &thisPc_;
-    seats_[kYellow] = sideToMove_ == kYellow ? &nobody_ : &thisPc_;
+    seating_.matchEnded(sideToMove_);
     matchBoardLeft();
     if (wasHeld) showTurn();
     seatsMoved();
@@ -194,15 +159,14 @@ void Game::endMatch() {
 void Game::dropIrc() {
     const bool wasHeld = suspended();
     tellAbandoned();
-    seats_ = {&thisPc_, &thisPc_};
+    seating_.seatThisPcOnly();
     matchBoardLeft();
     if (wasHeld) showTurn();
     seatsMoved();
 }
 
 void Game::leaveSeat(const Seat& seat) {
-    for (const Seat*& s : seats_)
-        if (s == &seat) s = &thisPc_;
+    seating_.leave(seat);
     if (gameAtThisPc()) matchBoardLeft();
     seatsMoved();
 }
@@ -447,7 +411,7 @@ void Game::columnChosen(int column) {
     }
     // A finished game shown (a kept one, or one stepped through) takes no more tokens.
     if (grid_.hasLine()) return;
-    if (seats_[sideToMove_]->kind() == Seat::Kind::Computer) {
+    if (seating_.at(sideToMove_).kind() == Seat::Kind::Computer) {
         computerGoesOn();
         return;
     }
@@ -628,7 +592,7 @@ void Game::countWin(Byte winner) {
         else
             score_.secondWins();
         if (opener_ == Opener::ByTurns) humanColour_ = winner == humanColour_ ? kRed : kYellow;
-        seatComputerGame(true);
+        seating_.seatLocalGame(humanColour_, true);
     } else if (winner == kRed) {
         score_.firstWins();
     } else {

@@ -10,6 +10,7 @@
 #include "Grid.h"
 #include "MoveHistory.h"
 #include "Seat.h"
+#include "Seating.h"
 #include "SessionScore.h"
 #include "Translation.h"
 #include "interfaces.h"
@@ -27,11 +28,6 @@ inline constexpr const char* kTurnComputerThinking =
 
 // The box of a game that ends with a full board and no line.
 inline constexpr const char* kDrawText = QT_TRANSLATE_NOOP("tq4::Game", "Pareggio");
-
-// How the game at this PC is played. It follows from the fields below by one rule
-// (Game::mode): watching, else a match while there is an opponent, else against the
-// computer or two at this PC.
-enum class Mode { TwoPlayers, AgainstComputer, Match, Watching };
 
 // Who makes the first move of each game against the computer: the player, the computer, or
 // by turns (the loser of a game opens the next, a draw changes nothing).
@@ -93,14 +89,8 @@ private:
     Byte humanColour_ = kRed;
     SessionScore score_;
     MoveHistory history_;
-    // The seats the game keeps itself; the match's and the watched match's are theirs.
-    PlainSeat thisPc_{Seat::Kind::ThisPc};
-    PlainSeat computer_{Seat::Kind::Computer};
-    PlainSeat nobody_{Seat::Kind::Nobody};
-    // Who sits at each colour (indexed kYellow, kRed). While watching, the two players of the
-    // watched match, the one who admitted this program at kRed; the colour of each move seen
-    // then alternates, whoever made it.
-    std::array<const Seat*, 2> seats_{&thisPc_, &thisPc_};
+    // Who sits at each colour; the mode follows from it.
+    Seating seating_;
 
 public:
     const Grid& grid{grid_};
@@ -109,11 +99,11 @@ public:
     // Clicks refused: the menu is shown, or a move is being shown.
     bool inputLocked() const { return menuShown_ || busy(); }
     // Clicks refused: the side to move is the network's, a watched player's or nobody's.
-    bool awaitingOpponent() const;
+    bool awaitingOpponent() const { return seating_.movesElsewhere(sideToMove_); }
     bool computerPlays() const { return seated(Seat::Kind::Computer); }
     bool spectatorMode() const { return seated(Seat::Kind::Watched); }
     // The opponent's seat's name; empty without an IRC match (or a challenge sent).
-    std::string opponentName() const;
+    std::string opponentName() const { return seating_.opponentName(); }
     // Against the computer: the player's colour in the current game. Red in the first game;
     // after a win the winner's opponent opens with yellow, so the player is red after his own
     // win and yellow after the computer's; a draw changes nothing.
@@ -129,13 +119,13 @@ public:
     // While watching: the player who admitted this program, and the other player when the
     // admitting one named him (empty: known once a move of his is applied).
     std::string watchedPlayer() const {
-        return spectatorMode() ? seats_[kRed]->name() : std::string();
+        return spectatorMode() ? seating_.at(kRed).name() : std::string();
     }
     std::string watchedOpponent() const {
-        return spectatorMode() ? seats_[kYellow]->name() : std::string();
+        return spectatorMode() ? seating_.at(kYellow).name() : std::string();
     }
 
-    Mode mode() const;
+    Mode mode() const { return seating_.mode(); }
     // The board of an IRC match or a watched one has started (startIrcBoard) and its match
     // is still on: there is a match to go back to.
     bool matchBoardShown() const { return shownBoard_ == ShownBoard::Match; }
@@ -244,7 +234,7 @@ public:
     // A seat's player went away for a while, or came back (Seat::absence()): while one is
     // away the board takes no move and the turn label shows why; else it shows the turn.
     void seatsChanged();
-    bool suspended() const;
+    bool suspended() const { return !seating_.absence().empty(); }
     // The opponent's seat, or a player of the watched match (whose seat already goes by
     // newNick), has a new name: the score follows.
     void opponentRenamed();
@@ -384,11 +374,7 @@ private:
     // A click now would be a move of the side whose turn it is (the board and the moment
     // aside): the menu, the opponent, watching or the computer do not forbid it.
     bool turnIsFree() const;
-    bool seated(Seat::Kind kind) const {
-        return seats_[kYellow]->kind() == kind || seats_[kRed]->kind() == kind;
-    }
-    // Against the computer or two at this PC: the player at humanColour_, the other side.
-    void seatComputerGame(bool againstComputer);
+    bool seated(Seat::Kind kind) const { return seating_.seated(kind); }
     // The move being shown has been shown: the game is free for what waits.
     void shown();
     void runWaiting();
@@ -432,9 +418,7 @@ private:
     void seatsMoved() {
         if (onSeatsChanged) onSeatsChanged();
     }
-    bool gameAtThisPc() const {
-        return !seated(Seat::Kind::Network) && !seated(Seat::Kind::Watched);
-    }
+    bool gameAtThisPc() const { return seating_.atThisPc(); }
     void showHint(unsigned request, const Grid& askedOn, int column);
     bool flashHint(int column);
     void flashLines(std::vector<Grid::Four> lines, std::size_t next, Byte result,

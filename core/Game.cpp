@@ -19,7 +19,7 @@ int landingRow(const Grid& g, int x) {
 }  // namespace
 
 Game::Game(BoardView& v, FrameTimer& f, Dialogs& d, TurnLabel& t, BoardSize board)
-    : grid_(board), view(v), frames(f), dialogs(d), turnLabel(t) {}
+    : grid_(board), view(v), frames(f), dialogs(d), turnLabel(t), flow_(d) {}
 
 void Game::seatsChanged() {
     if (const std::string why = seating_.absence(); !why.empty())
@@ -60,7 +60,7 @@ void Game::startLocalGame(bool againstComputer, int computerLevel, BoardSize boa
     showTurn();
     if (hadMatch && match_ != nullptr) match_->matchDropped();
     seatsMoved();
-    shown();
+    flow_.shown();
     if (fixedOpening()) openFixed();
 }
 
@@ -112,7 +112,7 @@ void Game::startIrcBoard(BoardSize board) {
     beginScore();
     showTurn();
     seatsMoved();
-    shown();
+    flow_.shown();
     if (onMatchBoard) onMatchBoard();
 }
 
@@ -188,81 +188,6 @@ void Game::renameWatched(const std::string& oldNick, const std::string& newNick)
 
 // --- The flow ---------------------------------------------------------------------------
 
-void Game::post(std::function<void()> f) {
-    queue_.push(EventQueue::Kind::Event, std::move(f));
-    runWaiting();
-}
-
-void Game::shown() {
-    if (!busy()) runWaiting();
-}
-
-void Game::runWaiting() {
-    // One handler at a time: a handler that shows its move to the end at once (the tests'
-    // frame timer does) comes back here through shown(), and the loop below goes on with
-    // the next entry instead of starting it inside the first.
-    if (draining_) return;
-    draining_ = true;
-    while (!busy()) {
-        std::optional<std::function<void()>> next = queue_.take();
-        if (!next) break;
-        queue_.run(*next);
-    }
-    draining_ = false;
-}
-
-void Game::endAnimation(const std::function<void()>& then) {
-    animating_ = false;
-    if (then) then();
-    shown();
-}
-
-int Game::openBox() {
-    const int box = ++nextBox_;
-    openBoxes_.insert(box);
-    return box;
-}
-
-bool Game::closeBox(int box) {
-    if (openBoxes_.erase(box) == 0) return false;
-    return true;
-}
-
-void Game::showMessage(const std::string& text, std::function<void()> then) {
-    const int box = openBox();
-    dialogs.message(text, [this, box, then = std::move(then)] {
-        if (!closeBox(box)) return;
-        if (then) then();
-        shown();
-    });
-}
-
-void Game::showNews(News kind, const std::string& text, std::function<void()> then) {
-    const int box = openBox();
-    dialogs.news(kind, text, [this, box, then = std::move(then)] {
-        if (!closeBox(box)) return;
-        if (then) then();
-        shown();
-    });
-}
-
-int Game::ask(const std::string& text, std::function<void(bool)> then) {
-    const int box = openBox();
-    dialogs.ask(text, [this, box, then = std::move(then)](bool yes) {
-        if (!closeBox(box)) return;
-        then(yes);
-        shown();
-    });
-    return box;
-}
-
-void Game::withdraw(int box) {
-    if (!closeBox(box)) return;
-    // Its function finds the box closed already, and does nothing.
-    dialogs.closeQuestion();
-    shown();
-}
-
 // --- The steps of a move ----------------------------------------------------------------
 
 void Game::resetBoard() {
@@ -270,7 +195,7 @@ void Game::resetBoard() {
     history_.clear();
     redo_.clear();
     sideToMove_ = kRed;
-    queue_.dropInput();
+    flow_.dropInput();
     view.paintEmptyGrid();
 }
 
@@ -288,12 +213,12 @@ bool Game::drop(int x, int y, Byte c, std::function<void()> landed) {
     grid_.set(x, rest, c);
     history_.push(x, rest, c);
     redo_.clear();
-    animating_ = true;
+    flow_.animationStarted();
     // What the move did is known now; its sounds wait for the token to come to rest.
     const bool line = grid_.hasFour(c);
     const bool full = !line && grid_.isFull();
     animation_.fall(x, y, rest, c, [this, line, full, landed = std::move(landed)] {
-        endAnimation([this, line, full, &landed] {
+        flow_.animationEnded([this, line, full, &landed] {
             if (onCue) {
                 onCue(Cue::Landed);
                 if (line) onCue(Cue::Line);
@@ -336,8 +261,8 @@ void Game::flashLine(int x, int y, Byte d, Byte c, std::function<void()> done) {
         if (done) done();
         return;
     }
-    animating_ = true;
-    animation_.flash(x, y, d, c, [this, done = std::move(done)] { endAnimation(done); });
+    flow_.animationStarted();
+    animation_.flash(x, y, d, c, [this, done = std::move(done)] { flow_.animationEnded(done); });
 }
 
 void Game::passTurn(std::function<void()> then) {
@@ -406,7 +331,7 @@ void Game::columnChosen(int column) {
     if (!isOnBoard(column) || !turnIsFree()) return;
     if (busy()) {
         // The move before is still being shown: this one is played once it has been.
-        queue_.push(EventQueue::Kind::Input, [this, column] { columnChosen(column); });
+        flow_.keepInput([this, column] { columnChosen(column); });
         return;
     }
     // A finished game shown (a kept one, or one stepped through) takes no more tokens.
@@ -752,13 +677,13 @@ bool Game::flashHint(int x) {
     if (!isOnBoard(x) || !grid_.isColumnOpen(x)) return false;
     if (onHintShown) onHintShown(x);
     const int y = landingRow(grid_, x);
-    animating_ = true;
+    flow_.animationStarted();
     view.drawToken(x, y, sideToMove_);
     view.refresh();
     frames.after(2 * kHalfFlashMs, [this, x, y] {
         view.eraseToken(x, y);
         view.refresh();
-        endAnimation(nullptr);
+        flow_.animationEnded(nullptr);
     });
     return true;
 }
@@ -776,10 +701,8 @@ void Game::abandonMove() {
         asked->abandon();
     }
     frames.cancel();
-    animating_ = false;
-    openBoxes_.clear();
+    flow_.abandon();
     computerTurn_ = ComputerTurn::None;
-    queue_.dropInput();
 }
 
 void Game::leaveMatch() {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "BoardAnimation.h"
 #include "EventQueue.h"
+#include "GameFlow.h"
 #include "Grid.h"
 #include "MoveHistory.h"
 #include "Seat.h"
@@ -300,26 +300,32 @@ public:
     // --- The flow ---------------------------------------------------------------------
 
     // A move is being shown (a fall, a flash, a hint) or a box of the flow is open.
-    bool busy() const { return animating_ || !openBoxes_.empty(); }
+    bool busy() const { return flow_.busy(); }
     // The computer opponent is looking for its reply: clicks are refused until it arrives.
     bool computerThinking() const { return computerTurn_ == ComputerTurn::Searching; }
     // Events and input waiting for the game to be free.
-    const EventQueue& events() const { return queue_; }
+    const EventQueue& events() const { return flow_.events(); }
 
     // Runs f now when the game is free, else once it is, after what waits already.
-    void post(std::function<void()> f);
+    void post(std::function<void()> f) { flow_.post(std::move(f)); }
     // Called with the exception of a posted handler that failed; the next one still runs.
     void setEventErrorHandler(std::function<void(std::exception_ptr)> handler) {
-        queue_.onError = std::move(handler);
+        flow_.setErrorHandler(std::move(handler));
     }
     // A box or a question of the flow: until it is answered the game is busy.
-    void showMessage(const std::string& text, std::function<void()> then = nullptr);
+    void showMessage(const std::string& text, std::function<void()> then = nullptr) {
+        flow_.showMessage(text, std::move(then));
+    }
     // News of the flow (see Dialogs::news): until it is closed the game is busy.
-    void showNews(News kind, const std::string& text, std::function<void()> then = nullptr);
+    void showNews(News kind, const std::string& text, std::function<void()> then = nullptr) {
+        flow_.showNews(kind, text, std::move(then));
+    }
     // Returns the box, for withdraw().
-    int ask(const std::string& text, std::function<void(bool yes)> then);
+    int ask(const std::string& text, std::function<void(bool yes)> then) {
+        return flow_.ask(text, std::move(then));
+    }
     // Closes a question of ask() that is still open, unanswered: its function never runs.
-    void withdraw(int box);
+    void withdraw(int box) { flow_.withdraw(box); }
 
     // True when the last game ended in a draw made by the move just shown.
     bool lastGameDrawn() const { return lastGameDrawn_; }
@@ -375,12 +381,6 @@ private:
     // aside): the menu, the opponent, watching or the computer do not forbid it.
     bool turnIsFree() const;
     bool seated(Seat::Kind kind) const { return seating_.seated(kind); }
-    // The move being shown has been shown: the game is free for what waits.
-    void shown();
-    void runWaiting();
-    // An animation has been shown to its end: then runs, and the game is free again unless
-    // then started something else.
-    void endAnimation(const std::function<void()>& then);
 
     // The end of an IRC move, own (ownMove) or received, once its scan has been shown:
     // a line or a full board tells the match, shows "Hai vinto", "Hai perso" or
@@ -423,9 +423,6 @@ private:
     bool flashHint(int column);
     void flashLines(std::vector<Grid::Four> lines, std::size_t next, Byte result,
                     std::function<void(Byte)> flashed);
-    // Opens a box of the flow; true when it is still to be answered when it closes.
-    int openBox();
-    bool closeBox(int box);
 
     // A game ends: its outcome is told, from the result of the scan of its last move.
     void tellOutcome(GameOutcome::End end);
@@ -435,15 +432,15 @@ private:
 
     // Paints the falls and flashes (after view and frames, which it uses).
     BoardAnimation animation_{view, frames};
+    // Whether a move is being shown or a box is open, and what waits for the game.
+    GameFlow flow_;
     MatchPort* match_ = nullptr;
     int computerLevel_ = 0;
     Opener opener_ = Opener::ByTurns;
     FinishedGame lastFinished_;
     // What undo took back, each undo's moves in the order they were first made.
     std::vector<std::vector<MoveHistory::Move>> redo_;
-    EventQueue queue_;
     bool menuShown_ = false;
-    bool animating_ = false;
     // Which board is shown: the one the window opens with (nobody's), a game at this PC, or
     // the board of a match (an IRC match or a watched one) that is still on.
     enum class ShownBoard { StartUp, AtThisPc, Match };
@@ -452,11 +449,6 @@ private:
     void matchBoardLeft() {
         if (shownBoard_ == ShownBoard::Match) shownBoard_ = ShownBoard::AtThisPc;
     }
-    // The boxes of the flow that are open. abandonMove forgets them: what closing one of
-    // them would have done is then left undone.
-    std::set<int> openBoxes_;
-    int nextBox_ = 0;
-    bool draining_ = false;
 
     // Against the computer, what the computer's turn is at: nothing (the player's turn, or
     // a computer's move waiting for a click after a step or a loaded game), its reply due

@@ -57,7 +57,7 @@ function(check_owner names owners)
   set(writes ${writes} PARENT_SCOPE)
 endfunction()
 
-check_owner("grid;sideToMove;inputLocked;awaitingOpponent;humanColour;seating"
+check_owner("grid;sideToMove;inputLocked;awaitingOpponent;humanColour;seating;takeBacks;flow"
             "core/Game.h;core/Game.cpp")
 check_owner("seats" "core/Seating.h;core/Seating.cpp")
 check_owner("animating;openBoxes;draining" "core/GameFlow.h;core/GameFlow.cpp")

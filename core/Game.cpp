@@ -87,7 +87,7 @@ void Game::loadGame(BoardSize board, bool againstComputer, int computerLevel, By
         assert(isOnBoard(x) && grid_.isColumnOpen(x) && !grid_.hasLine());
         const int y = landingRow(grid_, x);
         grid_.set(x, y, sideToMove_);
-        history_.push(x, y, sideToMove_);
+        takeBacks_.made(x, y, sideToMove_);
         sideToMove_ = sideToMove_ == kRed ? kYellow : kRed;
     }
     repaintFromBoard();
@@ -140,7 +140,7 @@ void Game::watchRequested(const Seat& first, const Seat& second) {
 void Game::setPosition(const Grid& position, Byte toMove) {
     assert(position.size() == grid_.size());
     grid_ = position;
-    history_.clear();
+    takeBacks_.forgetHistory();
     sideToMove_ = toMove;
 }
 
@@ -192,8 +192,7 @@ void Game::renameWatched(const std::string& oldNick, const std::string& newNick)
 
 void Game::resetBoard() {
     grid_.reset();
-    history_.clear();
-    redo_.clear();
+    takeBacks_.clear();
     sideToMove_ = kRed;
     flow_.dropInput();
     view.paintEmptyGrid();
@@ -202,8 +201,7 @@ void Game::resetBoard() {
 void Game::resizeBoard(BoardSize board) {
     assert(Grid::isSupported(board.width, board.height));
     grid_ = Grid(board);
-    history_.clear();
-    redo_.clear();
+    takeBacks_.clear();
     view.resizeBoard(board);
 }
 
@@ -211,8 +209,7 @@ bool Game::drop(int x, int y, Byte c, std::function<void()> landed) {
     if (!isOnBoard(x) || y < 0 || y >= grid_.height() || grid_(x, y) != kEmpty) return false;
     const int rest = landingRow(grid_, x);
     grid_.set(x, rest, c);
-    history_.push(x, rest, c);
-    redo_.clear();
+    takeBacks_.made(x, rest, c);
     flow_.animationStarted();
     // What the move did is known now; its sounds wait for the token to come to rest.
     const bool line = grid_.hasFour(c);
@@ -269,7 +266,7 @@ void Game::passTurn(std::function<void()> then) {
     const Byte moved = sideToMove_;  // the colour of the drop just made
     lastGameDrawn_ = false;
     if ((grid_.hasFour(moved) || grid_.isFull()) && gameAtThisPc())
-        lastFinished_ = {history_.moves(), grid_.size(), computerPlays(), computerLevel_,
+        lastFinished_ = {history.moves(), grid_.size(), computerPlays(), computerLevel_,
                          humanColour_};
     if (grid_.hasFour(moved))
         tellOutcome(computerPlays() && !spectatorMode()
@@ -501,7 +498,7 @@ void Game::tellOutcome(GameOutcome::End end) {
 
 void Game::tellAbandoned() {
     // A match with a game under way; a challenge not yet answered has none.
-    if (!seated(Seat::Kind::Network) || history_.empty()) return;
+    if (!seated(Seat::Kind::Network) || history.empty()) return;
     tellOutcome(GameOutcome::End::Abandoned);
 }
 
@@ -576,60 +573,47 @@ void Game::beginScore() {
 
 bool Game::canUndo() const {
     if (!gameAtThisPc() || inputLocked() || awaitingOpponent() || computerThinking()) return false;
-    return computerPlays() ? history_.has(humanColour_) : !history_.empty();
+    return computerPlays() ? history.has(humanColour_) : !history.empty();
 }
 
 bool Game::undo() {
     if (!canUndo()) return false;
-    std::vector<MoveHistory::Move> taken;
-    auto takeBack = [this, &taken] {
-        const MoveHistory::Move m = history_.pop();
-        grid_.set(m.x, m.y, kEmpty);
-        taken.insert(taken.begin(), m);
-        return m;
-    };
-    if (computerPlays()) {
-        while (takeBack().colour != humanColour_) {
-        }
-        sideToMove_ = humanColour_;
-    } else {
-        sideToMove_ = takeBack().colour;
-    }
-    redo_.push_back(std::move(taken));
-    repaintFromBoard();
-    showTurn();
+    // Against the computer the player's last move goes, and the reply after it.
+    if (computerPlays())
+        takeBack(takeBacks_.undoTo(humanColour_));
+    else
+        takeBack({takeBacks_.stepBack()});
     return true;
 }
 
 bool Game::canStepBack() const {
     return gameAtThisPc() && !inputLocked() && !awaitingOpponent() && !computerThinking() &&
-           !history_.empty();
+           !history.empty();
 }
 
 bool Game::stepBack() {
     if (!canStepBack()) return false;
-    const MoveHistory::Move m = history_.pop();
-    grid_.set(m.x, m.y, kEmpty);
-    redo_.push_back({m});
-    sideToMove_ = m.colour;
+    takeBack({takeBacks_.stepBack()});
+    return true;
+}
+
+void Game::takeBack(const std::vector<MoveHistory::Move>& moves) {
+    for (const MoveHistory::Move& m : moves) grid_.set(m.x, m.y, kEmpty);
+    // The side of the first token taken back is to move again.
+    sideToMove_ = moves.front().colour;
     repaintFromBoard();
     showTurn();
-    return true;
 }
 
 bool Game::canRedo() const {
     return gameAtThisPc() && !inputLocked() && !awaitingOpponent() && !computerThinking() &&
-           !redo_.empty();
+           takeBacks_.canRedo();
 }
 
 bool Game::redo() {
     if (!canRedo()) return false;
-    const std::vector<MoveHistory::Move> moves = std::move(redo_.back());
-    redo_.pop_back();
-    for (const MoveHistory::Move& m : moves) {
-        grid_.set(m.x, m.y, m.colour);
-        history_.push(m.x, m.y, m.colour);
-    }
+    const std::vector<MoveHistory::Move> moves = takeBacks_.redo();
+    for (const MoveHistory::Move& m : moves) grid_.set(m.x, m.y, m.colour);
     sideToMove_ = moves.back().colour == kRed ? kYellow : kRed;
     repaintFromBoard();
     showTurn();

@@ -12,6 +12,7 @@
 #include "Seat.h"
 #include "Seating.h"
 #include "SessionScore.h"
+#include "TakeBacks.h"
 #include "Translation.h"
 #include "interfaces.h"
 
@@ -88,7 +89,8 @@ private:
     Byte sideToMove_ = kRed;
     Byte humanColour_ = kRed;
     SessionScore score_;
-    MoveHistory history_;
+    // The tokens of the current game, and those taken back from it.
+    TakeBacks takeBacks_;
     // Who sits at each colour; the mode follows from it.
     Seating seating_;
 
@@ -111,7 +113,7 @@ public:
     // The games of the session, by side (see SessionScore).
     const SessionScore& score{score_};
     // The tokens of the current game, for undo.
-    const MoveHistory& history{history_};
+    const MoveHistory& history{takeBacks_.history()};
     // The last game at this PC that ended by a line or a full board; no moves before one.
     const FinishedGame& lastFinished{lastFinished_};
     // Against the computer: the level the current game is played at.
@@ -429,6 +431,9 @@ private:
     // The match is left with a game under way: told as abandoned.
     void tellAbandoned();
     void repaintFromBoard();
+    // The tokens taken back, in the order they were made, leave the board: the side of the
+    // first is to move, and the board is painted anew.
+    void takeBack(const std::vector<MoveHistory::Move>& moves);
 
     // Paints the falls and flashes (after view and frames, which it uses).
     BoardAnimation animation_{view, frames};
@@ -438,8 +443,6 @@ private:
     int computerLevel_ = 0;
     Opener opener_ = Opener::ByTurns;
     FinishedGame lastFinished_;
-    // What undo took back, each undo's moves in the order they were first made.
-    std::vector<std::vector<MoveHistory::Move>> redo_;
     bool menuShown_ = false;
     // Which board is shown: the one the window opens with (nobody's), a game at this PC, or
     // the board of a match (an IRC match or a watched one) that is still on.

@@ -1,6 +1,5 @@
 #include "Game.h"
 
-#include <array>
 #include <cassert>
 #include <utility>
 #include <vector>
@@ -185,8 +184,6 @@ void Game::renameWatched(const std::string& oldNick, const std::string& newNick)
     }
     if (spectatorMover_ == oldNick) spectatorMover_ = newNick;
 }
-
-// --- The flow ---------------------------------------------------------------------------
 
 // --- The steps of a move ----------------------------------------------------------------
 

@@ -3,10 +3,10 @@
 #     of a dialog or a box (nor the static boxes that run one), no blocking waitFor...() of
 #     a socket; the application's own loop in ui/main.cpp is the one exception;
 #   - every piece of the game's state has one writer: the fields of Game are assigned only
-#     in core/Game.*, the match's record only in match/NetworkMatch.*, the spectators'
-#     waiting list only in match/SpectatorDesk.*, the opponent's address only in
-#     match/IrcMatchLink.*, in the program, its tests and its
-#     benchmarks alike.
+#     in core/Game.*, who sits at each colour only in core/Seating.*, whether the game is
+#     busy only in core/GameFlow.*, the match's record only in match/NetworkMatch.*, the
+#     spectators' waiting list only in match/SpectatorDesk.*, the opponent's address only
+#     in match/IrcMatchLink.*, in the program, its tests and its benchmarks alike.
 #   cmake -DROOT=<source dir> -P cmake/CheckFlow.cmake
 cmake_policy(VERSION 3.25)
 if(NOT ROOT)
@@ -57,8 +57,10 @@ function(check_owner names owners)
   set(writes ${writes} PARENT_SCOPE)
 endfunction()
 
-check_owner("grid;sideToMove;inputLocked;awaitingOpponent;humanColour;seats"
+check_owner("grid;sideToMove;inputLocked;awaitingOpponent;humanColour;seating;takeBacks;flow"
             "core/Game.h;core/Game.cpp")
+check_owner("seats" "core/Seating.h;core/Seating.cpp")
+check_owner("animating;openBoxes;draining" "core/GameFlow.h;core/GameFlow.cpp")
 check_owner("gameChannel;gameUnderWay"
             "match/NetworkMatch.h;match/NetworkMatch.cpp")
 check_owner("spectators;spectatorCount"

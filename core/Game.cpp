@@ -1,6 +1,5 @@
 #include "Game.h"
 
-#include <array>
 #include <cassert>
 #include <utility>
 #include <vector>
@@ -19,43 +18,13 @@ int landingRow(const Grid& g, int x) {
 }  // namespace
 
 Game::Game(BoardView& v, FrameTimer& f, Dialogs& d, TurnLabel& t, BoardSize board)
-    : grid_(board), view(v), frames(f), dialogs(d), turnLabel(t) {}
-
-Mode Game::mode() const {
-    if (seated(Seat::Kind::Watched)) return Mode::Watching;
-    if (seated(Seat::Kind::Network)) return Mode::Match;
-    return seated(Seat::Kind::Computer) ? Mode::AgainstComputer : Mode::TwoPlayers;
-}
-
-std::string Game::opponentName() const {
-    for (const Seat* s : seats_)
-        if (s->kind() == Seat::Kind::Network) return s->name();
-    return {};
-}
-
-bool Game::awaitingOpponent() const {
-    const Seat::Kind toMove = seats_[sideToMove_]->kind();
-    return toMove == Seat::Kind::Network || toMove == Seat::Kind::Watched ||
-           toMove == Seat::Kind::Nobody;
-}
-
-bool Game::suspended() const {
-    return !seats_[kYellow]->absence().empty() || !seats_[kRed]->absence().empty();
-}
-
-void Game::seatComputerGame(bool againstComputer) {
-    seats_[humanColour_] = &thisPc_;
-    seats_[humanColour_ == kRed ? kYellow : kRed] = againstComputer ? &computer_ : &thisPc_;
-}
+    : grid_(board), view(v), frames(f), dialogs(d), turnLabel(t), flow_(d) {}
 
 void Game::seatsChanged() {
-    for (const Seat* s : seats_) {
-        if (const std::string why = s->absence(); !why.empty()) {
-            turnLabel.showTurn(why);
-            return;
-        }
-    }
-    showTurn();
+    if (const std::string why = seating_.absence(); !why.empty())
+        turnLabel.showTurn(why);
+    else
+        showTurn();
 }
 
 // --- Transitions ------------------------------------------------------------------------
@@ -84,19 +53,18 @@ void Game::startLocalGame(bool againstComputer, int computerLevel, BoardSize boa
     resetBoard();
     // The match's or the watched match's seats would refuse every click of the new game.
     humanColour_ = againstComputer && opener == Opener::Computer ? kYellow : kRed;
-    seatComputerGame(againstComputer);
-    matchBoard_ = false;
-    gameChosen_ = true;
+    seating_.seatLocalGame(humanColour_, againstComputer);
+    shownBoard_ = ShownBoard::AtThisPc;
     beginScore();
     showTurn();
     if (hadMatch && match_ != nullptr) match_->matchDropped();
     seatsMoved();
-    shown();
+    flow_.shown();
     if (fixedOpening()) openFixed();
 }
 
 void Game::openFixed() {
-    replyDue_ = false;
+    computerTurn_ = ComputerTurn::None;
     lastGameDrawn_ = false;
     sideToMove_ = kRed;
     showTurn();
@@ -112,13 +80,13 @@ void Game::loadGame(BoardSize board, bool againstComputer, int computerLevel, By
                     Byte opener, const std::vector<int>& columns) {
     startLocalGame(againstComputer, computerLevel, board);
     humanColour_ = playerColour;
-    seatComputerGame(againstComputer);
+    seating_.seatLocalGame(humanColour_, againstComputer);
     sideToMove_ = opener;
     for (const int x : columns) {
         assert(isOnBoard(x) && grid_.isColumnOpen(x) && !grid_.hasLine());
         const int y = landingRow(grid_, x);
         grid_.set(x, y, sideToMove_);
-        history_.push(x, y, sideToMove_);
+        takeBacks_.made(x, y, sideToMove_);
         sideToMove_ = sideToMove_ == kRed ? kYellow : kRed;
     }
     repaintFromBoard();
@@ -133,50 +101,45 @@ void Game::startIrcBoard() {
 void Game::startIrcBoard(BoardSize board) {
     abandonMove();
     if (board != grid_.size()) resizeBoard(board);
-    for (const Seat*& s : seats_)
-        if (s->kind() == Seat::Kind::Computer) s = &thisPc_;
+    seating_.unseatComputer();
     menuShown_ = false;
     // In a match the side that opens stays: the new board is his to move on.
     const Byte opener = sideToMove_;
     resetBoard();
     if (seated(Seat::Kind::Network)) sideToMove_ = opener;
-    matchBoard_ = !gameAtThisPc();
-    gameChosen_ = true;
+    shownBoard_ = gameAtThisPc() ? ShownBoard::AtThisPc : ShownBoard::Match;
     beginScore();
     showTurn();
     seatsMoved();
-    shown();
+    flow_.shown();
     if (onMatchBoard) onMatchBoard();
 }
 
 void Game::challengeSent(const Seat& opponent) {
     // A challenge sent during a match leaves that match.
     tellAbandoned();
-    seats_[kRed] = &thisPc_;
-    seats_[kYellow] = &opponent;
+    seating_.seatMatch(opponent);
     // The board of the match left, if any, is no match now.
-    matchBoard_ = false;
+    matchBoardLeft();
     seatsMoved();
 }
 
 void Game::beginMatch(const Seat& opponent, bool opponentOpens) {
-    seats_[kRed] = &thisPc_;
-    seats_[kYellow] = &opponent;
+    seating_.seatMatch(opponent);
     sideToMove_ = opponentOpens ? kYellow : kRed;
     seatsMoved();
 }
 
 void Game::watchRequested(const Seat& first, const Seat& second) {
-    seats_[kRed] = &first;
-    seats_[kYellow] = &second;
-    matchBoard_ = false;
+    seating_.seatWatched(first, second);
+    matchBoardLeft();
     seatsMoved();
 }
 
 void Game::setPosition(const Grid& position, Byte toMove) {
     assert(position.size() == grid_.size());
     grid_ = position;
-    history_.clear();
+    takeBacks_.forgetHistory();
     sideToMove_ = toMove;
 }
 
@@ -186,9 +149,8 @@ void Game::endMatch() {
     tellAbandoned();
     // The board stays: a game at this PC from here, unless it was the opponent's move,
     // which nobody makes now.
-    seats_[kRed] = &thisPc_;
-    seats_[kYellow] = sideToMove_ == kYellow ? &nobody_ : &thisPc_;
-    matchBoard_ = false;
+    seating_.matchEnded(sideToMove_);
+    matchBoardLeft();
     if (wasHeld) showTurn();
     seatsMoved();
 }
@@ -196,16 +158,15 @@ void Game::endMatch() {
 void Game::dropIrc() {
     const bool wasHeld = suspended();
     tellAbandoned();
-    seats_ = {&thisPc_, &thisPc_};
-    matchBoard_ = false;
+    seating_.seatThisPcOnly();
+    matchBoardLeft();
     if (wasHeld) showTurn();
     seatsMoved();
 }
 
 void Game::leaveSeat(const Seat& seat) {
-    for (const Seat*& s : seats_)
-        if (s == &seat) s = &thisPc_;
-    if (gameAtThisPc()) matchBoard_ = false;
+    seating_.leave(seat);
+    if (gameAtThisPc()) matchBoardLeft();
     seatsMoved();
 }
 
@@ -224,99 +185,20 @@ void Game::renameWatched(const std::string& oldNick, const std::string& newNick)
     if (spectatorMover_ == oldNick) spectatorMover_ = newNick;
 }
 
-// --- The flow ---------------------------------------------------------------------------
-
-void Game::post(std::function<void()> f) {
-    queue_.push(EventQueue::Kind::Event, std::move(f));
-    runWaiting();
-}
-
-void Game::shown() {
-    if (!busy()) runWaiting();
-}
-
-void Game::runWaiting() {
-    // One handler at a time: a handler that shows its move to the end at once (the tests'
-    // frame timer does) comes back here through shown(), and the loop below goes on with
-    // the next entry instead of starting it inside the first.
-    if (draining_) return;
-    draining_ = true;
-    while (!busy()) {
-        std::optional<std::function<void()>> next = queue_.take();
-        if (!next) break;
-        queue_.run(*next);
-    }
-    draining_ = false;
-}
-
-void Game::endAnimation(const std::function<void()>& then) {
-    animating_ = false;
-    if (then) then();
-    shown();
-}
-
-int Game::openBox() {
-    const int box = ++nextBox_;
-    openBoxes_.insert(box);
-    return box;
-}
-
-bool Game::closeBox(int box) {
-    if (openBoxes_.erase(box) == 0) return false;
-    return true;
-}
-
-void Game::showMessage(const std::string& text, std::function<void()> then) {
-    const int box = openBox();
-    dialogs.message(text, [this, box, then = std::move(then)] {
-        if (!closeBox(box)) return;
-        if (then) then();
-        shown();
-    });
-}
-
-void Game::showNews(News kind, const std::string& text, std::function<void()> then) {
-    const int box = openBox();
-    dialogs.news(kind, text, [this, box, then = std::move(then)] {
-        if (!closeBox(box)) return;
-        if (then) then();
-        shown();
-    });
-}
-
-int Game::ask(const std::string& text, std::function<void(bool)> then) {
-    const int box = openBox();
-    dialogs.ask(text, [this, box, then = std::move(then)](bool yes) {
-        if (!closeBox(box)) return;
-        then(yes);
-        shown();
-    });
-    return box;
-}
-
-void Game::withdraw(int box) {
-    if (!closeBox(box)) return;
-    // Its function finds the box closed already, and does nothing.
-    dialogs.closeQuestion();
-    shown();
-}
-
 // --- The steps of a move ----------------------------------------------------------------
 
 void Game::resetBoard() {
     grid_.reset();
-    history_.clear();
-    redo_.clear();
+    takeBacks_.clear();
     sideToMove_ = kRed;
-    queue_.dropInput();
+    flow_.dropInput();
     view.paintEmptyGrid();
 }
 
 void Game::resizeBoard(BoardSize board) {
     assert(Grid::isSupported(board.width, board.height));
     grid_ = Grid(board);
-    history_.clear();
-    redo_.clear();
+    takeBacks_.clear();
     view.resizeBoard(board);
 }
 
@@ -324,14 +206,13 @@ bool Game::drop(int x, int y, Byte c, std::function<void()> landed) {
     if (!isOnBoard(x) || y < 0 || y >= grid_.height() || grid_(x, y) != kEmpty) return false;
     const int rest = landingRow(grid_, x);
     grid_.set(x, rest, c);
-    history_.push(x, rest, c);
-    redo_.clear();
-    animating_ = true;
+    takeBacks_.made(x, rest, c);
+    flow_.animationStarted();
     // What the move did is known now; its sounds wait for the token to come to rest.
     const bool line = grid_.hasFour(c);
     const bool full = !line && grid_.isFull();
     animation_.fall(x, y, rest, c, [this, line, full, landed = std::move(landed)] {
-        endAnimation([this, line, full, &landed] {
+        flow_.animationEnded([this, line, full, &landed] {
             if (onCue) {
                 onCue(Cue::Landed);
                 if (line) onCue(Cue::Line);
@@ -374,15 +255,15 @@ void Game::flashLine(int x, int y, Byte d, Byte c, std::function<void()> done) {
         if (done) done();
         return;
     }
-    animating_ = true;
-    animation_.flash(x, y, d, c, [this, done = std::move(done)] { endAnimation(done); });
+    flow_.animationStarted();
+    animation_.flash(x, y, d, c, [this, done = std::move(done)] { flow_.animationEnded(done); });
 }
 
 void Game::passTurn(std::function<void()> then) {
     const Byte moved = sideToMove_;  // the colour of the drop just made
     lastGameDrawn_ = false;
     if ((grid_.hasFour(moved) || grid_.isFull()) && gameAtThisPc())
-        lastFinished_ = {history_.moves(), grid_.size(), computerPlays(), computerLevel_,
+        lastFinished_ = {history.moves(), grid_.size(), computerPlays(), computerLevel_,
                          humanColour_};
     if (grid_.hasFour(moved))
         tellOutcome(computerPlays() && !spectatorMode()
@@ -437,19 +318,19 @@ void Game::passTurn(std::function<void()> then) {
 
 bool Game::turnIsFree() const {
     return !spectatorMode() && !awaitingOpponent() && !menuShown_ && !suspended() &&
-           !requestPending_ && !replyDue_;
+           computerTurn_ == ComputerTurn::None;
 }
 
 void Game::columnChosen(int column) {
     if (!isOnBoard(column) || !turnIsFree()) return;
     if (busy()) {
         // The move before is still being shown: this one is played once it has been.
-        queue_.push(EventQueue::Kind::Input, [this, column] { columnChosen(column); });
+        flow_.keepInput([this, column] { columnChosen(column); });
         return;
     }
     // A finished game shown (a kept one, or one stepped through) takes no more tokens.
     if (grid_.hasLine()) return;
-    if (seats_[sideToMove_]->kind() == Seat::Kind::Computer) {
+    if (seating_.at(sideToMove_).kind() == Seat::Kind::Computer) {
         computerGoesOn();
         return;
     }
@@ -472,24 +353,24 @@ void Game::playClick(int column) {
         drop(column, 0, kRed, [this] { findFours([this](Byte r) { finishIrcMove(r, true); }); });
         return;
     }
-    replyDue_ = computerPlays();
+    computerTurn_ = computerPlays() ? ComputerTurn::ReplyDue : ComputerTurn::None;
     drop(column, 0, sideToMove_, [this] { passTurn([this] { replyAfterPlayer(); }); });
 }
 
 void Game::replyAfterPlayer() {
-    if (!replyDue_) return;
+    if (computerTurn_ != ComputerTurn::ReplyDue) return;
     // A draw made by the player's move leaves him the opening of the next game.
     if (lastGameDrawn_) {
-        replyDue_ = false;
+        computerTurn_ = ComputerTurn::None;
         return;
     }
     if (computerOpponent != nullptr) {
-        replyDue_ = false;
+        computerTurn_ = ComputerTurn::None;
         askComputer();
         return;
     }
     if (!computerMove) {
-        replyDue_ = false;
+        computerTurn_ = ComputerTurn::None;
         return;
     }
     computerReply([this] {
@@ -499,7 +380,7 @@ void Game::replyAfterPlayer() {
 }
 
 void Game::computerReply(const std::function<void()>& then) {
-    replyDue_ = false;
+    computerTurn_ = ComputerTurn::None;
     const Byte c = sideToMove_;
     const int answer = computerMove(grid_, c);
     // The computer never writes over a token: no open column, no reply.
@@ -517,7 +398,7 @@ void Game::askComputer() {
     // The player's drop filled the board without a line: there is nothing to answer.
     if (grid_.isFull()) return;
     const unsigned mine = ++request_;
-    requestPending_ = true;
+    computerTurn_ = ComputerTurn::Searching;
     asked_ = computerOpponent;
     turnLabel.showTurn(toPlayer(kTurnComputerThinking));
     // The answer waits for the game like a received move, so it never starts inside another
@@ -528,8 +409,8 @@ void Game::askComputer() {
 }
 
 void Game::playComputerAnswer(unsigned request, int column) {
-    if (!requestPending_ || request != request_) return;
-    requestPending_ = false;
+    if (computerTurn_ != ComputerTurn::Searching || request != request_) return;
+    computerTurn_ = ComputerTurn::None;
     asked_ = nullptr;
     showTurn();
     // Checked here too: the turn stays with the computer's colour, as when the cascade
@@ -602,7 +483,7 @@ Game::Outcome Game::watchedMove(int column, const std::string& mover) {
 }
 
 void Game::tellOutcome(GameOutcome::End end) {
-    if (!onGameOver || !gameChosen_) return;
+    if (!onGameOver || !gameChosen()) return;
     GameOutcome o;
     o.mode = mode();
     o.computerLevel = computerLevel_;
@@ -614,7 +495,7 @@ void Game::tellOutcome(GameOutcome::End end) {
 
 void Game::tellAbandoned() {
     // A match with a game under way; a challenge not yet answered has none.
-    if (!seated(Seat::Kind::Network) || history_.empty()) return;
+    if (!seated(Seat::Kind::Network) || history.empty()) return;
     tellOutcome(GameOutcome::End::Abandoned);
 }
 
@@ -630,7 +511,7 @@ void Game::countWin(Byte winner) {
         else
             score_.secondWins();
         if (opener_ == Opener::ByTurns) humanColour_ = winner == humanColour_ ? kRed : kYellow;
-        seatComputerGame(true);
+        seating_.seatLocalGame(humanColour_, true);
     } else if (winner == kRed) {
         score_.firstWins();
     } else {
@@ -689,60 +570,47 @@ void Game::beginScore() {
 
 bool Game::canUndo() const {
     if (!gameAtThisPc() || inputLocked() || awaitingOpponent() || computerThinking()) return false;
-    return computerPlays() ? history_.has(humanColour_) : !history_.empty();
+    return computerPlays() ? history.has(humanColour_) : !history.empty();
 }
 
 bool Game::undo() {
     if (!canUndo()) return false;
-    std::vector<MoveHistory::Move> taken;
-    auto takeBack = [this, &taken] {
-        const MoveHistory::Move m = history_.pop();
-        grid_.set(m.x, m.y, kEmpty);
-        taken.insert(taken.begin(), m);
-        return m;
-    };
-    if (computerPlays()) {
-        while (takeBack().colour != humanColour_) {
-        }
-        sideToMove_ = humanColour_;
-    } else {
-        sideToMove_ = takeBack().colour;
-    }
-    redo_.push_back(std::move(taken));
-    repaintFromBoard();
-    showTurn();
+    // Against the computer the player's last move goes, and the reply after it.
+    if (computerPlays())
+        takeBack(takeBacks_.undoTo(humanColour_));
+    else
+        takeBack({takeBacks_.stepBack()});
     return true;
 }
 
 bool Game::canStepBack() const {
     return gameAtThisPc() && !inputLocked() && !awaitingOpponent() && !computerThinking() &&
-           !history_.empty();
+           !history.empty();
 }
 
 bool Game::stepBack() {
     if (!canStepBack()) return false;
-    const MoveHistory::Move m = history_.pop();
-    grid_.set(m.x, m.y, kEmpty);
-    redo_.push_back({m});
-    sideToMove_ = m.colour;
+    takeBack({takeBacks_.stepBack()});
+    return true;
+}
+
+void Game::takeBack(const std::vector<MoveHistory::Move>& moves) {
+    for (const MoveHistory::Move& m : moves) grid_.set(m.x, m.y, kEmpty);
+    // The side of the first token taken back is to move again.
+    sideToMove_ = moves.front().colour;
     repaintFromBoard();
     showTurn();
-    return true;
 }
 
 bool Game::canRedo() const {
     return gameAtThisPc() && !inputLocked() && !awaitingOpponent() && !computerThinking() &&
-           !redo_.empty();
+           takeBacks_.canRedo();
 }
 
 bool Game::redo() {
     if (!canRedo()) return false;
-    const std::vector<MoveHistory::Move> moves = std::move(redo_.back());
-    redo_.pop_back();
-    for (const MoveHistory::Move& m : moves) {
-        grid_.set(m.x, m.y, m.colour);
-        history_.push(m.x, m.y, m.colour);
-    }
+    const std::vector<MoveHistory::Move> moves = takeBacks_.redo();
+    for (const MoveHistory::Move& m : moves) grid_.set(m.x, m.y, m.colour);
     sideToMove_ = moves.back().colour == kRed ? kYellow : kRed;
     repaintFromBoard();
     showTurn();
@@ -790,13 +658,13 @@ bool Game::flashHint(int x) {
     if (!isOnBoard(x) || !grid_.isColumnOpen(x)) return false;
     if (onHintShown) onHintShown(x);
     const int y = landingRow(grid_, x);
-    animating_ = true;
+    flow_.animationStarted();
     view.drawToken(x, y, sideToMove_);
     view.refresh();
     frames.after(2 * kHalfFlashMs, [this, x, y] {
         view.eraseToken(x, y);
         view.refresh();
-        endAnimation(nullptr);
+        flow_.animationEnded(nullptr);
     });
     return true;
 }
@@ -806,18 +674,16 @@ void Game::abandonMove() {
         pendingHint_ = 0;
         hintOpponent->abandon();
     }
-    if (requestPending_) {
-        requestPending_ = false;
+    if (computerTurn_ == ComputerTurn::Searching) {
+        computerTurn_ = ComputerTurn::None;
         ComputerOpponent* asked = asked_;
         asked_ = nullptr;
         showTurn();
         asked->abandon();
     }
     frames.cancel();
-    animating_ = false;
-    openBoxes_.clear();
-    replyDue_ = false;
-    queue_.dropInput();
+    flow_.abandon();
+    computerTurn_ = ComputerTurn::None;
 }
 
 void Game::leaveMatch() {

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "BoardAnimation.h"
 #include "EventQueue.h"
+#include "GameFlow.h"
 #include "Grid.h"
 #include "MoveHistory.h"
 #include "Seat.h"
+#include "Seating.h"
 #include "SessionScore.h"
+#include "TakeBacks.h"
 #include "Translation.h"
 #include "interfaces.h"
 
@@ -27,11 +29,6 @@ inline constexpr const char* kTurnComputerThinking =
 
 // The box of a game that ends with a full board and no line.
 inline constexpr const char* kDrawText = QT_TRANSLATE_NOOP("tq4::Game", "Pareggio");
-
-// How the game at this PC is played. It follows from the fields below by one rule
-// (Game::mode): watching, else a match while there is an opponent, else against the
-// computer or two at this PC.
-enum class Mode { TwoPlayers, AgainstComputer, Match, Watching };
 
 // Who makes the first move of each game against the computer: the player, the computer, or
 // by turns (the loser of a game opens the next, a draw changes nothing).
@@ -92,15 +89,10 @@ private:
     Byte sideToMove_ = kRed;
     Byte humanColour_ = kRed;
     SessionScore score_;
-    MoveHistory history_;
-    // The seats the game keeps itself; the match's and the watched match's are theirs.
-    PlainSeat thisPc_{Seat::Kind::ThisPc};
-    PlainSeat computer_{Seat::Kind::Computer};
-    PlainSeat nobody_{Seat::Kind::Nobody};
-    // Who sits at each colour (indexed kYellow, kRed). While watching, the two players of the
-    // watched match, the one who admitted this program at kRed; the colour of each move seen
-    // then alternates, whoever made it.
-    std::array<const Seat*, 2> seats_{&thisPc_, &thisPc_};
+    // The tokens of the current game, and those taken back from it.
+    TakeBacks takeBacks_;
+    // Who sits at each colour; the mode follows from it.
+    Seating seating_;
 
 public:
     const Grid& grid{grid_};
@@ -109,11 +101,11 @@ public:
     // Clicks refused: the menu is shown, or a move is being shown.
     bool inputLocked() const { return menuShown_ || busy(); }
     // Clicks refused: the side to move is the network's, a watched player's or nobody's.
-    bool awaitingOpponent() const;
+    bool awaitingOpponent() const { return seating_.movesElsewhere(sideToMove_); }
     bool computerPlays() const { return seated(Seat::Kind::Computer); }
     bool spectatorMode() const { return seated(Seat::Kind::Watched); }
     // The opponent's seat's name; empty without an IRC match (or a challenge sent).
-    std::string opponentName() const;
+    std::string opponentName() const { return seating_.opponentName(); }
     // Against the computer: the player's colour in the current game. Red in the first game;
     // after a win the winner's opponent opens with yellow, so the player is red after his own
     // win and yellow after the computer's; a draw changes nothing.
@@ -121,7 +113,7 @@ public:
     // The games of the session, by side (see SessionScore).
     const SessionScore& score{score_};
     // The tokens of the current game, for undo.
-    const MoveHistory& history{history_};
+    const MoveHistory& history{takeBacks_.history()};
     // The last game at this PC that ended by a line or a full board; no moves before one.
     const FinishedGame& lastFinished{lastFinished_};
     // Against the computer: the level the current game is played at.
@@ -129,19 +121,19 @@ public:
     // While watching: the player who admitted this program, and the other player when the
     // admitting one named him (empty: known once a move of his is applied).
     std::string watchedPlayer() const {
-        return spectatorMode() ? seats_[kRed]->name() : std::string();
+        return spectatorMode() ? seating_.at(kRed).name() : std::string();
     }
     std::string watchedOpponent() const {
-        return spectatorMode() ? seats_[kYellow]->name() : std::string();
+        return spectatorMode() ? seating_.at(kYellow).name() : std::string();
     }
 
-    Mode mode() const;
+    Mode mode() const { return seating_.mode(); }
     // The board of an IRC match or a watched one has started (startIrcBoard) and its match
     // is still on: there is a match to go back to.
-    bool matchBoardShown() const { return matchBoard_; }
+    bool matchBoardShown() const { return shownBoard_ == ShownBoard::Match; }
     // A game was started since the window opened (from the menu or a match): the board the
     // window opens with is nobody's, and its ends are told to nobody.
-    bool gameChosen() const { return gameChosen_; }
+    bool gameChosen() const { return shownBoard_ != ShownBoard::StartUp; }
 
     // --- Configuration, set by the window before the first game ---------------------------
 
@@ -244,7 +236,7 @@ public:
     // A seat's player went away for a while, or came back (Seat::absence()): while one is
     // away the board takes no move and the turn label shows why; else it shows the turn.
     void seatsChanged();
-    bool suspended() const;
+    bool suspended() const { return !seating_.absence().empty(); }
     // The opponent's seat, or a player of the watched match (whose seat already goes by
     // newNick), has a new name: the score follows.
     void opponentRenamed();
@@ -310,26 +302,32 @@ public:
     // --- The flow ---------------------------------------------------------------------
 
     // A move is being shown (a fall, a flash, a hint) or a box of the flow is open.
-    bool busy() const { return animating_ || !openBoxes_.empty(); }
+    bool busy() const { return flow_.busy(); }
     // The computer opponent is looking for its reply: clicks are refused until it arrives.
-    bool computerThinking() const { return requestPending_; }
+    bool computerThinking() const { return computerTurn_ == ComputerTurn::Searching; }
     // Events and input waiting for the game to be free.
-    const EventQueue& events() const { return queue_; }
+    const EventQueue& events() const { return flow_.events(); }
 
     // Runs f now when the game is free, else once it is, after what waits already.
-    void post(std::function<void()> f);
+    void post(std::function<void()> f) { flow_.post(std::move(f)); }
     // Called with the exception of a posted handler that failed; the next one still runs.
     void setEventErrorHandler(std::function<void(std::exception_ptr)> handler) {
-        queue_.onError = std::move(handler);
+        flow_.setErrorHandler(std::move(handler));
     }
     // A box or a question of the flow: until it is answered the game is busy.
-    void showMessage(const std::string& text, std::function<void()> then = nullptr);
+    void showMessage(const std::string& text, std::function<void()> then = nullptr) {
+        flow_.showMessage(text, std::move(then));
+    }
     // News of the flow (see Dialogs::news): until it is closed the game is busy.
-    void showNews(News kind, const std::string& text, std::function<void()> then = nullptr);
+    void showNews(News kind, const std::string& text, std::function<void()> then = nullptr) {
+        flow_.showNews(kind, text, std::move(then));
+    }
     // Returns the box, for withdraw().
-    int ask(const std::string& text, std::function<void(bool yes)> then);
+    int ask(const std::string& text, std::function<void(bool yes)> then) {
+        return flow_.ask(text, std::move(then));
+    }
     // Closes a question of ask() that is still open, unanswered: its function never runs.
-    void withdraw(int box);
+    void withdraw(int box) { flow_.withdraw(box); }
 
     // True when the last game ended in a draw made by the move just shown.
     bool lastGameDrawn() const { return lastGameDrawn_; }
@@ -384,17 +382,7 @@ private:
     // A click now would be a move of the side whose turn it is (the board and the moment
     // aside): the menu, the opponent, watching or the computer do not forbid it.
     bool turnIsFree() const;
-    bool seated(Seat::Kind kind) const {
-        return seats_[kYellow]->kind() == kind || seats_[kRed]->kind() == kind;
-    }
-    // Against the computer or two at this PC: the player at humanColour_, the other side.
-    void seatComputerGame(bool againstComputer);
-    // The move being shown has been shown: the game is free for what waits.
-    void shown();
-    void runWaiting();
-    // An animation has been shown to its end: then runs, and the game is free again unless
-    // then started something else.
-    void endAnimation(const std::function<void()>& then);
+    bool seated(Seat::Kind kind) const { return seating_.seated(kind); }
 
     // The end of an IRC move, own (ownMove) or received, once its scan has been shown:
     // a line or a full board tells the match, shows "Hai vinto", "Hai perso" or
@@ -432,51 +420,51 @@ private:
     void seatsMoved() {
         if (onSeatsChanged) onSeatsChanged();
     }
-    bool gameAtThisPc() const {
-        return !seated(Seat::Kind::Network) && !seated(Seat::Kind::Watched);
-    }
+    bool gameAtThisPc() const { return seating_.atThisPc(); }
     void showHint(unsigned request, const Grid& askedOn, int column);
     bool flashHint(int column);
     void flashLines(std::vector<Grid::Four> lines, std::size_t next, Byte result,
                     std::function<void(Byte)> flashed);
-    // Opens a box of the flow; true when it is still to be answered when it closes.
-    int openBox();
-    bool closeBox(int box);
 
     // A game ends: its outcome is told, from the result of the scan of its last move.
     void tellOutcome(GameOutcome::End end);
     // The match is left with a game under way: told as abandoned.
     void tellAbandoned();
     void repaintFromBoard();
+    // The tokens taken back, in the order they were made, leave the board: the side of the
+    // first is to move, and the board is painted anew.
+    void takeBack(const std::vector<MoveHistory::Move>& moves);
 
     // Paints the falls and flashes (after view and frames, which it uses).
     BoardAnimation animation_{view, frames};
+    // Whether a move is being shown or a box is open, and what waits for the game.
+    GameFlow flow_;
     MatchPort* match_ = nullptr;
     int computerLevel_ = 0;
     Opener opener_ = Opener::ByTurns;
     FinishedGame lastFinished_;
-    // What undo took back, each undo's moves in the order they were first made.
-    std::vector<std::vector<MoveHistory::Move>> redo_;
-    EventQueue queue_;
     bool menuShown_ = false;
-    bool animating_ = false;
-    bool matchBoard_ = false;
-    bool gameChosen_ = false;
-    // The boxes of the flow that are open. abandonMove forgets them: what closing one of
-    // them would have done is then left undone.
-    std::set<int> openBoxes_;
-    int nextBox_ = 0;
-    bool draining_ = false;
+    // Which board is shown: the one the window opens with (nobody's), a game at this PC, or
+    // the board of a match (an IRC match or a watched one) that is still on.
+    enum class ShownBoard { StartUp, AtThisPc, Match };
+    ShownBoard shownBoard_ = ShownBoard::StartUp;
+    // The match's board, if shown, is no match's any more: a game at this PC from here.
+    void matchBoardLeft() {
+        if (shownBoard_ == ShownBoard::Match) shownBoard_ = ShownBoard::AtThisPc;
+    }
 
-    // Against the computer: the player's move has been made and the computer's is due.
-    bool replyDue_ = false;
+    // Against the computer, what the computer's turn is at: nothing (the player's turn, or
+    // a computer's move waiting for a click after a step or a loaded game), its reply due
+    // once the player's move has been shown, or a search asked of computerOpponent whose
+    // answer has not come yet.
+    enum class ComputerTurn { None, ReplyDue, Searching };
+    ComputerTurn computerTurn_ = ComputerTurn::None;
     std::string spectatorMover_;
     bool lastGameDrawn_ = false;  // set by passTurn when its game ended in a draw
 
     unsigned hintRequest_ = 0;
-    unsigned pendingHint_ = 0;  // the request whose answer is awaited (0: none)
-    unsigned request_ = 0;      // the latest request to the computer opponent
-    bool requestPending_ = false;
+    unsigned pendingHint_ = 0;           // the request whose answer is awaited (0: none)
+    unsigned request_ = 0;               // the latest request to the computer opponent
     ComputerOpponent* asked_ = nullptr;  // the opponent that has it
 };
 

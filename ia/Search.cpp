@@ -315,7 +315,7 @@ typename Search<Bits>::Result Search<Bits>::think(const Position<Bits>& p, int m
         result.forced = true;
         return result;
     }
-    int rootColumns[kMaxWidth];
+    int rootColumns[kMaxWidth] = {};
     int n = 0;
     for (int i = 0; i < geo_.width; ++i) {
         const int c = geo_.order[i];

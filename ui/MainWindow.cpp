@@ -565,8 +565,8 @@ void MainWindow::setUpLevels() {
     QWidget::setTabOrder(twoPlayersButton, boardSizeBox);
     // The levels offered follow the board: Perfetto plays 7 x 6 only.
     const auto offerLevels = [this] {
-        const BoardSize board = boardSizeBox->board();
-        levelBox->offerLevelsFor(board.width, board.height);
+        const BoardSize chosen = boardSizeBox->board();
+        levelBox->offerLevelsFor(chosen.width, chosen.height);
     };
     connect(boardSizeBox, &QComboBox::currentIndexChanged, this, offerLevels);
     offerLevels();

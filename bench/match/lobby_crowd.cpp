@@ -65,7 +65,7 @@ public:
         : ports_(std::move(ports)), eventsPerSecond_(eventsPerSecond), random_(seed) {
         members_.resize(std::size_t(members));
         for (std::size_t i = 0; i < members_.size(); ++i) {
-            char nick[24];
+            char nick[32];
             std::snprintf(nick, sizeof nick, "Folla%04zu", i);
             members_[i].nick = nick;
             members_[i].port = ports_[i % ports_.size()];

@@ -230,7 +230,7 @@ int scan(const Grid& g, Byte colore, const Rules<N>& rules, bool reset, const Ta
     return result;
 }
 
-constexpr bool isValidColour(Byte c) {
+[[maybe_unused]] constexpr bool isValidColour(Byte c) {
     return c == kYellow || c == kRed;
 }
 

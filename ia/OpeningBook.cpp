@@ -11,6 +11,7 @@
 #include <ostream>
 #include <thread>
 
+#include "BookHeader.h"
 #include "Solver.h"
 
 namespace tq4::engine {
@@ -20,7 +21,6 @@ namespace {
 using Bits64 = std::uint64_t;
 
 constexpr char kMagic[8] = {'T', 'Q', '4', 'B', 'O', 'O', 'K', '1'};
-constexpr std::size_t kHeaderBytes = 16;
 constexpr int kValueShift = 6;
 constexpr std::uint8_t kColumnMask = (1u << kValueShift) - 1;
 // More entries than this is no book of a board of 64 bits anyone could build.
@@ -73,16 +73,6 @@ struct Layer {
         return (entries[static_cast<std::size_t>(it - keys.begin())] >> kValueShift) - 1;
     }
 };
-
-void putLittle(std::ostream& out, std::uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-
-std::uint64_t getLittle(const unsigned char* p, int bytes) {
-    std::uint64_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
-    return v;
-}
 
 }  // namespace
 
@@ -210,43 +200,24 @@ OpeningBook OpeningBook::build(const Geometry<Bits64>& g, int maxMoves, int thre
 }
 
 void OpeningBook::write(std::ostream& out) const {
-    out.write(kMagic, sizeof kMagic);
-    putLittle(out, static_cast<std::uint64_t>(width_), 1);
-    putLittle(out, static_cast<std::uint64_t>(height_), 1);
-    putLittle(out, static_cast<std::uint64_t>(maxMoves_), 1);
-    putLittle(out, 0, 1);
-    putLittle(out, keys_.size(), 4);
+    BookHeader{width_, height_, maxMoves_, static_cast<std::uint32_t>(keys_.size())}.write(out,
+                                                                                           kMagic);
     for (const Bits64 key : keys_) putLittle(out, key, 8);
     out.write(reinterpret_cast<const char*>(entries_.data()),
               static_cast<std::streamsize>(entries_.size()));
 }
 
 std::optional<OpeningBook> OpeningBook::read(std::istream& in, std::string& error) {
-    unsigned char header[kHeaderBytes];
-    if (!in.read(reinterpret_cast<char*>(header), kHeaderBytes)) {
+    unsigned char header[BookHeader::kBytes];
+    if (!in.read(reinterpret_cast<char*>(header), BookHeader::kBytes)) {
         error = "shorter than its header";
         return std::nullopt;
     }
-    if (std::memcmp(header, kMagic, sizeof kMagic) != 0) {
-        error = "not a book of this engine (no TQ4BOOK1 at its start)";
-        return std::nullopt;
-    }
-    const int width = header[8], height = header[9], maxMoves = header[10];
-    if (!fits(width, height, 64) || header[11] != 0) {
-        error = "a board of " + std::to_string(width) + "x" + std::to_string(height) +
-                ", not one of at most 64 bits";
-        return std::nullopt;
-    }
-    if (maxMoves > width * height) {
-        error = "positions of " + std::to_string(maxMoves) + " moves on a board of " +
-                std::to_string(width * height) + " cells";
-        return std::nullopt;
-    }
-    const auto count = static_cast<std::uint32_t>(getLittle(header + 12, 4));
-    if (count > kMaxEntries) {
-        error = std::to_string(count) + " entries, more than any book holds";
-        return std::nullopt;
-    }
+    const std::optional<BookHeader> h =
+        BookHeader::read(header, kMagic, "a book of this engine", kMaxEntries, error);
+    if (!h) return std::nullopt;
+    const int width = h->width, height = h->height, maxMoves = h->maxMoves;
+    const std::uint32_t count = h->count;
     std::vector<unsigned char> body(std::size_t{count} * 9);
     if (!in.read(reinterpret_cast<char*>(body.data()), static_cast<std::streamsize>(body.size()))) {
         error = "shorter than its " + std::to_string(count) + " entries";

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <thread>
 
+#include "BookHeader.h"
 #include "OpeningBook.h"
 #include "Solver.h"
 
@@ -22,7 +23,6 @@ namespace {
 using Bits64 = std::uint64_t;
 
 constexpr char kMagic[8] = {'T', 'Q', '4', 'P', 'E', 'R', 'F', '1'};
-constexpr std::size_t kHeaderBytes = 16;
 constexpr std::uint32_t kMaxEntries = 1u << 26;
 // The table of the solver that tries whether a position is quick: the size the player's
 // own solver has in the game.
@@ -32,20 +32,10 @@ Bits64 canonical(const Geometry<Bits64>& g, Bits64 key) {
     return std::min(key, OpeningBook::mirrorKey(g, key));
 }
 
-void putLittle(std::ostream& out, std::uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-
 // A score as the file keeps it: a byte in two's complement.
 int scoreOfByte(std::int8_t stored) {
     const int raw = static_cast<unsigned char>(stored);
     return raw < 128 ? raw : raw - 256;
-}
-
-std::uint64_t getLittle(const unsigned char* p, int bytes) {
-    std::uint64_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
-    return v;
 }
 
 }  // namespace
@@ -223,12 +213,8 @@ PerfectBook PerfectBook::build(const Geometry<Bits64>& g, const Settings& s,
 }
 
 void PerfectBook::write(std::ostream& out) const {
-    out.write(kMagic, sizeof kMagic);
-    putLittle(out, static_cast<std::uint64_t>(width_), 1);
-    putLittle(out, static_cast<std::uint64_t>(height_), 1);
-    putLittle(out, static_cast<std::uint64_t>(maxMoves_), 1);
-    putLittle(out, 0, 1);
-    putLittle(out, keys_.size(), 4);
+    BookHeader{width_, height_, maxMoves_, static_cast<std::uint32_t>(keys_.size())}.write(out,
+                                                                                           kMagic);
     for (const Bits64 key : keys_) putLittle(out, key, 8);
     out.write(reinterpret_cast<const char*>(columns_.data()),
               static_cast<std::streamsize>(columns_.size()));
@@ -244,40 +230,25 @@ std::optional<PerfectBook> PerfectBook::read(std::istream& in, std::string& erro
 
 std::optional<PerfectBook> PerfectBook::read(const unsigned char* data, std::size_t size,
                                              std::string& error) {
-    if (size < kHeaderBytes) {
+    if (size < BookHeader::kBytes) {
         error = "shorter than its header";
         return std::nullopt;
     }
-    if (std::memcmp(data, kMagic, sizeof kMagic) != 0) {
-        error = "not a perfect player's book (no TQ4PERF1 at its start)";
-        return std::nullopt;
-    }
-    const int width = data[8], height = data[9], maxMoves = data[10];
-    if (!fits(width, height, 64) || data[11] != 0) {
-        error = "a board of " + std::to_string(width) + "x" + std::to_string(height) +
-                ", not one of at most 64 bits";
-        return std::nullopt;
-    }
-    if (maxMoves > width * height) {
-        error = "positions of " + std::to_string(maxMoves) + " moves on a board of " +
-                std::to_string(width * height) + " cells";
-        return std::nullopt;
-    }
-    const auto count = static_cast<std::uint32_t>(getLittle(data + 12, 4));
-    if (count > kMaxEntries) {
-        error = std::to_string(count) + " entries, more than any book holds";
-        return std::nullopt;
-    }
+    const std::optional<BookHeader> h =
+        BookHeader::read(data, kMagic, "a perfect player's book", kMaxEntries, error);
+    if (!h) return std::nullopt;
+    const int width = h->width, height = h->height, maxMoves = h->maxMoves;
+    const std::uint32_t count = h->count;
     const std::size_t bodyBytes = std::size_t{count} * 10;
-    if (size - kHeaderBytes < bodyBytes) {
+    if (size - BookHeader::kBytes < bodyBytes) {
         error = "shorter than its " + std::to_string(count) + " entries";
         return std::nullopt;
     }
-    if (size - kHeaderBytes > bodyBytes) {
+    if (size - BookHeader::kBytes > bodyBytes) {
         error = "longer than its " + std::to_string(count) + " entries";
         return std::nullopt;
     }
-    const unsigned char* body = data + kHeaderBytes;
+    const unsigned char* body = data + BookHeader::kBytes;
     const Geometry<Bits64> g(width, height);
     PerfectBook book(width, height, maxMoves);
     book.keys_.resize(count);

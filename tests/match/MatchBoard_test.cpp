@@ -12,16 +12,6 @@ namespace {
 
 constexpr BoardSize kClassic{7, 6};
 
-// A raw member in the lobby, registered and joined: a copy of the game that knows no
-// boards answers none of the words it does not know, which is what this one does.
-std::unique_ptr<RawIrcClient> member(IrcServerProcess& server, const QByteArray& nick) {
-    auto m = std::make_unique<RawIrcClient>(server.host(), server.port());
-    if (!m->connectToServer() || !m->registerAs(nick)) return nullptr;
-    m->send("JOIN #TarvoBrelo4 zd7");
-    if (!m->waitForCommand("366")) return nullptr;
-    return m;
-}
-
 bool privateTo(const QByteArray& line, const QByteArray& nick, const QByteArray& text) {
     return RawIrcClient::commandOf(line) == "PRIVMSG" && line.contains(" " + nick + " :" + text) &&
            line.endsWith(":" + text);

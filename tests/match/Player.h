@@ -177,6 +177,16 @@ inline Grid swapColours(const Grid& g) {
     return r;
 }
 
+// A raw member in the lobby, registered and joined; nullptr when that failed. A copy of the
+// game that does not know a word answers nothing to it, which is what this one does.
+inline std::unique_ptr<RawIrcClient> member(IrcServerProcess& server, const QByteArray& nick) {
+    auto m = std::make_unique<RawIrcClient>(server.host(), server.port());
+    if (!m->connectToServer() || !m->registerAs(nick)) return nullptr;
+    m->send("JOIN #TarvoBrelo4 zd7");
+    if (!m->waitForCommand("366")) return nullptr;
+    return m;
+}
+
 // Connects every player (in parallel: InspIRCd holds each registration for a second).
 inline bool connectAll(std::initializer_list<Player*> players) {
     for (Player* g : players) {

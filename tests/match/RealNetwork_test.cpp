@@ -20,15 +20,6 @@ namespace {
 
 using Kind = IrcServerProcess::Kind;
 
-// A raw member in the lobby, registered and joined.
-std::unique_ptr<RawIrcClient> member(IrcServerProcess& server, const QByteArray& nick) {
-    auto m = std::make_unique<RawIrcClient>(server.host(), server.port());
-    if (!m->connectToServer() || !m->registerAs(nick)) return nullptr;
-    m->send("JOIN #TarvoBrelo4 zd7");
-    if (!m->waitForCommand("366")) return nullptr;
-    return m;
-}
-
 class RealNetwork : public OnEachServer {};
 
 // A spectator admitted before the first move applies the two players' moves only: a member

@@ -643,7 +643,8 @@ namespace {
 
 const QByteArray kProbeNicks[2] = {"tq4linkA", "tq4linkB"};
 
-// The nicknames of an ISON reply (303 me :nick nick ...).
+}  // namespace
+
 QList<QByteArray> isonNames(const QByteArray& line) {
     const qsizetype colon = line.indexOf(" :");
     if (colon < 0) return {};
@@ -652,14 +653,11 @@ QList<QByteArray> isonNames(const QByteArray& line) {
     return names;
 }
 
-// Waits without a busy loop: the relay and the servers go on meanwhile.
-void pause(int ms) {
+void pauseMs(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
-
-}  // namespace
 
 LinkedServers::~LinkedServers() = default;
 
@@ -784,7 +782,7 @@ bool LinkedServers::waitUntilLinked(int timeoutMs) {
     while (!deadline.hasExpired()) {
         bool answered = false;
         if (probesSeeEachOther(&answered)) return true;
-        pause(100);
+        pauseMs(100);
     }
     return false;
 }
@@ -795,7 +793,7 @@ bool LinkedServers::waitUntilSplit(int timeoutMs) {
         bool answered = false;
         const bool linked = probesSeeEachOther(&answered);
         if (answered && !linked) return true;
-        pause(100);
+        pauseMs(100);
     }
     return false;
 }

@@ -215,6 +215,12 @@ struct LinkedNgircdPair {
     }
 };
 
+// The nicknames of an ISON reply (303 me :nick nick ...), as the server wrote them.
+QList<QByteArray> isonNames(const QByteArray& line);
+// Waits ms without a busy loop: the relays, servers and clients of this thread go on
+// meanwhile.
+void pauseMs(int ms);
+
 // A TCP port on 127.0.0.1 that was free a moment ago: the caller binds it soon or retries.
 quint16 freeLocalPort();
 

@@ -1,8 +1,6 @@
 #include "LinkedNetwork.h"
 
 #include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -16,22 +14,6 @@ constexpr int kLinkTimeoutMs = 30000;
 
 QByteArray probeNick(int i) {
     return "tq4net" + QByteArray::number(i);
-}
-
-// The nicknames of an ISON reply (303 me :nick nick ...), in lower case.
-QList<QByteArray> isonNames(const QByteArray& line) {
-    const qsizetype colon = line.indexOf(" :");
-    if (colon < 0) return {};
-    QList<QByteArray> names = line.mid(colon + 2).toLower().split(' ');
-    names.removeAll(QByteArray());
-    return names;
-}
-
-// Waits without a busy loop: the relays and the servers go on meanwhile.
-void pause(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 }  // namespace
@@ -179,7 +161,7 @@ bool LinkedNetwork::waitUntilLinked(int timeoutMs) {
                 for (bool s : row) all = all && s;
             if (all) return true;
         }
-        pause(100);
+        pauseMs(100);
     }
     return false;
 }
@@ -196,7 +178,7 @@ bool LinkedNetwork::waitUntilSplit(int link, int timeoutMs) {
                     if ((i <= cutAfter) != (j <= cutAfter)) split = split && !seen[i][j];
             if (split) return true;
         }
-        pause(100);
+        pauseMs(100);
     }
     return false;
 }

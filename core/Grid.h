@@ -31,6 +31,11 @@ struct BoardSize {
 inline constexpr BoardSize kWindowBoard{10, 10};
 // The boards the window offers for the games at this PC, its own first.
 inline constexpr std::array<BoardSize, 4> kOfferedBoards{{{10, 10}, {7, 6}, {8, 7}, {9, 7}}};
+constexpr bool isOffered(BoardSize board) {
+    for (const BoardSize b : kOfferedBoards)
+        if (b == board) return true;
+    return false;
+}
 
 // A direction of a line of four on the board, as steps of a column and a row.
 struct Direction {

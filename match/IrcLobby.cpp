@@ -508,8 +508,7 @@ void IrcLobby::privateMessageReceived(const QString& senderNick, const QString& 
                    [&](const match::Challenge& c) {
                        // A board the window does not offer is refused rather than played.
                        const BoardSize b{c.columns, c.rows};
-                       if (std::find(kOfferedBoards.cbegin(), kOfferedBoards.cend(), b) ==
-                           kOfferedBoards.cend())
+                       if (!isOffered(b))
                            refuseBoard(senderNick, b);
                        else
                            onChallenge(senderNick, behindBox, address, b);
@@ -597,9 +596,7 @@ void IrcLobby::onGameChannel(const QString& senderNick, const QString& channel,
     if (desk_.asked(senderNick)) {
         // A match on a board the window does not offer cannot be shown.
         const match::Board named = match::boardOfGameChannel(channel);
-        const BoardSize board{named.columns, named.rows};
-        if (std::find(kOfferedBoards.cbegin(), kOfferedBoards.cend(), board) ==
-            kOfferedBoards.cend()) {
+        if (!isOffered(BoardSize{named.columns, named.rows})) {
             qCInfo(lcMatch) << "game channel on a board not offered ignored from" << senderNick
                             << channel;
             return;

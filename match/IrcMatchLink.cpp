@@ -10,13 +10,10 @@ using Traffic = MatchNetwork::Traffic;
 
 }  // namespace
 
-void IrcMatchLink::bindOpponent(const QString& nick) {
-    // His address as the lobby saw it, if it did; else his first line will tell it.
-    bindOpponent(nick, services_.network.addressOf(nick));
-}
-
-void IrcMatchLink::bindOpponent(const QString&, const QString& place) {
-    opponentAddress_ = place;
+void IrcMatchLink::bindOpponent(const QString& nick, std::optional<QString> place) {
+    // Without the place of his line, his address as the lobby saw it, if it did; else his
+    // first line will tell it.
+    opponentAddress_ = place ? *place : services_.network.addressOf(nick);
     seatClaims_.clear();
 }
 

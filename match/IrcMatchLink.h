@@ -23,8 +23,7 @@ public:
 
     // MatchLink
     void setListener(Listener* listener) override { match_ = listener; }
-    void bindOpponent(const QString& nick) override;
-    void bindOpponent(const QString& nick, const QString& place) override;
+    void bindOpponent(const QString& nick, std::optional<QString> place) override;
     void toOpponent(const match::Message& word, Pace pace) override;
     void toTable(const QString& table, const match::Message& word) override;
     void joinTable(const QString& table) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "MatchMessage.h"
 
@@ -65,10 +66,10 @@ public:
     virtual ~MatchLink() = default;
     virtual void setListener(Listener* listener) = 0;
 
-    // The opponent is nick from now on: as the network knows him, or from the place his
-    // line (the challenge) came from.
-    virtual void bindOpponent(const QString& nick) = 0;
-    virtual void bindOpponent(const QString& nick, const QString& place) = 0;
+    // The opponent is nick from now on; his lines come from place, the place of the line
+    // that made the match (his challenge), or, without one, from where the network last saw
+    // him.
+    virtual void bindOpponent(const QString& nick, std::optional<QString> place) = 0;
 
     virtual void toOpponent(const match::Message& word, Pace pace) = 0;
     // To whoever watches at table (the two players' channel); a move goes at once.

@@ -83,7 +83,7 @@ void NetworkMatch::challenge(const QString& chosen, BoardSize board) {
     }
     opponentNick_ = chosen;
     game_.challengeSent(*this);
-    link_.bindOpponent(chosen);
+    link_.bindOpponent(chosen, std::nullopt);
     link_.toOpponent(match::Challenge{board.width, board.height}, Pace::WithOwnWords);
     phase_ = Phase::ChallengeSent;
     record_.board = board;

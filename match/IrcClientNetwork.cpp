@@ -285,6 +285,10 @@ IrcClientNetwork::IrcClientNetwork(irc::IrcClient& client) : client_(client) {
     connect(&client_, &C::privateMessage, this,
             to([](Listener& l, const QString& n, const QString& t) { l.privateMessage(n, t); }));
     connect(&client_, &C::disconnected, this, to([](Listener& l) { l.disconnected(); }));
+    connect(&client_, &C::watchedOnline, this,
+            to([](Listener& l, const QString& n, const QString&) { l.memberOnline(n); }));
+    connect(&client_, &C::accountLookedUp, this,
+            to([](Listener& l, const QString& n, const QString&) { l.accountLookedUp(n); }));
     connect(&client_, &C::connectFailed, this, &IrcClientNetwork::connectFailed);
     connect(&client_, &C::userNotice, this, &IrcClientNetwork::userNotice);
     connect(&client_, &C::stsUpgrade, this, [this](quint16) { stsRequired_ = true; });
@@ -519,6 +523,21 @@ QString IrcClientNetwork::accountOf(const QString& nick) const {
 
 bool IrcClientNetwork::isAway(const QString& nick) const {
     return client_.isAway(nick);
+}
+
+bool IrcClientNetwork::watchPresence(const QString& nick) {
+    return client_.watch(nick);
+}
+
+void IrcClientNetwork::unwatchPresence(const QString& nick) {
+    client_.unwatch(nick);
+}
+
+bool IrcClientNetwork::lookUpAccount(const QString& nick) {
+    // Only an identity that holds accounts needs one (see addressOf()), and only one the
+    // server has not told.
+    if (client_.account().isEmpty() || client_.accountKnown(nick)) return false;
+    return client_.lookUpAccount(nick);
 }
 
 bool IrcClientNetwork::sameName(const QString& a, const QString& b) const {

@@ -1,5 +1,6 @@
 #include "IrcMatchLink.h"
 
+#include <utility>
 #include <variant>
 
 namespace tq4 {
@@ -15,6 +16,19 @@ void IrcMatchLink::bindOpponent(const QString& nick, std::optional<QString> plac
     // first line will tell it.
     opponentAddress_ = place ? *place : services_.network.addressOf(nick);
     seatClaims_.clear();
+    accountAsked_ = false;
+    // On a server that tells no accounts by itself, his is asked now: his lines then come
+    // with it, and bind him by it (isOpponentsLine()).
+    services_.network.lookUpAccount(nick);
+}
+
+void IrcMatchLink::awaitOpponent(bool awaiting) {
+    const QString opponent = match_->opponent();
+    if (awaiting && watchedNick_ && services_.same(*watchedNick_, opponent)) return;
+    if (watchedNick_) services_.network.unwatchPresence(*std::exchange(watchedNick_, std::nullopt));
+    accountAsked_ = false;
+    if (awaiting && !opponent.isEmpty() && services_.network.watchPresence(opponent))
+        watchedNick_ = opponent;
 }
 
 void IrcMatchLink::toOpponent(const match::Message& word, Pace pace) {
@@ -44,12 +58,18 @@ bool IrcMatchLink::isOpponentsLine(const QString& nick, const QString& address) 
     // that writes bare nicknames) takes the first one his lines bring, but never while the
     // match is held: then the first to come under his name may be anybody.
     if (opponentAddress_.isEmpty() && !match_->held()) opponentAddress_ = address;
+    // His account, told after the match bound him (a lookup's answer, a login), binds him
+    // from then on; the same rule: never while the match is held.
+    if (!match_->held() && addsAccount(opponentAddress_, address)) opponentAddress_ = address;
     return sameAddress(opponentAddress_, address);
 }
 
 bool IrcMatchLink::admitPrivate(const QString& nick, const QString& address, bool isWord) {
     if (!fromOpponent(nick)) return true;
     if (!isOpponentsLine(nick, address)) {
+        // His place and name without the account told: the server's answer decides, and
+        // what he said meanwhile is dropped (the states told on a resumption carry it).
+        if (askAccount(nick, address)) return false;
         if (isWord) seatTaken(nick, address);
         return false;
     }
@@ -108,11 +128,36 @@ void IrcMatchLink::tableText(const QString& nick, const QString& address, const 
 // the name meanwhile is told that the seat is not his.
 void IrcMatchLink::memberJoined(const QString& nick, const QString& address) {
     if (!match_->awaitsOpponent() || !fromOpponent(nick)) return;
+    judgeReturn(nick, address);
+}
+
+void IrcMatchLink::memberOnline(const QString& nick, const QString& address) {
+    if (!match_->awaitsOpponent() || !fromOpponent(nick)) return;
+    judgeReturn(nick, address);
+}
+
+void IrcMatchLink::judgeReturn(const QString& nick, const QString& address) {
+    if (sameAddress(opponentAddress_, address)) {
+        match_->opponentBack();
+        return;
+    }
+    if (!askAccount(nick, address)) seatTaken(nick, address);
+}
+
+bool IrcMatchLink::askAccount(const QString& nick, const QString& address) {
+    if (!lacksOnlyAccount(opponentAddress_, address)) return false;
+    if (!accountAsked_) accountAsked_ = services_.network.lookUpAccount(nick);
+    return accountAsked_;
+}
+
+void IrcMatchLink::accountLookedUp(const QString& nick, const QString& address) {
+    if (!accountAsked_ || !fromOpponent(nick)) return;
+    accountAsked_ = false;
     if (!sameAddress(opponentAddress_, address)) {
         seatTaken(nick, address);
         return;
     }
-    match_->opponentBack();
+    if (match_->awaitsOpponent()) match_->opponentBack();
 }
 
 // The match runs in private and on its table: the opponent who leaves the lobby still
@@ -145,9 +190,12 @@ void IrcMatchLink::nickChanged(const QString& oldNick, const QString& newNick,
 void IrcMatchLink::lobbyMembersSeen(const QStringList& members) {
     if (!match_->awaitsOpponent()) return;
     const QString opponent = match_->opponent();
-    if (!services_.listed(members, opponent) ||
-        !sameAddress(opponentAddress_, services_.network.addressOf(opponent)))
+    if (!services_.listed(members, opponent)) return;
+    if (const QString address = services_.network.addressOf(opponent);
+        !sameAddress(opponentAddress_, address)) {
+        askAccount(opponent, address);
         return;
+    }
     services_.game.post([this] {
         if (match_->awaitsOpponent()) match_->opponentBack();
     });

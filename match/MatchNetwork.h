@@ -88,6 +88,12 @@ public:
         // The server dropped a message to target because target receives too many (a
         // server's flood control); text is the server's notice.
         virtual void throttled(const QString& target, const QString& text) = 0;
+        // A nickname watched with watchPresence() is on the network (again); addressOf()
+        // tells from where. By default nowhere.
+        virtual void memberOnline(const QString& nick) { Q_UNUSED(nick); }
+        // The server answered lookUpAccount(nick): addressOf(nick) holds his account now,
+        // when he has one. By default nowhere.
+        virtual void accountLookedUp(const QString& nick) { Q_UNUSED(nick); }
     };
 
     virtual ~MatchNetwork() = default;
@@ -136,6 +142,22 @@ public:
     virtual QString accountOf(const QString& nick) const {
         Q_UNUSED(nick);
         return {};
+    }
+    // Asks the server to tell when nick is on the network (memberOnline()), where it offers
+    // that; false when it does not, or watches no more nicknames for this program. Kept
+    // across a lost connection.
+    virtual bool watchPresence(const QString& nick) {
+        Q_UNUSED(nick);
+        return false;
+    }
+    virtual void unwatchPresence(const QString& nick) { Q_UNUSED(nick); }
+    // Asks the server which account nick is logged in to, where this program knows members by
+    // account (addressOf()) and the server has not told his: true when asked, and the answer
+    // comes as accountLookedUp(); false when there is nothing to ask, and addressOf() says
+    // all there is.
+    virtual bool lookUpAccount(const QString& nick) {
+        Q_UNUSED(nick);
+        return false;
     }
     // True when the server told that nick is away.
     virtual bool isAway(const QString& nick) const {

@@ -94,6 +94,9 @@ void SpectatorDesk::onWatchRequest(const QString& nick, bool behindBox) {
 // --- The match this program watches -----------------------------------------------------------
 
 void SpectatorDesk::requestWatch(const QString& chosen) {
+    // His account, where the server tells none by itself: asked first, so that the answer
+    // comes before his game channel's name, which binds him.
+    services_.network.lookUpAccount(chosen);
     services_.send(chosen, match::WatchRequest{}, Traffic::Own);
     if (!services_.listed(pending_.watchAskedOf, chosen)) pending_.watchAskedOf.append(chosen);
     if (!services_.listed(pending_.startedNoticeFrom, chosen))
@@ -168,6 +171,15 @@ void SpectatorDesk::moveSeen(const QString& nick, const QString& channel, const 
                              const QString& address) {
     if (!watching_ || !watched_) return;
     WatchedMatch& w = *watched_;
+    // A player's account told after his first line binds him from then on, never while a
+    // player is away.
+    if (!w.awayPlayer) {
+        if (services_.same(nick, w.admittedBy) && addsAccount(w.admittedByAddress, address))
+            w.admittedByAddress = address;
+        if (!w.otherPlayer.isEmpty() && services_.same(nick, w.otherPlayer) &&
+            addsAccount(w.otherPlayerAddress, address))
+            w.otherPlayerAddress = address;
+    }
     const bool fromAdmitter = isWatchedPlayer(nick, address) && services_.same(nick, w.admittedBy);
     const bool other = !w.otherPlayer.isEmpty() && services_.same(nick, w.otherPlayer) &&
                        isWatchedPlayer(nick, address);

@@ -93,6 +93,7 @@ const QuitCase quitCases[] = {
     {"own words", "devo andare", false},
     {"program gone without a word", "Client closed connection", true},
     {"connection closed", "Connection closed", true},
+    {"TLS connection cut", "The TLS connection was non-properly terminated.", true},
     {"no reason", "", false},
     {"three names", "a.tq4.test b.tq4.test c.tq4.test", false},
 };

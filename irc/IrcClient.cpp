@@ -1144,7 +1144,7 @@ bool IrcClient::accountKnown(QStringView nick) const {
            caps_.isEnabled(QStringLiteral("extended-join")) && inAnyChannel(nick);
 }
 
-bool IrcClient::lookUpAccount(const QString& nick) {
+bool IrcClient::lookUpMember(const QString& nick) {
     if (status_ != Status::Ready) return false;
     const QString key = foldCase(nick, caseMapping_);
     if (lookups_.contains(key)) return true;
@@ -1153,6 +1153,12 @@ bool IrcClient::lookUpAccount(const QString& nick) {
     if (!sendLine("WHOIS", {nick})) return false;
     lookups_.insert(key, false);
     return true;
+}
+
+void IrcClient::handleWhoisUser(const IrcMessage& msg) {
+    // 311 me <nick> <user> <host> * :<real name>; only a lookup's own says where he is now.
+    if (msg.params.size() < 4 || !lookups_.contains(foldCase(msg.params[1], caseMapping_))) return;
+    rememberAddress(msg.params[1], msg.params[2] + u'@' + msg.params[3]);
 }
 
 void IrcClient::handleWhoisAccount(const IrcMessage& msg) {
@@ -1176,7 +1182,7 @@ void IrcClient::handleEndOfWhois(const IrcMessage& msg) {
     // No 330 in the answer: he is logged in to no account.
     if (!named) noteAccount(nick, QString());
     lookedUp_.insert(key);
-    Q_EMIT accountLookedUp(nick, accountOf(nick));
+    Q_EMIT memberLookedUp(nick, accountOf(nick));
 }
 
 void IrcClient::handleMonitorReply(int code, const IrcMessage& msg) {
@@ -1378,6 +1384,8 @@ void IrcClient::handleNumeric(int code, const IrcMessage& msg) {
         handleNames(msg);
     } else if (code == 354) {
         handleWhox(msg);
+    } else if (code == 311) {
+        handleWhoisUser(msg);
     } else if (code == 330) {
         handleWhoisAccount(msg);
     } else if (code == 318 || code == 401) {

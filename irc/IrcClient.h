@@ -227,12 +227,13 @@ public:
     bool isAway(QStringView nick) const;
     // The server has the account of nick for sure: it tells every member's by itself
     // (account-notify with extended-join) and he shares a channel with the client, or a
-    // lookUpAccount() of him was answered since he was last seen to come or go.
+    // lookUpMember() of him was answered since he was last seen to come or go.
     bool accountKnown(QStringView nick) const;
-    // Asks the server which account nick is logged in to (WHOIS, whose 330 names it). The
-    // answer comes as accountLookedUp(), and accountOf() holds it from then on. A lookup
-    // already asked and not answered is not asked again. False when not connected.
-    bool lookUpAccount(const QString& nick);
+    // Asks the server who nick is (WHOIS): where he connects from (311) and which account he
+    // is logged in to (330). The answer comes as memberLookedUp(), and addressOf() and
+    // accountOf() hold it from then on. A lookup already asked and not answered is not asked
+    // again. False when not connected.
+    bool lookUpMember(const QString& nick);
 
     // MONITOR: the server tells when a chosen nickname comes onto the network and leaves
     // it (watchedOnline(), watchedOffline()). The server takes it (ISUPPORT MONITOR), and
@@ -337,10 +338,12 @@ Q_SIGNALS:
     // What the server told about a member's account (empty: logged out) or absence.
     void accountChanged(const QString& nick, const QString& account);
     void awayChanged(const QString& nick, bool away);
-    // The answer to lookUpAccount(nick): the account he is logged in to, empty for none.
-    void accountLookedUp(const QString& nick, const QString& account);
+    // The answer to lookUpMember(nick): the account he is logged in to, empty for none (or
+    // for a nickname nobody has).
+    void memberLookedUp(const QString& nick, const QString& account);
     // A watched nickname is on the network (730): address is his "user@host", when the
-    // server told it. Also told at once when the watch begins and he is online then.
+    // server told it (InspIRCd names him alone). Also told at once when the watch begins and he is
+    // online then.
     void watchedOnline(const QString& nick, const QString& address);
     // A watched nickname left the network, or is not on it when the watch begins (731).
     void watchedOffline(const QString& nick);
@@ -398,6 +401,7 @@ private:
     void handleAccount(const IrcMessage& msg);
     void handleAway(const IrcMessage& msg);
     void handleWhox(const IrcMessage& msg);
+    void handleWhoisUser(const IrcMessage& msg);
     void handleWhoisAccount(const IrcMessage& msg);
     void handleEndOfWhois(const IrcMessage& msg);
     void handleMonitorReply(int code, const IrcMessage& msg);

@@ -104,7 +104,7 @@ public:
     bool isAway(const QString& nick) const override;
     bool watchPresence(const QString& nick) override;
     void unwatchPresence(const QString& nick) override;
-    bool lookUpAccount(const QString& nick) override;
+    bool lookUpMember(const QString& nick) override;
     bool sameName(const QString& a, const QString& b) const override;
     std::optional<QStringList> members(const QString& channel) const override;
     std::optional<QStringList> firstChannelMembers() const override;

@@ -106,9 +106,9 @@ void IrcLobby::memberOnline(const QString& nick) {
     const QString address = network_.addressOf(nick);
     game_.post([this, nick, address] { link_.memberOnline(nick, address); });
 }
-void IrcLobby::accountLookedUp(const QString& nick) {
+void IrcLobby::memberLookedUp(const QString& nick) {
     const QString address = network_.addressOf(nick);
-    game_.post([this, nick, address] { link_.accountLookedUp(nick, address); });
+    game_.post([this, nick, address] { link_.memberLookedUp(nick, address); });
 }
 void IrcLobby::channelMessage(const QString& nick, const QString& channel, const QString& text) {
     const QString address = network_.addressOf(nick);
@@ -558,7 +558,7 @@ void IrcLobby::onChallenge(const QString& senderNick, bool behindBox, const QStr
     question_ = OpenQuestion{senderNick, address, board, 0};
     // The challenger's account, where the server tells none by itself, is known by the time
     // the player answers.
-    network_.lookUpAccount(senderNick);
+    network_.lookUpMember(senderNick);
     const QString question =
         board == kWindowBoard
             ? tr("%1 vuole sfidarti a quattro in fila: accetti la sfida?").arg(senderNick)

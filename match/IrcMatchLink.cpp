@@ -16,17 +16,18 @@ void IrcMatchLink::bindOpponent(const QString& nick, std::optional<QString> plac
     // first line will tell it.
     opponentAddress_ = place ? *place : services_.network.addressOf(nick);
     seatClaims_.clear();
-    accountAsked_ = false;
-    // On a server that tells no accounts by itself, his is asked now: his lines then come
-    // with it, and bind him by it (isOpponentsLine()).
-    services_.network.lookUpAccount(nick);
+    lookupAsked_ = false;
+    // What the server has not told of him (his account, on a server that tells none by
+    // itself) is asked now: his lines then come with it, and bind him by it
+    // (isOpponentsLine()).
+    services_.network.lookUpMember(nick);
 }
 
 void IrcMatchLink::awaitOpponent(bool awaiting) {
     const QString opponent = match_->opponent();
     if (awaiting && watchedNick_ && services_.same(*watchedNick_, opponent)) return;
     if (watchedNick_) services_.network.unwatchPresence(*std::exchange(watchedNick_, std::nullopt));
-    accountAsked_ = false;
+    lookupAsked_ = false;
     if (awaiting && !opponent.isEmpty() && services_.network.watchPresence(opponent))
         watchedNick_ = opponent;
 }
@@ -69,7 +70,7 @@ bool IrcMatchLink::admitPrivate(const QString& nick, const QString& address, boo
     if (!isOpponentsLine(nick, address)) {
         // His place and name without the account told: the server's answer decides, and
         // what he said meanwhile is dropped (the states told on a resumption carry it).
-        if (askAccount(nick, address)) return false;
+        if (askWhoHeIs(nick, address)) return false;
         if (isWord) seatTaken(nick, address);
         return false;
     }
@@ -141,18 +142,18 @@ void IrcMatchLink::judgeReturn(const QString& nick, const QString& address) {
         match_->opponentBack();
         return;
     }
-    if (!askAccount(nick, address)) seatTaken(nick, address);
+    if (!askWhoHeIs(nick, address)) seatTaken(nick, address);
 }
 
-bool IrcMatchLink::askAccount(const QString& nick, const QString& address) {
-    if (!lacksOnlyAccount(opponentAddress_, address)) return false;
-    if (!accountAsked_) accountAsked_ = services_.network.lookUpAccount(nick);
-    return accountAsked_;
+bool IrcMatchLink::askWhoHeIs(const QString& nick, const QString& address) {
+    if (!address.isEmpty() && !lacksOnlyAccount(opponentAddress_, address)) return false;
+    if (!lookupAsked_) lookupAsked_ = services_.network.lookUpMember(nick);
+    return lookupAsked_;
 }
 
-void IrcMatchLink::accountLookedUp(const QString& nick, const QString& address) {
-    if (!accountAsked_ || !fromOpponent(nick)) return;
-    accountAsked_ = false;
+void IrcMatchLink::memberLookedUp(const QString& nick, const QString& address) {
+    if (!lookupAsked_ || !fromOpponent(nick)) return;
+    lookupAsked_ = false;
     if (!sameAddress(opponentAddress_, address)) {
         seatTaken(nick, address);
         return;
@@ -193,7 +194,7 @@ void IrcMatchLink::lobbyMembersSeen(const QStringList& members) {
     if (!services_.listed(members, opponent)) return;
     if (const QString address = services_.network.addressOf(opponent);
         !sameAddress(opponentAddress_, address)) {
-        askAccount(opponent, address);
+        askWhoHeIs(opponent, address);
         return;
     }
     services_.game.post([this] {

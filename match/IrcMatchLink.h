@@ -60,7 +60,7 @@ public:
     // is back, judged as his join would be.
     void memberOnline(const QString& nick, const QString& address);
     // The server told nick's account, as this link asked (address holds it now).
-    void accountLookedUp(const QString& nick, const QString& address);
+    void memberLookedUp(const QString& nick, const QString& address);
     // The server could not deliver to nick (401): when he is the opponent, he is gone
     // without a QUIT that reached this side.
     void noSuchNick(const QString& nick, const QString& why);
@@ -74,10 +74,10 @@ private:
     // The awaited opponent's name comes from address: he is back, or a stranger is told, or
     // the server is asked for the account first.
     void judgeReturn(const QString& nick, const QString& address);
-    // Asks the server for nick's account when address lacks only the account the opponent
-    // is bound to; true while that answer is awaited (it decides), false when there is
-    // nothing to ask.
-    bool askAccount(const QString& nick, const QString& address);
+    // Asks the server who nick is when address is not known, or lacks only the account the
+    // opponent is bound to; true while that answer is awaited (it decides), false when there
+    // is nothing to ask.
+    bool askWhoHeIs(const QString& nick, const QString& address);
 
     SessionServices& services_;
     Listener* match_ = nullptr;
@@ -88,8 +88,8 @@ private:
     static constexpr int kMaxSeatClaims = 16;
     // The opponent's nickname while it is watched for his return.
     std::optional<QString> watchedNick_;
-    // An account asked of the server for a line under his name (see askAccount()).
-    bool accountAsked_ = false;
+    // A lookup asked of the server for a line under his name (see askWhoHeIs()).
+    bool lookupAsked_ = false;
 };
 
 }  // namespace tq4

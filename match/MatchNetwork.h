@@ -91,9 +91,9 @@ public:
         // A nickname watched with watchPresence() is on the network (again); addressOf()
         // tells from where. By default nowhere.
         virtual void memberOnline(const QString& nick) { Q_UNUSED(nick); }
-        // The server answered lookUpAccount(nick): addressOf(nick) holds his account now,
-        // when he has one. By default nowhere.
-        virtual void accountLookedUp(const QString& nick) { Q_UNUSED(nick); }
+        // The server answered lookUpMember(nick): addressOf(nick) tells all it knows of him
+        // now. By default nowhere.
+        virtual void memberLookedUp(const QString& nick) { Q_UNUSED(nick); }
     };
 
     virtual ~MatchNetwork() = default;
@@ -151,11 +151,11 @@ public:
         return false;
     }
     virtual void unwatchPresence(const QString& nick) { Q_UNUSED(nick); }
-    // Asks the server which account nick is logged in to, where this program knows members by
-    // account (addressOf()) and the server has not told his: true when asked, and the answer
-    // comes as accountLookedUp(); false when there is nothing to ask, and addressOf() says
-    // all there is.
-    virtual bool lookUpAccount(const QString& nick) {
+    // Asks the server who nick is where addressOf() cannot tell it all: his user@host is not
+    // known, or this program knows members by account and the server has not told his. True
+    // when asked, and the answer comes as memberLookedUp(); false when there is nothing to
+    // ask, and addressOf() says all there is.
+    virtual bool lookUpMember(const QString& nick) {
         Q_UNUSED(nick);
         return false;
     }

@@ -96,7 +96,7 @@ void SpectatorDesk::onWatchRequest(const QString& nick, bool behindBox) {
 void SpectatorDesk::requestWatch(const QString& chosen) {
     // His account, where the server tells none by itself: asked first, so that the answer
     // comes before his game channel's name, which binds him.
-    services_.network.lookUpAccount(chosen);
+    services_.network.lookUpMember(chosen);
     services_.send(chosen, match::WatchRequest{}, Traffic::Own);
     if (!services_.listed(pending_.watchAskedOf, chosen)) pending_.watchAskedOf.append(chosen);
     if (!services_.listed(pending_.startedNoticeFrom, chosen))

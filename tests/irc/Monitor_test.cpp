@@ -38,7 +38,7 @@ QStringList* recordPresence(IrcClient& client, QStringList* events) {
                      [events](const QString& nick, const QString& account) {
                          events->append(QStringLiteral("account %1 [%2]").arg(nick, account));
                      });
-    QObject::connect(&client, &IrcClient::accountLookedUp,
+    QObject::connect(&client, &IrcClient::memberLookedUp,
                      [events](const QString& nick, const QString& account) {
                          events->append(QStringLiteral("lookedUp %1 [%2]").arg(nick, account));
                      });
@@ -182,11 +182,10 @@ TEST_F(Watching, AsksNothingOfAServerWithoutItAndSplitsALongList) {
 // A lookup goes out once while its answer is awaited; the answer names the account, or
 // names none, which then is known as well.
 TEST_F(Watching, LooksUpAnAccountOnceAndKnowsTheAnswer) {
-    EXPECT_FALSE(client.lookUpAccount(QStringLiteral("Bob"))) << "not connected";
+    EXPECT_FALSE(client.lookUpMember(QStringLiteral("Bob"))) << "not connected";
     ASSERT_TRUE(connect("MONITOR=2"));
-    server.send(":Bob!b@h PRIVMSG Anna :ciao");
-    EXPECT_TRUE(client.lookUpAccount(QStringLiteral("Bob")));
-    EXPECT_TRUE(client.lookUpAccount(QStringLiteral("bob")));
+    EXPECT_TRUE(client.lookUpMember(QStringLiteral("Bob")));
+    EXPECT_TRUE(client.lookUpMember(QStringLiteral("bob")));
     ASSERT_TRUE(sent("WHOIS Bob"));
     EXPECT_FALSE(client.accountKnown(u"Bob"));
     server.send(":irc 311 Anna Bob b h * :Bob");
@@ -194,11 +193,12 @@ TEST_F(Watching, LooksUpAnAccountOnceAndKnowsTheAnswer) {
     server.send(":irc 318 Anna Bob :End of /WHOIS list.");
     ASSERT_TRUE(QTest::qWaitFor([&] { return events.contains("lookedUp Bob [bobacct]"); }, 5000));
     EXPECT_EQ(client.accountOf(u"Bob"), QStringLiteral("bobacct"));
+    EXPECT_EQ(client.addressOf(u"Bob"), QStringLiteral("b@h")) << "from the answer's 311";
     EXPECT_TRUE(client.accountKnown(u"Bob"));
 
     // Logged out since, as a new lookup tells; a nickname nobody has ends with 401.
-    EXPECT_TRUE(client.lookUpAccount(QStringLiteral("Bob")));
-    EXPECT_TRUE(client.lookUpAccount(QStringLiteral("Ugo")));
+    EXPECT_TRUE(client.lookUpMember(QStringLiteral("Bob")));
+    EXPECT_TRUE(client.lookUpMember(QStringLiteral("Ugo")));
     ASSERT_TRUE(sent("WHOIS Ugo"));
     server.send(":irc 318 Anna Bob :End of /WHOIS list.");
     server.send(":irc 401 Anna Ugo :No such nick");

@@ -108,7 +108,10 @@ void IrcLobby::memberOnline(const QString& nick) {
 }
 void IrcLobby::memberLookedUp(const QString& nick) {
     const QString address = network_.addressOf(nick);
-    game_.post([this, nick, address] { link_.memberLookedUp(nick, address); });
+    game_.post([this, nick, address] {
+        link_.memberLookedUp(nick, address);
+        desk_.memberLookedUp(nick, address);
+    });
 }
 void IrcLobby::channelMessage(const QString& nick, const QString& channel, const QString& text) {
     const QString address = network_.addressOf(nick);

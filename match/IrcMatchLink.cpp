@@ -154,6 +154,8 @@ bool IrcMatchLink::askWhoHeIs(const QString& nick, const QString& address) {
 void IrcMatchLink::memberLookedUp(const QString& nick, const QString& address) {
     if (!lookupAsked_ || !fromOpponent(nick)) return;
     lookupAsked_ = false;
+    // Nobody has his nickname by now: there is nobody to tell off.
+    if (address.isEmpty()) return;
     if (!sameAddress(opponentAddress_, address)) {
         seatTaken(nick, address);
         return;

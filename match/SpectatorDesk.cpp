@@ -274,6 +274,19 @@ void SpectatorDesk::awayTooLong() {
 // --- The network --------------------------------------------------------------------------
 
 void SpectatorDesk::memberJoined(const QString& nick, const QString& address) {
+    // A player awaited back under his name and from his place, but without the account he is
+    // known by (a server that tells none by itself): the server's answer decides.
+    if (watching_ && watched_ && !isWatchedPlayer(nick, address)) {
+        const WatchedMatch& w = *watched_;
+        const bool admitter = services_.same(nick, w.admittedBy);
+        const bool awaited =
+            (w.sightLost && admitter) || (w.awayPlayer && services_.same(*w.awayPlayer, nick));
+        if (awaited &&
+            lacksOnlyAccount(admitter ? w.admittedByAddress : w.otherPlayerAddress, address) &&
+            services_.network.lookUpMember(nick))
+            lookupAwaited_ = nick;
+        return;
+    }
     if (watching_ && watched_ && watched_->sightLost &&
         services_.same(nick, watched_->admittedBy) && isWatchedPlayer(nick, address)) {
         watchAgain();
@@ -288,6 +301,12 @@ void SpectatorDesk::memberJoined(const QString& nick, const QString& address) {
     second_.away.clear();
     game_.seatsChanged();
     services_.appendToLog(tr("%1 è tornato").arg(nick));
+}
+
+void SpectatorDesk::memberLookedUp(const QString& nick, const QString& address) {
+    if (!lookupAwaited_ || !services_.same(*lookupAwaited_, nick)) return;
+    lookupAwaited_.reset();
+    memberJoined(nick, address);
 }
 
 // Cut off from both players for a while, this side may have missed moves, and a board that

@@ -133,6 +133,8 @@ void IrcMatchLink::memberJoined(const QString& nick, const QString& address) {
 }
 
 void IrcMatchLink::memberOnline(const QString& nick, const QString& address) {
+    // Only the watch this link asked for counts.
+    if (!watchedNick_ || !services_.same(*watchedNick_, nick)) return;
     if (!match_->awaitsOpponent() || !fromOpponent(nick)) return;
     judgeReturn(nick, address);
 }

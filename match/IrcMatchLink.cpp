@@ -24,10 +24,12 @@ void IrcMatchLink::bindOpponent(const QString& nick, std::optional<QString> plac
 }
 
 void IrcMatchLink::awaitOpponent(bool awaiting) {
+    // A lookup asked before (on a connection since lost, perhaps) decides nothing any more.
+    lookupAsked_ = false;
     const QString opponent = match_->opponent();
+    // The client asks for a watch again after its own return to the network.
     if (awaiting && watchedNick_ && services_.same(*watchedNick_, opponent)) return;
     if (watchedNick_) services_.network.unwatchPresence(*std::exchange(watchedNick_, std::nullopt));
-    lookupAsked_ = false;
     if (awaiting && !opponent.isEmpty() && services_.network.watchPresence(opponent))
         watchedNick_ = opponent;
 }

@@ -140,6 +140,11 @@ void IrcClient::connectToServer(const ConnectionSettings& settings) {
     whox_ = false;
     accounts_.clear();
     away_.clear();
+    lookups_.clear();
+    lookedUp_.clear();
+    // The nicknames watched stay: they are asked for again once this server has said that
+    // it takes MONITOR.
+    monitorLimit_.reset();
     caseMapping_ = CaseMapping::Rfc1459;
     answers_.setCaseMapping(caseMapping_);
     memberPrefixes_ = QStringLiteral("@+");
@@ -847,14 +852,19 @@ bool IrcClient::inAnyChannel(QStringView nick) const {
 
 void IrcClient::noteAddress(const IrcMessage& msg) {
     if (msg.nick.isEmpty() || msg.user.isEmpty() || msg.host.isEmpty()) return;
+    rememberAddress(msg.nick, msg.user + u'@' + msg.host);
+}
+
+void IrcClient::rememberAddress(const QString& nick, const QString& userAtHost) {
     if (addresses_.size() >= pruneAddressesAt_) {
         addresses_.removeIf([this](const auto& entry) { return !inAnyChannel(entry.key()); });
         accounts_.removeIf([this](const auto& entry) { return !inAnyChannel(entry.key()); });
+        lookedUp_.removeIf([this](const QString& key) { return !inAnyChannel(key); });
         // In a lobby of many thousands the members' addresses alone may pass the limit: the
         // next pruning waits until the book has doubled, so it costs little per line.
         pruneAddressesAt_ = std::max(kMaxAddresses, 2 * addresses_.size());
     }
-    addresses_.insert(foldCase(msg.nick, caseMapping_), msg.user + u'@' + msg.host);
+    addresses_.insert(foldCase(nick, caseMapping_), userAtHost);
 }
 
 void IrcClient::forgetAddressUnlessListed(QStringView nick) {
@@ -863,6 +873,7 @@ void IrcClient::forgetAddressUnlessListed(QStringView nick) {
     addresses_.remove(key);
     accounts_.remove(key);
     away_.remove(key);
+    lookedUp_.remove(key);
 }
 
 QString IrcClient::addressOf(QStringView nick) const {
@@ -1126,6 +1137,121 @@ void IrcClient::handleWhox(const IrcMessage& msg) {
     noteAway(nick, msg.params[5].startsWith(u'G'));
 }
 
+bool IrcClient::accountKnown(QStringView nick) const {
+    const QString key = foldCase(nick, caseMapping_);
+    if (lookedUp_.contains(key)) return true;
+    return caps_.isEnabled(QStringLiteral("account-notify")) &&
+           caps_.isEnabled(QStringLiteral("extended-join")) && inAnyChannel(nick);
+}
+
+bool IrcClient::lookUpMember(const QString& nick) {
+    if (status_ != Status::Ready) return false;
+    const QString key = foldCase(nick, caseMapping_);
+    if (lookups_.contains(key)) return true;
+    // A server that never ends its answers must not make the book grow.
+    if (lookups_.size() >= kMaxLookups) lookups_.clear();
+    if (!sendLine("WHOIS", {nick})) return false;
+    lookups_.insert(key, false);
+    return true;
+}
+
+void IrcClient::handleWhoisUser(const IrcMessage& msg) {
+    // 311 me <nick> <user> <host> * :<real name>; only a lookup's own says where he is now.
+    if (msg.params.size() < 4 || !lookups_.contains(foldCase(msg.params[1], caseMapping_))) return;
+    rememberAddress(msg.params[1], msg.params[2] + u'@' + msg.params[3]);
+}
+
+void IrcClient::handleWhoisAccount(const IrcMessage& msg) {
+    // 330 me <nick> <account> :is logged in as
+    if (msg.params.size() < 3) return;
+    const QString& nick = msg.params[1];
+    const auto it = lookups_.find(foldCase(nick, caseMapping_));
+    if (it != lookups_.end()) *it = true;
+    noteAccount(nick, msg.params[2]);
+}
+
+void IrcClient::handleEndOfWhois(const IrcMessage& msg) {
+    // 318 me <nick> :End of /WHOIS list.   or   401 me <nick> :No such nick
+    if (msg.params.size() < 2) return;
+    const QString& nick = msg.params[1];
+    const QString key = foldCase(nick, caseMapping_);
+    const auto it = lookups_.find(key);
+    if (it == lookups_.end()) return;  // somebody else's question
+    const bool named = *it;
+    lookups_.erase(it);
+    // No 330 in the answer: he is logged in to no account.
+    if (!named) noteAccount(nick, QString());
+    lookedUp_.insert(key);
+    Q_EMIT memberLookedUp(nick, accountOf(nick));
+}
+
+void IrcClient::handleMonitorReply(int code, const IrcMessage& msg) {
+    if (code == 734) {
+        // 734 me <limit> <targets> :Monitor list is full.
+        const QStringList refused = msg.param(2).split(u',', Qt::SkipEmptyParts);
+        for (const QString& nick : refused)
+            watched_.removeIf([&](const QString& w) { return sameName(w, nick); });
+        Q_EMIT watchListFull(msg.param(1).toInt(), refused);
+        return;
+    }
+    // 730 me :nick!user@host[,nick!user@host]...   731 me :nick[,nick]...
+    const QString targets = msg.params.size() >= 2 ? msg.params.last() : QString();
+    for (QStringView target : QStringView(targets).split(u',', Qt::SkipEmptyParts)) {
+        const qsizetype bang = target.indexOf(u'!');
+        const QString nick = (bang < 0 ? target : target.first(bang)).toString();
+        if (nick.isEmpty()) continue;
+        // He came or went: what a lookup told of him is old.
+        lookedUp_.remove(foldCase(nick, caseMapping_));
+        if (code == 731) {
+            Q_EMIT watchedOffline(nick);
+            continue;
+        }
+        const QString address = bang < 0 ? QString() : target.sliced(bang + 1).toString();
+        if (address.contains(u'@')) rememberAddress(nick, address);
+        Q_EMIT watchedOnline(nick, address);
+    }
+}
+
+bool IrcClient::watch(const QString& nick) {
+    if (nick.isEmpty() || nick.contains(u',') || nick.contains(u' ')) return false;
+    const bool known = std::any_of(watched_.cbegin(), watched_.cend(),
+                                   [&](const QString& w) { return sameName(w, nick); });
+    const bool welcomed = status_ == Status::Ready;
+    if (welcomed && !offersMonitor()) return false;
+    if (known) return true;
+    if (welcomed && monitorLimit() > 0 && watched_.size() >= monitorLimit()) return false;
+    watched_.append(nick);
+    if (welcomed) sendWatch({nick});
+    return true;
+}
+
+void IrcClient::unwatch(const QString& nick) {
+    const qsizetype before = watched_.size();
+    watched_.removeIf([&](const QString& w) { return sameName(w, nick); });
+    if (watched_.size() != before && status_ == Status::Ready && offersMonitor())
+        sendLine("MONITOR", {QStringLiteral("-"), nick});
+}
+
+void IrcClient::clearWatched() {
+    watched_.clear();
+    if (status_ == Status::Ready && offersMonitor()) sendLine("MONITOR", {QStringLiteral("C")});
+}
+
+void IrcClient::sendWatch(const QStringList& nicks) {
+    // "MONITOR + " and the list, within a line.
+    constexpr qsizetype kRoom = kMaxLineBytes - 2 - qsizetype(sizeof("MONITOR + ") - 1);
+    QString list;
+    for (const QString& nick : nicks) {
+        if (!list.isEmpty() && list.toUtf8().size() + 1 + nick.toUtf8().size() > kRoom) {
+            sendLine("MONITOR", {QStringLiteral("+"), list});
+            list.clear();
+        }
+        if (!list.isEmpty()) list += u',';
+        list += nick;
+    }
+    if (!list.isEmpty()) sendLine("MONITOR", {QStringLiteral("+"), list});
+}
+
 void IrcClient::handlePrivmsg(const IrcMessage& msg) {
     if (msg.params.size() < 2 || msg.nick.isEmpty()) {
         qCDebug(lcIrc) << "ignored a PRIVMSG without sender or text";
@@ -1195,6 +1321,7 @@ void IrcClient::handleQuit(const IrcMessage& msg) {
             self->addresses_.remove(key);
             self->accounts_.remove(key);
             self->away_.remove(key);
+            self->lookedUp_.remove(key);
         }
     } removeAfter{this, msg.nick};
     Q_EMIT quit(msg.nick, msg.param(0));
@@ -1230,6 +1357,8 @@ void IrcClient::handleNick(const IrcMessage& msg) {
         if (const QString account = accounts_.take(oldKey); !account.isEmpty())
             accounts_.insert(newKey, account);
         if (away_.remove(oldKey)) away_.insert(newKey);
+        lookedUp_.remove(newKey);
+        if (lookedUp_.remove(oldKey)) lookedUp_.insert(newKey);
     }
     Q_EMIT nickChanged(msg.nick, newNick);
 }
@@ -1255,6 +1384,15 @@ void IrcClient::handleNumeric(int code, const IrcMessage& msg) {
         handleNames(msg);
     } else if (code == 354) {
         handleWhox(msg);
+    } else if (code == 311) {
+        handleWhoisUser(msg);
+    } else if (code == 330) {
+        handleWhoisAccount(msg);
+    } else if (code == 318 || code == 401) {
+        // A lookup of a nickname nobody has ends with 401 (and, on most servers, 318).
+        handleEndOfWhois(msg);
+    } else if (code == 730 || code == 731 || code == 734) {
+        handleMonitorReply(code, msg);
     } else if (code >= 900 && code <= 908) {
         handleLoginReply(code, msg);
         if (socket_ == nullptr) return;  // the login failed, and the connection is closing
@@ -1355,6 +1493,13 @@ void IrcClient::becomeReady() {
     welcomed_ = true;
     connectTimer_.stop();
     setStatus(Status::Ready);
+    // The welcome's ISUPPORT has said whether this server takes MONITOR: the nicknames
+    // watched on the last connection are asked for again, as many as it takes.
+    if (offersMonitor() && !watched_.isEmpty()) {
+        if (monitorLimit() > 0 && watched_.size() > monitorLimit()) watched_.resize(monitorLimit());
+        sendWatch(watched_);
+    }
+    if (status_ != Status::Ready) return;  // a handler of a line sent closed the connection
     Q_EMIT ready();
 }
 
@@ -1382,6 +1527,11 @@ void IrcClient::handleIsupport(const IrcMessage& msg) {
             memberPrefixes_ = close >= 0 ? value.mid(close + 1) : value;
         } else if (key == u"WHOX") {
             whox_ = true;
+        } else if (key == u"MONITOR") {
+            // MONITOR=<limit>; without a value, or 0, the server told no limit.
+            bool ok = false;
+            const int limit = value.toInt(&ok);
+            monitorLimit_ = ok && limit > 0 ? limit : 0;
         } else if (key == u"NICKLEN") {
             bool ok = false;
             const int n = value.toInt(&ok);

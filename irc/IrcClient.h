@@ -225,6 +225,30 @@ public:
     QString accountOf(QStringView nick) const;
     // True when the server told that nick is away (away-notify, WHOX).
     bool isAway(QStringView nick) const;
+    // The server has the account of nick for sure: it tells every member's by itself
+    // (account-notify with extended-join) and he shares a channel with the client, or a
+    // lookUpMember() of him was answered since he was last seen to come or go.
+    bool accountKnown(QStringView nick) const;
+    // Asks the server who nick is (WHOIS): where he connects from (311) and which account he
+    // is logged in to (330). The answer comes as memberLookedUp(), and addressOf() and
+    // accountOf() hold it from then on. A lookup already asked and not answered is not asked
+    // again. False when not connected.
+    bool lookUpMember(const QString& nick);
+
+    // MONITOR: the server tells when a chosen nickname comes onto the network and leaves
+    // it (watchedOnline(), watchedOffline()). The server takes it (ISUPPORT MONITOR), and
+    // the most nicknames it watches for one client (0: no limit told).
+    bool offersMonitor() const { return monitorLimit_.has_value(); }
+    int monitorLimit() const { return monitorLimit_.value_or(0); }
+    // Watches nick: kept across connections and asked for again after each welcome of a
+    // server that takes MONITOR. False, and not kept, when the server does not take it or its
+    // limit is reached; before the welcome nick is kept, and asked for then.
+    bool watch(const QString& nick);
+    void unwatch(const QString& nick);
+    // Watches nobody any more ("MONITOR C").
+    void clearWatched();
+    const QStringList& watched() const { return watched_; }
+
     // RFC 1459's longest nickname, which every server takes: the length a second choice is
     // cut to when a longer nickname was refused and the server's own limit is not known.
     static constexpr int kRfc1459NickLength = 9;
@@ -314,6 +338,18 @@ Q_SIGNALS:
     // What the server told about a member's account (empty: logged out) or absence.
     void accountChanged(const QString& nick, const QString& account);
     void awayChanged(const QString& nick, bool away);
+    // The answer to lookUpMember(nick): the account he is logged in to, empty for none (or
+    // for a nickname nobody has).
+    void memberLookedUp(const QString& nick, const QString& account);
+    // A watched nickname is on the network (730): address is his "user@host", when the
+    // server told it (InspIRCd names him alone). Also told at once when the watch begins and he is
+    // online then.
+    void watchedOnline(const QString& nick, const QString& address);
+    // A watched nickname left the network, or is not on it when the watch begins (731).
+    void watchedOffline(const QString& nick);
+    // The server watches no more than limit nicknames for this client: nicks are not
+    // watched (734), and no longer kept.
+    void watchListFull(int limit, const QStringList& nicks);
 
 private:
     void setStatus(Status status);
@@ -365,6 +401,13 @@ private:
     void handleAccount(const IrcMessage& msg);
     void handleAway(const IrcMessage& msg);
     void handleWhox(const IrcMessage& msg);
+    void handleWhoisUser(const IrcMessage& msg);
+    void handleWhoisAccount(const IrcMessage& msg);
+    void handleEndOfWhois(const IrcMessage& msg);
+    void handleMonitorReply(int code, const IrcMessage& msg);
+    // "MONITOR + a,b,..." for nicks, in as many lines as they take.
+    void sendWatch(const QStringList& nicks);
+    void rememberAddress(const QString& nick, const QString& userAtHost);
     void handleLoginReply(int code, const IrcMessage& msg);
     void failLogin(ConnectError kind, int code, const QString& detail);
     void startLogin();
@@ -431,6 +474,14 @@ private:
     // By folded nickname: the accounts and the absences the server told.
     QHash<QString, QString> accounts_;
     QSet<QString> away_;
+    // By folded nickname: the lookups asked and not answered yet (true once a 330 came), and
+    // the members whose lookup was answered (see accountKnown()).
+    QHash<QString, bool> lookups_;
+    QSet<QString> lookedUp_;
+    static constexpr qsizetype kMaxLookups = 64;
+    // MONITOR: the limit of this server (nullopt: no MONITOR), and the nicknames watched.
+    std::optional<int> monitorLimit_;
+    QStringList watched_;
     struct CachedCaSource {
         QDateTime modified;
         CaSource::Loaded loaded;

@@ -285,6 +285,10 @@ IrcClientNetwork::IrcClientNetwork(irc::IrcClient& client) : client_(client) {
     connect(&client_, &C::privateMessage, this,
             to([](Listener& l, const QString& n, const QString& t) { l.privateMessage(n, t); }));
     connect(&client_, &C::disconnected, this, to([](Listener& l) { l.disconnected(); }));
+    connect(&client_, &C::watchedOnline, this,
+            to([](Listener& l, const QString& n, const QString&) { l.memberOnline(n); }));
+    connect(&client_, &C::memberLookedUp, this,
+            to([](Listener& l, const QString& n, const QString&) { l.memberLookedUp(n); }));
     connect(&client_, &C::connectFailed, this, &IrcClientNetwork::connectFailed);
     connect(&client_, &C::userNotice, this, &IrcClientNetwork::userNotice);
     connect(&client_, &C::stsUpgrade, this, [this](quint16) { stsRequired_ = true; });
@@ -519,6 +523,24 @@ QString IrcClientNetwork::accountOf(const QString& nick) const {
 
 bool IrcClientNetwork::isAway(const QString& nick) const {
     return client_.isAway(nick);
+}
+
+bool IrcClientNetwork::watchPresence(const QString& nick) {
+    return client_.watch(nick);
+}
+
+void IrcClientNetwork::unwatchPresence(const QString& nick) {
+    client_.unwatch(nick);
+}
+
+bool IrcClientNetwork::lookUpMember(const QString& nick) {
+    // Where he is, when nothing told it (a presence reply names him alone); his account only
+    // for an identity that holds accounts (see addressOf()), and only where the server has
+    // not told it.
+    if (!client_.addressOf(nick).isEmpty() &&
+        (client_.account().isEmpty() || client_.accountKnown(nick)))
+        return false;
+    return client_.lookUpMember(nick);
 }
 
 bool IrcClientNetwork::sameName(const QString& a, const QString& b) const {

@@ -102,6 +102,9 @@ public:
     QString addressOf(const QString& nick) const override;
     QString accountOf(const QString& nick) const override;
     bool isAway(const QString& nick) const override;
+    bool watchPresence(const QString& nick) override;
+    void unwatchPresence(const QString& nick) override;
+    bool lookUpMember(const QString& nick) override;
     bool sameName(const QString& a, const QString& b) const override;
     std::optional<QStringList> members(const QString& channel) const override;
     std::optional<QStringList> firstChannelMembers() const override;

@@ -102,6 +102,17 @@ void IrcLobby::nickChanged(const QString& oldNick, const QString& newNick) {
     if (question_ && services_.same(oldNick, question_->from)) question_->from = newNick;
     game_.post([this, oldNick, newNick, address] { onNickChanged(oldNick, newNick, address); });
 }
+void IrcLobby::memberOnline(const QString& nick) {
+    const QString address = network_.addressOf(nick);
+    game_.post([this, nick, address] { link_.memberOnline(nick, address); });
+}
+void IrcLobby::memberLookedUp(const QString& nick) {
+    const QString address = network_.addressOf(nick);
+    game_.post([this, nick, address] {
+        link_.memberLookedUp(nick, address);
+        desk_.memberLookedUp(nick, address);
+    });
+}
 void IrcLobby::channelMessage(const QString& nick, const QString& channel, const QString& text) {
     const QString address = network_.addressOf(nick);
     game_.post([this, nick, channel, text, address] { onMessage(nick, channel, text, address); });
@@ -548,6 +559,9 @@ void IrcLobby::onChallenge(const QString& senderNick, bool behindBox, const QStr
     }
     services_.setMemberBoxOpen(true);
     question_ = OpenQuestion{senderNick, address, board, 0};
+    // The challenger's account, where the server tells none by itself, is known by the time
+    // the player answers.
+    network_.lookUpMember(senderNick);
     const QString question =
         board == kWindowBoard
             ? tr("%1 vuole sfidarti a quattro in fila: accetti la sfida?").arg(senderNick)

@@ -162,6 +162,8 @@ private:
     void throttled(const QString& target, const QString& text) override;
     void loginFailed(const QString& reason, MatchNetwork::LoginFailure failure) override;
     void nickRegistered(const QString& nick, bool loggedIn, const QString& told) override;
+    void memberOnline(const QString& nick) override;
+    void memberLookedUp(const QString& nick) override;
 
     // A private message, its sender's address read when it arrived. behindBox: it arrived
     // while a box that a member's text opened was still open; it opens no box of its own

@@ -1,5 +1,6 @@
 #include "IrcMatchLink.h"
 
+#include <utility>
 #include <variant>
 
 namespace tq4 {
@@ -15,6 +16,22 @@ void IrcMatchLink::bindOpponent(const QString& nick, std::optional<QString> plac
     // first line will tell it.
     opponentAddress_ = place ? *place : services_.network.addressOf(nick);
     seatClaims_.clear();
+    lookupAsked_ = false;
+    // What the server has not told of him (his account, on a server that tells none by
+    // itself) is asked now: his lines then come with it, and bind him by it
+    // (isOpponentsLine()).
+    services_.network.lookUpMember(nick);
+}
+
+void IrcMatchLink::awaitOpponent(bool awaiting) {
+    // A lookup asked before (on a connection since lost, perhaps) decides nothing any more.
+    lookupAsked_ = false;
+    const QString opponent = match_->opponent();
+    // The client asks for a watch again after its own return to the network.
+    if (awaiting && watchedNick_ && services_.same(*watchedNick_, opponent)) return;
+    if (watchedNick_) services_.network.unwatchPresence(*std::exchange(watchedNick_, std::nullopt));
+    if (awaiting && !opponent.isEmpty() && services_.network.watchPresence(opponent))
+        watchedNick_ = opponent;
 }
 
 void IrcMatchLink::toOpponent(const match::Message& word, Pace pace) {
@@ -44,12 +61,18 @@ bool IrcMatchLink::isOpponentsLine(const QString& nick, const QString& address) 
     // that writes bare nicknames) takes the first one his lines bring, but never while the
     // match is held: then the first to come under his name may be anybody.
     if (opponentAddress_.isEmpty() && !match_->held()) opponentAddress_ = address;
+    // His account, told after the match bound him (a lookup's answer, a login), binds him
+    // from then on; the same rule: never while the match is held.
+    if (!match_->held() && addsAccount(opponentAddress_, address)) opponentAddress_ = address;
     return sameAddress(opponentAddress_, address);
 }
 
 bool IrcMatchLink::admitPrivate(const QString& nick, const QString& address, bool isWord) {
     if (!fromOpponent(nick)) return true;
     if (!isOpponentsLine(nick, address)) {
+        // His place and name without the account told: the server's answer decides, and
+        // what he said meanwhile is dropped (the states told on a resumption carry it).
+        if (askWhoHeIs(nick, address)) return false;
         if (isWord) seatTaken(nick, address);
         return false;
     }
@@ -108,11 +131,40 @@ void IrcMatchLink::tableText(const QString& nick, const QString& address, const 
 // the name meanwhile is told that the seat is not his.
 void IrcMatchLink::memberJoined(const QString& nick, const QString& address) {
     if (!match_->awaitsOpponent() || !fromOpponent(nick)) return;
+    judgeReturn(nick, address);
+}
+
+void IrcMatchLink::memberOnline(const QString& nick, const QString& address) {
+    // Only the watch this link asked for counts.
+    if (!watchedNick_ || !services_.same(*watchedNick_, nick)) return;
+    if (!match_->awaitsOpponent() || !fromOpponent(nick)) return;
+    judgeReturn(nick, address);
+}
+
+void IrcMatchLink::judgeReturn(const QString& nick, const QString& address) {
+    if (sameAddress(opponentAddress_, address)) {
+        match_->opponentBack();
+        return;
+    }
+    if (!askWhoHeIs(nick, address)) seatTaken(nick, address);
+}
+
+bool IrcMatchLink::askWhoHeIs(const QString& nick, const QString& address) {
+    if (!address.isEmpty() && !lacksOnlyAccount(opponentAddress_, address)) return false;
+    if (!lookupAsked_) lookupAsked_ = services_.network.lookUpMember(nick);
+    return lookupAsked_;
+}
+
+void IrcMatchLink::memberLookedUp(const QString& nick, const QString& address) {
+    if (!lookupAsked_ || !fromOpponent(nick)) return;
+    lookupAsked_ = false;
+    // Nobody has his nickname by now: there is nobody to tell off.
+    if (address.isEmpty()) return;
     if (!sameAddress(opponentAddress_, address)) {
         seatTaken(nick, address);
         return;
     }
-    match_->opponentBack();
+    if (match_->awaitsOpponent()) match_->opponentBack();
 }
 
 // The match runs in private and on its table: the opponent who leaves the lobby still
@@ -145,9 +197,12 @@ void IrcMatchLink::nickChanged(const QString& oldNick, const QString& newNick,
 void IrcMatchLink::lobbyMembersSeen(const QStringList& members) {
     if (!match_->awaitsOpponent()) return;
     const QString opponent = match_->opponent();
-    if (!services_.listed(members, opponent) ||
-        !sameAddress(opponentAddress_, services_.network.addressOf(opponent)))
+    if (!services_.listed(members, opponent)) return;
+    if (const QString address = services_.network.addressOf(opponent);
+        !sameAddress(opponentAddress_, address)) {
+        askWhoHeIs(opponent, address);
         return;
+    }
     services_.game.post([this] {
         if (match_->awaitsOpponent()) match_->opponentBack();
     });

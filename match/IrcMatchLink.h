@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "MatchLink.h"
 #include "SessionServices.h"
@@ -28,6 +29,8 @@ public:
     void toTable(const QString& table, const match::Message& word) override;
     void joinTable(const QString& table) override;
     void leaveTable(const QString& table) override;
+    // Where the server offers MONITOR, his nickname is watched while he is awaited.
+    void awaitOpponent(bool awaiting) override;
 
     // The sender goes by the opponent's nickname (whether he is the opponent himself is
     // isOpponentsLine()'s question).
@@ -53,6 +56,11 @@ public:
     // The lobby's members as the refresh lists them: a copy of the opponent that does not tell
     // its state still shows it is back by being there.
     void lobbyMembersSeen(const QStringList& members);
+    // A watched nickname is on the network: for the awaited opponent, the first sign that he
+    // is back, judged as his join would be.
+    void memberOnline(const QString& nick, const QString& address);
+    // The server told nick's account, as this link asked (address holds it now).
+    void memberLookedUp(const QString& nick, const QString& address);
     // The server could not deliver to nick (401): when he is the opponent, he is gone
     // without a QUIT that reached this side.
     void noSuchNick(const QString& nick, const QString& why);
@@ -63,6 +71,13 @@ public:
 
 private:
     void seatTaken(const QString& nick, const QString& address);
+    // The awaited opponent's name comes from address: he is back, or a stranger is told, or
+    // the server is asked for the account first.
+    void judgeReturn(const QString& nick, const QString& address);
+    // Asks the server who nick is when address is not known, or lacks only the account the
+    // opponent is bound to; true while that answer is awaited (it decides), false when there
+    // is nothing to ask.
+    bool askWhoHeIs(const QString& nick, const QString& address);
 
     SessionServices& services_;
     Listener* match_ = nullptr;
@@ -71,6 +86,10 @@ private:
     // The addresses of others under the opponent's name, told to the player once a match.
     QStringList seatClaims_;
     static constexpr int kMaxSeatClaims = 16;
+    // The opponent's nickname while it is watched for his return.
+    std::optional<QString> watchedNick_;
+    // A lookup asked of the server for a line under his name (see askWhoHeIs()).
+    bool lookupAsked_ = false;
 };
 
 }  // namespace tq4

@@ -76,6 +76,9 @@ public:
     virtual void toTable(const QString& table, const match::Message& word) = 0;
     virtual void joinTable(const QString& table) = 0;
     virtual void leaveTable(const QString& table) = 0;
+    // The match waits for the opponent to come back (awaiting), or no longer does: he is
+    // back, or the match is over. A link may watch for him meanwhile.
+    virtual void awaitOpponent(bool awaiting) { static_cast<void>(awaiting); }
 };
 
 }  // namespace tq4

@@ -88,6 +88,12 @@ public:
         // The server dropped a message to target because target receives too many (a
         // server's flood control); text is the server's notice.
         virtual void throttled(const QString& target, const QString& text) = 0;
+        // A nickname watched with watchPresence() is on the network (again); addressOf()
+        // tells from where. By default nowhere.
+        virtual void memberOnline(const QString& nick) { Q_UNUSED(nick); }
+        // The server answered lookUpMember(nick): addressOf(nick) tells all it knows of him
+        // now. By default nowhere.
+        virtual void memberLookedUp(const QString& nick) { Q_UNUSED(nick); }
     };
 
     virtual ~MatchNetwork() = default;
@@ -136,6 +142,22 @@ public:
     virtual QString accountOf(const QString& nick) const {
         Q_UNUSED(nick);
         return {};
+    }
+    // Asks the server to tell when nick is on the network (memberOnline()), where it offers
+    // that; false when it does not, or watches no more nicknames for this program. Kept
+    // across a lost connection.
+    virtual bool watchPresence(const QString& nick) {
+        Q_UNUSED(nick);
+        return false;
+    }
+    virtual void unwatchPresence(const QString& nick) { Q_UNUSED(nick); }
+    // Asks the server who nick is where addressOf() cannot tell it all: his user@host is not
+    // known, or this program knows members by account and the server has not told his. True
+    // when asked, and the answer comes as memberLookedUp(); false when there is nothing to
+    // ask, and addressOf() says all there is.
+    virtual bool lookUpMember(const QString& nick) {
+        Q_UNUSED(nick);
+        return false;
     }
     // True when the server told that nick is away.
     virtual bool isAway(const QString& nick) const {

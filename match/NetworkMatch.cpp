@@ -144,6 +144,7 @@ void NetworkMatch::leavePhase() {
     suspension_.reset();
     suspendTimer_.stop();
     phase_ = Phase::None;
+    link_.awaitOpponent(false);
 }
 
 void NetworkMatch::endHere() {
@@ -313,6 +314,7 @@ void NetworkMatch::linkBack() {
     // Back on the network: the match waits for the opponent now, who is asked where his side
     // stands (an answer from him resumes it).
     suspension_->ownConnection = false;
+    link_.awaitOpponent(true);
     const QString text = tr("In attesa di %1… (%2)").arg(opponent(), suspension_->reason);
     absenceText_ = text;
     game_.seatsChanged();
@@ -338,6 +340,7 @@ void NetworkMatch::suspend(const QString& reason, bool ownConnection) {
     absenceText_ = text;
     game_.seatsChanged();
     services_.appendToLog(text);
+    if (awaitsOpponent()) link_.awaitOpponent(true);
 }
 
 void NetworkMatch::resume() {
@@ -345,6 +348,7 @@ void NetworkMatch::resume() {
     phase_ = suspension_->resumeTo;
     suspension_.reset();
     suspendTimer_.stop();
+    link_.awaitOpponent(false);
     game_.seatsChanged();
     services_.appendToLog(tr("%1 è tornato: la partita continua").arg(opponent()));
     // When the last move was this side's, the spectators beside the opponent may have

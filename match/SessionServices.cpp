@@ -33,15 +33,25 @@ bool isLinkLoss(const QString& reason) {
     // game says "Esco" first, so it crashed, or its connection died on the way (ngircd
     // words a reset the same way). A QUIT with the member's own words is a member who left.
     static const char* const kLost[] = {
-        "Ping timeout",         "Read error",
-        "Write error",          "Connection reset",
-        "Connection timed out", "Broken pipe",
-        "Socket error",         "SendQ exceeded",
-        "Max SendQ exceeded",   "Excess Flood",
-        "Server going down",    "Server shutting down",
-        "Server restarting",    "Client closed connection",
-        "Connection closed",    "Remote host closed",
+        "Ping timeout",
+        "Read error",
+        "Write error",
+        "Connection reset",
+        "Connection timed out",
+        "Broken pipe",
+        "Socket error",
+        "SendQ exceeded",
+        "Max SendQ exceeded",
+        "Excess Flood",
+        "Server going down",
+        "Server shutting down",
+        "Server restarting",
+        "Client closed connection",
+        "Connection closed",
+        "Remote host closed",
         "EOF from client",
+        // InspIRCd over TLS (GnuTLS), for a program whose connection ended without a word.
+        "The TLS connection was non-properly terminated",
     };
     return std::any_of(std::begin(kLost), std::end(kLost), [&](const char* lost) {
         return reason.startsWith(QLatin1String(lost), Qt::CaseInsensitive);

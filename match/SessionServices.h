@@ -30,6 +30,22 @@ inline bool sameAddress(const QString& known, const QString& address) {
     return known.isEmpty() || known.compare(address, Qt::CaseInsensitive) == 0;
 }
 
+// An address is "user@host", followed by " account" where the member is known by account
+// too (MatchNetwork::addressOf()).
+// True when address is known's place without the account known holds: the line came from
+// there, but nothing told its account (yet).
+inline bool lacksOnlyAccount(const QString& known, const QString& address) {
+    const qsizetype blank = known.indexOf(u' ');
+    return blank > 0 && !address.isEmpty() && !address.contains(u' ') &&
+           QStringView(known).first(blank).compare(address, Qt::CaseInsensitive) == 0;
+}
+// True when address is known with an account that known lacks: the account was told later.
+inline bool addsAccount(const QString& known, const QString& address) {
+    return !known.isEmpty() && !known.contains(u' ') && address.size() > known.size() + 1 &&
+           address[known.size()] == u' ' &&
+           QStringView(address).first(known.size()).compare(known, Qt::CaseInsensitive) == 0;
+}
+
 // What the three parts of the IRC session (the lobby, the match, the spectator desk) share:
 // the game, the network and the panel they talk to, the session's timings, the log with its
 // timestamp, and the one piece of state they all read, whether a box that a member's text

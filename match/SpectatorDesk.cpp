@@ -94,6 +94,9 @@ void SpectatorDesk::onWatchRequest(const QString& nick, bool behindBox) {
 // --- The match this program watches -----------------------------------------------------------
 
 void SpectatorDesk::requestWatch(const QString& chosen) {
+    // His account, where the server tells none by itself: asked first, so that the answer
+    // comes before his game channel's name, which binds him.
+    services_.network.lookUpMember(chosen);
     services_.send(chosen, match::WatchRequest{}, Traffic::Own);
     if (!services_.listed(pending_.watchAskedOf, chosen)) pending_.watchAskedOf.append(chosen);
     if (!services_.listed(pending_.startedNoticeFrom, chosen))
@@ -168,6 +171,15 @@ void SpectatorDesk::moveSeen(const QString& nick, const QString& channel, const 
                              const QString& address) {
     if (!watching_ || !watched_) return;
     WatchedMatch& w = *watched_;
+    // A player's account told after his first line binds him from then on, never while a
+    // player is away.
+    if (!w.awayPlayer) {
+        if (services_.same(nick, w.admittedBy) && addsAccount(w.admittedByAddress, address))
+            w.admittedByAddress = address;
+        if (!w.otherPlayer.isEmpty() && services_.same(nick, w.otherPlayer) &&
+            addsAccount(w.otherPlayerAddress, address))
+            w.otherPlayerAddress = address;
+    }
     const bool fromAdmitter = isWatchedPlayer(nick, address) && services_.same(nick, w.admittedBy);
     const bool other = !w.otherPlayer.isEmpty() && services_.same(nick, w.otherPlayer) &&
                        isWatchedPlayer(nick, address);
@@ -262,6 +274,19 @@ void SpectatorDesk::awayTooLong() {
 // --- The network --------------------------------------------------------------------------
 
 void SpectatorDesk::memberJoined(const QString& nick, const QString& address) {
+    // A player awaited back under his name and from his place, but without the account he is
+    // known by (a server that tells none by itself): the server's answer decides.
+    if (watching_ && watched_ && !isWatchedPlayer(nick, address)) {
+        const WatchedMatch& w = *watched_;
+        const bool admitter = services_.same(nick, w.admittedBy);
+        const bool awaited =
+            (w.sightLost && admitter) || (w.awayPlayer && services_.same(*w.awayPlayer, nick));
+        if (awaited &&
+            lacksOnlyAccount(admitter ? w.admittedByAddress : w.otherPlayerAddress, address) &&
+            services_.network.lookUpMember(nick))
+            lookupAwaited_ = nick;
+        return;
+    }
     if (watching_ && watched_ && watched_->sightLost &&
         services_.same(nick, watched_->admittedBy) && isWatchedPlayer(nick, address)) {
         watchAgain();
@@ -276,6 +301,12 @@ void SpectatorDesk::memberJoined(const QString& nick, const QString& address) {
     second_.away.clear();
     game_.seatsChanged();
     services_.appendToLog(tr("%1 è tornato").arg(nick));
+}
+
+void SpectatorDesk::memberLookedUp(const QString& nick, const QString& address) {
+    if (!lookupAwaited_ || !services_.same(*lookupAwaited_, nick)) return;
+    lookupAwaited_.reset();
+    memberJoined(nick, address);
 }
 
 // Cut off from both players for a while, this side may have missed moves, and a board that

@@ -118,6 +118,8 @@ public:
     // --- The network -----------------------------------------------------------------------
 
     void memberJoined(const QString& nick, const QString& address);
+    // The server answered a lookup of nick (address holds what it told).
+    void memberLookedUp(const QString& nick, const QString& address);
     void memberParted(const QString& nick, const QString& channel, const QString& address);
     void memberQuit(const QString& nick, const QString& reason, const QString& address);
     // A member now goes by another name: every role he had here follows him.
@@ -151,6 +153,8 @@ private:
     QStringList announced_;
     // Running while a watched player is away.
     QTimer awayTimer_;
+    // The watched player whose return waits for the server to tell who he is.
+    std::optional<QString> lookupAwaited_;
 
     // The seats of the watched match's two players in the game: the one who admitted this
     // program, and the other as he named him (empty while unnamed); each away while its

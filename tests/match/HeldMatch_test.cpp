@@ -93,6 +93,7 @@ const QuitCase quitCases[] = {
     {"own words", "devo andare", false},
     {"program gone without a word", "Client closed connection", true},
     {"connection closed", "Connection closed", true},
+    {"TLS connection cut", "The TLS connection was non-properly terminated.", true},
     {"no reason", "", false},
     {"three names", "a.tq4.test b.tq4.test c.tq4.test", false},
 };
@@ -514,6 +515,65 @@ TEST_F(Held, AnotherMemberUnderTheOpponentsNameTakesNoSeat) {
     from("Bruno", "7");
     EXPECT_EQ(game.grid(7, 9), kYellow);
 }
+
+struct WatchCase {
+    const char* name;
+    bool monitor;
+    enum class End { Online, Joins, GivesUp, StaysAway } end;
+    Phase after;
+};
+TQ4_PRINT_CASE_NAME(WatchCase)
+
+const WatchCase watchCases[] = {
+    {"he comes online", true, WatchCase::End::Online, Phase::Playing},
+    {"he joins", true, WatchCase::End::Joins, Phase::Playing},
+    {"the player gives up", true, WatchCase::End::GivesUp, Phase::Lobby},
+    {"he stays away too long", true, WatchCase::End::StaysAway, Phase::Lobby},
+    {"no MONITOR", false, WatchCase::End::Online, Phase::Suspended},
+};
+
+class HeldOpponentWatched : public Held, public ::testing::WithParamInterface<WatchCase> {};
+
+// Where the server offers MONITOR the held opponent's nickname is watched from the hold
+// until he is back or the match ends, whichever comes first; a stranger who comes online
+// under it is told off and brings nothing back. Without MONITOR nothing is watched.
+TEST_P(HeldOpponentWatched, UntilHeIsBackOrTheMatchEnds) {
+    const WatchCase& c = GetParam();
+    net.monitor = c.monitor;
+    play.suspendLimitMs = c.end == WatchCase::End::StaysAway ? 30 : 60000;
+    aMatchUnderWay();
+    quits("Bruno", "irc.a.net irc.b.net");
+    ASSERT_EQ(play.phase(), Phase::Suspended);
+    EXPECT_EQ(net.log.filter(QStringLiteral("watch ")),
+              c.monitor ? QStringList{QStringLiteral("watch Bruno")} : QStringList{});
+    net.addresses["bruno"] = QStringLiteral("evil@stranger.example");
+    net.listener->memberOnline(QStringLiteral("Bruno"));
+    EXPECT_EQ(play.phase(), Phase::Suspended);
+    EXPECT_EQ(net.log.filter(QStringLiteral("notice Bruno")).size(), c.monitor ? 1 : 0);
+    net.addresses.erase("bruno");
+    net.log.clear();
+
+    switch (c.end) {
+        case WatchCase::End::Online:
+            net.listener->memberOnline(QStringLiteral("Bruno"));
+            break;
+        case WatchCase::End::Joins:
+            joins("Bruno");
+            break;
+        case WatchCase::End::GivesUp:
+            play.abandonClicked();
+            break;
+        case WatchCase::End::StaysAway:
+            ASSERT_TRUE(QTest::qWaitFor([&] { return play.phase() == Phase::Lobby; }, 2000));
+            break;
+    }
+    EXPECT_EQ(play.phase(), c.after);
+    EXPECT_EQ(net.log.filter(QStringLiteral("watch ")),
+              c.monitor ? QStringList{QStringLiteral("unwatch Bruno")} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HeldOpponentWatched, ::testing::ValuesIn(watchCases),
+                         caseName<WatchCase>);
 
 // A spectator knows each player by where his lines come from: the admitting one from the
 // game channel's name, the other from his first move. Another member who takes the name

@@ -52,6 +52,15 @@ public:
     void notice(const QString& target, const QString& text) override {
         log << QStringLiteral("notice %1 %2").arg(target, text);
     }
+    // MONITOR, where the test says the server offers it.
+    bool watchPresence(const QString& who) override {
+        if (!monitor) return false;
+        log << QStringLiteral("watch %1").arg(who);
+        return true;
+    }
+    void unwatchPresence(const QString& who) override {
+        log << QStringLiteral("unwatch %1").arg(who);
+    }
     // One address for every member unless the test gives one another: a test about who is
     // who says so.
     QString addressOf(const QString& who) const override {
@@ -93,6 +102,7 @@ public:
     Status state = Status::Ready;
     irc::SaslLogin login;
     int nickLen = 0;
+    bool monitor = false;
     std::map<QString, QStringList> channels;
     std::map<QString, QString> addresses;  // by lower-case nickname
 };

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QSslCertificate>
+#include <QTcpSocket>
+#include <QTimer>
 
 #include "LogRecorder.h"
 #include "NetworkDialog.h"
@@ -331,6 +333,93 @@ TEST_F(OnServices, AStrangerOnTheOpponentsNicknameWithoutHisAccountTakesNoSeat) 
         30000))
         << chatLog(*anna).toStdString();
     ASSERT_TRUE(play(*anna, *bruno, 2));
+}
+
+// A client on the network under nick, logged in to its account with SASL before the welcome
+// ends when password is given, with the user name a copy of the game has; joins nothing.
+std::unique_ptr<RawIrcClient> comeOnline(const ServicesNetwork& network, int i,
+                                         const QByteArray& nick, const QByteArray& password) {
+    auto c = std::make_unique<RawIrcClient>(network.host(), network.port(i));
+    if (!c->connectToServer()) return nullptr;
+    if (!password.isEmpty()) c->send("CAP LS 302");
+    c->send("NICK " + nick);
+    c->send("USER tq4 0 * :Tarvo Quinzo 4 player");
+    if (!password.isEmpty()) {
+        const auto command = [](const QByteArray& word) {
+            return [word](const QByteArray& l) { return RawIrcClient::commandOf(l) == word; };
+        };
+        if (!c->waitFor(command("CAP"))) return nullptr;
+        c->send("CAP REQ :sasl");
+        if (!c->waitFor(command("CAP"))) return nullptr;
+        c->send("AUTHENTICATE PLAIN");
+        if (!c->waitFor(command("AUTHENTICATE"))) return nullptr;
+        c->send("AUTHENTICATE " + (nick + '\0' + nick + '\0' + password).toBase64());
+        if (!c->waitForCommand("903")) return nullptr;
+        c->send("CAP END");
+    }
+    if (!c->waitUntilReady()) return nullptr;
+    return c;
+}
+
+// Bruno's program dies in the middle of a match; his player comes back on a new connection,
+// logged in to his account, and joins nothing. With the lobby's listing stopped, only MONITOR
+// can tell Anna: the watch begins with the hold; its 730 names him alone (InspIRCd gives no
+// user@host there), so WHOIS tells where he is and his account, and the match resumes at
+// once; the watch ends with it. Before him a stranger on his nickname
+// without his account is told off, and the match stays held.
+TEST_F(OnServices, MonitorTellsThatTheHeldOpponentIsBack) {
+    auto anna = game(QStringLiteral("Anna"), 0, kAnnaPassword);
+    auto bruno = game(QStringLiteral("Bruno"), 1, QStringLiteral("bruno-secret-2"));
+    ASSERT_TRUE(connectAll({anna.get(), bruno.get()}));
+    ASSERT_TRUE(anna->p().client.offersMonitor());
+    ASSERT_TRUE(startMatch(*anna, *bruno));
+    ASSERT_TRUE(play(*anna, *bruno, 0));
+    QList<QByteArray> sent;
+    QObject::connect(&anna->p().client, &irc::IrcClient::lineSent,
+                     [&](const QByteArray& line) { sent << line; });
+    const auto hasSent = [&](const QByteArray& line) {
+        return waitUntil([&] { return sent.contains(line); });
+    };
+
+    // Gone without a word: its connection drops, and the program with it.
+    auto* socket = bruno->p().client.findChild<QTcpSocket*>();
+    ASSERT_NE(socket, nullptr);
+    socket->abort();
+    bruno.reset();
+    ASSERT_TRUE(waitUntil([&] { return anna->game().suspended(); }, 30000))
+        << chatLog(*anna).toStdString();
+    QTimer* listing = anna->p().mainWindow.memberRefreshTimer;
+    listing->stop();
+    EXPECT_TRUE(hasSent("MONITOR + Bruno"));
+
+    auto stranger = comeOnline(*network_, 1, "Bruno", {});
+    ASSERT_NE(stranger, nullptr);
+    EXPECT_TRUE(stranger->waitFor(
+        [](const QByteArray& l) {
+            return RawIrcClient::commandOf(l) == "NOTICE" && l.startsWith(":Anna!") &&
+                   l.contains("Il posto di Bruno");
+        },
+        kMaxWaitMs));
+    EXPECT_TRUE(anna->game().suspended());
+    stranger->send("QUIT :via");
+    ASSERT_TRUE(stranger->waitFor([](const QByteArray& l) { return l.startsWith("ERROR"); }));
+
+    auto back = comeOnline(*network_, 1, "Bruno", "bruno-secret-2");
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(waitUntil([&] {
+        return chatLog(*anna).contains(QStringLiteral("Bruno è tornato: la partita continua"));
+    })) << chatLog(*anna).toStdString();
+    EXPECT_FALSE(anna->game().suspended());
+    EXPECT_TRUE(back->waitFor(
+        [](const QByteArray& l) {
+            return RawIrcClient::commandOf(l) == "PRIVMSG" && l.startsWith(":Anna!");
+        },
+        kMaxWaitMs))
+        << "Anna tells him where her side stands";
+    EXPECT_TRUE(hasSent("MONITOR - Bruno"));
+    EXPECT_EQ(sent.count("WHOIS Bruno"), 2) << "the stranger's account, then Bruno's";
+    EXPECT_FALSE(listing->isActive());
+    EXPECT_TRUE(anna->p().client.watched().isEmpty());
 }
 
 // The lobby's list marks who is logged in to an account (bold) and who is away (italics), and

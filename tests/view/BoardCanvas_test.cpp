@@ -15,8 +15,9 @@ const QRgb kYellowPixel = qRgb(255, 255, 0);
 const QRgb kRedPixel = qRgb(255, 0, 0);
 const QRgb kBlack = qRgb(0, 0, 0);
 
+// One pixel of the canvas's picture, drawn alone.
 QRgb px(const BoardCanvas& t, int x, int y) {
-    return t.image().pixel(x, y);
+    return t.renderPart(t.geometry(t.size()), QRect(x, y, 1, 1)).pixel(0, 0);
 }
 
 bool onGridLine(int x, int y) {
@@ -38,11 +39,12 @@ protected:
 
 // The empty board is the base of every picture: only the 11 + 11 lines are grey.
 TEST_F(BoardCanvasTest, EmptyBoardIsBlueWithAGreyLineOnEverySixtyFifthPixel) {
-    ASSERT_EQ(canvas.image().size(), QSize(651, 651));
+    const QImage image = canvas.image();
+    ASSERT_EQ(image.size(), QSize(651, 651));
     int wrong = 0;
     for (int y = 0; y < 651; ++y)
         for (int x = 0; x < 651; ++x)
-            if (px(canvas, x, y) != (onGridLine(x, y) ? kGrey : kBlue)) ++wrong;
+            if (image.pixel(x, y) != (onGridLine(x, y) ? kGrey : kBlue)) ++wrong;
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(px(canvas, 1, 1), kBlue);
     EXPECT_EQ(px(canvas, 64, 64), kBlue);

@@ -12,6 +12,7 @@ namespace tq4 {
 namespace {
 
 constexpr int kCursorWidth = 5;  // of each of the two lines, white outside and black inside
+constexpr int kBandRows = 64;    // the rows of the picture put on the window at a time
 
 }  // namespace
 
@@ -187,8 +188,14 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
             QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio)
                 .toAlignedRect()
                 .intersected(QRect(QPoint(0, 0), g.size()));
-        if (pixels.isEmpty()) continue;
-        painter.drawImage(pixels.topLeft(), canvas_.renderPart(g, pixels));
+        // In bands of rows few enough that the raster engine copies them on this thread:
+        // a taller image is shared out to a pool of threads, which the first paint would
+        // start and keep for a copy that takes well under a millisecond.
+        for (int top = pixels.top(); top <= pixels.bottom(); top += kBandRows) {
+            const QRect band(pixels.left(), top, pixels.width(),
+                             std::min(kBandRows, pixels.bottom() + 1 - top));
+            painter.drawImage(band.topLeft(), canvas_.renderPart(g, band));
+        }
     }
     painter.restore();
     // A control larger than its square picture shows the window's background beside it.

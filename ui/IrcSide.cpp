@@ -13,7 +13,7 @@ namespace {
 
 // Enter in an input box sends its text to the lobby; the box empties when it was sent.
 void connectSend(QLineEdit* box, IrcLobby& irc) {
-    QObject::connect(box, &QLineEdit::returnPressed, box, [box, &irc] {
+    QObject::connect(box, &QLineEdit::returnPressed, &irc, [box, &irc] {
         if (irc.chatEntered(box->text())) box->clear();
     });
 }

@@ -252,24 +252,44 @@ void BoardCanvas::drawThemedDisc(const Part& part, const Geometry& g, int x, int
     // Unlike the classic look, a hole is not the board's colour: a cell not painted since
     // the empty board is drawn as a hole too.
     if (paint == Paint::None && !clear && !gridPainted_) return;
-    const BoardTheme::Colours c = theme_.colours();
-    const bool token = paint == Paint::Giallo || paint == Paint::Rosso;
-    const bool modern = theme_.look == BoardTheme::Look::Modern;
-    const QColor fill = paint == Paint::Giallo ? c.yellow : c.red;
+    const std::vector<QRgb>& disc = themedDisc(g, paint);
     const int d = box.width();
     const int first = in.left() - box.left();  // the box's columns that the part holds
     for (int r = in.top() - box.top(); r <= in.bottom() - box.top(); ++r) {
         const int p = box.top() + r;
         QRgb* row = part.at(in.left(), p);
         const QRgb under = gridPainted_ ? boardAt(p, g.height()) : kBlack.rgb();
-        // The pixel's place in the disc, -1 .. 1 across and down.
-        const double v = (r + 0.5) * 2 / d - 1;
-        for (int col = in.left() - box.left(); col <= in.right() - box.left(); ++col) {
-            const Geometry::Mask m = g.mask(col, r);
-            if (m == Geometry::Mask::Out) {
+        const QRgb* drawn = disc.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(d);
+        for (int col = first; col < first + in.width(); ++col) {
+            if (g.mask(col, r) == Geometry::Mask::Out) {
                 if (clear) row[col - first] = under;
                 continue;
             }
+            row[col - first] = drawn[col];
+        }
+    }
+}
+
+const std::vector<QRgb>& BoardCanvas::themedDisc(const Geometry& g, Paint paint) const {
+    const int d = g.diameter();
+    if (themedDiscs_.diameter != d || themedDiscs_.line != g.line() ||
+        themedDiscs_.theme != theme_ || themedDiscs_.gridPainted != gridPainted_) {
+        themedDiscs_ = {d, g.line(), theme_, gridPainted_, {}};
+    }
+    std::vector<QRgb>& pixels = themedDiscs_.pixels[static_cast<std::size_t>(paint)];
+    if (!pixels.empty()) return pixels;
+    pixels.assign(static_cast<std::size_t>(d) * static_cast<std::size_t>(d), kBlack.rgb());
+    const BoardTheme::Colours c = theme_.colours();
+    const bool token = paint == Paint::Giallo || paint == Paint::Rosso;
+    const bool modern = theme_.look == BoardTheme::Look::Modern;
+    const QColor fill = paint == Paint::Giallo ? c.yellow : c.red;
+    for (int r = 0; r < d; ++r) {
+        QRgb* row = pixels.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(d);
+        // The pixel's place in the disc, -1 .. 1 across and down.
+        const double v = (r + 0.5) * 2 / d - 1;
+        for (int col = 0; col < d; ++col) {
+            const Geometry::Mask m = g.mask(col, r);
+            if (m == Geometry::Mask::Out) continue;
             const double u = (col + 0.5) * 2 / d - 1;
             if (!token) {
                 // An empty hole; in Modern shadowed at its top, as if sunk into the board.
@@ -277,11 +297,11 @@ void BoardCanvas::drawThemedDisc(const Part& part, const Geometry& g, int x, int
                 if (modern) hole = scaled(QColor(hole), 0.8 + 0.2 * (v + 1) / 2);
                 if (m == Geometry::Mask::Rim && theme_.look == BoardTheme::Look::HighContrast)
                     hole = kGrey.rgb();
-                row[col - first] = hole;
+                row[col] = hole;
                 continue;
             }
             if (m == Geometry::Mask::Rim) {
-                row[col - first] = c.rim.rgb();
+                row[col] = c.rim.rgb();
                 continue;
             }
             QRgb colour = fill.rgb();
@@ -301,9 +321,10 @@ void BoardCanvas::drawThemedDisc(const Part& part, const Geometry& g, int x, int
                         : std::abs(u) + std::abs(v) > 0.3 && std::abs(u) + std::abs(v) < 0.52;
                 if (mark) colour = c.mark.rgb();
             }
-            row[col - first] = colour;
+            row[col] = colour;
         }
     }
+    return pixels;
 }
 
 void BoardCanvas::changed(const QRect& area) {

@@ -171,6 +171,12 @@ private:
     // The same for a theme other than the plain classic one.
     void drawThemedBackground(const Part& part, const Geometry& g) const;
     void drawThemedDisc(const Part& part, const Geometry& g, int x, int y, bool clear) const;
+    // The pixels of the disc box of a cell painted `paint` in a look other than the plain
+    // classic one (row by row, the box's side squared; the pixels outside the disc unused):
+    // they depend on the disc's size, the look and whether the empty board was painted, not
+    // on the cell, so they are drawn once for each and kept (16 KB a paint at the canvas's
+    // size) instead of shaded again at every paint.
+    const std::vector<QRgb>& themedDisc(const Geometry& g, Paint paint) const;
     // The board's colour at row p of a picture of height `height` (Modern darkens it
     // downwards).
     QRgb boardAt(int p, int height) const;
@@ -181,6 +187,13 @@ private:
     bool gridPainted_ = false;  // the empty board has been painted: blue and grey, not black
     BoardTheme theme_;
     std::vector<Paint> cells_;
+    struct ThemedDiscs {
+        int diameter = 0, line = 0;
+        BoardTheme theme;
+        bool gridPainted = false;
+        std::array<std::vector<QRgb>, 4> pixels;  // by Paint; empty: not drawn yet
+    };
+    mutable ThemedDiscs themedDiscs_;
 };
 
 }  // namespace tq4

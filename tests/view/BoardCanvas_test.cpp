@@ -5,6 +5,7 @@
 #include <QRgb>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 
 namespace tq4 {
 namespace {
@@ -286,6 +287,44 @@ TEST(BoardRender, AtTheCanvasSizeIsTheCanvasPicture) {
         if (p.empty) u.paintEmptyGrid();
         p.paint(u);
         EXPECT_EQ(picture, t.image());
+    }
+}
+
+// In every look, a picture or a part of it is the same whatever the canvas drew before: at
+// another size, in another look, before the empty board; and a part is the same pixels as
+// the whole picture there.
+TEST(BoardRender, EveryLookDrawsTheSamePictureWhateverWasDrawnBefore) {
+    BoardTheme modern, contrast, shapes;
+    modern.look = BoardTheme::Look::Modern;
+    contrast.look = BoardTheme::Look::HighContrast;
+    shapes.shapes = true;
+    const BoardCanvas::Geometry own(10, 10, {651, 651}), twice(10, 10, {1302, 1302});
+    const QRect part(100, 90, 150, 140);  // across lines and discs, cut anywhere
+    for (const BoardTheme& theme : {modern, contrast, shapes}) {
+        for (const Paints& p : kPaints) {
+            SCOPED_TRACE(p.name);
+            auto paint = [&](BoardCanvas& t) {
+                t.setTheme(theme);
+                if (p.empty) t.paintEmptyGrid();
+                p.paint(t);
+            };
+            BoardCanvas fresh, fresh2;
+            paint(fresh);
+            paint(fresh2);
+            const QImage expected = fresh.render(own), expectedTwice = fresh2.render(twice);
+
+            BoardCanvas t;
+            t.setTheme(theme);
+            (void)t.render(twice);  // the blank picture, before the empty board
+            paint(t);
+            EXPECT_EQ(t.render(twice), expectedTwice);
+            EXPECT_EQ(t.image(), expected);
+            t.setTheme(theme == modern ? contrast : modern);
+            (void)t.image();
+            t.setTheme(theme);
+            EXPECT_EQ(t.image(), expected);
+            EXPECT_EQ(t.renderPart(own, part), expected.copy(part));
+        }
     }
 }
 

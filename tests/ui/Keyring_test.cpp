@@ -96,7 +96,7 @@ protected:
     QString settingsPath() const {
         return session->configFolder() + QStringLiteral("/TarvoQuinzo4/tarvoquinzo4.conf");
     }
-    // A start as main() makes it, with args on the command line, and its IRC side.
+    // A start as main() makes it, with args on the command line, and the IRC panel opened.
     Program& startGame(const QStringList& args = {}) {
         program.reset();
         QCommandLineParser parser;
@@ -118,7 +118,7 @@ protected:
         program = std::make_unique<Program>(o);
         program->mainWindow.soundButton->setChecked(false);
         program->mainWindow.show();
-        program->ircSide();  // as the IRC panel makes it, with "Connetti" and "Rete…"
+        program->mainWindow.ircClicked();  // the panel with "Connetti" and "Rete…"
         return *program;
     }
     bool connected() const {

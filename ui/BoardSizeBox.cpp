@@ -1,7 +1,6 @@
 #include "BoardSizeBox.h"
 
 #include <QEvent>
-#include <QRegularExpression>
 #include <QSettings>
 #include <array>
 
@@ -35,10 +34,24 @@ QString BoardSizeBox::nameOf(BoardSize board) {
 }
 
 std::optional<BoardSize> BoardSizeBox::fromName(const QString& name) {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,2})[xX]([0-9]{1,2})$"));
-    const QRegularExpressionMatch m = pattern.match(name.trimmed());
-    if (!m.hasMatch()) return std::nullopt;
-    const BoardSize board{m.captured(1).toInt(), m.captured(2).toInt()};
+    // One or two digits, x or X, one or two digits. Read by hand: the start reads the
+    // settings file's board, and a regular expression would bring its library in for it.
+    const QString text = name.trimmed();
+    const qsizetype cross = text.indexOf(QLatin1Char('x'), 0, Qt::CaseInsensitive);
+    auto number = [](QStringView digits) -> std::optional<int> {
+        if (digits.isEmpty() || digits.size() > 2) return std::nullopt;
+        int value = 0;
+        for (const QChar c : digits) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        return value;
+    };
+    if (cross < 0) return std::nullopt;
+    const std::optional<int> width = number(QStringView(text).left(cross));
+    const std::optional<int> height = number(QStringView(text).mid(cross + 1));
+    if (!width || !height) return std::nullopt;
+    const BoardSize board{*width, *height};
     for (const BoardSize b : kOffered)
         if (b == board) return board;
     return std::nullopt;

@@ -886,6 +886,7 @@ void MainWindow::twoPlayersClicked() {
 }
 
 void MainWindow::ircClicked() {
+    if (openingIrc) openingIrc();
     ircPanel->show();
     updateKeys();
 }

@@ -159,6 +159,9 @@ public:
     ChatWindow* chatWindow = nullptr;
     // Closes the IRC connection; run on every close, connected or not. Unset does nothing.
     std::function<void()> disconnectIrc;
+    // Run each time ircClicked opens the IRC panel, before it shows: whoever owns the IRC
+    // side makes it there at the first time. Unset does nothing.
+    std::function<void()> openingIrc;
 
     BoardCanvas canvas;
     QtFrameTimer frames;

@@ -1,28 +1,22 @@
 #pragma once
 
-#include <QTimer>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
-#include "ChatWindow.h"
-#include "ConnectFlow.h"
-#include "IrcClient.h"
-#include "IrcClientNetwork.h"
-#include "IrcLobby.h"
-#include "IrcPanel.h"
 #include "IrcSettings.h"
+#include "IrcSide.h"
 #include "MainWindow.h"
 #include "RandomSource.h"
 #include "SettingsFile.h"
 #include "SoundPlayer.h"
 #include "StatisticsStore.h"
-#include "StsPolicies.h"
-#include "TrustedCertificates.h"
 
 namespace tq4 {
 
-// One running copy of the game: the IRC client, both windows and the IRC side wired to
-// their controls. main() makes one; tests make several in one process.
+// One running copy of the game: the main window, the statistics and the sounds, and the IRC
+// side (the client, the chat window, the lobby), made when the player first opens the IRC
+// panel. main() makes one; tests make several in one process.
 class Program {
 public:
     struct Options {
@@ -41,24 +35,24 @@ public:
     SettingsFile settings;
     StatisticsStore statistics{settings};
     SoundPlayer sounds{settings};
-    TrustedCertificates trustedCertificates{settings};
-    StsPolicies stsPolicies{settings};
-    irc::IrcClient client;
-    IrcClientNetwork network{client};
     RandomSource random;
     MainWindow mainWindow;
-    ChatWindow chatWindow;
-    IrcPanel panel{mainWindow, chatWindow};
-    IrcLobby irc;
-    ConnectFlow connectFlow;
 
     Game& game() { return mainWindow.game; }
+    // The IRC side, made at the first call (the main window's "Multiplayer su IRC" makes it
+    // before its panel shows).
+    IrcSide& ircSide();
+    bool hasIrcSide() const { return ircSide_ != nullptr; }
 
 private:
     // A game's end, counted in the statistics (a watched game is not this player's).
     void count(const GameOutcome& outcome);
-    // A connection succeeded: what it used is kept for the next start.
-    void rememberConnection();
+
+    IrcSettings ircSettings_;
+    std::optional<irc::ConnectionSettings> connection_;
+    Dialogs* dialogs_;  // the substitutes' boxes, or null for the main window's
+    // Last: it wires itself to the main window and holds the main window's chat window.
+    std::unique_ptr<IrcSide> ircSide_;
 };
 
 }  // namespace tq4

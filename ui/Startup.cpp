@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImage>
 #include <QMap>
 #include <QPainter>
 #include <QPixmap>
@@ -78,7 +79,8 @@ public:
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         if (files_.isEmpty() || size.isEmpty()) return {};
-        QPixmap drawing(files_.value(sideFor(size)));
+        // Through a QImage: a QPixmap read from a file would stay in the pixmap cache.
+        QPixmap drawing = QPixmap::fromImage(QImage(files_.value(sideFor(size))));
         const QSize shown = actualSize(size, mode, state);
         if (drawing.size() != shown)
             drawing = drawing.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -71,10 +71,7 @@ BoardCanvas::BoardCanvas(BoardSize board)
     : columns_(board.width),
       rows_(board.height),
       own_(columns_, rows_, {sideFor(columns_), sideFor(rows_)}),
-      cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), Paint::None),
-      image_(sideFor(columns_), sideFor(rows_), QImage::Format_RGB32) {
-    image_.fill(Qt::black);
-}
+      cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), Paint::None) {}
 
 QColor BoardCanvas::colourOf(Byte c) {
     return c == kYellow ? QColor(255, 255, 0) : QColor(255, 0, 0);
@@ -83,8 +80,7 @@ QColor BoardCanvas::colourOf(Byte c) {
 void BoardCanvas::paintEmptyGrid() {
     gridPainted_ = true;
     std::fill(cells_.begin(), cells_.end(), Paint::None);
-    drawBackground(image_, own_);
-    changed(image_.rect());
+    changed(ownRect());
 }
 
 void BoardCanvas::drawToken(int x, int y, Byte c) {
@@ -106,77 +102,88 @@ void BoardCanvas::resizeBoard(BoardSize board) {
     own_ = Geometry(columns_, rows_, {sideFor(columns_), sideFor(rows_)});
     cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_),
                   Paint::None);
-    image_ = QImage(sideFor(columns_), sideFor(rows_), QImage::Format_RGB32);
-    image_.fill(Qt::black);
     gridPainted_ = false;
-    changed(image_.rect());
+    changed(ownRect());
 }
 
 void BoardCanvas::paintCell(int x, int y, Paint paint) {
     // Only the cells of the board reach the picture; the others lie wholly off it.
     if (x < 0 || x >= columns_ || y < 0 || y >= rows_) return;
     cells_[cell(x, y)] = paint;
-    drawDisc(image_, own_, x, y, true);
     changed(own_.discBox(x, y));
 }
 
+QImage BoardCanvas::image() const {
+    return render(own_);
+}
+
 QImage BoardCanvas::render(const Geometry& g) const {
-    QImage picture(g.size(), QImage::Format_RGB32);
-    drawBackground(picture, g);
+    return renderPart(g, QRect(QPoint(0, 0), g.size()));
+}
+
+QImage BoardCanvas::renderPart(const Geometry& g, const QRect& area) const {
+    const QRect shown = area.intersected(QRect(QPoint(0, 0), g.size()));
+    QImage picture(shown.size(), QImage::Format_RGB32);
+    if (shown.isEmpty()) return picture;
+    const Part part{picture, shown};
+    drawBackground(part, g);
     for (int y = 0; y < rows_; ++y)
-        for (int x = 0; x < columns_; ++x) drawDisc(picture, g, x, y, false);
+        for (int x = 0; x < columns_; ++x) drawDisc(part, g, x, y, false);
     return picture;
 }
 
 void BoardCanvas::renderArea(QImage& picture, const Geometry& g, const QRect& area) const {
-    if (area.contains(image_.rect())) {
+    if (area.contains(ownRect())) {
         picture = render(g);
         return;
     }
+    const Part part{picture, picture.rect()};
     for (int y = 0; y < rows_; ++y)
         for (int x = 0; x < columns_; ++x)
-            if (own_.discBox(x, y).intersects(area)) drawDisc(picture, g, x, y, true);
+            if (own_.discBox(x, y).intersects(area)) drawDisc(part, g, x, y, true);
 }
 
 void BoardCanvas::setTheme(const BoardTheme& theme) {
     if (theme == theme_) return;
     theme_ = theme;
-    image_ = render(own_);
-    changed(image_.rect());
+    changed(ownRect());
 }
 
-void BoardCanvas::drawBackground(QImage& picture, const Geometry& g) const {
+void BoardCanvas::Part::fill(const QRect& r, QRgb colour) const {
+    const QRect in = r.intersected(area);
+    for (int p = in.top(); p <= in.bottom(); ++p) {
+        QRgb* row = at(in.left(), p);
+        std::fill(row, row + in.width(), colour);
+    }
+}
+
+void BoardCanvas::drawLines(const Part& part, const Geometry& g, QRgb colour) {
+    for (int k = 0; k <= g.rows(); ++k) part.fill({0, g.rowLine(k), g.width(), g.line()}, colour);
+    for (int k = 0; k <= g.columns(); ++k)
+        part.fill({g.columnLine(k), 0, g.line(), g.height()}, colour);
+}
+
+void BoardCanvas::drawBackground(const Part& part, const Geometry& g) const {
     if (!gridPainted_) {
-        picture.fill(Qt::black);
+        part.fill(part.area, kBlack.rgb());
         return;
     }
     if (!theme_.isClassic()) {
-        drawThemedBackground(picture, g);
+        drawThemedBackground(part, g);
         return;
     }
-    picture.fill(kBlue);
-    const QRgb grey = kGrey.rgb();
-    for (int k = 0; k <= g.rows(); ++k) {
-        const int from = g.rowLine(k);
-        for (int p = from; p < from + g.line(); ++p) {
-            auto* row = reinterpret_cast<QRgb*>(picture.scanLine(p));
-            std::fill(row, row + g.width(), grey);
-        }
-    }
-    for (int k = 0; k <= g.columns(); ++k) {
-        const int from = g.columnLine(k);
-        for (int p = from; p < from + g.line(); ++p)
-            for (int i = 0; i < g.height(); ++i)
-                reinterpret_cast<QRgb*>(picture.scanLine(i))[p] = grey;
-    }
+    part.fill(part.area, kBlue.rgb());
+    drawLines(part, g, kGrey.rgb());
 }
 
-void BoardCanvas::drawDisc(QImage& picture, const Geometry& g, int x, int y, bool clear) const {
+void BoardCanvas::drawDisc(const Part& part, const Geometry& g, int x, int y, bool clear) const {
     if (!theme_.isClassic()) {
-        drawThemedDisc(picture, g, x, y, clear);
+        drawThemedDisc(part, g, x, y, clear);
         return;
     }
     const QRect box = g.discBox(x, y);
+    const QRect in = box.intersected(part.area);
+    if (in.isEmpty()) return;
     const QRgb under = (gridPainted_ ? kBlue : kBlack).rgb();
     const Paint paint = cells_[cell(x, y)];
     if (paint == Paint::None && !clear) return;
@@ -185,18 +192,19 @@ void BoardCanvas::drawDisc(QImage& picture, const Geometry& g, int x, int y, boo
                             ? kBlue.rgb()
                             : colourOf(paint == Paint::Giallo ? kYellow : kRed).rgb();
     const QRgb rim = paint == Paint::Giallo || paint == Paint::Rosso ? kBlack.rgb() : inside;
-    for (int r = 0; r < box.height(); ++r) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(box.top() + r)) + box.left();
-        for (int c = 0; c < box.width(); ++c) {
+    const int first = in.left() - box.left();  // the box's columns that the part holds
+    for (int r = in.top() - box.top(); r <= in.bottom() - box.top(); ++r) {
+        QRgb* row = part.at(in.left(), box.top() + r);
+        for (int c = first; c < first + in.width(); ++c) {
             switch (g.mask(c, r)) {
                 case Geometry::Mask::Out:
-                    if (clear) row[c] = under;
+                    if (clear) row[c - first] = under;
                     break;
                 case Geometry::Mask::Disc:
-                    row[c] = inside;
+                    row[c - first] = inside;
                     break;
                 case Geometry::Mask::Rim:
-                    row[c] = rim;
+                    row[c - first] = rim;
                     break;
             }
         }
@@ -228,55 +236,60 @@ QRgb BoardCanvas::boardAt(int p, int height) const {
     return scaled(c.board, 1.1 - 0.27 * p / std::max(1, height - 1));
 }
 
-void BoardCanvas::drawThemedBackground(QImage& picture, const Geometry& g) const {
+void BoardCanvas::drawThemedBackground(const Part& part, const Geometry& g) const {
     const BoardTheme::Colours c = theme_.colours();
-    for (int p = 0; p < g.height(); ++p) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(p));
-        std::fill(row, row + g.width(), boardAt(p, g.height()));
-    }
-    const QRgb line = c.line.rgb();
-    for (int k = 0; k <= g.rows(); ++k) {
-        const int from = g.rowLine(k);
-        for (int p = from; p < from + g.line(); ++p) {
-            auto* row = reinterpret_cast<QRgb*>(picture.scanLine(p));
-            std::fill(row, row + g.width(), line);
-        }
-    }
-    for (int k = 0; k <= g.columns(); ++k) {
-        const int from = g.columnLine(k);
-        for (int p = from; p < from + g.line(); ++p)
-            for (int i = 0; i < g.height(); ++i)
-                reinterpret_cast<QRgb*>(picture.scanLine(i))[p] = line;
-    }
-    if (!gridPainted_) return;
-    for (int y = 0; y < rows_; ++y)
-        for (int x = 0; x < columns_; ++x) drawThemedDisc(picture, g, x, y, false);
+    for (int p = part.area.top(); p <= part.area.bottom(); ++p)
+        part.fill({part.area.left(), p, part.area.width(), 1}, boardAt(p, g.height()));
+    drawLines(part, g, c.line.rgb());
 }
 
-void BoardCanvas::drawThemedDisc(QImage& picture, const Geometry& g, int x, int y,
+void BoardCanvas::drawThemedDisc(const Part& part, const Geometry& g, int x, int y,
                                  bool clear) const {
     const QRect box = g.discBox(x, y);
+    const QRect in = box.intersected(part.area);
+    if (in.isEmpty()) return;
     const Paint paint = cells_[cell(x, y)];
     // Unlike the classic look, a hole is not the board's colour: a cell not painted since
     // the empty board is drawn as a hole too.
     if (paint == Paint::None && !clear && !gridPainted_) return;
+    const std::vector<QRgb>& disc = themedDisc(g, paint);
+    const int d = box.width();
+    const int first = in.left() - box.left();  // the box's columns that the part holds
+    for (int r = in.top() - box.top(); r <= in.bottom() - box.top(); ++r) {
+        const int p = box.top() + r;
+        QRgb* row = part.at(in.left(), p);
+        const QRgb under = gridPainted_ ? boardAt(p, g.height()) : kBlack.rgb();
+        const QRgb* drawn = disc.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(d);
+        for (int col = first; col < first + in.width(); ++col) {
+            if (g.mask(col, r) == Geometry::Mask::Out) {
+                if (clear) row[col - first] = under;
+                continue;
+            }
+            row[col - first] = drawn[col];
+        }
+    }
+}
+
+const std::vector<QRgb>& BoardCanvas::themedDisc(const Geometry& g, Paint paint) const {
+    const int d = g.diameter();
+    if (themedDiscs_.diameter != d || themedDiscs_.line != g.line() ||
+        themedDiscs_.theme != theme_ || themedDiscs_.gridPainted != gridPainted_) {
+        themedDiscs_ = {d, g.line(), theme_, gridPainted_, {}};
+    }
+    std::vector<QRgb>& pixels = themedDiscs_.pixels[static_cast<std::size_t>(paint)];
+    if (!pixels.empty()) return pixels;
+    pixels.assign(static_cast<std::size_t>(d) * static_cast<std::size_t>(d), kBlack.rgb());
     const BoardTheme::Colours c = theme_.colours();
     const bool token = paint == Paint::Giallo || paint == Paint::Rosso;
     const bool modern = theme_.look == BoardTheme::Look::Modern;
     const QColor fill = paint == Paint::Giallo ? c.yellow : c.red;
-    const int d = box.width();
-    for (int r = 0; r < box.height(); ++r) {
-        const int p = box.top() + r;
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(p)) + box.left();
-        const QRgb under = gridPainted_ ? boardAt(p, g.height()) : kBlack.rgb();
+    for (int r = 0; r < d; ++r) {
+        QRgb* row = pixels.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(d);
         // The pixel's place in the disc, -1 .. 1 across and down.
         const double v = (r + 0.5) * 2 / d - 1;
-        for (int col = 0; col < box.width(); ++col) {
+        for (int col = 0; col < d; ++col) {
             const Geometry::Mask m = g.mask(col, r);
-            if (m == Geometry::Mask::Out) {
-                if (clear) row[col] = under;
-                continue;
-            }
+            if (m == Geometry::Mask::Out) continue;
             const double u = (col + 0.5) * 2 / d - 1;
             if (!token) {
                 // An empty hole; in Modern shadowed at its top, as if sunk into the board.
@@ -311,6 +324,7 @@ void BoardCanvas::drawThemedDisc(QImage& picture, const Geometry& g, int x, int 
             row[col] = colour;
         }
     }
+    return pixels;
 }
 
 void BoardCanvas::changed(const QRect& area) {

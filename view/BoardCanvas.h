@@ -18,7 +18,9 @@ inline constexpr int kCellSide = 65;
 
 // The picture of the board, 65 pixels a cell and one for the closing lines (651 x 651 for
 // the window's 10 x 10 board), painted piece by piece and never rebuilt from the board
-// data: it shows the sum of the paints since the last empty board.
+// data: it shows the sum of the paints since the last empty board. The canvas keeps the
+// paints, not the pixels: the picture, or any part of it, is drawn from them when asked
+// (the screen draws the part it shows at each paint).
 //
 // Pixels are set directly rather than through QPainter so that every disc, outline and
 // grid line lands on exactly the same pixels on every platform and style: grid lines on
@@ -26,9 +28,9 @@ inline constexpr int kCellSide = 65;
 // (65x+1, 65y+1) .. (65x+63, 65y+63), a 1-pixel black rim, no antialiasing, anything off the
 // picture clipped.
 //
-// The same paints can be drawn again at any size (render), for the screen: a paint covers
-// exactly the pixels of its cell's disc, so the last paint of each cell since the empty
-// board is all that the picture is made of, and the canvas keeps that.
+// The same paints can be drawn at any size (render), for the screen: a paint covers exactly
+// the pixels of its cell's disc, so the last paint of each cell since the empty board is all
+// that the picture is made of, and the canvas keeps that.
 class BoardCanvas : public BoardView {
 public:
     static constexpr int kDiameter = 63;
@@ -116,7 +118,9 @@ public:
     // reach it; anything else is drawn red rather than left unpainted.
     static QColor colourOf(Byte c);
 
-    const QImage& image() const { return image_; }
+    // The picture at the canvas's own size, drawn now.
+    QImage image() const;
+    QSize size() const { return own_.size(); }
 
     // How the paints are drawn (the classic look unless set). A change draws the picture
     // again from the paints kept, and reports the whole picture changed.
@@ -126,6 +130,9 @@ public:
     // The same picture drawn on a picture of g.size() pixels: image() itself at the canvas's
     // size. Requires a geometry of this canvas's board.
     QImage render(const Geometry& g) const;
+    // The part `area` of that picture (clipped to it), in a picture of its own whose top
+    // left pixel is area's.
+    QImage renderPart(const Geometry& g, const QRect& area) const;
     // Draws again, on a picture that render(g) made, the part that shows `area` of the
     // canvas (an area reported through onChange).
     void renderArea(QImage& picture, const Geometry& g, const QRect& area) const;
@@ -143,13 +150,33 @@ private:
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) +
                static_cast<std::size_t>(x);
     }
-    // Draws cell (x, y)'s disc as `paint` leaves it, on picture of geometry g; with
-    // clear, the disc's box first takes the colour under it.
-    void drawDisc(QImage& picture, const Geometry& g, int x, int y, bool clear) const;
-    void drawBackground(QImage& picture, const Geometry& g) const;
+    // The part `area` of a picture, held in image, whose top left pixel is area's.
+    struct Part {
+        QImage& image;
+        QRect area;
+        // The image's pixel that shows the picture's pixel (x, p), x and p within area.
+        QRgb* at(int x, int p) const {
+            return reinterpret_cast<QRgb*>(image.scanLine(p - area.top())) + (x - area.left());
+        }
+        // The picture's pixels r, where the part holds them, take colour.
+        void fill(const QRect& r, QRgb colour) const;
+    };
+    QRect ownRect() const { return {QPoint(0, 0), own_.size()}; }
+    // Draws cell (x, y)'s disc as `paint` leaves it, where part holds it, on a picture of
+    // geometry g; with clear, the disc's box first takes the colour under it.
+    void drawDisc(const Part& part, const Geometry& g, int x, int y, bool clear) const;
+    void drawBackground(const Part& part, const Geometry& g) const;
+    // The grid's lines in colour.
+    static void drawLines(const Part& part, const Geometry& g, QRgb colour);
     // The same for a theme other than the plain classic one.
-    void drawThemedBackground(QImage& picture, const Geometry& g) const;
-    void drawThemedDisc(QImage& picture, const Geometry& g, int x, int y, bool clear) const;
+    void drawThemedBackground(const Part& part, const Geometry& g) const;
+    void drawThemedDisc(const Part& part, const Geometry& g, int x, int y, bool clear) const;
+    // The pixels of the disc box of a cell painted `paint` in a look other than the plain
+    // classic one (row by row, the box's side squared; the pixels outside the disc unused):
+    // they depend on the disc's size, the look and whether the empty board was painted, not
+    // on the cell, so they are drawn once for each and kept (16 KB a paint at the canvas's
+    // size) instead of shaded again at every paint.
+    const std::vector<QRgb>& themedDisc(const Geometry& g, Paint paint) const;
     // The board's colour at row p of a picture of height `height` (Modern darkens it
     // downwards).
     QRgb boardAt(int p, int height) const;
@@ -160,7 +187,13 @@ private:
     bool gridPainted_ = false;  // the empty board has been painted: blue and grey, not black
     BoardTheme theme_;
     std::vector<Paint> cells_;
-    QImage image_;
+    struct ThemedDiscs {
+        int diameter = 0, line = 0;
+        BoardTheme theme;
+        bool gridPainted = false;
+        std::array<std::vector<QRgb>, 4> pixels;  // by Paint; empty: not drawn yet
+    };
+    mutable ThemedDiscs themedDiscs_;
 };
 
 }  // namespace tq4

@@ -12,6 +12,7 @@ namespace tq4 {
 namespace {
 
 constexpr int kCursorWidth = 5;  // of each of the two lines, white outside and black inside
+constexpr int kBandRows = 64;    // the rows of the picture put on the window at a time
 
 }  // namespace
 
@@ -26,10 +27,6 @@ BoardWidget::BoardWidget(BoardCanvas& canvas, QWidget* parent) : QWidget(parent)
             update();
             Q_EMIT cursorMoved(cursor_);
         }
-        if (picture_.size() == boardGeometry().size())
-            canvas_.renderArea(picture_, boardGeometry(), area);
-        else
-            picture_ = QImage();
         update(shownArea(area));
     };
     canvas_.onRefresh = [this] { refresh(); };
@@ -41,7 +38,7 @@ BoardWidget::~BoardWidget() {
 }
 
 QSize BoardWidget::sizeHint() const {
-    return canvas_.image().size();
+    return canvas_.size();
 }
 
 const BoardCanvas::Geometry& BoardWidget::boardGeometry() const {
@@ -50,7 +47,7 @@ const BoardCanvas::Geometry& BoardWidget::boardGeometry() const {
     const int height = static_cast<int>(std::lround(this->height() * ratio));
     // The largest picture of the canvas's proportions: the width decides when the control
     // is relatively taller than the canvas, else the height.
-    const int canvasWidth = canvas_.image().width(), canvasHeight = canvas_.image().height();
+    const int canvasWidth = canvas_.size().width(), canvasHeight = canvas_.size().height();
     QSize size;
     if (qint64(width) * canvasHeight <= qint64(height) * canvasWidth)
         size = {width, int((qint64(width) * canvasHeight + canvasWidth / 2) / canvasWidth)};
@@ -64,18 +61,7 @@ const BoardCanvas::Geometry& BoardWidget::boardGeometry() const {
 }
 
 bool BoardWidget::atCanvasSize() const {
-    return boardGeometry().size() == canvas_.image().size();
-}
-
-const QImage& BoardWidget::picture() {
-    const BoardCanvas::Geometry& g = boardGeometry();
-    if (atCanvasSize()) {
-        picture_ = QImage();
-        return canvas_.image();
-    }
-    if (picture_.size() != g.size()) picture_ = canvas_.render(g);
-    picture_.setDevicePixelRatio(devicePixelRatioF());
-    return picture_;
+    return boardGeometry().size() == canvas_.size();
 }
 
 QRectF BoardWidget::toWidget(const QRectF& r) const {
@@ -154,7 +140,7 @@ void BoardWidget::paintHint(QPainter& painter) const {
     // in a white ring with a black one inside it (white shows on the blue, black on the
     // yellow), and a white arrow over the column pointing down at it.
     const BoardCanvas::Geometry& g = boardGeometry();
-    const double scale = g.width() / double(canvas_.image().width());
+    const double scale = g.width() / double(canvas_.size().width());
     const QRect disc = g.discBox(hintColumn_, hintRow_);
     const int outer = std::max(2, static_cast<int>(std::lround(4 * scale)));
     const int inner = std::max(1, static_cast<int>(std::lround(2 * scale)));
@@ -187,38 +173,47 @@ void BoardWidget::paintHint(QPainter& painter) const {
     painter.restore();
 }
 
-void BoardWidget::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    picture_ = QImage();
-}
-
 void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QImage& shown = picture();
     const QRect area = event->rect();
-    if (&shown == &canvas_.image()) {
-        painter.drawImage(area.topLeft(), shown, area);
-    } else {
-        // In the screen's pixels, one to one.
-        painter.drawImage(QPointF(0, 0), shown);
+    const BoardCanvas::Geometry& g = boardGeometry();
+    const qreal ratio = devicePixelRatioF();
+    // The parts of the picture that the paint covers, drawn from the canvas's paints and
+    // put on the window's buffer in the screen's pixels, one to one: nothing of the picture
+    // is kept between paints, and a falling token's paint draws its cells alone.
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    for (const QRect& r : event->region()) {
+        const QRect pixels =
+            QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio)
+                .toAlignedRect()
+                .intersected(QRect(QPoint(0, 0), g.size()));
+        // In bands of rows few enough that the raster engine copies them on this thread:
+        // a taller image is shared out to a pool of threads, which the first paint would
+        // start and keep for a copy that takes well under a millisecond.
+        for (int top = pixels.top(); top <= pixels.bottom(); top += kBandRows) {
+            const QRect band(pixels.left(), top, pixels.width(),
+                             std::min(kBandRows, pixels.bottom() + 1 - top));
+            painter.drawImage(band.topLeft(), canvas_.renderPart(g, band));
+        }
     }
+    painter.restore();
     // A control larger than its square picture shows the window's background beside it.
     const QRegion beside =
-        QRegion(area) - QRegion(0, 0, width(), height())
-                            .intersected(toWidget(QRectF(shown.rect())).toAlignedRect());
+        QRegion(area) -
+        QRegion(0, 0, width(), height())
+            .intersected(toWidget(QRectF(QPointF(0, 0), QSizeF(g.size()))).toAlignedRect());
     for (const QRect& r : beside) painter.fillRect(r, palette().window());
     if (hintColumn_ >= 0) paintHint(painter);
     if (cursor_ < 0) return;
     // A white frame with a black one inside it round the whole column: white stands out on
     // the blue and on the yellow tokens, black on the red ones. Drawn in the screen's
     // pixels, with the lines as many times wider as the picture is larger than the canvas.
-    const BoardCanvas::Geometry& g = boardGeometry();
-    const double scale = g.width() / double(canvas_.image().width());
+    const double scale = g.width() / double(canvas_.size().width());
     const int outer = std::max(1, static_cast<int>(std::lround(kCursorWidth * scale)));
     const int inner = std::max(1, static_cast<int>(std::lround(2 * scale)));
     const int left = g.columnLine(cursor_);
     const QRect frame(left, 0, g.columnLine(cursor_ + 1) + g.line() - left - 1, g.height() - 1);
-    const qreal ratio = devicePixelRatioF();
     painter.scale(1 / ratio, 1 / ratio);
     painter.setPen(QPen(Qt::white, outer, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);

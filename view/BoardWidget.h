@@ -11,7 +11,7 @@ namespace tq4 {
 
 // The board image control: shows the canvas picture as large as it fits the control, drawn
 // for the screen's pixels (the canvas's own pixels, 651 x 651 for the window's board, on a
-// screen of scale 1), repaints from it whenever the window needs it, and reports every mouse
+// screen of scale 1) at each paint, the part the paint covers, and reports every mouse
 // press by the canvas pixel column under the pointer (BoardCanvas::columnAt names its
 // column).
 //
@@ -72,7 +72,6 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -81,9 +80,6 @@ private:
     const BoardCanvas::Geometry& boardGeometry() const;
     // The picture on the screen has the canvas's own pixels.
     bool atCanvasSize() const;
-    // The picture to show, drawn again when the control's size or the screen's scale has
-    // changed: the canvas's own at the canvas's size.
-    const QImage& picture();
     // The area of the control that shows the canvas's area, whole cells with their lines.
     QRect shownArea(const QRect& canvasArea) const;
     QRect cursorArea(int column) const;
@@ -93,7 +89,6 @@ private:
 
     BoardCanvas& canvas_;
     mutable std::optional<BoardCanvas::Geometry> geometry_;
-    QImage picture_;  // empty: to be drawn
 
     int cursor_ = -1;
     int hintColumn_ = -1, hintRow_ = -1;  // -1: no hint shown

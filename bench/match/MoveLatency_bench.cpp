@@ -83,12 +83,15 @@ void BM_ClickToFall(benchmark::State& state) {
     // When the mover's first line left and when the other's client handed the move over.
     std::optional<SteadyClock::time_point> sentAt, receivedAt;
     for (Player* g : players) {
-        QObject::connect(&g->p().client, &irc::IrcClient::lineSent, [&](const QByteArray&) {
-            if (!sentAt) sentAt = SteadyClock::now();
-        });
-        QObject::connect(&g->p().client, &irc::IrcClient::lineReceived, [&](const QByteArray& l) {
-            if (!receivedAt && l.contains(" PRIVMSG ")) receivedAt = SteadyClock::now();
-        });
+        QObject::connect(&g->p().ircSide().client, &irc::IrcClient::lineSent,
+                         [&](const QByteArray&) {
+                             if (!sentAt) sentAt = SteadyClock::now();
+                         });
+        QObject::connect(&g->p().ircSide().client, &irc::IrcClient::lineReceived,
+                         [&](const QByteArray& l) {
+                             if (!receivedAt && l.contains(" PRIVMSG "))
+                                 receivedAt = SteadyClock::now();
+                         });
     }
 
     const auto order = orderWithoutLines();

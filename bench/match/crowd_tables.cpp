@@ -127,7 +127,7 @@ bool toMove(Player& g) {
 
 bool online(Player& g) {
     return g.p().mainWindow.statusLabel->text().startsWith(QLatin1String(kStatusConnected)) &&
-           g.p().client.channel(QString::fromLatin1(kLobbyChannel)) != nullptr;
+           g.p().ircSide().client.channel(QString::fromLatin1(kLobbyChannel)) != nullptr;
 }
 
 // Whether the match's boards agree: each player sees his own tokens red, and spectator i
@@ -232,14 +232,14 @@ int run(int first, int count, const std::vector<quint16>& ports) {
         for (int side = 0; side < 2; ++side) {
             Player& mover = *t.players[side];
             Player& other = *t.players[1 - side];
-            QObject::connect(&mover.p().client, &irc::IrcClient::lineSent,
+            QObject::connect(&mover.p().ircSide().client, &irc::IrcClient::lineSent,
                              [&t, side](const QByteArray& line) {
                                  if (t.mover == side && !t.sentAt && line.startsWith("PRIVMSG "))
                                      t.sentAt = SteadyClock::now();
                              });
             const QByteArray from = ":" + mover.nick().toLatin1() + "!";
             const QByteArray to = " PRIVMSG " + other.nick().toLatin1() + " :";
-            QObject::connect(&other.p().client, &irc::IrcClient::lineReceived,
+            QObject::connect(&other.p().ircSide().client, &irc::IrcClient::lineReceived,
                              [&t, side, from, to](const QByteArray& line) {
                                  if (t.mover == side && !t.receivedAt && line.startsWith(from) &&
                                      line.contains(to))

@@ -58,10 +58,10 @@ std::unique_ptr<IrcServerProcess> startWithDebianLimits(benchmark::State& state,
 
 // A test player paces his lines as the client does by default, not as fast as the tests go.
 void withDefaultPacing(Player& player) {
-    irc::ConnectionSettings c = player.p().client.settings();
+    irc::ConnectionSettings c = player.p().ircSide().client.settings();
     c.floodBurst = irc::ConnectionSettings().floodBurst;
     c.floodIntervalMs = irc::ConnectionSettings().floodIntervalMs;
-    player.p().client.setSettings(c);
+    player.p().ircSide().client.setSettings(c);
 }
 
 // The strangers Estr0, Estr1, ... registered on the server; false, and the benchmark
@@ -92,7 +92,7 @@ void BM_MoveDuringAFlood(benchmark::State& state) {
         b(server->port(), QStringLiteral("Bruno"), 2);
     for (Player* g : {&a, &b}) withDefaultPacing(*g);
     qint64 fakeNow = 0;
-    a.p().irc.stopwatch = [&] { return fakeNow; };
+    a.p().ircSide().irc.stopwatch = [&] { return fakeNow; };
 
     std::vector<std::unique_ptr<RawIrcClient>> crowd;
     if (!connectCrowd(state, *server, kStrangers, crowd)) return;
@@ -102,9 +102,10 @@ void BM_MoveDuringAFlood(benchmark::State& state) {
     }
 
     int received = 0;
-    QObject::connect(&a.p().client, &irc::IrcClient::lineReceived, [&](const QByteArray& l) {
-        if (l.startsWith(":Estr") && l.contains(" PRIVMSG Anna :")) ++received;
-    });
+    QObject::connect(&a.p().ircSide().client, &irc::IrcClient::lineReceived,
+                     [&](const QByteArray& l) {
+                         if (l.startsWith(":Estr") && l.contains(" PRIVMSG Anna :")) ++received;
+                     });
 
     int guard = 0;
     std::vector<double> samples;
@@ -178,7 +179,7 @@ void BM_MoveDuringACtcpFlood(benchmark::State& state) {
     qint64 fakeNow = 0;
     QElapsedTimer realClock;
     realClock.start();
-    a.p().client.setAnswerClock([&] {
+    a.p().ircSide().client.setAnswerClock([&] {
         if (!budget) fakeNow += irc::AnswerBudget::kWindowMs;
         return realClock.elapsed() + fakeNow;
     });
@@ -191,10 +192,12 @@ void BM_MoveDuringACtcpFlood(benchmark::State& state) {
     }
 
     int received = 0, answered = 0;
-    QObject::connect(&a.p().client, &irc::IrcClient::lineReceived, [&](const QByteArray& l) {
-        if (l.startsWith(":Estr") && l.contains(" PRIVMSG Anna :\x01PING")) ++received;
-    });
-    QObject::connect(&a.p().client, &irc::IrcClient::lineSent, [&](const QByteArray& l) {
+    QObject::connect(&a.p().ircSide().client, &irc::IrcClient::lineReceived,
+                     [&](const QByteArray& l) {
+                         if (l.startsWith(":Estr") && l.contains(" PRIVMSG Anna :\x01PING"))
+                             ++received;
+                     });
+    QObject::connect(&a.p().ircSide().client, &irc::IrcClient::lineSent, [&](const QByteArray& l) {
         if (l.startsWith("NOTICE Estr")) ++answered;
     });
 

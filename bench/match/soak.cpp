@@ -80,7 +80,8 @@ void BM_SoakOverLinkedServers(benchmark::State& state) {
     std::optional<SteadyClock::time_point> joinSeen[2];
     auto watchJoin = [&](Player& g, int side, const QByteArray& other) {
         QObject::connect(
-            &g.p().client, &irc::IrcClient::lineReceived, [&, side, other](const QByteArray& l) {
+            &g.p().ircSide().client, &irc::IrcClient::lineReceived,
+            [&, side, other](const QByteArray& l) {
                 if (l.startsWith(":" + other + "!") && l.contains(" JOIN ") && !joinSeen[side])
                     joinSeen[side] = SteadyClock::now();
             });
@@ -202,8 +203,8 @@ void BM_SoakOverLinkedServers(benchmark::State& state) {
                 if (ended != endedBefore) break;
                 // The two sides count the match's moves, the board the game's.
                 const int onBoard = tokens(a.game().grid);
-                const int countedA = a.p().irc.match().movesApplied;
-                const int countedB = b.p().irc.match().movesApplied;
+                const int countedA = a.p().ircSide().irc.match().movesApplied;
+                const int countedB = b.p().ircSide().irc.match().movesApplied;
                 if (onBoard != made || countedA != matchMoves || countedB != matchMoves) {
                     if (onBoard > made || countedA > matchMoves || countedB > matchMoves)
                         ++appliedTwice;
@@ -216,10 +217,10 @@ void BM_SoakOverLinkedServers(benchmark::State& state) {
                     stderr,
                     "game %d lost after %d moves: Anna %d moves \"%s\", Bruno %d \"%s\", "
                     "Sara \"%s\", tokens %d %d %d, b=~a %d s=a %d s=b %d\n",
-                    game, made, a.p().irc.match().movesApplied, a.turnLabel().c_str(),
-                    b.p().irc.match().movesApplied, b.turnLabel().c_str(), s.turnLabel().c_str(),
-                    tokens(a.game().grid), tokens(b.game().grid), tokens(s.game().grid),
-                    int(b.game().grid == swapColours(a.game().grid)),
+                    game, made, a.p().ircSide().irc.match().movesApplied, a.turnLabel().c_str(),
+                    b.p().ircSide().irc.match().movesApplied, b.turnLabel().c_str(),
+                    s.turnLabel().c_str(), tokens(a.game().grid), tokens(b.game().grid),
+                    tokens(s.game().grid), int(b.game().grid == swapColours(a.game().grid)),
                     int(s.game().grid == a.game().grid), int(s.game().grid == b.game().grid));
                 ++lostOrDiffering;
                 if (!startOver()) {

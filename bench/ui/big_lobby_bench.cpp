@@ -41,11 +41,13 @@ void BM_BigLobbyBurst(benchmark::State& state) {
     double pongMax = 0;
     // The PONG is timed as the client writes it: the scripted server shares the client's
     // thread, so it reads the answer only when the client's handlers let it.
-    QObject::connect(&p.client, &irc::IrcClient::lineSent, &p.client, [&](const QByteArray& line) {
-        if (line.startsWith("PONG")) pongMax = std::max(pongMax, double(clock.elapsed() - sentAt));
-    });
+    QObject::connect(&p.ircSide().client, &irc::IrcClient::lineSent, &p.ircSide().client,
+                     [&](const QByteArray& line) {
+                         if (line.startsWith("PONG"))
+                             pongMax = std::max(pongMax, double(clock.elapsed() - sentAt));
+                     });
     p.mainWindow.nickEdit->setText(QStringLiteral("Io"));
-    p.irc.connectClicked();
+    p.ircSide().irc.connectClicked();
     if (server.waitForLine("JOIN #TarvoBrelo4", 10000).isEmpty()) {
         state.SkipWithError("no lobby join");
         return;
@@ -60,14 +62,14 @@ void BM_BigLobbyBurst(benchmark::State& state) {
         }
     }
     server.send(":irc.test 366 Io #TarvoBrelo4 :End of /NAMES list.");
-    auto lobby = [&] { return p.client.channel(u"#TarvoBrelo4"); };
+    auto lobby = [&] { return p.ircSide().client.channel(u"#TarvoBrelo4"); };
     if (!waitFor([&] { return lobby() && lobby()->memberCount() == kLobbySize; })) {
         state.SkipWithError("lobby not filled");
         return;
     }
-    p.irc.refreshMembers();
+    p.ircSide().irc.refreshMembers();
     p.mainWindow.memberList->setCurrentRow(kLobbySize / 2);
-    const QString selected = p.panel.selectedMember();
+    const QString selected = p.ircSide().panel.selectedMember();
 
     int round = 0;
     double handledMax = 0;
@@ -96,7 +98,7 @@ void BM_BigLobbyBurst(benchmark::State& state) {
     }
     state.counters["handled_max_ms"] = handledMax;
     state.counters["pong_max_ms"] = pongMax;
-    if (p.panel.selectedMember() != selected) state.SkipWithError("selection lost");
+    if (p.ircSide().panel.selectedMember() != selected) state.SkipWithError("selection lost");
 }
 BENCHMARK(BM_BigLobbyBurst)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

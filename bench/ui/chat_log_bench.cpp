@@ -32,11 +32,12 @@ void lines(Program& p, int from, int to, bool bounded = true) {
                                  "quanto una frase normale")
                                  .arg(i);
         if (bounded) {
-            p.irc.onMessage(nick, lobby, text, QString());
+            p.ircSide().irc.onMessage(nick, lobby, text, QString());
         } else {
-            const QString line = p.irc.timestamp() + QStringLiteral(" <") + nick + u'>' + text;
+            const QString line =
+                p.ircSide().irc.timestamp() + QStringLiteral(" <") + nick + u'>' + text;
             p.mainWindow.chatLogView->appendPlainText(line);
-            p.chatWindow.chatLogView->appendPlainText(line);
+            p.ircSide().chatWindow.chatLogView->appendPlainText(line);
         }
         if (i % 100 == 0) QApplication::processEvents();
     }
@@ -52,7 +53,7 @@ void BM_ChatLogMemory(benchmark::State& state) {
         Program p(o);
         p.mainWindow.show();
         p.mainWindow.ircButton->click();
-        p.chatWindow.show();
+        p.ircSide().chatWindow.show();
         QApplication::processEvents();
         const double start = rssMb();
         lines(p, 0, 500, bounded);
@@ -92,12 +93,13 @@ void BM_ChatLogAppend(benchmark::State& state) {
     p.mainWindow.ircButton->click();
     if (state.range(0) == 0) {
         p.mainWindow.chatLogView->setMaximumBlockCount(0);
-        p.chatWindow.chatLogView->setMaximumBlockCount(0);
+        p.ircSide().chatWindow.chatLogView->setMaximumBlockCount(0);
     }
     lines(p, 0, int(state.range(1)));
     int i = 0;
     for (auto _ : state)
-        p.irc.onMemberJoined(QStringLiteral("N%1").arg(i++), QStringLiteral("#altro"), QString());
+        p.ircSide().irc.onMemberJoined(QStringLiteral("N%1").arg(i++), QStringLiteral("#altro"),
+                                       QString());
 }
 BENCHMARK(BM_ChatLogAppend)
     ->ArgNames({"bounded", "lines"})

@@ -57,7 +57,7 @@ bool lobbyLines(QProcess& talker, Program& p, int from, int to, int burst) {
     const QString last = QStringLiteral("riga %1 ").arg(to - 1);
     const bool shown = waitFor([&] {
         return p.mainWindow.chatLogView->document()->lastBlock().text().contains(last) &&
-               p.chatWindow.chatLogView->document()->lastBlock().text().contains(last);
+               p.ircSide().chatWindow.chatLogView->document()->lastBlock().text().contains(last);
     });
     if (!shown) return false;
     if (!waitFor([&] { return talker.canReadLine() && talker.readLine().startsWith("sent"); }))
@@ -83,10 +83,11 @@ void BM_ProgramMemory(benchmark::State& state) {
         Program p(o);
         p.mainWindow.show();
         p.mainWindow.ircButton->click();
-        p.chatWindow.show();
+        p.ircSide().chatWindow.show();
         p.mainWindow.nickEdit->setText(QStringLiteral("Io"));
-        p.irc.connectClicked();
-        if (!waitFor([&] { return p.client.channel(u"#TarvoBrelo4") != nullptr; }, 10000)) {
+        p.ircSide().irc.connectClicked();
+        if (!waitFor([&] { return p.ircSide().client.channel(u"#TarvoBrelo4") != nullptr; },
+                     10000)) {
             state.SkipWithError("no lobby join");
             return;
         }
@@ -96,11 +97,12 @@ void BM_ProgramMemory(benchmark::State& state) {
                       QStringLiteral("Parlatore")});
         if (!waitFor([&] { return talker.canReadLine() && talker.readLine().startsWith("ready"); },
                      10000) ||
-            !waitFor([&] { return p.client.channel(u"#TarvoBrelo4")->memberCount() == 2; })) {
+            !waitFor(
+                [&] { return p.ircSide().client.channel(u"#TarvoBrelo4")->memberCount() == 2; })) {
             state.SkipWithError("the talker did not join");
             return;
         }
-        p.irc.refreshMembers();
+        p.ircSide().irc.refreshMembers();
         QApplication::processEvents();
         const double start = rssMb();
         const double heapStart = heapInUseMb();

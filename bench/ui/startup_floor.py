@@ -1,13 +1,17 @@
 #!/usr/bin/python3
-"""The game's start against the floor of a Qt Widgets program: a bare window built with the
-same flags (bench_bare_window), started side by side, alternately, on one X server.
+"""The game's start against the floor of a Qt Widgets program: two bare windows built with the
+same flags, started side by side, alternately, on one X server: bench_bare_window, a window
+with a title and nothing in it, which draws no text and never opens a font, and
+bench_bare_text_window, the usual first Widgets program, a label and a push button in a
+layout, which draws text as every Widgets program does.
 
-    startup_floor.py [--runs 5] [--settle 3] [--game EXE] [--bare EXE]
-        (defaults build/release/ui/tarvoquinzo4 and build/release/bench/ui/bench_bare_window)
+    startup_floor.py [--runs 5] [--settle 3] [--game EXE] [--bare EXE] [--bare-text EXE]
+        (defaults build/release/ui/tarvoquinzo4, build/release/bench/ui/bench_bare_window and
+        build/release/bench/ui/bench_bare_text_window)
 
-Each run starts the two programs one after the other (the bare one first in odd runs, the
-game first in even ones), each in a settings folder of its own that starts empty, as at a
-first start, and for each takes:
+Each run starts the programs one after the other (in one order in odd runs, in the reverse
+order in even ones), each in a settings folder of its own that starts empty, as at a first
+start, and for each takes:
 
 - the time to the map: from just before the program is started (fork and exec included) to
   the moment its window is viewable on the X server (the window manager's frame mapped
@@ -22,8 +26,11 @@ first start, and for each takes:
   anonymous, file and shared parts of RSS are printed beside it.
 
 --before EXE measures another build of the game (an older commit's) in the same runs. It
-prints the medians, the ratios to the bare window and checks them against --memory-ratio (1.10)
-and --map-ratio (1.15); the status is 1 when a ratio is over. The X server is a private
+prints the medians, the ratios to both bare windows and checks the game's against
+--memory-ratio (1.10) and --map-ratio (1.15), for each floor; the status is 1 when a ratio to
+the floor that --floor names (the text window, by default) is over. --breakdown prints, by
+mapping, what the game holds over each floor and what the text window holds over the
+title-only one. The X server is a private
 Xvfb with Openbox; the environment is the same for both programs: no session bus (so no
 accessibility bridge, as in a session without assistive technology), the caller's locale.
 Needs xvfb, openbox and python3-xlib.
@@ -44,6 +51,7 @@ from Xlib import X, display, error
 
 GAME_TITLE = "Tarvo Quinzo 4"
 BARE_TITLE = "Bare window"
+BARE_TEXT_TITLE = "Bare text window"
 TIMEOUT = 30.0
 
 
@@ -147,7 +155,7 @@ def rss_by_mapping(pid):
     return kinds
 
 
-def print_breakdown(bare, game, what="game - bare, the last run"):
+def print_breakdown(bare, game, what):
     """What game holds beyond bare, mapping by mapping (kB)."""
     print("resident kB, %s, by mapping (over 64 kB either way):" % what)
     rows = []
@@ -188,6 +196,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--game", default="build/release/ui/tarvoquinzo4")
     parser.add_argument("--bare", default="build/release/bench/ui/bench_bare_window")
+    parser.add_argument("--bare-text", default="build/release/bench/ui/bench_bare_text_window")
+    parser.add_argument("--floor", choices=("text", "bare"), default="text",
+                        help="the floor whose ratios set the status: the text window (a label "
+                        "and a button) or the title-only one")
     parser.add_argument("--before", metavar="EXE",
                         help="another build of the game (an older commit's), measured in the same "
                         "runs, its ratios printed beside")
@@ -200,13 +212,14 @@ def main():
     parser.add_argument("--breakdown", action="store_true",
                         help="print where the memory over the bare window's is, by mapping")
     args = parser.parse_args()
-    for exe in (args.game, args.bare):
+    for exe in (args.game, args.bare, args.bare_text):
         if not os.access(exe, os.X_OK):
             fail("%s is not built (cmake --build --preset release)" % exe)
 
     print("load average before: %s" % " ".join(open("/proc/loadavg").read().split()[:3]))
     screen = Screen(args.screen)
-    programs = [("bare", args.bare, BARE_TITLE), ("game", args.game, GAME_TITLE)]
+    programs = [("bare", args.bare, BARE_TITLE), ("text", args.bare_text, BARE_TEXT_TITLE),
+                ("game", args.game, GAME_TITLE)]
     if args.before:
         programs.insert(1, ("before", args.before, GAME_TITLE))
     figures = {name: [] for name, _, _ in programs}
@@ -235,22 +248,31 @@ def main():
     rss = {n: median(n, lambda f: f[1]["VmRSS"]) / 1024.0 for n in figures}
     anon = {n: median(n, lambda f: f[1]["RssAnon"]) / 1024.0 for n in figures}
     map_ms = {n: median(n, lambda f: f[0]) for n in figures}
-    print("median of %d runs:" % args.runs)
+    print("median of %d runs (bare: the title-only window; text: the label and button):"
+          % args.runs)
     for name in figures:
-        print("  %-6s %5.1f MB (anon %.1f)  %5.1f ms to the map  ratios %.3f memory, %.3f map"
+        print("  %-6s %5.1f MB (anon %.1f)  %5.1f ms to the map  ratios to bare %.3f memory, "
+              "%.3f map; to text %.3f memory, %.3f map"
               % (name, rss[name], anon[name], map_ms[name], rss[name] / rss["bare"],
-                 map_ms[name] / map_ms["bare"]))
-    memory_ratio = rss["game"] / rss["bare"]
-    map_ratio = map_ms["game"] / map_ms["bare"]
+                 map_ms[name] / map_ms["bare"], rss[name] / rss["text"],
+                 map_ms[name] / map_ms["text"]))
     if args.breakdown:
-        print_breakdown(figures["bare"][-1][1]["mappings"], figures["game"][-1][1]["mappings"])
-    print("memory ratio %.3f (+%.1f MB, goal <= %.2f): %s"
-          % (memory_ratio, rss["game"] - rss["bare"], args.memory_ratio,
-             "ok" if memory_ratio <= args.memory_ratio else "OVER"))
-    print("map time ratio %.3f (goal <= %.2f): %s"
-          % (map_ratio, args.map_ratio, "ok" if map_ratio <= args.map_ratio else "OVER"))
-    return 0 if memory_ratio <= args.memory_ratio and map_ratio <= args.map_ratio else 1
-
+        last = {name: figures[name][-1][1]["mappings"] for name in figures}
+        print_breakdown(last["bare"], last["game"], "game - bare, the last run")
+        print_breakdown(last["text"], last["game"], "game - text, the last run")
+        print_breakdown(last["bare"], last["text"], "text - bare, the last run")
+    met = True
+    for floor in ("bare", "text"):
+        memory_ratio = rss["game"] / rss[floor]
+        map_ratio = map_ms["game"] / map_ms[floor]
+        print("against %s: memory ratio %.3f (%+.1f MB, goal <= %.2f): %s; map time ratio %.3f "
+              "(goal <= %.2f): %s"
+              % (floor, memory_ratio, rss["game"] - rss[floor], args.memory_ratio,
+                 "ok" if memory_ratio <= args.memory_ratio else "OVER", map_ratio,
+                 args.map_ratio, "ok" if map_ratio <= args.map_ratio else "OVER"))
+        if floor == args.floor:
+            met = memory_ratio <= args.memory_ratio and map_ratio <= args.map_ratio
+    return 0 if met else 1
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -86,7 +86,7 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
     // The order of events behind a box is the point here, not the pacing of answers: the
     // clock of Anna's answers jumps a minute at every look, so no answer falls in a window.
     qint64 answerClock = 0;
-    anna.p().client.setAnswerClock([&] { return answerClock += 60000; });
+    anna.p().ircSide().client.setAnswerClock([&] { return answerClock += 60000; });
 
     constexpr int column = 3;
     const QString spectator = QStringLiteral("Sandro partecipa alla partita come spettatore");
@@ -95,13 +95,14 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
     std::optional<bool> moveBeforeTheNo;
     bool challengeRead = false;
     QObject::connect(
-        &anna.p().client, &irc::IrcClient::lineReceived, &anna.p().client,
+        &anna.p().ircSide().client, &irc::IrcClient::lineReceived, &anna.p().ircSide().client,
         [&](const QByteArray& row) { challengeRead |= row.endsWith("PRIVMSG Anna :Sfida"); });
-    QObject::connect(
-        &anna.p().client, &irc::IrcClient::lineSent, &anna.p().client, [&](const QByteArray& row) {
-            if (row == "PRIVMSG Sandro :No")
-                moveBeforeTheNo = anna.game().grid(column, kWindowBoard.height - 1) == kYellow;
-        });
+    QObject::connect(&anna.p().ircSide().client, &irc::IrcClient::lineSent,
+                     &anna.p().ircSide().client, [&](const QByteArray& row) {
+                         if (row == "PRIVMSG Sandro :No")
+                             moveBeforeTheNo =
+                                 anna.game().grid(column, kWindowBoard.height - 1) == kYellow;
+                     });
 
     BoxAnswerer answers(
         *anna.p().mainWindow.newsBanner,
@@ -121,7 +122,7 @@ TEST_P(EventsAfterBox, MoveAndRequestQueuedBehindABoxRunWhenItCloses) {
                 }));
                 // Both lines have reached Anna's side of the connection (read or still buffered)
                 // before the box goes.
-                auto* socket = anna.p().client.findChild<QTcpSocket*>();
+                auto* socket = anna.p().ircSide().client.findChild<QTcpSocket*>();
                 EXPECT_TRUE(waitUntil([&] {
                     return challengeRead || (socket != nullptr && socket->bytesAvailable() > 0);
                 }));

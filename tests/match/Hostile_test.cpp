@@ -47,11 +47,11 @@ TEST_P(Hostile, StrangersAndMalformedMovesChangeNothing) {
 
     // The opponent's own malformed moves, and a move out of turn: Anna is to move.
     for (const char* t : {"10", "x", "-1", "00", "9 ", "\xc2\xb3", "7"})
-        b.p().client.sendMessage(QStringLiteral("Anna"), QString::fromUtf8(t));
-    b.p().client.sendMessage(QStringLiteral("Anna"), QString(400, u'4'));
-    b.p().client.sendMessage(QString::fromStdString(channel), QStringLiteral("8"));
+        b.p().ircSide().client.sendMessage(QStringLiteral("Anna"), QString::fromUtf8(t));
+    b.p().ircSide().client.sendMessage(QStringLiteral("Anna"), QString(400, u'4'));
+    b.p().ircSide().client.sendMessage(QString::fromStdString(channel), QStringLiteral("8"));
     // Bruno's own lobby line comes after them on his connection.
-    b.p().client.sendMessage(QString::fromLatin1(kLobbyChannel), QStringLiteral("fine2"));
+    b.p().ircSide().client.sendMessage(QString::fromLatin1(kLobbyChannel), QStringLiteral("fine2"));
     for (Player* g : {&a, &s})
         ASSERT_TRUE(hasRead(*g, QStringLiteral("Bruno"), QStringLiteral("fine2")));
 

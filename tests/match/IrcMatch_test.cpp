@@ -76,7 +76,7 @@ TEST_P(IrcMatch, SpectatorsWatchFromTheStartOrFromTheNextGame) {
     ASSERT_TRUE(waitUntil(
         [&] {
             return s->gameChannel() == a->gameChannel() &&
-                   s->p().client.channel(QString::fromStdString(s->gameChannel()));
+                   s->p().ircSide().client.channel(QString::fromStdString(s->gameChannel()));
         },
         kMaxWaitMs));
     EXPECT_TRUE(s->game().spectatorMode());
@@ -89,7 +89,8 @@ TEST_P(IrcMatch, SpectatorsWatchFromTheStartOrFromTheNextGame) {
     t->watch("Anna");
     ASSERT_TRUE(
         t->waitForMessage("La partita è già iniziata, verrai chiamato all'inizio della prossima"));
-    ASSERT_TRUE(waitUntil([&] { return a->p().irc.match().spectatorCount == 1; }, kMaxWaitMs));
+    ASSERT_TRUE(
+        waitUntil([&] { return a->p().ircSide().irc.match().spectatorCount == 1; }, kMaxWaitMs));
     s->click(4);  // a spectator's clicks are refused
 
     ASSERT_TRUE(play(*b, *a, 1, {{s.get(), a.get()}}));
@@ -106,10 +107,10 @@ TEST_P(IrcMatch, SpectatorsWatchFromTheStartOrFromTheNextGame) {
     ASSERT_TRUE(waitUntil(
         [&] {
             return t->gameChannel() == a->gameChannel() &&
-                   t->p().client.channel(QString::fromStdString(t->gameChannel()));
+                   t->p().ircSide().client.channel(QString::fromStdString(t->gameChannel()));
         },
         kMaxWaitMs));
-    EXPECT_EQ(a->p().irc.match().spectatorCount, 0);
+    EXPECT_EQ(a->p().ircSide().irc.match().spectatorCount, 0);
     // Game 2, opened by Bruno: yellow for Sara, red for Tito who joined since.
     ASSERT_TRUE(play(*b, *a, 6, {{s.get(), a.get()}, {t.get(), b.get()}}));
     ASSERT_TRUE(play(*a, *b, 6, {{s.get(), a.get()}, {t.get(), b.get()}}));
@@ -167,7 +168,8 @@ TEST_P(IrcMatch, ARefusedChallengeLeavesBothWithoutOpponent) {
     EXPECT_TRUE(a->game().opponentName().empty());
     EXPECT_TRUE(b->game().opponentName().empty());
     const QString channel = QString::fromStdString(a->gameChannel());
-    EXPECT_TRUE(waitUntil([&] { return a->p().client.channel(channel) == nullptr; }, kMaxWaitMs))
+    EXPECT_TRUE(
+        waitUntil([&] { return a->p().ircSide().client.channel(channel) == nullptr; }, kMaxWaitMs))
         << "the game channel is left";
 }
 
@@ -212,8 +214,8 @@ TEST_P(IrcMatch, AbandoningTellsTheOpponentWhoseBoardStays) {
     EXPECT_EQ(a->game().grid(4, 9), kRed) << "the board stays on screen";
     EXPECT_TRUE(waitUntil(
         [&] {
-            return a->p().client.channel(channel) == nullptr &&
-                   b->p().client.channel(channel) == nullptr;
+            return a->p().ircSide().client.channel(channel) == nullptr &&
+                   b->p().ircSide().client.channel(channel) == nullptr;
         },
         kMaxWaitMs));
 }
@@ -229,9 +231,11 @@ TEST_P(IrcMatch, TheOpponentGoingAwayEndsTheMatch) {
     const Case cases[] = {
         {"closes the program", [](Player& g) { g.p().mainWindow.close(); }, true},
         // A program gone without "Esco" may come back: the match is held, then ends.
-        {"goes without a word", [](Player& g) { g.p().client.disconnectFromServer(); }, false},
+        {"goes without a word", [](Player& g) { g.p().ircSide().client.disconnectFromServer(); },
+         false},
         {"leaves the game channel",
-         [](Player& g) { g.p().client.part(QString::fromStdString(g.gameChannel())); }, false},
+         [](Player& g) { g.p().ircSide().client.part(QString::fromStdString(g.gameChannel())); },
+         false},
     };
     int n = 0;
     for (const auto& testCase : cases) {
@@ -239,7 +243,7 @@ TEST_P(IrcMatch, TheOpponentGoingAwayEndsTheMatch) {
         const std::string na = "Anna" + std::to_string(n), nb = "Bruno" + std::to_string(n);
         ++n;
         auto a = newPlayer(na.c_str(), 1), b = newPlayer(nb.c_str(), 2);
-        a->p().irc.suspendLimitMs = 300;
+        a->p().ircSide().irc.suspendLimitMs = 300;
         ASSERT_TRUE(connectAll({a.get(), b.get()}));
         ASSERT_TRUE(startMatch(*a, *b));
         ASSERT_TRUE(play(*a, *b, 4));
@@ -249,8 +253,9 @@ TEST_P(IrcMatch, TheOpponentGoingAwayEndsTheMatch) {
         EXPECT_TRUE(a->p().mainWindow.menu->isVisible()) << "the menu is shown";
         EXPECT_TRUE(a->game().inputLocked());
         const QString channel = QString::fromStdString(a->gameChannel());
-        EXPECT_EQ(waitUntil([&] { return a->p().client.channel(channel) == nullptr; }, 500),
-                  testCase.leaving);
+        EXPECT_EQ(
+            waitUntil([&] { return a->p().ircSide().client.channel(channel) == nullptr; }, 500),
+            testCase.leaving);
     }
 }
 
@@ -261,7 +266,7 @@ TEST_P(IrcMatch, TheOpponentLeavingTheLobbyPlaysOn) {
     ASSERT_TRUE(connectAll({a.get(), b.get()}));
     ASSERT_TRUE(startMatch(*a, *b));
     ASSERT_TRUE(play(*a, *b, 4));
-    b->p().client.part(QString::fromLatin1(kLobbyChannel));
+    b->p().ircSide().client.part(QString::fromLatin1(kLobbyChannel));
     ASSERT_TRUE(waitUntil([&] {
         return a->p().mainWindow.chatLogView->toPlainText().contains(
             QStringLiteral("Bruno ha lasciato il canale"));

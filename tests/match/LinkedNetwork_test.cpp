@@ -166,7 +166,7 @@ TEST_P(OwnConnection, LostAndFoundAgainResumesTheMatch) {
     ASSERT_NE(relay.port(), 0);
     Player a(relay.port(), QStringLiteral("Anna"), 1),
         b(server->port(), QStringLiteral("Bruno"), 2);
-    a.p().irc.reconnectDelaysMs = {300};
+    a.p().ircSide().irc.reconnectDelaysMs = {300};
     ASSERT_TRUE(connectAll({&a, &b}));
     ASSERT_TRUE(startMatch(a, b));
     ASSERT_TRUE(play(a, b, 0));
@@ -185,7 +185,8 @@ TEST_P(OwnConnection, LostAndFoundAgainResumesTheMatch) {
 
     ASSERT_TRUE(relay.heal());
     ASSERT_TRUE(goingOnAlike(a, b));
-    EXPECT_EQ(a.p().client.currentNick(), QStringLiteral("Anna")) << "under the same name";
+    EXPECT_EQ(a.p().ircSide().client.currentNick(), QStringLiteral("Anna"))
+        << "under the same name";
     EXPECT_TRUE(logHas(a, QStringLiteral("Connessione persa: "))) << "the log went on";
     EXPECT_TRUE(logHas(b, QStringLiteral("Anna è tornato: la partita continua")));
     ASSERT_TRUE(play(a, b, 2));

@@ -45,7 +45,7 @@ class Lobby : public OnEachServer {};
 
 TEST_P(Lobby, ConnectingJoinsTheLobbyAndWritesThePresenceLines) {
     Player a(server->port(), QStringLiteral("Anna"), 1);
-    a.p().chatWindow.chatLogView->appendPlainText(QStringLiteral("riga di prima"));
+    a.p().ircSide().chatWindow.chatLogView->appendPlainText(QStringLiteral("riga di prima"));
     a.p().mainWindow.chatLogView->appendPlainText(QStringLiteral("riga di prima"));
     EXPECT_EQ(a.p().mainWindow.statusLabel->text(), QLatin1String(kStatusNotConnected));
     a.p().mainWindow.nickEdit->setText(a.nick());
@@ -57,7 +57,7 @@ TEST_P(Lobby, ConnectingJoinsTheLobbyAndWritesThePresenceLines) {
     EXPECT_EQ(withoutTime(a.p().mainWindow.chatLogView),
               QStringList{QStringLiteral("connesso a IRC")})
         << "the main log starts empty at each connection";
-    EXPECT_EQ(withoutTime(a.p().chatWindow.chatLogView),
+    EXPECT_EQ(withoutTime(a.p().ircSide().chatWindow.chatLogView),
               (QStringList{QStringLiteral("SENZA ORA: riga di prima"),
                            QStringLiteral("connesso a IRC")}));
 
@@ -69,7 +69,8 @@ TEST_P(Lobby, ConnectingJoinsTheLobbyAndWritesThePresenceLines) {
         kMaxWaitMs));
     EXPECT_TRUE(itemTexts(a.p().mainWindow.memberList).contains(QStringLiteral("Anna")));
     EXPECT_EQ(withoutTime(a.p().mainWindow.chatLogView).last(), QStringLiteral("Bruno è entrato"));
-    EXPECT_EQ(withoutTime(a.p().chatWindow.chatLogView).last(), QStringLiteral("Bruno è entrato"));
+    EXPECT_EQ(withoutTime(a.p().ircSide().chatWindow.chatLogView).last(),
+              QStringLiteral("Bruno è entrato"));
 
     // The first tick of the member-list timer fills Bruno's list, then it runs every 15 s.
     ASSERT_TRUE(
@@ -78,7 +79,7 @@ TEST_P(Lobby, ConnectingJoinsTheLobbyAndWritesThePresenceLines) {
 
     a.p().mainWindow.memberList->setCurrentRow(
         int(itemTexts(a.p().mainWindow.memberList).indexOf(QStringLiteral("Bruno"))));
-    b.p().client.part(QString::fromLatin1(kLobbyChannel));
+    b.p().ircSide().client.part(QString::fromLatin1(kLobbyChannel));
     ASSERT_TRUE(waitUntil(
         [&] {
             return withoutTime(a.p().mainWindow.chatLogView).last() ==
@@ -87,7 +88,7 @@ TEST_P(Lobby, ConnectingJoinsTheLobbyAndWritesThePresenceLines) {
         kMaxWaitMs));
     EXPECT_TRUE(itemTexts(a.p().mainWindow.memberList).contains(QStringLiteral("Bruno")))
         << "the list keeps the name until the next tick";
-    b.p().client.join(QString::fromLatin1(kLobbyChannel), QStringLiteral("zd7"));
+    b.p().ircSide().client.join(QString::fromLatin1(kLobbyChannel), QStringLiteral("zd7"));
     ASSERT_TRUE(waitUntil(
         [&] {
             return withoutTime(a.p().mainWindow.chatLogView).last() ==
@@ -126,7 +127,7 @@ TEST_P(Lobby, ChatLinesTravelBothWaysFromEitherBox) {
     EXPECT_TRUE(a.p().mainWindow.chatInput->text().isEmpty());
     EXPECT_EQ(withoutTime(a.p().mainWindow.chatLogView).last(),
               QStringLiteral(" <Anna>perché così, città"));
-    EXPECT_EQ(withoutTime(a.p().chatWindow.chatLogView).last(),
+    EXPECT_EQ(withoutTime(a.p().ircSide().chatWindow.chatLogView).last(),
               QStringLiteral(" <Anna>perché così, città"));
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -134,13 +135,13 @@ TEST_P(Lobby, ChatLinesTravelBothWaysFromEitherBox) {
                    QStringLiteral(" <Anna>perché così, città");
         },
         kMaxWaitMs));
-    EXPECT_EQ(withoutTime(b.p().chatWindow.chatLogView).last(),
+    EXPECT_EQ(withoutTime(b.p().ircSide().chatWindow.chatLogView).last(),
               QStringLiteral(" <Anna>perché così, città"));
 
-    typeInto(b.p().chatWindow.chatInput, QStringLiteral("ciao"));
+    typeInto(b.p().ircSide().chatWindow.chatInput, QStringLiteral("ciao"));
     ASSERT_TRUE(waitUntil(
         [&] {
-            return withoutTime(a.p().chatWindow.chatLogView).last() ==
+            return withoutTime(a.p().ircSide().chatWindow.chatLogView).last() ==
                    QStringLiteral(" <Bruno>ciao");
         },
         kMaxWaitMs));
@@ -168,7 +169,7 @@ TEST_P(Lobby, ChatLinesTravelBothWaysFromEitherBox) {
               withoutTrailingBlank(echo));
 
     // Private texts outside the match protocol never reach the chat log.
-    b.p().client.sendMessage(QStringLiteral("Anna"), QStringLiteral("segreto"));
+    b.p().ircSide().client.sendMessage(QStringLiteral("Anna"), QStringLiteral("segreto"));
     typeInto(b.p().mainWindow.chatInput, QStringLiteral("dopo"));
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -199,7 +200,7 @@ TEST(ConnectPanel, ABadNicknameIsRefusedWithABox) {
         ASSERT_EQ(a.world.messages.size(), 1u) << nick;
         EXPECT_EQ(a.p().mainWindow.statusLabel->text(), QLatin1String(kStatusNotConnected)) << nick;
         EXPECT_TRUE(a.p().mainWindow.connectButton->isEnabled()) << nick;
-        EXPECT_EQ(a.p().client.status(), irc::IrcClient::Status::Disconnected) << nick;
+        EXPECT_EQ(a.p().ircSide().client.status(), irc::IrcClient::Status::Disconnected) << nick;
     }
     for (const char* nick :
          {"Anna", "My_Nick", "[x]", "a-b_c`d^e{f}|g\\h", "abcdefghijklmnopqrstuvwxyz1234"})

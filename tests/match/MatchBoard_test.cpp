@@ -66,7 +66,7 @@ TEST_F(MatchBoard, AMatchOnTheClassicBoardPlaysThroughWithASpectator) {
 // challenge is the plain word as it always was.
 TEST_F(MatchBoard, AChallengeOnAnotherBoardThatNobodyAnswersIsWithdrawn) {
     Player a(server->port(), QStringLiteral("Anna"), 1);
-    a.p().irc.boardChallengeWaitMs = 1500;
+    a.p().ircSide().irc.boardChallengeWaitMs = 1500;
     auto old = member(*server, "Vecchio");
     ASSERT_TRUE(old);
     ASSERT_TRUE(a.goOnline());

@@ -39,8 +39,8 @@ TEST_F(MatchCases, AFullWaitingListAnswersButStoresNoMore) {
     for (auto& s : crowd)
         ASSERT_TRUE(s->waitFor([](const QByteArray& l) { return l.endsWith(":Iniziata"); }))
             << s->nick().toStdString();
-    EXPECT_EQ(a->p().irc.match().spectatorCount, kMaxSpectators);
-    EXPECT_EQ(a->p().irc.match().spectators.back().toStdString(), "Spett24");
+    EXPECT_EQ(a->p().ircSide().irc.match().spectatorCount, kMaxSpectators);
+    EXPECT_EQ(a->p().ircSide().irc.match().spectators.back().toStdString(), "Spett24");
 }
 
 // Asked to be watched with no game channel yet, a member shows the notice and sends
@@ -74,11 +74,11 @@ TEST_F(MatchCases, AWatcherCanBeChallengedAndASelfChallengeIsIgnored) {
     // back after it on the same connection: once that has been handled, so has the "Sfida".
     bool markerBack = false;
     QObject scope;
-    QObject::connect(&c->p().client, &irc::IrcClient::privateMessage, &scope,
+    QObject::connect(&c->p().ircSide().client, &irc::IrcClient::privateMessage, &scope,
                      [&](const QString&, const QString& text) {
                          if (text == QLatin1String("marker")) markerBack = true;
                      });
-    c->p().client.sendMessage(c->nick(), QStringLiteral("marker"));
+    c->p().ircSide().client.sendMessage(c->nick(), QStringLiteral("marker"));
     ASSERT_TRUE(waitUntil([&] { return markerBack; }));
     EXPECT_TRUE(c->world.questions.empty());
     EXPECT_TRUE(c->gameUnderWay());
@@ -140,7 +140,7 @@ TEST_F(MatchCases, AMoveAndItsChannelCopyLandOnceWhateverCameBetween) {
     EXPECT_EQ(a->game().grid(7, kWindowBoard.height - 2), kEmpty)
         << "the copy landed as a second move";
     EXPECT_EQ(a->game().grid(8, kWindowBoard.height - 1), kRed);
-    EXPECT_EQ(a->p().irc.match().movesApplied, 3);
+    EXPECT_EQ(a->p().ircSide().irc.match().movesApplied, 3);
 }
 
 }  // namespace

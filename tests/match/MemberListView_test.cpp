@@ -35,7 +35,7 @@ TEST_P(MemberListView, FollowsTheLobbyInServerOrderAndKeepsTheSelection) {
         ASSERT_TRUE(c->waitForCommand("JOIN"));
     }
     QListWidget* list = anna.p().mainWindow.memberList;
-    const auto* lobby = anna.p().client.channel(QString::fromLatin1(kLobbyChannel));
+    const auto* lobby = anna.p().ircSide().client.channel(QString::fromLatin1(kLobbyChannel));
     ASSERT_NE(lobby, nullptr);
     auto listsTheLobby = [&] { return shown(list) == lobby->members(); };
     auto logEndsWith = [&](const QString& end) {
@@ -72,7 +72,7 @@ TEST_P(MemberListView, FollowsTheLobbyInServerOrderAndKeepsTheSelection) {
             ASSERT_TRUE(waitUntil([&] { return lobby->contains(u"Fulvio"); }));
         }
         // Joins refresh at once; the rest wait for the timer's refresh.
-        anna.p().irc.refreshMembers();
+        anna.p().ircSide().irc.refreshMembers();
         EXPECT_TRUE(listsTheLobby()) << shown(list).join(u' ').toStdString() << " / "
                                      << lobby->members().join(u' ').toStdString();
         EXPECT_EQ(anna.selectedPanelMember(), QString::fromLatin1(s.selected));

@@ -64,15 +64,17 @@ public:
         o.connection = c;
         program = std::make_unique<Program>(o);
         program->mainWindow.soundButton->setChecked(false);  // silent, through the toggle
-        program->irc.timeFormat = QStringLiteral("HH:mm:ss");
+        program->ircSide().irc.timeFormat = QStringLiteral("HH:mm:ss");
         program->mainWindow.show();
     }
 
     Program& p() { return *program; }
     Game& game() { return program->game(); }
     // What the match side keeps: the game channel, whether a game of it is under way.
-    std::string gameChannel() const { return program->irc.match().gameChannel.toStdString(); }
-    bool gameUnderWay() const { return program->irc.match().gameUnderWay; }
+    std::string gameChannel() const {
+        return program->ircSide().irc.match().gameChannel.toStdString();
+    }
+    bool gameUnderWay() const { return program->ircSide().irc.match().gameUnderWay; }
     const QString& nick() const { return nick_; }
     // The turn label of the main window.
     std::string turnLabel() const { return program->mainWindow.turnText->text().toStdString(); }
@@ -86,7 +88,7 @@ public:
                 // "Stato: connesso", or "... come" the nickname the server took.
                 return p().mainWindow.statusLabel->text().startsWith(
                            QLatin1String(kStatusConnected)) &&
-                       p().client.channel(QString::fromLatin1(kLobbyChannel)) != nullptr;
+                       p().ircSide().client.channel(QString::fromLatin1(kLobbyChannel)) != nullptr;
             },
             kMaxWaitMs);
     }
@@ -96,12 +98,13 @@ public:
     bool select(const QString& other) {
         const bool seen = waitUntil(
             [&] {
-                const auto* lobby = p().client.channel(QString::fromLatin1(kLobbyChannel));
+                const auto* lobby =
+                    p().ircSide().client.channel(QString::fromLatin1(kLobbyChannel));
                 return lobby != nullptr && lobby->members().contains(other);
             },
             kMaxWaitMs);
         if (!seen) return false;
-        p().irc.refreshMembers();
+        p().ircSide().irc.refreshMembers();
         const auto found = p().mainWindow.memberList->findItems(other, Qt::MatchExactly);
         if (found.isEmpty()) return false;
         p().mainWindow.memberList->setCurrentItem(found.front());
@@ -125,7 +128,7 @@ public:
         QTest::mouseClick(p().mainWindow.board, Qt::LeftButton, {}, QPoint(cell.center().x(), 300));
     }
 
-    QString selectedPanelMember() const { return program->panel.selectedMember(); }
+    QString selectedPanelMember() const { return program->ircSide().panel.selectedMember(); }
 
     bool hasMessage(const std::string& text) const {
         return std::find(world.messages.begin(), world.messages.end(), text) !=
@@ -212,7 +215,7 @@ inline bool isOnChannel(Player& g, const std::string& channel) {
     return waitUntil(
         [&] {
             return g.gameChannel() == channel &&
-                   g.p().client.channel(QString::fromStdString(channel)) != nullptr;
+                   g.p().ircSide().client.channel(QString::fromStdString(channel)) != nullptr;
         },
         kMaxWaitMs);
 }

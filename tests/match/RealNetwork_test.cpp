@@ -74,7 +74,7 @@ TEST_P(RealNetwork, ARenamedOpponentKeepsTheMatchAndHisOldNameIsAStrangers) {
     ASSERT_TRUE(startMatch(a, b));
     ASSERT_TRUE(play(a, b, 0));
 
-    b.p().client.sendLine("NICK", {QStringLiteral("Brunetto")});
+    b.p().ircSide().client.sendLine("NICK", {QStringLiteral("Brunetto")});
     ASSERT_TRUE(waitUntil([&] { return a.game().opponentName() == "Brunetto"; }));
     EXPECT_TRUE(a.p().mainWindow.chatLogView->toPlainText().contains(
         QStringLiteral("Bruno ora si chiama Brunetto")));
@@ -109,8 +109,8 @@ TEST_P(RealNetwork, AServerThatStopsMidMatchHoldsItThenEndsIt) {
     ASSERT_TRUE(play(a, b, 0));
     for (Player* g : {&a, &b}) {
         g->world.forget();
-        g->p().irc.suspendLimitMs = 1500;
-        g->p().irc.reconnectDelaysMs = {200};
+        g->p().ircSide().irc.suspendLimitMs = 1500;
+        g->p().ircSide().irc.reconnectDelaysMs = {200};
     }
     server->stop();
     for (Player* g : {&a, &b}) {
@@ -168,7 +168,7 @@ TEST_P(LobbyRefusal, IsToldWithTheServersText) {
     EXPECT_EQ(a.p().mainWindow.statusLabel->text(), QLatin1String(kStatusConnected));
     EXPECT_TRUE(
         a.p().mainWindow.chatLogView->toPlainText().contains(QString::fromStdString(prefix)));
-    EXPECT_EQ(a.p().client.channel(QString::fromLatin1(kLobbyChannel)), nullptr);
+    EXPECT_EQ(a.p().ircSide().client.channel(QString::fromLatin1(kLobbyChannel)), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, LobbyRefusal,
@@ -199,7 +199,7 @@ TEST_P(RealNetwork, AChatLineTheLobbyRefusesIsMarkedUndelivered) {
                 20)
             .has_value();
     }));
-    ASSERT_TRUE(a.p().irc.chatEntered(QStringLiteral("ciao")));
+    ASSERT_TRUE(a.p().ircSide().irc.chatEntered(QStringLiteral("ciao")));
     ASSERT_TRUE(waitUntil([&] {
         return a.p().mainWindow.chatLogView->toPlainText().contains(
             QStringLiteral("(non consegnato: "));
@@ -237,7 +237,7 @@ TEST(DebianLimits, ANicknameTooLongGetsASecondChoiceThatFits) {
     {
         Player a(server->port(), QStringLiteral("Annamaria12"), 1);
         ASSERT_TRUE(a.goOnline());
-        EXPECT_EQ(a.p().client.currentNick(), QStringLiteral("Annamar_2"));
+        EXPECT_EQ(a.p().ircSide().client.currentNick(), QStringLiteral("Annamar_2"));
         // The player reads the nickname in use, in the panel and in the log.
         EXPECT_EQ(a.p().mainWindow.statusLabel->text(),
                   QStringLiteral("Stato: connesso come Annamar_2"));
@@ -281,11 +281,13 @@ TEST(FloodControl, AMoveTheServerDropsInPrivateCountsOnceFromTheGameChannel) {
     }
     for (auto& stranger : strangers) ASSERT_TRUE(stranger->waitUntilReady());
     int received = 0, dropped = 0, statesToAnna = 0;
-    QObject::connect(&a.p().client, &irc::IrcClient::lineReceived, [&](const QByteArray& l) {
-        if (l.contains(" PRIVMSG Anna :ciao")) ++received;
-        if (l.startsWith(":Bruno!") && l.contains(" PRIVMSG Anna :Stato ")) ++statesToAnna;
-    });
-    QObject::connect(&b.p().client, &irc::IrcClient::serverNotice,
+    QObject::connect(&a.p().ircSide().client, &irc::IrcClient::lineReceived,
+                     [&](const QByteArray& l) {
+                         if (l.contains(" PRIVMSG Anna :ciao")) ++received;
+                         if (l.startsWith(":Bruno!") && l.contains(" PRIVMSG Anna :Stato "))
+                             ++statesToAnna;
+                     });
+    QObject::connect(&b.p().ircSide().client, &irc::IrcClient::serverNotice,
                      [&](const QString&, const QString& text) {
                          if (text.contains(QLatin1String("Message to Anna throttled"))) ++dropped;
                      });
@@ -318,8 +320,8 @@ TEST(FloodControl, AMoveTheServerDropsInPrivateCountsOnceFromTheGameChannel) {
     ASSERT_TRUE(play(a, b, 4));
     ASSERT_TRUE(play(b, a, 5));
     EXPECT_EQ(dropped, droppedBefore);
-    EXPECT_EQ(a.p().irc.match().movesApplied, 6);
-    EXPECT_EQ(b.p().irc.match().movesApplied, 6);
+    EXPECT_EQ(a.p().ircSide().irc.match().movesApplied, 6);
+    EXPECT_EQ(b.p().ircSide().irc.match().movesApplied, 6);
     for (Player* g : {&a, &b})
         EXPECT_FALSE(g->hasMessage("La partita non può continuare: le due griglie non coincidono"));
 }
@@ -394,7 +396,7 @@ TEST_P(RealNetwork, AChallengeWithdrawnWhileAskedClosesTheBox) {
         auto sara = member(*server, "Sara");
         ASSERT_TRUE(carla && sara);
         QList<QByteArray> sent;
-        QObject::connect(&a.p().client, &irc::IrcClient::lineSent,
+        QObject::connect(&a.p().ircSide().client, &irc::IrcClient::lineSent,
                          [&](const QByteArray& l) { sent << l; });
         auto openBox = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
         carla->send("PRIVMSG Anna :Sfida");
@@ -404,7 +406,7 @@ TEST_P(RealNetwork, AChallengeWithdrawnWhileAskedClosesTheBox) {
         QPointer<QMessageBox> question = openBox();
         // Sara's lines arrive (the lobby's wait for the box, as every event does).
         bool saraSeen = false;
-        QObject::connect(&a.p().client, &irc::IrcClient::lineReceived,
+        QObject::connect(&a.p().ircSide().client, &irc::IrcClient::lineReceived,
                          [&](const QByteArray& l) { saraSeen |= l.endsWith(":dopo"); });
         sara->send("PRIVMSG Anna :No");
         sara->send("PRIVMSG #TarvoBrelo4 :dopo");
@@ -428,7 +430,7 @@ TEST_P(RealNetwork, AChallengeWithdrawnWhileAskedClosesTheBox) {
 }
 
 // A connection that succeeded is kept in the settings file, but for what the command line
-// gave (here the server); the next start shows the nickname again.
+// gave (here the server); the next start shows the nickname again in the IRC panel.
 TEST(RememberedConnection, ASucceededConnectionIsKeptForTheNextStart) {
     if (!IrcServerProcess::available(Kind::Ngircd)) GTEST_SKIP() << "ngircd not installed";
     auto server = IrcServerProcess::start(Kind::Ngircd);
@@ -443,6 +445,7 @@ TEST(RememberedConnection, ASucceededConnectionIsKeptForTheNextStart) {
     o.settingsPath = path;
     {
         Program first(o);
+        first.mainWindow.ircClicked();
         EXPECT_EQ(first.mainWindow.nickEdit->text(), QStringLiteral("My_Nick"))
             << "nothing kept yet";
         first.mainWindow.nickEdit->setText(QStringLiteral("Anna"));
@@ -459,6 +462,7 @@ TEST(RememberedConnection, ASucceededConnectionIsKeptForTheNextStart) {
     EXPECT_FALSE(file.contains(QStringLiteral("altNick")));
 
     Program next(o);
+    next.mainWindow.ircClicked();
     EXPECT_EQ(next.mainWindow.nickEdit->text(), QStringLiteral("Anna"));
 }
 
@@ -470,7 +474,7 @@ INSTANTIATE_TEST_SUITE_P(Server, RealNetwork, ::testing::Values(Kind::Ngircd, Ki
 TEST(ScriptedPanel, AConnectionCutMidMatchIsHeldAndResumed) {
     irc::test::ScriptedServer server;
     Player g(server.port(), QStringLiteral("Anna"), 1);
-    g.p().irc.reconnectDelaysMs = {200};
+    g.p().ircSide().irc.reconnectDelaysMs = {200};
     g.world.answer = true;
     g.p().mainWindow.nickEdit->setText(g.nick());
     QTest::mouseClick(g.p().mainWindow.connectButton, Qt::LeftButton);

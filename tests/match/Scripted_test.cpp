@@ -17,9 +17,9 @@ using irc::test::startingWith;
 
 std::unique_ptr<Player> connectPlayer(quint16 port, int timeoutMs = 30000) {
     auto g = std::make_unique<Player>(port, QStringLiteral("Anna"), 1);
-    irc::ConnectionSettings c = g->p().client.settings();
+    irc::ConnectionSettings c = g->p().ircSide().client.settings();
     c.connectTimeoutMs = timeoutMs;
-    g->p().client.setSettings(c);
+    g->p().ircSide().client.setSettings(c);
     g->p().mainWindow.nickEdit->setText(g->nick());
     QTest::mouseClick(g->p().mainWindow.connectButton, Qt::LeftButton);
     return g;
@@ -67,7 +67,7 @@ TEST(ScriptedPanel, AServerThatGoesAwayIsConnectedToAgain) {
     for (bool reset : {false, true}) {
         ScriptedServer server;
         auto g = connectPlayer(server.port());
-        g->p().irc.reconnectDelaysMs = {300};
+        g->p().ircSide().irc.reconnectDelaysMs = {300};
         ASSERT_TRUE(state(*g, kStatusConnected)) << reset;
         server.received.clear();
         reset ? server.resetClient() : server.closeClient();
@@ -108,12 +108,12 @@ TEST(ScriptedPanel, ALoginThatFailsOnTheWayBackStopsTheReturnAndAsksOnce) {
     login.method = irc::SaslLogin::Method::Plain;
     login.account = QStringLiteral("Anna");
     login.password = QStringLiteral("segreta-di-Anna");
-    g->p().connectFlow.setLogin(login);
-    g->p().irc.reconnectDelaysMs = {100};
+    g->p().ircSide().connectFlow.setLogin(login);
+    g->p().ircSide().irc.reconnectDelaysMs = {100};
     g->p().mainWindow.nickEdit->setText(g->nick());
     QTest::mouseClick(g->p().mainWindow.connectButton, Qt::LeftButton);
     ASSERT_TRUE(state(*g, kStatusConnected));
-    ASSERT_EQ(g->p().client.account(), QStringLiteral("Anna"));
+    ASSERT_EQ(g->p().ircSide().client.account(), QStringLiteral("Anna"));
     server.closeClient();
     QMessageBox* box = nullptr;
     ASSERT_TRUE(waitUntil([&] {
@@ -123,7 +123,7 @@ TEST(ScriptedPanel, ALoginThatFailsOnTheWayBackStopsTheReturnAndAsksOnce) {
     EXPECT_EQ(box->buttons().front()->text(), QStringLiteral("Scrivi la password…"));
     QTest::qWait(500);
     EXPECT_EQ(logins, 2);
-    EXPECT_FALSE(g->p().irc.reconnecting());
+    EXPECT_FALSE(g->p().ircSide().irc.reconnecting());
     EXPECT_EQ(g->p().mainWindow.statusLabel->text(), QLatin1String(kStatusNotConnected));
     EXPECT_TRUE(g->p().mainWindow.connectButton->isEnabled());
     EXPECT_EQ(g->p().mainWindow.findChildren<QMessageBox*>(QStringLiteral("loginQuestion")).size(),
@@ -145,19 +145,19 @@ TEST(ScriptedPanel, AServerThatNeverAnswersTimesOut) {
 TEST(ScriptedPanel, AnswersArePacedAndDroppedMovesGoAtOnce) {
     ScriptedServer server;
     auto g = std::make_unique<Player>(server.port(), QStringLiteral("Anna"), 1);
-    irc::ConnectionSettings c = g->p().client.settings();
+    irc::ConnectionSettings c = g->p().ircSide().client.settings();
     c.floodBurst = irc::ConnectionSettings().floodBurst;  // the client's own burst
     c.floodIntervalMs = 1;  // the queue looks at the stepped clock at once
-    g->p().client.setSettings(c);
+    g->p().ircSide().client.setSettings(c);
     qint64 now = 1000000;
-    g->p().client.setFloodClock([&] { return now; });
+    g->p().ircSide().client.setFloodClock([&] { return now; });
     g->p().mainWindow.nickEdit->setText(g->nick());
     QTest::mouseClick(g->p().mainWindow.connectButton, Qt::LeftButton);
     ASSERT_TRUE(state(*g, kStatusConnected));
     ASSERT_FALSE(server.waitForLine("JOIN #TarvoBrelo4").isEmpty());
     now += 60000;  // the registration's burst is paid off
     using T = MatchNetwork::Traffic;
-    MatchNetwork& network = g->p().network;
+    MatchNetwork& network = g->p().ircSide().network;
     for (int i = 0; i < 5; ++i) network.send(QStringLiteral("Pieno"), QStringLiteral("x"), T::Own);
     for (int i = 0; i < 12; ++i)
         network.send(QStringLiteral("S%1").arg(i), QStringLiteral("No"), T::Answer);

@@ -46,15 +46,15 @@ protected:
     // moves it to TLS), logged in with password when one is given.
     std::unique_ptr<Player> game(const QString& nick, int i, const QString& password = {}) {
         auto player = std::make_unique<Player>(network_->port(i), nick, 1);
-        irc::ConnectionSettings s = player->p().client.settings();
+        irc::ConnectionSettings s = player->p().ircSide().client.settings();
         s.extraCaCertificates = QSslCertificate::fromPath(network_->caCertificate());
-        player->p().client.setSettings(s);
+        player->p().ircSide().client.setSettings(s);
         if (!password.isEmpty()) {
             irc::SaslLogin login;
             login.method = irc::SaslLogin::Method::Plain;
             login.account = nick;
             login.password = password;
-            player->p().connectFlow.setLogin(login);
+            player->p().ircSide().connectFlow.setLogin(login);
         }
         return player;
     }
@@ -84,7 +84,7 @@ TEST_F(OnServices, AccountOnlyLobbyAdmitsTheLoggedInGameAndTellsTheGuest) {
     auto anna = game(QStringLiteral("Anna"), 1, kAnnaPassword);
     ASSERT_TRUE(anna->goOnline()) << anna->world.messages.size();
     QLoggingCategory::setFilterRules(QString());
-    EXPECT_EQ(anna->p().client.account(), QStringLiteral("Anna"));
+    EXPECT_EQ(anna->p().ircSide().client.account(), QStringLiteral("Anna"));
     for (const QString& line : logged.messages())
         EXPECT_FALSE(line.contains(kAnnaPassword)) << line.toStdString();
     EXPECT_FALSE(chatLog(*anna).contains(kAnnaPassword));
@@ -137,8 +137,9 @@ void press(QMessageBox* box, const QString& button) {
 // Connected, in the lobby, logged in to account (empty: to none).
 bool inTheLobbyAs(Player& g, const QString& account) {
     return waitUntil([&] {
-        return g.p().client.status() == irc::IrcClient::Status::Ready &&
-               g.p().client.channel(kLobby) != nullptr && g.p().client.account() == account;
+        return g.p().ircSide().client.status() == irc::IrcClient::Status::Ready &&
+               g.p().ircSide().client.channel(kLobby) != nullptr &&
+               g.p().ircSide().client.account() == account;
     });
 }
 
@@ -170,7 +171,7 @@ TEST_F(OnServices, AWrongPasswordIsToldOnceAndThePlayerChoosesWhatNext) {
         EXPECT_EQ(buttonTexts(box),
                   (QStringList{"Scrivi la password…", "Connetti come ospite", "Non connettere"}));
         EXPECT_TRUE(anna->world.messages.empty()) << "told in the box only";
-        EXPECT_EQ(anna->p().client.status(), irc::IrcClient::Status::Disconnected);
+        EXPECT_EQ(anna->p().ircSide().client.status(), irc::IrcClient::Status::Disconnected);
         press(box, QString::fromUtf8(c.pressed));
         if (c.typed != nullptr) {
             QInputDialog* question = nullptr;
@@ -187,14 +188,14 @@ TEST_F(OnServices, AWrongPasswordIsToldOnceAndThePlayerChoosesWhatNext) {
         }
         if (c.account == nullptr) {
             QTest::qWait(1000);
-            EXPECT_EQ(anna->p().client.status(), irc::IrcClient::Status::Disconnected);
+            EXPECT_EQ(anna->p().ircSide().client.status(), irc::IrcClient::Status::Disconnected);
             EXPECT_EQ(anna->p().mainWindow.findChild<QMessageBox*>(QStringLiteral("loginQuestion")),
                       nullptr);
             EXPECT_TRUE(anna->p().mainWindow.connectButton->isEnabled());
             continue;
         }
         ASSERT_TRUE(inTheLobbyAs(*anna, QString::fromUtf8(c.account)));
-        EXPECT_EQ(anna->p().connectFlow.login().account, QStringLiteral("Anna"))
+        EXPECT_EQ(anna->p().ircSide().connectFlow.login().account, QStringLiteral("Anna"))
             << "a guest for this connect only";
         EXPECT_TRUE(anna->world.messages.empty());
         {
@@ -205,7 +206,7 @@ TEST_F(OnServices, AWrongPasswordIsToldOnceAndThePlayerChoosesWhatNext) {
         }
         if (c.typed == nullptr) continue;
         // The next connect of the run logs in with the password typed again.
-        anna->p().client.disconnectFromServer();
+        anna->p().ircSide().client.disconnectFromServer();
         ASSERT_TRUE(waitUntil([&] { return anna->p().mainWindow.connectButton->isEnabled(); }));
         QTest::mouseClick(anna->p().mainWindow.connectButton, Qt::LeftButton);
         EXPECT_TRUE(inTheLobbyAs(*anna, QStringLiteral("Anna")));
@@ -256,9 +257,9 @@ TEST_F(OnServices, ARegisteredNicknameIsToldWithTheChoiceToLogInOrToTakeAnother)
         }
         box->accept();
         EXPECT_TRUE(waitUntil([&] {
-            return guest->p().client.account() == c.account &&
-                   guest->p().client.currentNick() == c.nick &&
-                   guest->p().client.channel(kLobby) != nullptr &&
+            return guest->p().ircSide().client.account() == c.account &&
+                   guest->p().ircSide().client.currentNick() == c.nick &&
+                   guest->p().ircSide().client.channel(kLobby) != nullptr &&
                    guest->p().mainWindow.statusLabel->text() == QLatin1String(kStatusConnected);
         })) << guest->p().mainWindow.statusLabel->text().toStdString();
     }
@@ -276,7 +277,7 @@ TEST(LoginOnAServerWithoutSasl, IsToldOnceAndTheGuestConnects) {
     login.method = irc::SaslLogin::Method::Plain;
     login.account = QStringLiteral("Anna");
     login.password = kAnnaPassword;
-    anna.p().connectFlow.setLogin(login);
+    anna.p().ircSide().connectFlow.setLogin(login);
     anna.p().mainWindow.nickEdit->setText(anna.nick());
     QTest::mouseClick(anna.p().mainWindow.connectButton, Qt::LeftButton);
     QMessageBox* box = openQuestion(anna, QStringLiteral("loginQuestion"));
@@ -287,7 +288,7 @@ TEST(LoginOnAServerWithoutSasl, IsToldOnceAndTheGuestConnects) {
     EXPECT_EQ(buttonTexts(box), (QStringList{"Connetti come ospite", "Non connettere"}));
     press(box, QStringLiteral("Connetti come ospite"));
     EXPECT_TRUE(inTheLobbyAs(anna, QString()));
-    EXPECT_EQ(anna.p().connectFlow.login().method, irc::SaslLogin::Method::Plain);
+    EXPECT_EQ(anna.p().ircSide().connectFlow.login().method, irc::SaslLogin::Method::Plain);
 }
 
 // Both players are logged in. While the link is cut, somebody on Anna's side takes Bruno's
@@ -429,9 +430,9 @@ TEST_F(OnServices, TheMemberListMarksLoggedInAndAwayMembers) {
     auto bruno = game(QStringLiteral("Bruno"), 1, QStringLiteral("bruno-secret-2"));
     auto guest = game(QStringLiteral("Dario"), 1);
     ASSERT_TRUE(connectAll({anna.get(), bruno.get(), guest.get()}));
-    guest->p().client.sendLine("AWAY", {}, QStringLiteral("a cena"));
+    guest->p().ircSide().client.sendLine("AWAY", {}, QStringLiteral("a cena"));
     const auto itemOf = [&](const QString& nick) -> QListWidgetItem* {
-        anna->p().irc.refreshMembers();
+        anna->p().ircSide().irc.refreshMembers();
         const auto found = anna->p().mainWindow.memberList->findItems(nick, Qt::MatchExactly);
         return found.isEmpty() ? nullptr : found.front();
     };
@@ -446,7 +447,7 @@ TEST_F(OnServices, TheMemberListMarksLoggedInAndAwayMembers) {
     EXPECT_FALSE(d->font().bold());
     EXPECT_EQ(b->toolTip(), QStringLiteral("ha fatto l'accesso a un account"));
     EXPECT_EQ(d->toolTip(), QStringLiteral("è assente"));
-    guest->p().client.sendLine("AWAY", {});
+    guest->p().ircSide().client.sendLine("AWAY", {});
     EXPECT_TRUE(waitUntil([&] {
         QListWidgetItem* back = itemOf(QStringLiteral("Dario"));
         return back != nullptr && !back->font().italic() && back->toolTip().isEmpty();

@@ -68,9 +68,11 @@ struct TlsGame {
         program->mainWindow.show();
     }
 
-    // Presses "Connetti" as Anna: true once connected, false once a box says why not.
+    // Opens the IRC panel and presses "Connetti" as Anna: true once connected, false once a box
+    // says why not.
     bool connect() {
         Program& p = *program;
+        p.mainWindow.ircClicked();
         p.mainWindow.nickEdit->setText(QStringLiteral("Anna"));
         QTest::mouseClick(p.mainWindow.connectButton, Qt::LeftButton);
         waitUntil([&] { return connected() || !world.messages.empty(); });

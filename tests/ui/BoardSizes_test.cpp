@@ -210,7 +210,8 @@ TEST(BoardSizeNames, ReadsTheOfferedSizesOnly) {
         {"10x10", BoardSize{10, 10}}, {"7x6", BoardSize{7, 6}},  {"8X7", BoardSize{8, 7}},
         {" 9x7 ", BoardSize{9, 7}},   {"6x7", std::nullopt},     {"11x10", std::nullopt},
         {"7x", std::nullopt},         {"7 x 6", std::nullopt},   {"", std::nullopt},
-        {"x7x6", std::nullopt},       {"007x006", std::nullopt},
+        {"x7x6", std::nullopt},       {"007x006", std::nullopt}, {"7x6x", std::nullopt},
+        {"+7x+6", std::nullopt},      {"7x-6", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BoardSizeBox::fromName(QString::fromLatin1(c.name)), c.board) << c.name;

@@ -96,7 +96,7 @@ protected:
     QString settingsPath() const {
         return session->configFolder() + QStringLiteral("/TarvoQuinzo4/tarvoquinzo4.conf");
     }
-    // A start as main() makes it, with args on the command line.
+    // A start as main() makes it, with args on the command line, and the IRC panel opened.
     Program& startGame(const QStringList& args = {}) {
         program.reset();
         QCommandLineParser parser;
@@ -118,6 +118,7 @@ protected:
         program = std::make_unique<Program>(o);
         program->mainWindow.soundButton->setChecked(false);
         program->mainWindow.show();
+        program->mainWindow.ircClicked();  // the panel with "Connetti" and "Rete…"
         return *program;
     }
     bool connected() const {
@@ -202,8 +203,8 @@ TEST_F(KeyringTest, ThePasswordTypedGoesToTheKeyringAndComesBackAtTheNextStart) 
     startGame();
     chooseInTheBox(network->port(0), Method::Plain, kPassword);
     waitForConnection();
-    EXPECT_EQ(program->client.settings().login.method, Method::Plain);
-    EXPECT_EQ(program->client.settings().login.password, kPassword);
+    EXPECT_EQ(program->ircSide().client.settings().login.method, Method::Plain);
+    EXPECT_EQ(program->ircSide().client.settings().login.password, kPassword);
     const QString key = PasswordStore::keyFor(QStringLiteral("anna"), network->host());
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return session->lookUp(PasswordStore::kService, key) == kPassword.toUtf8(); }, 10000))
@@ -211,16 +212,16 @@ TEST_F(KeyringTest, ThePasswordTypedGoesToTheKeyringAndComesBackAtTheNextStart) 
     EXPECT_TRUE(world.messages.empty());
 
     Program& next = startGame();
-    EXPECT_EQ(next.irc.settings().host, network->host());
+    EXPECT_EQ(next.ircSide().irc.settings().host, network->host());
     // Where the connection ended: the servers' sts policy moved it to TLS.
-    EXPECT_EQ(next.irc.settings().port, network->tlsPort(0));
-    EXPECT_TRUE(next.irc.settings().tls);
+    EXPECT_EQ(next.ircSide().irc.settings().port, network->tlsPort(0));
+    EXPECT_TRUE(next.ircSide().irc.settings().tls);
     EXPECT_EQ(next.mainWindow.nickEdit->text(), QStringLiteral("Anna"));
-    ASSERT_EQ(next.connectFlow.login().method, Method::Plain);
+    ASSERT_EQ(next.ircSide().connectFlow.login().method, Method::Plain);
     QTest::mouseClick(next.mainWindow.connectButton, Qt::LeftButton);
     waitForConnection();
-    EXPECT_EQ(next.client.settings().login.account, QStringLiteral("anna"));
-    EXPECT_EQ(next.client.settings().login.password, kPassword);
+    EXPECT_EQ(next.ircSide().client.settings().login.account, QStringLiteral("anna"));
+    EXPECT_EQ(next.ircSide().client.settings().login.password, kPassword);
     EXPECT_EQ(next.mainWindow.findChild<QInputDialog*>(QStringLiteral("passwordQuestion")), nullptr)
         << "nothing asked";
     program.reset();
@@ -238,12 +239,12 @@ TEST_F(KeyringTest, APasswordNotToBeKeptIsForgottenByTheKeyring) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return session->lookUp(PasswordStore::kService, key) == kPassword.toUtf8(); },
         10000));
-    program->client.disconnectFromServer();
+    program->ircSide().client.disconnectFromServer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return program->mainWindow.networkButton->isEnabled(); }));
 
     chooseInTheBox(network->port(0), Method::Plain, kPassword, false);
     waitForConnection();
-    EXPECT_EQ(program->client.settings().login.password, kPassword);
+    EXPECT_EQ(program->ircSide().client.settings().login.password, kPassword);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return session->lookUp(PasswordStore::kService, key).isEmpty(); }, 10000))
         << "forgotten";
@@ -257,14 +258,14 @@ TEST_F(KeyringTest, WithoutAKeyringTheGameAsksForThePasswordAndSaysWhy) {
     startGame();
     chooseInTheBox(network->port(0), Method::Plain, kPassword);
     waitForConnection();
-    EXPECT_EQ(program->client.settings().login.password, kPassword);
+    EXPECT_EQ(program->ircSide().client.settings().login.password, kPassword);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !world.messages.empty(); }, 10000));
     const QString told = QString::fromStdString(world.messages.back());
     EXPECT_TRUE(told.contains(QStringLiteral("non è stata conservata"))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("chiederà a ogni connessione")));
     // The box says so too, when it opens again (once disconnected: connected, it is shut).
     EXPECT_FALSE(program->mainWindow.networkButton->isEnabled());
-    program->client.disconnectFromServer();
+    program->ircSide().client.disconnectFromServer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return program->mainWindow.networkButton->isEnabled(); }));
     QTest::mouseClick(program->mainWindow.networkButton, Qt::LeftButton);
     auto* box = program->mainWindow.findChild<NetworkDialog*>();
@@ -287,7 +288,7 @@ TEST_F(KeyringTest, WithoutAKeyringTheGameAsksForThePasswordAndSaysWhy) {
     question->setTextValue(kPassword);
     question->accept();
     waitForConnection();
-    EXPECT_EQ(next.client.settings().login.password, kPassword);
+    EXPECT_EQ(next.ircSide().client.settings().login.password, kPassword);
     program.reset();
     expectNowhere(kPassword, log);
 }
@@ -303,7 +304,8 @@ TEST_F(KeyringTest, AnAccountWithoutAKeptPasswordIsAskedFor) {
         file.setValue(QStringLiteral("account"), QStringLiteral("anna"));
     }
     Program& p = startGame();
-    EXPECT_EQ(p.connectFlow.login().method, Method::Plain) << "an account logs in with a password";
+    EXPECT_EQ(p.ircSide().connectFlow.login().method, Method::Plain)
+        << "an account logs in with a password";
     QTest::mouseClick(p.mainWindow.connectButton, Qt::LeftButton);
     QInputDialog* question = passwordQuestion();
     ASSERT_NE(question, nullptr);
@@ -331,21 +333,21 @@ TEST_F(KeyringTest, TheBoxsNetworkIsKeptAndTheCommandLineIsForOneRun) {
     waitForConnection();
 
     Program& plain = startGame();
-    EXPECT_EQ(plain.irc.settings().port, server->port());
-    EXPECT_FALSE(plain.irc.settings().tls);
+    EXPECT_EQ(plain.ircSide().irc.settings().port, server->port());
+    EXPECT_FALSE(plain.ircSide().irc.settings().tls);
     QTest::mouseClick(plain.mainWindow.connectButton, Qt::LeftButton);
     waitForConnection();
-    EXPECT_EQ(plain.client.settings().port, server->port());
+    EXPECT_EQ(plain.ircSide().client.settings().port, server->port());
 
     const TestCertificates::Files& certificate = network->clientCertificate();
     Program& overridden =
         startGame({"--port", QString::number(network->tlsPort(0)), "--tls", "--sasl", "external",
                    "--client-cert", certificate.certificate, "--client-key", certificate.key});
-    EXPECT_EQ(overridden.connectFlow.login().method, Method::External);
+    EXPECT_EQ(overridden.ircSide().connectFlow.login().method, Method::External);
     QTest::mouseClick(overridden.mainWindow.connectButton, Qt::LeftButton);
     waitForConnection();
-    EXPECT_EQ(overridden.client.settings().port, network->tlsPort(0));
-    EXPECT_EQ(overridden.client.account(), QStringLiteral("Anna"));
+    EXPECT_EQ(overridden.ircSide().client.settings().port, network->tlsPort(0));
+    EXPECT_EQ(overridden.ircSide().client.account(), QStringLiteral("Anna"));
     program.reset();
     {
         const QSettings file(settingsPath(), QSettings::IniFormat);
@@ -360,8 +362,8 @@ TEST_F(KeyringTest, TheBoxsNetworkIsKeptAndTheCommandLineIsForOneRun) {
     EXPECT_EQ(recent.front().port, server->port()) << "the command line's network is not offered";
 
     Program& again = startGame();
-    EXPECT_EQ(again.irc.settings().port, server->port());
-    EXPECT_EQ(again.connectFlow.login().method, Method::None);
+    EXPECT_EQ(again.ircSide().irc.settings().port, server->port());
+    EXPECT_EQ(again.ircSide().connectFlow.login().method, Method::None);
 }
 
 // A password the keyring keeps and the server refuses: the player is asked what next and types
@@ -382,8 +384,8 @@ TEST_F(KeyringTest, AKeptPasswordTheServerRefusesIsTypedAgainAndReplacedOnceTake
     const QString key = PasswordStore::keyFor(QStringLiteral("anna"), network->host());
     Program& p = startGame();
     bool written = false;
-    p.connectFlow.passwords.write(key, stale,
-                                  [&](const PasswordStore::Answer&) { written = true; });
+    p.ircSide().connectFlow.passwords.write(key, stale,
+                                            [&](const PasswordStore::Answer&) { written = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return written; }, 10000));
     ASSERT_EQ(session->lookUp(PasswordStore::kService, key), stale.toUtf8());
 
@@ -410,7 +412,7 @@ TEST_F(KeyringTest, AKeptPasswordTheServerRefusesIsTypedAgainAndReplacedOnceTake
             << "kept only once the server took it";
     }
     waitForConnection();
-    EXPECT_EQ(p.client.account(), QStringLiteral("Anna"));
+    EXPECT_EQ(p.ircSide().client.account(), QStringLiteral("Anna"));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return session->lookUp(PasswordStore::kService, key) == kPassword.toUtf8(); },
         10000));

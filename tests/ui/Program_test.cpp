@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "RememberedConnection.h"
 #include "StatisticsBox.h"
 #include "recorders.h"
 
@@ -74,6 +76,43 @@ TEST_F(ProgramTest, TheMenuOpensTheStatisticsAndTogglesTheSounds) {
     EXPECT_TRUE(program->sounds.isEnabled());
     SettingsFile file(path());
     EXPECT_TRUE(file.read().value(SoundPlayer::kEnabledKey).toBool());
+}
+
+// The IRC side costs nothing until the player opens the IRC panel; then it is made once, with
+// the remembered nickname in its box, and the panel's controls reach it.
+TEST_F(ProgramTest, TheIrcSideIsMadeWhenTheIrcPanelFirstOpens) {
+    {
+        SettingsFile file(path());
+        RememberedConnection::Connection kept;
+        kept.nick = QStringLiteral("Anna");
+        kept.server = QStringLiteral("127.0.0.1");
+        kept.port = 6667;
+        ASSERT_TRUE(RememberedConnection(file).remember(kept, {}));
+    }
+    program = nullptr;
+    Program::Options o;
+    o.substitutes.frames = &world;
+    o.substitutes.dialogs = &world;
+    o.settingsPath = path();
+    program = std::make_unique<Program>(o);
+    program->mainWindow.show();
+    QTest::mouseClick(program->mainWindow.twoPlayersButton, Qt::LeftButton);
+    clickColumns("3");
+    program->mainWindow.showMenuOverBoard();
+    EXPECT_FALSE(program->hasIrcSide()) << "a game at this PC needs no IRC side";
+    EXPECT_EQ(program->mainWindow.chatWindow, nullptr);
+
+    QTest::mouseClick(program->mainWindow.ircButton, Qt::LeftButton);
+    ASSERT_TRUE(program->hasIrcSide());
+    IrcSide* made = &program->ircSide();
+    EXPECT_EQ(program->mainWindow.nickEdit->text(), QStringLiteral("Anna"));
+    EXPECT_EQ(program->mainWindow.chatWindow, &made->chatWindow);
+    QTest::mouseClick(program->mainWindow.chatWindowButton, Qt::LeftButton);
+    EXPECT_TRUE(made->chatWindow.isVisible());
+
+    QTest::mouseClick(program->mainWindow.backFromIrcButton, Qt::LeftButton);
+    QTest::mouseClick(program->mainWindow.ircButton, Qt::LeftButton);
+    EXPECT_EQ(&program->ircSide(), made) << "made once";
 }
 
 }  // namespace

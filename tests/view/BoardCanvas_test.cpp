@@ -5,6 +5,7 @@
 #include <QRgb>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 
 namespace tq4 {
 namespace {
@@ -15,8 +16,9 @@ const QRgb kYellowPixel = qRgb(255, 255, 0);
 const QRgb kRedPixel = qRgb(255, 0, 0);
 const QRgb kBlack = qRgb(0, 0, 0);
 
+// One pixel of the canvas's picture, drawn alone.
 QRgb px(const BoardCanvas& t, int x, int y) {
-    return t.image().pixel(x, y);
+    return t.renderPart(t.geometry(t.size()), QRect(x, y, 1, 1)).pixel(0, 0);
 }
 
 bool onGridLine(int x, int y) {
@@ -38,11 +40,12 @@ protected:
 
 // The empty board is the base of every picture: only the 11 + 11 lines are grey.
 TEST_F(BoardCanvasTest, EmptyBoardIsBlueWithAGreyLineOnEverySixtyFifthPixel) {
-    ASSERT_EQ(canvas.image().size(), QSize(651, 651));
+    const QImage image = canvas.image();
+    ASSERT_EQ(image.size(), QSize(651, 651));
     int wrong = 0;
     for (int y = 0; y < 651; ++y)
         for (int x = 0; x < 651; ++x)
-            if (px(canvas, x, y) != (onGridLine(x, y) ? kGrey : kBlue)) ++wrong;
+            if (image.pixel(x, y) != (onGridLine(x, y) ? kGrey : kBlue)) ++wrong;
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(px(canvas, 1, 1), kBlue);
     EXPECT_EQ(px(canvas, 64, 64), kBlue);
@@ -284,6 +287,44 @@ TEST(BoardRender, AtTheCanvasSizeIsTheCanvasPicture) {
         if (p.empty) u.paintEmptyGrid();
         p.paint(u);
         EXPECT_EQ(picture, t.image());
+    }
+}
+
+// In every look, a picture or a part of it is the same whatever the canvas drew before: at
+// another size, in another look, before the empty board; and a part is the same pixels as
+// the whole picture there.
+TEST(BoardRender, EveryLookDrawsTheSamePictureWhateverWasDrawnBefore) {
+    BoardTheme modern, contrast, shapes;
+    modern.look = BoardTheme::Look::Modern;
+    contrast.look = BoardTheme::Look::HighContrast;
+    shapes.shapes = true;
+    const BoardCanvas::Geometry own(10, 10, {651, 651}), twice(10, 10, {1302, 1302});
+    const QRect part(100, 90, 150, 140);  // across lines and discs, cut anywhere
+    for (const BoardTheme& theme : {modern, contrast, shapes}) {
+        for (const Paints& p : kPaints) {
+            SCOPED_TRACE(p.name);
+            auto paint = [&](BoardCanvas& t) {
+                t.setTheme(theme);
+                if (p.empty) t.paintEmptyGrid();
+                p.paint(t);
+            };
+            BoardCanvas fresh, fresh2;
+            paint(fresh);
+            paint(fresh2);
+            const QImage expected = fresh.render(own), expectedTwice = fresh2.render(twice);
+
+            BoardCanvas t;
+            t.setTheme(theme);
+            (void)t.render(twice);  // the blank picture, before the empty board
+            paint(t);
+            EXPECT_EQ(t.render(twice), expectedTwice);
+            EXPECT_EQ(t.image(), expected);
+            t.setTheme(theme == modern ? contrast : modern);
+            (void)t.image();
+            t.setTheme(theme);
+            EXPECT_EQ(t.image(), expected);
+            EXPECT_EQ(t.renderPart(own, part), expected.copy(part));
+        }
     }
 }
 

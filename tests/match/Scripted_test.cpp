@@ -214,7 +214,7 @@ TEST(ScriptedAccounts, TheOpponentBoundByTheAccountAWhoisNamedIsTheOnlyOneWhoRes
     login.method = irc::SaslLogin::Method::Plain;
     login.account = QStringLiteral("Anna");
     login.password = QStringLiteral("segreta-di-Anna");
-    anna.p().connectFlow.setLogin(login);
+    anna.p().ircSide().connectFlow.setLogin(login);
     ASSERT_TRUE(anna.goOnline());
     const auto log = [&] { return anna.p().mainWindow.chatLogView->toPlainText(); };
     const auto logHas = [&](const QString& text) {
@@ -225,7 +225,7 @@ TEST(ScriptedAccounts, TheOpponentBoundByTheAccountAWhoisNamedIsTheOnlyOneWhoRes
     anna.world.answer = true;
     server.send(":Bruno!tq4@peer.test PRIVMSG Anna :Sfida");
     ASSERT_FALSE(server.waitForLine("PRIVMSG Bruno :Si").isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return anna.p().client.accountOf(u"Bruno") == account; }));
+    ASSERT_TRUE(waitUntil([&] { return anna.p().ircSide().client.accountOf(u"Bruno") == account; }));
     server.send(":Bruno!tq4@peer.test PRIVMSG Anna :#TB4S4711");
     server.send(":Bruno!tq4@peer.test PRIVMSG Anna :3");
     ASSERT_TRUE(waitUntil([&] {
@@ -311,7 +311,7 @@ TEST(ScriptedAccounts, TheWatchedPlayerIsKnownByTheAccountAWhoisNamed) {
     login.method = irc::SaslLogin::Method::Plain;
     login.account = QStringLiteral("Anna");
     login.password = QStringLiteral("segreta-di-Anna");
-    anna.p().connectFlow.setLogin(login);
+    anna.p().ircSide().connectFlow.setLogin(login);
     ASSERT_TRUE(anna.goOnline());
     const auto log = [&] { return anna.p().mainWindow.chatLogView->toPlainText(); };
     const auto tokens = [&] {
@@ -336,7 +336,7 @@ TEST(ScriptedAccounts, TheWatchedPlayerIsKnownByTheAccountAWhoisNamed) {
     server.send(":Carla!tq4@c.test JOIN #TB4S4712");
     server.send(":Carla!tq4@c.test PRIVMSG #TB4S4712 :5");
     // The answer about him, before he goes.
-    ASSERT_TRUE(waitUntil([&] { return anna.p().client.accountOf(u"Carla") == account; }));
+    ASSERT_TRUE(waitUntil([&] { return anna.p().ircSide().client.accountOf(u"Carla") == account; }));
     server.send(":Carla!tq4@c.test QUIT :Quit: via");
     ASSERT_TRUE(
         waitUntil([&] { return log().contains(QStringLiteral("Carla si è disconnesso")); }));

@@ -372,18 +372,18 @@ TEST_F(OnServices, MonitorTellsThatTheHeldOpponentIsBack) {
     auto anna = game(QStringLiteral("Anna"), 0, kAnnaPassword);
     auto bruno = game(QStringLiteral("Bruno"), 1, QStringLiteral("bruno-secret-2"));
     ASSERT_TRUE(connectAll({anna.get(), bruno.get()}));
-    ASSERT_TRUE(anna->p().client.offersMonitor());
+    ASSERT_TRUE(anna->p().ircSide().client.offersMonitor());
     ASSERT_TRUE(startMatch(*anna, *bruno));
     ASSERT_TRUE(play(*anna, *bruno, 0));
     QList<QByteArray> sent;
-    QObject::connect(&anna->p().client, &irc::IrcClient::lineSent,
+    QObject::connect(&anna->p().ircSide().client, &irc::IrcClient::lineSent,
                      [&](const QByteArray& line) { sent << line; });
     const auto hasSent = [&](const QByteArray& line) {
         return waitUntil([&] { return sent.contains(line); });
     };
 
     // Gone without a word: its connection drops, and the program with it.
-    auto* socket = bruno->p().client.findChild<QTcpSocket*>();
+    auto* socket = bruno->p().ircSide().client.findChild<QTcpSocket*>();
     ASSERT_NE(socket, nullptr);
     socket->abort();
     bruno.reset();
@@ -420,7 +420,7 @@ TEST_F(OnServices, MonitorTellsThatTheHeldOpponentIsBack) {
     EXPECT_TRUE(hasSent("MONITOR - Bruno"));
     EXPECT_EQ(sent.count("WHOIS Bruno"), 2) << "the stranger's account, then Bruno's";
     EXPECT_FALSE(listing->isActive());
-    EXPECT_TRUE(anna->p().client.watched().isEmpty());
+    EXPECT_TRUE(anna->p().ircSide().client.watched().isEmpty());
 }
 
 // The lobby's list marks who is logged in to an account (bold) and who is away (italics), and

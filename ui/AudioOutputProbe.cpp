@@ -5,8 +5,8 @@
 
 namespace tq4 {
 
-AudioOutputProbe::AudioOutputProbe(QProcessEnvironment env, QString root)
-    : env_(std::move(env)), root_(std::move(root)) {}
+AudioOutputProbe::AudioOutputProbe(const QProcessEnvironment& env, QString root)
+    : env_(env), root_(std::move(root)) {}
 
 QString AudioOutputProbe::firstOutput() const {
     QString found = soundServer();

@@ -16,8 +16,9 @@ public:
     // env: the variables the library reads (PULSE_SERVER, XDG_RUNTIME_DIR,
     // PULSE_RUNTIME_PATH, HOME, ALSA_CONFIG_PATH); root: where /dev, /run and /etc are, "/"
     // but for tests.
-    explicit AudioOutputProbe(QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
-                              QString root = QStringLiteral("/"));
+    explicit AudioOutputProbe(
+        const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+        QString root = QStringLiteral("/"));
 
     // What was found first ("the sound server at unix:/run/user/1000/pulse/native", "the
     // ALSA devices in /dev/snd", ...), for the log; empty when there is nothing to play to.

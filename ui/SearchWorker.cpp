@@ -62,6 +62,9 @@ void SearchWorker::forgetTables() {
         forget_ = true;
     }
     wake_.notify_one();
+    // The pages of the heap the thread leaves go back once it has ended: a thread's last
+    // frees (its cache of small blocks) come back to the heap only as it ends.
+    heap::giveBackSoon(kGiveBackDelayMs);
 }
 
 void SearchWorker::run() {
@@ -78,11 +81,8 @@ void SearchWorker::run() {
                 lock.lock();
                 if (quit_) return;
                 if (!next_) {
-                    // Idle until the next game: the thread's stack goes with it, and the
-                    // pages its heap freed go back to the system.
+                    // Idle until the next game: the thread's stack goes with it.
                     threadEnded_ = true;
-                    lock.unlock();
-                    heap::giveBack();
                     return;
                 }
             }

@@ -50,6 +50,9 @@ public:
     // move's search. Call when a game is over. Nothing to do before the first search.
     void forgetTables();
 
+    // How long after forgetTables() the heap is given back to the system.
+    static constexpr int kGiveBackDelayMs = 500;
+
     // Searches started whose answer has not come back to this thread yet (tests wait for 0).
     int pending() const { return pending_; }
 

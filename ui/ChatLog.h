@@ -21,10 +21,11 @@ inline constexpr int kChatLogLines = 5000;
 // longer than that keeps only its newest maxLines while it waits, and then replaces the
 // whole log: lines that would go at once are never laid out, nor held twice.
 //
-// A block of a text document costs far more than a short line's text (about 300 bytes
-// against 140 for a line of 70 characters), so the log puts kLinesPerBlock lines in each
-// block, one from the next by a line separator (U+2028): they show, wrap, select, copy and
-// read (toPlainText(), the screen reader) as lines of their own, at a third of the memory.
+// A block of a text document costs about 300 bytes beside its text, more than a short
+// line's text itself (140 bytes for 70 characters), so the log puts kLinesPerBlock lines in
+// each block, one from the next by a line separator (U+2028): they show, wrap, select, copy
+// and read (toPlainText(), the screen reader's lines) as lines of their own, and the blocks
+// cost a sixteenth of what they did.
 class ChatLog {
 public:
     explicit ChatLog(QPlainTextEdit& edit, int maxLines = kChatLogLines);

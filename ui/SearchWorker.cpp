@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "Heap.h"
+
 namespace tq4 {
 
 SearchWorker::SearchWorker(RandomSource& random, QObject* parent)
@@ -27,13 +29,20 @@ void SearchWorker::start(const Grid& board, Byte colour, Answer answer) {
             chooser_,
             std::move(answer),
             std::make_shared<std::atomic<bool>>(false)};
+    bool newThread = false;
     {
         std::lock_guard lock(mutex_);
         if (next_) --pending_;  // an abandoned search that never began
         next_ = std::move(job);
+        // A thread that has not decided to end yet will see the job; one that has, is gone.
+        newThread = threadEnded_ || !thread_.joinable();
+        threadEnded_ = false;
     }
     ++pending_;
-    if (!thread_.joinable()) thread_ = std::thread(&SearchWorker::run, this);
+    if (newThread) {
+        if (thread_.joinable()) thread_.join();  // it has returned from run() or is about to
+        thread_ = std::thread(&SearchWorker::run, this);
+    }
     wake_.notify_one();
 }
 
@@ -47,12 +56,15 @@ void SearchWorker::abandon() {
 }
 
 void SearchWorker::forgetTables() {
-    if (!thread_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
+        if (!thread_.joinable() || threadEnded_) return;
         forget_ = true;
     }
     wake_.notify_one();
+    // The pages of the heap the thread leaves go back once it has ended: a thread's last
+    // frees (its cache of small blocks) come back to the heap only as it ends.
+    heap::giveBackSoon(kGiveBackDelayMs);
 }
 
 void SearchWorker::run() {
@@ -66,7 +78,13 @@ void SearchWorker::run() {
                 forget_ = false;
                 lock.unlock();
                 clearThreadMemory();
-                continue;
+                lock.lock();
+                if (quit_) return;
+                if (!next_) {
+                    // Idle until the next game: the thread's stack goes with it.
+                    threadEnded_ = true;
+                    return;
+                }
             }
             job = std::move(*next_);
             next_.reset();

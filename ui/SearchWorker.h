@@ -17,8 +17,9 @@
 namespace tq4 {
 
 // The computer opponent of the levels that search: each search runs on a thread of its own
-// (one, started at the first search and kept), and its answer comes back queued to the
-// thread that owns this object, so the window keeps painting and answering meanwhile.
+// (one, started at the first search and kept until forgetTables()), and its answer comes
+// back queued to the thread that owns this object, so the window keeps painting and
+// answering meanwhile.
 class SearchWorker : public QObject, public ComputerOpponent {
     Q_OBJECT
 public:
@@ -44,8 +45,13 @@ public:
     // The tables the searches filled are dropped on the worker's thread before its next
     // search, or once the search under way has answered, which gives their memory (up to
     // 32 MB at the strongest level) back; the next search starts from empty tables, as the
-    // first one did. Call when a game is over. Nothing to do before the first search.
+    // first one did. Then the thread ends, unless a search waits for it, and gives back its
+    // stack and heap too: the next start() makes a new one, which costs far less than a
+    // move's search. Call when a game is over. Nothing to do before the first search.
     void forgetTables();
+
+    // How long after forgetTables() the heap is given back to the system.
+    static constexpr int kGiveBackDelayMs = 500;
 
     // Searches started whose answer has not come back to this thread yet (tests wait for 0).
     int pending() const { return pending_; }
@@ -77,6 +83,7 @@ private:
     std::shared_ptr<std::atomic<bool>> runningStop_;  // guarded by mutex_
     bool quit_ = false;                               // guarded by mutex_
     bool forget_ = false;                             // guarded by mutex_
+    bool threadEnded_ = false;  // guarded by mutex_: run() returned, thread_ awaits its join
     std::thread thread_;
 };
 

@@ -12,6 +12,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "AudioOutputProbe.h"
 #include "SettingsFile.h"
 
 namespace tq4 {
@@ -176,6 +177,19 @@ void SoundPlayer::play(Sound sound) {
         return;
     }
     if (thread_ == nullptr) {
+        // With nothing to play to, neither the library nor a thread for it: looked at again
+        // at each sound, so that a sound server started later is heard.
+        const QString output = AudioOutputProbe().firstOutput();
+        if (output.isEmpty()) {
+            if (!toldNoOutput_) {
+                toldNoOutput_ = true;
+                qCWarning(lcSound) << "the game stays silent: no sound device and no sound server";
+            }
+            QMetaObject::invokeMethod(
+                this, [this, sound] { Q_EMIT played(sound, false); }, Qt::QueuedConnection);
+            return;
+        }
+        qCDebug(lcSound).noquote() << "sounds go to" << output;
         thread_ = new QThread(this);
         thread_->setObjectName(QStringLiteral("sound"));
         output_ = new SoundOutput(folder_);

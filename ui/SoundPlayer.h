@@ -22,9 +22,11 @@ enum class Sound { Drop, Win, Draw };  // a token landing, a line of four, a ful
 // play() never waits: the sound goes to a thread of the player's own, which the first
 // sound starts. That thread also loads the sound library then (libcanberra, made for short
 // event sounds, through the desktop's sound server or ALSA), so the program starts without
-// it and a game never played with sounds never loads it. Without the library or without
-// audio output nothing is heard: one line is logged for the run, never a box. Sounds that
-// pile up behind a stuck output are dropped rather than played late.
+// it and a game never played with sounds never loads it. On a machine with no sound device
+// and no sound server (AudioOutputProbe) neither the thread nor the library is started.
+// Without the library or without audio output nothing is heard: one line is logged for the
+// run, never a box. Sounds that pile up behind a stuck output are dropped rather than
+// played late.
 class SoundPlayer : public QObject {
     Q_OBJECT
 public:
@@ -56,6 +58,7 @@ private:
     SettingsFile& file_;
     QString folder_;
     bool enabled_ = true;
+    bool toldNoOutput_ = false;
     QThread* thread_ = nullptr;
     SoundOutput* output_ = nullptr;  // lives on thread_
     std::atomic<int> waiting_{0};    // sounds passed on and not yet handed to the output

@@ -70,7 +70,9 @@ void BM_ChatLogMemory(benchmark::State& state) {
         state.counters["growth_MB"] = end - start;
         state.counters["growth_after_limit_MB"] = end - half;
         state.counters["peak_growth_to_30k_MB"] = peak - start;
-        state.counters["lines_kept"] = p.mainWindow.chatLogView->blockCount();
+        // Lines, not blocks: the log puts several lines in one block.
+        state.counters["lines_kept"] =
+            double(p.mainWindow.chatLogView->toPlainText().count(u'\n') + 1);
     }
 }
 BENCHMARK(BM_ChatLogMemory)

@@ -128,7 +128,9 @@ void BM_ProgramMemory(benchmark::State& state) {
             peak = std::max(peak, rssMb());
         }
         state.counters["peak_growth_to_30k_MB"] = peak - start;
-        state.counters["lines_kept"] = p.mainWindow.chatLogView->blockCount();
+        // Lines, not blocks: the log puts several lines in one block.
+        state.counters["lines_kept"] =
+            double(p.mainWindow.chatLogView->toPlainText().count(u'\n') + 1);
         talker.closeWriteChannel();
         talker.waitForFinished(5000);
     }

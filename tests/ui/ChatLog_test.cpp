@@ -5,7 +5,9 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <algorithm>
 
 #include "ChatLog.h"
@@ -17,11 +19,15 @@ namespace {
 
 using ChatLogTest = WindowTest;
 
+// The lines as the player copies them and the screen reader reads them.
+QStringList linesOf(const QPlainTextEdit& log) {
+    return log.toPlainText().split(u'\n');
+}
 QString firstLine(const QPlainTextEdit& log) {
-    return log.document()->firstBlock().text();
+    return linesOf(log).first();
 }
 QString lastLine(const QPlainTextEdit& log) {
-    return log.document()->lastBlock().text();
+    return linesOf(log).last();
 }
 
 // A busy lobby must not grow the program without end, and the player must still read the
@@ -44,7 +50,7 @@ TEST_F(ChatLogTest, BothLogsKeepOnlyTheNewestLines) {
     QCoreApplication::processEvents();
     for (QPlainTextEdit* log : {form.chatLogView, chat.chatLogView}) {
         SCOPED_TRACE(log->window()->objectName().toStdString());
-        EXPECT_EQ(log->blockCount(), kChatLogLines);
+        EXPECT_EQ(linesOf(*log).size(), kChatLogLines);
         EXPECT_EQ(firstLine(*log), QStringLiteral("riga %1").arg(extra));
         EXPECT_EQ(lastLine(*log), QStringLiteral("riga %1").arg(kChatLogLines + extra - 1));
         EXPECT_TRUE(log->isReadOnly());
@@ -55,9 +61,9 @@ TEST_F(ChatLogTest, BothLogsKeepOnlyTheNewestLines) {
     panel.clearMainLog();
     typeInto(kChatLogLines + 1);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form.chatLogView->blockCount(), kChatLogLines);
+    EXPECT_EQ(linesOf(*form.chatLogView).size(), kChatLogLines);
     EXPECT_EQ(firstLine(*form.chatLogView), QStringLiteral("riga 1"));
-    EXPECT_EQ(chat.chatLogView->blockCount(), kChatLogLines);
+    EXPECT_EQ(linesOf(*chat.chatLogView).size(), kChatLogLines);
     EXPECT_EQ(lastLine(*chat.chatLogView), QStringLiteral("riga %1").arg(kChatLogLines));
 }
 
@@ -110,6 +116,43 @@ TEST_F(ChatLogTest, ABurstShowsWholeAndInOrder) {
     EXPECT_EQ(chat.chatLogView->toPlainText(), QStringLiteral("nuova"));
 }
 
+// Lines share blocks, kLinesPerBlock to one, whether they come one at a time or in a burst
+// and after the oldest went from the middle of a block; a line separator inside a line
+// leaves it one line; the text the player selects and copies has one line to a line.
+TEST_F(ChatLogTest, LinesShareBlocksAndStayLinesOfTheirOwn) {
+    chat.show();
+    ChatLog log(*chat.chatLogView, 40);
+    QStringList all;
+    for (int i = 0; i < 21; ++i) {
+        all << QStringLiteral("riga %1").arg(i);
+        log.append(all.last());
+        QCoreApplication::processEvents();
+    }
+    QTextDocument& doc = *chat.chatLogView->document();
+    EXPECT_EQ(doc.blockCount(), 2);
+    for (int i = 21; i < 45; ++i) all << QStringLiteral("riga %1").arg(i);
+    for (const QString& line : all.mid(21)) log.append(line);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(linesOf(*chat.chatLogView), all.mid(5));
+    EXPECT_EQ(log.lines(), 40);
+    EXPECT_EQ(doc.blockCount(), 3) << "the first block lost its first 5 lines";
+    for (QTextBlock b = doc.firstBlock(); b.isValid(); b = b.next())
+        EXPECT_LE(b.text().count(QChar::LineSeparator) + 1, ChatLog::kLinesPerBlock);
+
+    log.append(QStringLiteral("una") + QChar(QChar::LineSeparator) + QStringLiteral("riga"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lastLine(*chat.chatLogView), QStringLiteral("una riga"));
+    EXPECT_EQ(linesOf(*chat.chatLogView).size(), 40);
+
+    // From "riga 15", the first block's last line, to the end: what a copy takes.
+    QTextCursor cursor(&doc);
+    cursor.setPosition(doc.findBlockByNumber(1).position() - 8);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    const QStringList shown = linesOf(*chat.chatLogView);
+    EXPECT_EQ(cursor.selection().toPlainText().split(u'\n'),
+              shown.mid(shown.indexOf(QStringLiteral("riga 15"))));
+}
+
 // A document keeps the room its largest size needed: the lines that go make room before a
 // burst's waiting lines come in, and a burst of many times the limit (a long stall, the heal
 // of a split in a big channel) waits within the limit and replaces the whole log. Either
@@ -117,8 +160,8 @@ TEST_F(ChatLogTest, ABurstShowsWholeAndInOrder) {
 TEST_F(ChatLogTest, ABurstComesInWithinTheLimit) {
     ChatLog log(*chat.chatLogView, 40);
     int most = 0;
-    QObject::connect(chat.chatLogView->document(), &QTextDocument::blockCountChanged,
-                     [&](int n) { most = std::max(most, n); });
+    QObject::connect(chat.chatLogView->document(), &QTextDocument::contentsChanged,
+                     [&] { most = std::max(most, int(linesOf(*chat.chatLogView).size())); });
     QStringList all;
     auto burst = [&](int n) {
         for (int i = 0; i < n; ++i) {

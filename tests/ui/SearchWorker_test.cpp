@@ -3,6 +3,7 @@
 // an answer that the game no longer waits for never reaches the board.
 
 #include <QAction>
+#include <QDir>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -236,14 +237,22 @@ TEST(SearchWorkerOnItsOwn, SearchesElsewhereAndAnswersOnTheOwnersThread) {
     EXPECT_TRUE(onOwner);
 }
 
+int threadsOfThisProcess() {
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
 // Forgetting the tables while a search runs, with another one waiting behind it, loses
 // neither: the tables go between the two, on the worker's thread, and a worker that never
-// searched starts no thread for it.
+// searched starts no thread for it. Once idle, forgetting ends the thread, and the next
+// search runs on a new one.
 TEST(SearchWorkerOnItsOwn, ForgettingTheTablesKeepsTheSearchesUnderWayAndWaiting) {
     RandomSource random{5};
     std::atomic<bool> gate{false};
     std::atomic<int> searches{0};
     std::vector<int> answers;
+    std::vector<int> searchesOnItsThread;
     SearchWorker idle(random);
     idle.forgetTables();
     EXPECT_EQ(idle.pending(), 0);
@@ -251,6 +260,8 @@ TEST(SearchWorkerOnItsOwn, ForgettingTheTablesKeepsTheSearchesUnderWayAndWaiting
     SearchWorker worker(random);
     worker.setChooser(
         [&](const Grid&, Byte colour, ComputerLevel, const std::atomic<bool>&, std::uint64_t) {
+            static thread_local int onThisThread = 0;
+            searchesOnItsThread.push_back(++onThisThread);
             if (searches++ == 0)
                 while (!gate.load()) QThread::yieldCurrentThread();
             return colour == kYellow ? 7 : 3;
@@ -263,10 +274,15 @@ TEST(SearchWorkerOnItsOwn, ForgettingTheTablesKeepsTheSearchesUnderWayAndWaiting
     gate = true;
     ASSERT_TRUE(QTest::qWaitFor([&] { return worker.pending() == 0; }, 20000));
     EXPECT_EQ(answers, (std::vector{7, 3}));
+    const int withTheWorkersThread = threadsOfThisProcess();
     worker.forgetTables();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return threadsOfThisProcess() < withTheWorkersThread; }, 20000))
+        << "the idle thread ends";
     worker.start(Grid{}, kYellow, record);
     ASSERT_TRUE(QTest::qWaitFor([&] { return worker.pending() == 0; }, 20000));
     EXPECT_EQ(answers, (std::vector{7, 3, 7}));
+    EXPECT_EQ(searchesOnItsThread, (std::vector{1, 2, 1})) << "the last one on a new thread";
 }
 
 // With the real widgets: picks `level`, starts a game against the computer from the menu

@@ -17,6 +17,7 @@
 #include <QThread>
 #include <cstdlib>
 
+#include "AudioOutputProbe.h"
 #include "CaseName.h"
 #include "LogRecorder.h"
 #include "SettingsFile.h"
@@ -157,6 +158,43 @@ TEST_F(SoundPlayerTest, PlaysEachSoundThroughASoundServer) {
     for (const char* name : {"tarvoquinzo4-drop", "tarvoquinzo4-win", "tarvoquinzo4-draw"})
         EXPECT_TRUE(cached.contains(QString::fromLatin1(name)))
             << name << qPrintable(cached.join(' '));
+}
+
+// A machine with no sound device and no sound server: the first sound loads no library and
+// starts no thread, it is not heard, and one line says why. In a process of its own, where
+// nothing else has loaded the library.
+TEST_F(SoundPlayerTest, WithNothingToPlayToNeitherTheLibraryNorAThreadIsStarted) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PULSE_SERVER"),
+               QStringLiteral("unix:") + dir.filePath(QStringLiteral("none")));
+    env.insert(QStringLiteral("HOME"), dir.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    env.remove(QStringLiteral("ALSA_CONFIG_PATH"));
+    if (const QString output = AudioOutputProbe(env).firstOutput(); !output.isEmpty())
+        GTEST_SKIP() << "this machine has " << qPrintable(output);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            for (const QString& key : {QStringLiteral("PULSE_SERVER"), QStringLiteral("HOME"),
+                                       QStringLiteral("XDG_RUNTIME_DIR")})
+                qputenv(key.toLatin1().constData(), env.value(key).toLocal8Bit());
+            qunsetenv("ALSA_CONFIG_PATH");
+            LogRecorder log("tarvoquinzo4.sound");
+            SoundPlayer player(file, folder);
+            QSignalSpy spy(&player, &SoundPlayer::played);
+            player.play(Sound::Drop);
+            player.play(Sound::Win);
+            if (waitPlayed(spy, 2) !=
+                std::vector<std::pair<Sound, bool>>{{Sound::Drop, false}, {Sound::Win, false}})
+                std::_Exit(3);
+            if (soundLibraryLoaded()) std::_Exit(4);
+            if (player.findChild<QThread*>() != nullptr) std::_Exit(5);
+            const QStringList lines = log.messages();
+            if (lines.size() != 1 || !lines[0].contains(QStringLiteral("no sound device")))
+                std::_Exit(6);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 struct SilentCase {

@@ -55,7 +55,6 @@ struct Member {
     std::uint16_t port = 0;
     Phase phase = Phase::Away;
     bool isAway = false;
-    bool hasAccount = false;
     bool loggedIn = false;
     bool leaving = false;  // a QUIT was sent: the close that follows is ours
     SteadyClock::time_point comeBackAt{};
@@ -86,7 +85,6 @@ public:
             std::snprintf(nick, sizeof nick, "Folla%04zu", i);
             members_[i].nick = nick;
             members_[i].port = ports_[i % ports_.size()];
-            members_[i].hasAccount = i < accounts_;
         }
         epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
     }

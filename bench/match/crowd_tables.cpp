@@ -11,11 +11,16 @@
 // checked and one line of results is printed:
 //     result moves=N timed=N lost=N held=N held_max_ms=X games_ended=N diverged=N
 //            rss_start_MB=X rss_1min_MB=X rss_max_after_1min_MB=X rss_5min_MB=X
-//            rss_max_after_5min_MB=X rss_end_MB=X
+//            rss_max_after_5min_MB=X rss_end_MB=X account_changes_seen=N
 //     times C:T C:T ... (click to the opponent's fall, T in ms, of the moves timed; C is when
 //                        the click came, in ms of the steady clock, which all processes share)
 //     own T T T ...     (of these, the game's own work: click to the move written, the
 //                        move read to the fall; the rest is the servers' and the relays')
+//     wire L:T L:T ...  (the rest: from the move written to the opponent's client reading
+//                        it, which also holds the two copies' event loops; L is how many
+//                        links of the chain it crossed, 1 or 2)
+//     lag p50=X p99=X max=X (how late this process's event loop ran a 5 ms timer, in ms:
+//                        the time its copies kept each other waiting)
 // and it ends at the end of its standard input. A move is timed from the click to the
 // opponent's program starting the token's fall (its frame timer's first step), unless the
 // match was held by a split while it was on its way, or it went into the top row, which has
@@ -26,11 +31,14 @@
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Player.h"
@@ -51,6 +59,43 @@ constexpr int kMoveLostMs = 30000;
 constexpr int kSettleMs = 30000;
 // How long a player thinks before a move: a match moves two or three times a second.
 constexpr int kThinkMinMs = 200, kThinkSpreadMs = 400;
+constexpr int kWakeMs = 5;
+
+// How late a timer of kWakeMs fires, in whole milliseconds up to a second: a histogram, so
+// that measuring costs no memory that grows with the run.
+class LoopLag {
+public:
+    void start() {
+        last_ = SteadyClock::now();
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const auto now = SteadyClock::now();
+            const auto late = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  now - last_ - std::chrono::milliseconds(kWakeMs))
+                                  .count();
+            last_ = now;
+            ++counts_[std::size_t(std::clamp<long long>(late, 0, kLongest))];
+            ++total_;
+        });
+        timer_.start(kWakeMs);
+    }
+    void stop() { timer_.stop(); }
+    // The lateness that a share q of the timeouts did not exceed.
+    int quantile(double q) const {
+        long long seen = 0;
+        for (std::size_t ms = 0; ms < counts_.size(); ++ms) {
+            seen += counts_[ms];
+            if (double(seen) >= q * double(total_) && counts_[ms] > 0) return int(ms);
+        }
+        return 0;
+    }
+
+private:
+    static constexpr long long kLongest = 1000;
+    QTimer timer_;
+    SteadyClock::time_point last_{};
+    std::array<long long, kLongest + 1> counts_{};
+    long long total_ = 0;
+};
 
 // Runs the event loop until cond holds (true) or ms milliseconds have passed (false),
 // sleeping while nothing comes: a timer wakes it every few milliseconds to look again. The
@@ -117,6 +162,8 @@ struct Table {
     SteadyClock::time_point nextMoveAt{};
     bool lost = false;
     int gamesEnded = 0;
+    int accountChangesSeen = 0;  // ACCOUNT lines (account-notify) the first player read
+    int links = 0;               // links of the chain between the two players' servers
 };
 
 // The player may click a column now: his turn in a match that is not held.
@@ -186,6 +233,7 @@ int run(int first, int count, const std::vector<quint16>& ports) {
         const int m = first + k;
         Table& t = tables[std::size_t(k)];
         const auto on = [&](int shift) { return ports[std::size_t((m + shift) % serverCount)]; };
+        t.links = std::abs(m % serverCount - (m + 1) % serverCount);
         const QString number = QString::number(m).rightJustified(2, u'0');
         const auto seed = std::uint32_t(4 * m + 1);
         for (int i = 0; i < 2; ++i) {
@@ -246,6 +294,10 @@ int run(int first, int count, const std::vector<quint16>& ports) {
                                      t.receivedAt = SteadyClock::now();
                              });
         }
+        QObject::connect(&a.p().client, &irc::IrcClient::lineReceived,
+                         [&t](const QByteArray& line) {
+                             if (line.contains(" ACCOUNT ")) ++t.accountChangesSeen;
+                         });
         auto counted = a.game().onGameOver;
         a.game().onGameOver = [&t, counted](const GameOutcome& o) {
             ++t.gamesEnded;
@@ -268,6 +320,7 @@ int run(int first, int count, const std::vector<quint16>& ports) {
 
     RandomSource random(std::uint32_t(2027 + first));
     std::vector<double> times, ownTimes;
+    std::vector<std::pair<int, double>> wireTimes;  // links crossed, ms
     std::vector<long long> clicks;  // when each move timed was made, on the steady clock
     double heldMaxMs = 0;
     int moves = 0, movesLost = 0, heldMoves = 0;
@@ -275,8 +328,8 @@ int run(int first, int count, const std::vector<quint16>& ports) {
     const auto start = SteadyClock::now();
     const auto end = start + std::chrono::seconds(playSeconds);
     auto nextSample = start;
-    QTimer wake;
-    wake.start(5);
+    LoopLag lag;
+    lag.start();
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const auto now = SteadyClock::now();
@@ -322,6 +375,7 @@ int run(int first, int count, const std::vector<quint16>& ports) {
                             using Ms = std::chrono::duration<double, std::milli>;
                             ownTimes.push_back(Ms(*t.sentAt - t.clickedAt).count() +
                                                Ms(*watch.fallStart - *t.receivedAt).count());
+                            wireTimes.emplace_back(t.links, Ms(*t.receivedAt - *t.sentAt).count());
                         }
                     }
                     t.mover = -1;
@@ -357,6 +411,7 @@ int run(int first, int count, const std::vector<quint16>& ports) {
         }
         if (!playing && !anyPending) break;
     }
+    lag.stop();
 
     // The last moves reach the spectators too; then each match is checked as it stands.
     waitSleeping(
@@ -366,9 +421,10 @@ int run(int first, int count, const std::vector<quint16>& ports) {
             });
         },
         kSettleMs);
-    int diverged = 0, gamesEnded = 0;
+    int diverged = 0, gamesEnded = 0, accountChangesSeen = 0;
     for (Table& t : tables) {
         gamesEnded += t.gamesEnded;
+        accountChangesSeen += t.accountChangesSeen;
         if (!t.lost && paired(t) && alike(t, 0) && alike(t, 1)) continue;
         ++diverged;
         std::fprintf(stderr,
@@ -390,16 +446,19 @@ int run(int first, int count, const std::vector<quint16>& ports) {
     std::printf(
         "result moves=%d timed=%zu lost=%d held=%d held_max_ms=%.1f games_ended=%d "
         "diverged=%d rss_start_MB=%.1f rss_1min_MB=%.1f rss_max_after_1min_MB=%.1f "
-        "rss_5min_MB=%.1f rss_max_after_5min_MB=%.1f rss_end_MB=%.1f\n",
+        "rss_5min_MB=%.1f rss_max_after_5min_MB=%.1f rss_end_MB=%.1f account_changes_seen=%d\n",
         moves, times.size(), movesLost, heldMoves, heldMaxMs, gamesEnded, diverged,
         rss.empty() ? 0.0 : rss.front(), atOneMinute, highestAfter, atFiveMinutes, highestAfterFive,
-        rss.empty() ? 0.0 : rss.back());
+        rss.empty() ? 0.0 : rss.back(), accountChangesSeen);
     std::printf("times");
     for (std::size_t i = 0; i < times.size(); ++i) std::printf(" %lld:%.2f", clicks[i], times[i]);
     std::printf("\n");
     std::printf("own");
     for (double ms : ownTimes) std::printf(" %.2f", ms);
-    std::printf("\n");
+    std::printf("\nwire");
+    for (const auto& [links, ms] : wireTimes) std::printf(" %d:%.2f", links, ms);
+    std::printf("\nlag p50=%d p99=%d max=%d\n", lag.quantile(0.5), lag.quantile(0.99),
+                lag.quantile(1.0));
     std::fflush(stdout);
     // Everyone stays online until the bench has every process's results.
     waitSleeping(

@@ -2,14 +2,18 @@
 // memory nor its time is counted in the program that measures: thousands of bare
 // connections, spread over the network's servers, that join #TarvoBrelo4 with its key and
 // then churn: they chat, set AWAY and take it off, part and join again, quit and connect
-// again, at a steady number of events a second.
+// again, and those with an account log in to it and out (NickServ's IDENTIFY and LOGOUT),
+// at a steady number of events a second.
 //
-//     bench_lobby_crowd PORT[,PORT...] MEMBERS EVENTS_PER_SECOND SEED
+//     bench_lobby_crowd PORT[,PORT...] MEMBERS EVENTS_PER_SECOND SEED [ACCOUNTS]
 //
-// Prints "ready N" once all MEMBERS are in the lobby (they connect at a bounded pace), and
-// only then starts the churn. At the end of its standard input, or on SIGTERM, prints one
-// line of counts ("counts joins=... parts=... quits=... away=... back=... chat=...
-// dropped=...") and ends; dropped counts connections the servers closed on their own.
+// The first ACCOUNTS members (Folla0000, ...) have an account of their nickname, made before,
+// whose password is accountPassword(nick). Prints "ready N" once all MEMBERS are in the lobby
+// (they connect at a bounded pace), and only then starts the churn. At the end of its
+// standard input, or on SIGTERM, prints one line of counts ("counts joins=... parts=...
+// quits=... away=... back=... chat=... logins=... logouts=... logged_in=... logged_out=...
+// dropped=..."; logged_in and logged_out count the services' 900 and 901) and ends; dropped
+// counts connections the servers closed on their own.
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -19,6 +23,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -50,6 +55,7 @@ struct Member {
     std::uint16_t port = 0;
     Phase phase = Phase::Away;
     bool isAway = false;
+    bool loggedIn = false;
     bool leaving = false;  // a QUIT was sent: the close that follows is ours
     SteadyClock::time_point comeBackAt{};
     std::string in, out;
@@ -57,12 +63,22 @@ struct Member {
 
 struct Counts {
     long joins = 0, parts = 0, quits = 0, away = 0, back = 0, chat = 0, dropped = 0;
+    long logins = 0, logouts = 0, loggedIn = 0, loggedOut = 0;
 };
+
+// The password of the account of a member of the crowd; the bench registers it so.
+std::string accountPassword(const std::string& nick) {
+    return "parola-" + nick;
+}
 
 class Crowd {
 public:
-    Crowd(std::vector<std::uint16_t> ports, int members, double eventsPerSecond, unsigned seed)
-        : ports_(std::move(ports)), eventsPerSecond_(eventsPerSecond), random_(seed) {
+    Crowd(std::vector<std::uint16_t> ports, int members, int accounts, double eventsPerSecond,
+          unsigned seed)
+        : ports_(std::move(ports)),
+          eventsPerSecond_(eventsPerSecond),
+          accounts_(std::size_t(std::clamp(accounts, 0, members))),
+          random_(seed) {
         members_.resize(std::size_t(members));
         for (std::size_t i = 0; i < members_.size(); ++i) {
             char nick[32];
@@ -129,9 +145,11 @@ public:
                 churnOnce(now);
             }
         }
-        std::printf("counts joins=%ld parts=%ld quits=%ld away=%ld back=%ld chat=%ld dropped=%ld\n",
-                    counts_.joins, counts_.parts, counts_.quits, counts_.away, counts_.back,
-                    counts_.chat, counts_.dropped);
+        std::printf(
+            "counts joins=%ld parts=%ld quits=%ld away=%ld back=%ld chat=%ld logins=%ld "
+            "logouts=%ld logged_in=%ld logged_out=%ld dropped=%ld\n",
+            counts_.joins, counts_.parts, counts_.quits, counts_.away, counts_.back, counts_.chat,
+            counts_.logins, counts_.logouts, counts_.loggedIn, counts_.loggedOut, counts_.dropped);
         std::fflush(stdout);
         for (Member& m : members_)
             if (m.fd >= 0) ::close(m.fd);
@@ -166,6 +184,7 @@ private:
         m.phase = Phase::Registering;
         m.leaving = false;
         m.isAway = false;
+        m.loggedIn = false;
         m.in.clear();
         m.out.clear();
         epoll_event event{};
@@ -229,7 +248,8 @@ private:
         if (m.in.capacity() > 16384 && m.in.size() < 1024) m.in.shrink_to_fit();
     }
 
-    // Only what the crowd acts on: PING, the end of registration and the lobby's 366.
+    // Only what the crowd acts on: PING, the end of registration and the lobby's 366; and
+    // what it counts: the services' 900 and 901 (logged in, logged out).
     void onLine(Member& m, std::string_view line) {
         if (line.starts_with("PING")) {
             std::string pong(line);
@@ -238,16 +258,26 @@ private:
             send(m, pong + "\r\n");
             return;
         }
-        if (m.phase == Phase::InLobby || m.phase == Phase::Parted) return;
         const std::size_t space = line.find(' ');
         if (space == std::string_view::npos) return;
-        const std::string_view command = line.substr(space + 1, 3);
-        if (m.phase == Phase::Registering && command == "001") {
+        const std::string_view command = line.substr(space + 1, 4);
+        if (command == "900 ") {
+            ++counts_.loggedIn;
+            m.loggedIn = true;
+            return;
+        }
+        if (command == "901 ") {
+            ++counts_.loggedOut;
+            m.loggedIn = false;
+            return;
+        }
+        if (m.phase == Phase::InLobby || m.phase == Phase::Parted) return;
+        if (m.phase == Phase::Registering && command == "001 ") {
             join(m);
-        } else if (m.phase == Phase::Registering && (command == "433" || command == "432")) {
+        } else if (m.phase == Phase::Registering && (command == "433 " || command == "432 ")) {
             // The nick is still held from the last connection: come back a little later.
             leave(m, std::chrono::seconds(2));
-        } else if (m.phase == Phase::Joining && command == "366") {
+        } else if (m.phase == Phase::Joining && command == "366 ") {
             m.phase = Phase::InLobby;
             ++inLobby_;
             ++counts_.joins;
@@ -274,15 +304,36 @@ private:
         m.comeBackAt = SteadyClock::now() + after;
     }
 
-    void churnOnce(SteadyClock::time_point now) {
-        // A member in the lobby, picked at random (a few tries: most of them are).
-        Member* m = nullptr;
-        for (int attempt = 0; attempt < 8 && m == nullptr; ++attempt) {
-            Member& candidate = members_[random_() % members_.size()];
+    // A member in the lobby, picked at random among the first `among` (a few tries: most of
+    // them are); nullptr when none was found.
+    Member* pickInLobby(std::size_t among) {
+        for (int attempt = 0; attempt < 8 && among > 0; ++attempt) {
+            Member& candidate = members_[random_() % among];
             if (candidate.phase == Phase::InLobby &&
                 candidate.comeBackAt == SteadyClock::time_point{})
-                m = &candidate;
+                return &candidate;
         }
+        return nullptr;
+    }
+
+    // With accounts, one event in five is a login or a logout and the others keep their
+    // shares among themselves; without, chat 35 %, away 25 %, parts 20 %, quits 20 %.
+    void churnOnce(SteadyClock::time_point now) {
+        if (accounts_ > 0 && random_() % 5 == 0) {
+            Member* holder = pickInLobby(accounts_);
+            if (holder == nullptr) return;
+            if (holder->loggedIn) {
+                send(*holder, "PRIVMSG NickServ :LOGOUT\r\n");
+                ++counts_.logouts;
+            } else {
+                send(*holder,
+                     "PRIVMSG NickServ :IDENTIFY " + accountPassword(holder->nick) + "\r\n");
+                ++counts_.logins;
+            }
+            holder->loggedIn = !holder->loggedIn;
+            return;
+        }
+        Member* m = pickInLobby(members_.size());
         if (m == nullptr) return;
         const unsigned kind = random_() % 100;
         const auto later = std::chrono::milliseconds(2000 + random_() % 4000);
@@ -317,6 +368,7 @@ private:
 
     std::vector<std::uint16_t> ports_;
     double eventsPerSecond_;
+    std::size_t accounts_;
     std::minstd_rand random_;
     std::vector<Member> members_;
     int epoll_ = -1;
@@ -327,8 +379,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s PORT[,PORT...] MEMBERS EVENTS_PER_SECOND SEED\n", argv[0]);
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: %s PORT[,PORT...] MEMBERS EVENTS_PER_SECOND SEED [ACCOUNTS]\n",
+                     argv[0]);
         return 2;
     }
     std::vector<std::uint16_t> ports;
@@ -345,6 +398,7 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGTERM, [](int) { stopRequested = 1; });
     std::signal(SIGPIPE, SIG_IGN);
-    Crowd crowd(ports, std::atoi(argv[2]), std::atof(argv[3]), unsigned(std::atoi(argv[4])));
+    Crowd crowd(ports, std::atoi(argv[2]), argc == 6 ? std::atoi(argv[5]) : 0, std::atof(argv[3]),
+                unsigned(std::atoi(argv[4])));
     return crowd.run();
 }

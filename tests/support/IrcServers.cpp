@@ -15,8 +15,11 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <pwd.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <cerrno>
@@ -563,7 +566,23 @@ private:
     static void pass(QTcpSocket& from, QTcpSocket& to) {
         if (to.state() != QAbstractSocket::ConnectedState) return;
         const QByteArray data = from.readAll();
-        if (!data.isEmpty()) to.write(data);
+        if (data.isEmpty()) return;
+        acknowledgeAtOnce(from);
+        to.write(data);
+    }
+
+    // The relay stands for a network link, not for a host: what it has read is acknowledged
+    // now rather than after the kernel's delayed-ACK timer (40 ms). A server that leaves
+    // Nagle's algorithm on (InspIRCd does) holds its next short line until that
+    // acknowledgement, so every hop through a relay would add up to 40 ms to a line. The
+    // kernel falls back to delayed ACKs after a while, hence every read.
+    static void acknowledgeAtOnce(QTcpSocket& socket) {
+#ifdef TCP_QUICKACK
+        const int on = 1;
+        ::setsockopt(int(socket.socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#else
+        Q_UNUSED(socket);
+#endif
     }
 
     // gently: one end closed, so what it sent last goes on and the other end is closed in

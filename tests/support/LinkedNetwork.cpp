@@ -72,6 +72,7 @@ std::unique_ptr<LinkedNetwork> LinkedNetwork::start(const Options& options) {
             serverOptions.serverName = name(i);
             serverOptions.pingTimeoutSeconds = options.pingTimeoutSeconds;
             serverOptions.inspircdClientLimit = options.clientLimit;
+            if (options.configure) options.configure(int(i), serverOptions);
             auto server = std::unique_ptr<IrcServerProcess>(
                 new IrcServerProcess(Kind::Inspircd, serverOptions, clientPorts[i]));
             server->serverId_ = QStringLiteral("%1AA").arg(i);

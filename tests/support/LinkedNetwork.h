@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
         int servers = 3;             // at least 2
         int clientLimit = 1000;      // clients each server and the network take from 127.0.0.1
         int pingTimeoutSeconds = 0;  // 0: the servers' default
+        // Sets more of server i's options (its extraConfig, ...) before it starts.
+        std::function<void(int i, IrcServerProcess::Options&)> configure;
     };
 
     // Returns once every link is up and each server sees a client on every other (bounded

@@ -294,7 +294,7 @@ int run(int first, int count, const std::vector<quint16>& ports) {
                                      t.receivedAt = SteadyClock::now();
                              });
         }
-        QObject::connect(&a.p().client, &irc::IrcClient::lineReceived,
+        QObject::connect(&a.p().ircSide().client, &irc::IrcClient::lineReceived,
                          [&t](const QByteArray& line) {
                              if (line.contains(" ACCOUNT ")) ++t.accountChangesSeen;
                          });

@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "Heap.h"
 #include "Player.h"
 #include "QtBench.h"
 #include "RandomSource.h"
@@ -414,6 +415,7 @@ int run(int first, int count, const std::vector<quint16>& ports) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tq4::heap::mapLargeBlocksApart();  // as the program's main() does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc != 4) {

@@ -284,6 +284,9 @@ int run(int first, int count, const std::vector<quint16>& ports) {
         if (now >= nextSample) {
             rss.push_back(tq4::bench::rssMb());
             nextSample += std::chrono::seconds(1);
+            // The test worlds log every frame step and box of their copies, which the game
+            // itself does not keep: over minutes of play that would be counted as its growth.
+            for (Player* g : everyone) g->world.forget();
         }
         const bool playing = now < end;
         bool anyPending = false;

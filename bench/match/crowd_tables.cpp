@@ -41,6 +41,7 @@
 #include <utility>
 #include <vector>
 
+#include "Heap.h"
 #include "Player.h"
 #include "QtBench.h"
 #include "RandomSource.h"
@@ -336,6 +337,9 @@ int run(int first, int count, const std::vector<quint16>& ports) {
         if (now >= nextSample) {
             rss.push_back(tq4::bench::rssMb());
             nextSample += std::chrono::seconds(1);
+            // The test worlds log every frame step and box of their copies, which the game
+            // itself does not keep: over minutes of play that would be counted as its growth.
+            for (Player* g : everyone) g->world.forget();
         }
         const bool playing = now < end;
         bool anyPending = false;
@@ -473,6 +477,7 @@ int run(int first, int count, const std::vector<quint16>& ports) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tq4::heap::mapLargeBlocksApart();  // as the program's main() does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc != 4) {

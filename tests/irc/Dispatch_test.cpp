@@ -70,6 +70,32 @@ TEST_F(Dispatch, EachMembersAddressIsKnownWhileHeIsAround) {
     EXPECT_EQ(seen.last(), QStringLiteral("evil@stranger.example"));
 }
 
+// A member's account and absence go with him as his address does: his QUIT, or his PART
+// from the last channel shared, lets them go, so a lobby whose crowd comes and goes under
+// ever new names keeps nothing of those gone, and whoever comes next under a name that was
+// somebody's is neither logged in to his account nor away. A PART from one channel of two
+// keeps them.
+TEST_F(Dispatch, AMembersAccountAndAbsenceAreLetGoWithHim) {
+    joinLobby();
+    feed({":Anna!tq4@h JOIN #altro", ":irc 353 Anna = #altro :Anna Carla Dino",
+          ":irc 366 Anna #altro :End of NAMES list", ":Dino!dino@h JOIN #TarvoBrelo4"});
+    for (const char* nick : {"Bob", "Carla", "Dino"}) {
+        const QByteArray from = QByteArray(":") + nick + "!u@h ";
+        client.handleLine(from + "ACCOUNT " + nick);
+        client.handleLine(from + "AWAY :a cena");
+    }
+    feed({":Bob!u@h QUIT :Ping timeout", ":Carla!u@h PART #TarvoBrelo4",
+          ":Dino!u@h PART #TarvoBrelo4", ":Dino!u@h PART #altro"});
+    EXPECT_EQ(client.accountOf(u"Carla"), QStringLiteral("Carla")) << "still in #altro";
+    EXPECT_TRUE(client.isAway(u"Carla"));
+    feed({":Bob!other@far JOIN #TarvoBrelo4", ":Dino!other@far JOIN #TarvoBrelo4"});
+    for (const char16_t* gone : {u"Bob", u"Dino"}) {
+        SCOPED_TRACE(QString::fromUtf16(gone).toStdString());
+        EXPECT_EQ(client.accountOf(gone), QString());
+        EXPECT_FALSE(client.isAway(gone));
+    }
+}
+
 // Each presence event sees the member list already updated (join, part) or still holding
 // the nickname (quit), so the program can copy the list inside its handler.
 TEST_F(Dispatch, PresenceEventsSeeTheListAtTheRightMoment) {

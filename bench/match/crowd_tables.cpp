@@ -143,6 +143,8 @@ std::unique_ptr<Player> timedPlayer(quint16 port, const QString& nick, std::uint
     o.connection = c;
     player->program = std::make_unique<Program>(o);
     player->program->mainWindow.soundButton->setChecked(false);
+    // The IRC side as Player makes it: the connect button is wired when it is made.
+    player->program->ircSide().irc.timeFormat = QStringLiteral("HH:mm:ss");
     player->program->mainWindow.show();
     return player;
 }

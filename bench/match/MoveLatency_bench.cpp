@@ -73,6 +73,8 @@ void BM_ClickToFall(benchmark::State& state) {
         c.floodBurst = 1000;
         o.connection = c;
         players[i]->program = std::make_unique<Program>(o);
+        // The IRC side, whose making wires the connect button, as the panel's opening does.
+        players[i]->program->ircSide();
         players[i]->program->mainWindow.show();
     }
     if (!connectAll({&a, &b})) {

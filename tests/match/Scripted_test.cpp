@@ -225,7 +225,8 @@ TEST(ScriptedAccounts, TheOpponentBoundByTheAccountAWhoisNamedIsTheOnlyOneWhoRes
     anna.world.answer = true;
     server.send(":Bruno!tq4@peer.test PRIVMSG Anna :Sfida");
     ASSERT_FALSE(server.waitForLine("PRIVMSG Bruno :Si").isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return anna.p().ircSide().client.accountOf(u"Bruno") == account; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return anna.p().ircSide().client.accountOf(u"Bruno") == account; }));
     server.send(":Bruno!tq4@peer.test PRIVMSG Anna :#TB4S4711");
     server.send(":Bruno!tq4@peer.test PRIVMSG Anna :3");
     ASSERT_TRUE(waitUntil([&] {
@@ -336,7 +337,8 @@ TEST(ScriptedAccounts, TheWatchedPlayerIsKnownByTheAccountAWhoisNamed) {
     server.send(":Carla!tq4@c.test JOIN #TB4S4712");
     server.send(":Carla!tq4@c.test PRIVMSG #TB4S4712 :5");
     // The answer about him, before he goes.
-    ASSERT_TRUE(waitUntil([&] { return anna.p().ircSide().client.accountOf(u"Carla") == account; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return anna.p().ircSide().client.accountOf(u"Carla") == account; }));
     server.send(":Carla!tq4@c.test QUIT :Quit: via");
     ASSERT_TRUE(
         waitUntil([&] { return log().contains(QStringLiteral("Carla si è disconnesso")); }));

@@ -2,6 +2,7 @@
 
 #include <QRgb>
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace tq4 {
@@ -47,6 +48,29 @@ BoardCanvas::Geometry::Geometry(int columns, int rows, QSize size)
             mask_[static_cast<std::size_t>(r) * static_cast<std::size_t>(d) +
                   static_cast<std::size_t>(c)] = rim ? Mask::Rim : Mask::Disc;
         }
+    runs_.resize(static_cast<std::size_t>(d));
+    for (int r = 0; r < d; ++r) {
+        RowRuns& row = runs_[static_cast<std::size_t>(r)];
+        for (int c = 0; c < d; ++c) {
+            const Mask m = mask(c, r);
+            if (m == Mask::Out) continue;
+            if (row.whole.from == row.whole.to) row.whole.from = c;
+            row.whole.to = c + 1;
+            if (m != Mask::Disc) continue;
+            if (row.inner.from == row.inner.to) row.inner.from = c;
+            row.inner.to = c + 1;
+        }
+#ifndef NDEBUG
+        // The runs say what the mask says, pixel for pixel.
+        for (int c = 0; c < d; ++c) {
+            const bool inWhole = c >= row.whole.from && c < row.whole.to;
+            const bool inInner = c >= row.inner.from && c < row.inner.to;
+            const Mask m = mask(c, r);
+            assert((m == Mask::Out) == !inWhole);
+            assert((m == Mask::Disc) == inInner);
+        }
+#endif
+    }
 }
 
 QRect BoardCanvas::Geometry::discBox(int x, int y) const {
@@ -193,20 +217,26 @@ void BoardCanvas::drawDisc(const Part& part, const Geometry& g, int x, int y, bo
                             : colourOf(paint == Paint::Giallo ? kYellow : kRed).rgb();
     const QRgb rim = paint == Paint::Giallo || paint == Paint::Rosso ? kBlack.rgb() : inside;
     const int first = in.left() - box.left();  // the box's columns that the part holds
+    const int last = first + in.width();
     for (int r = in.top() - box.top(); r <= in.bottom() - box.top(); ++r) {
         QRgb* row = part.at(in.left(), box.top() + r);
-        for (int c = first; c < first + in.width(); ++c) {
-            switch (g.mask(c, r)) {
-                case Geometry::Mask::Out:
-                    if (clear) row[c - first] = under;
-                    break;
-                case Geometry::Mask::Disc:
-                    row[c - first] = inside;
-                    break;
-                case Geometry::Mask::Rim:
-                    row[c - first] = rim;
-                    break;
-            }
+        // Columns [from, to) of the box take colour, where the part holds them.
+        const auto put = [&](int from, int to, QRgb colour) {
+            from = std::max(from, first);
+            to = std::min(to, last);
+            if (from < to) std::fill(row + (from - first), row + (to - first), colour);
+        };
+        const Geometry::RowRuns& runs = g.runs(r);
+        if (clear) {
+            put(0, runs.whole.from, under);
+            put(runs.whole.to, g.diameter(), under);
+        }
+        if (runs.inner.from < runs.inner.to) {
+            put(runs.whole.from, runs.inner.from, rim);
+            put(runs.inner.from, runs.inner.to, inside);
+            put(runs.inner.to, runs.whole.to, rim);
+        } else {
+            put(runs.whole.from, runs.whole.to, rim);
         }
     }
 }

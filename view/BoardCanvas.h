@@ -78,6 +78,16 @@ public:
             return mask_[static_cast<std::size_t>(r) * static_cast<std::size_t>(diameter_) +
                          static_cast<std::size_t>(c)];
         }
+        // Row r of a disc box in runs: the disc and its rim are the columns [from, to) of
+        // `whole`, and the disc within its rim those of `inner` (empty on the rows that are
+        // all rim). Both are convex, so a row is never more than these runs.
+        struct Run {
+            int from = 0, to = 0;
+        };
+        struct RowRuns {
+            Run whole, inner;
+        };
+        const RowRuns& runs(int r) const { return runs_[static_cast<std::size_t>(r)]; }
 
     private:
         int toCanvas(const std::vector<int>& lines, int p) const;
@@ -88,6 +98,7 @@ public:
         std::vector<int> columnLines_, rowLines_;
         int diameter_;
         std::vector<Mask> mask_;
+        std::vector<RowRuns> runs_;
     };
 
     // A canvas of board.width x board.height cells. The picture starts blank (black) until

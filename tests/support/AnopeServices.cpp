@@ -1,14 +1,6 @@
 #include "AnopeServices.h"
 
-#include <pwd.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <unistd.h>
-
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <vector>
@@ -19,42 +11,17 @@ namespace tq4::test {
 
 namespace {
 
-const QString kAnope = QStringLiteral("/usr/sbin/anope");
-const QString kSetpriv = QStringLiteral("/usr/bin/setpriv");
 const QString kServicesName = QStringLiteral("services.tq4.test");
 const QString kLinkPassword = QStringLiteral("services-link-secret");
 constexpr int kLinkTimeoutMs = 30000;
 // Registrations wait about a second on InspIRCd: the accounts are made this many at a time.
 constexpr qsizetype kAccountsAtOnce = 50;
 
-bool writeFile(const QString& path, const QString& text) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) >= 0;
-}
-
-// Waits, on a fresh client of port, until the server sees NickServ.
-bool servicesSeenOn(quint16 port, const QDeadlineTimer& deadline) {
-    RawIrcClient probe(QStringLiteral("127.0.0.1"), port);
-    if (!probe.connectToServer() || !probe.registerAs("tq4anope" + QByteArray::number(port)))
-        return false;
-    while (!deadline.hasExpired()) {
-        probe.send("ISON NickServ");
-        const std::optional<QByteArray> reply = probe.waitForCommand("303", 2000);
-        if (reply && reply->toLower().contains("nickserv")) {
-            probe.send("QUIT");
-            return true;
-        }
-        pauseMs(200);
-    }
-    return false;
-}
-
 }  // namespace
 
 bool AnopeServices::available() {
     return IrcServerProcess::available(IrcServerProcess::Kind::Inspircd) &&
-           QFileInfo(kAnope).isExecutable() &&
-           (::geteuid() != 0 || QFileInfo(kSetpriv).isExecutable());
+           AnopeProcess::available();
 }
 
 quint16 AnopeServices::pickLinkPort() {
@@ -87,16 +54,6 @@ QString AnopeServices::serverConfig(quint16 linkPort) {
     return config;
 }
 
-AnopeServices::~AnopeServices() {
-    if (process_.state() == QProcess::NotRunning) return;
-    const qint64 pid = process_.processId();
-    if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGTERM);
-    if (!process_.waitForFinished(5000)) {
-        if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGKILL);
-        process_.waitForFinished(5000);
-    }
-}
-
 std::unique_ptr<AnopeServices> AnopeServices::start(quint16 linkPort,
                                                     const QList<quint16>& clientPorts) {
     if (!available()) {
@@ -104,10 +61,10 @@ std::unique_ptr<AnopeServices> AnopeServices::start(quint16 linkPort,
         return nullptr;
     }
     std::unique_ptr<AnopeServices> services(new AnopeServices);
-    if (!services->launch(linkPort)) return nullptr;
+    if (!services->process_.start(services->config(linkPort), "AnopeServices")) return nullptr;
     const QDeadlineTimer deadline(kLinkTimeoutMs);
     for (quint16 port : clientPorts) {
-        if (!servicesSeenOn(port, deadline)) {
+        if (!AnopeProcess::seenOn(QStringLiteral("127.0.0.1"), port, deadline)) {
             qWarning("AnopeServices: the services are not seen on port %u; their log:\n%s",
                      unsigned(port), services->log().constData());
             return nullptr;
@@ -117,7 +74,7 @@ std::unique_ptr<AnopeServices> AnopeServices::start(quint16 linkPort,
 }
 
 QString AnopeServices::config(quint16 linkPort) const {
-    const QString dir = dir_.path();
+    const QString dir = process_.folder();
     return QStringLiteral(
                "define { name = \"services.host\"; value = \"%1\"; }\n"
                "uplink { host = \"127.0.0.1\"; ipv6 = no; ssl = no; port = %2; "
@@ -165,59 +122,6 @@ QString AnopeServices::config(quint16 linkPort) const {
         .arg(kServicesName, QString::number(linkPort), kLinkPassword, dir);
 }
 
-bool AnopeServices::launch(quint16 linkPort) {
-    if (!dir_.isValid()) return false;
-    const QString dir = dir_.path();
-    if (!writeFile(dir + QStringLiteral("/services.conf"), config(linkPort)) ||
-        !writeFile(dir + QStringLiteral("/services.motd"), QStringLiteral("Test services\n")) ||
-        !QDir(dir).mkpath(QStringLiteral("data/backups")) ||
-        !QDir(dir).mkpath(QStringLiteral("logs"))) {
-        qWarning("AnopeServices: cannot write the configuration in %s", qPrintable(dir));
-        return false;
-    }
-    QString program = kAnope;
-    QStringList args{QStringLiteral("--nofork"),
-                     QStringLiteral("--confdir=%1").arg(dir),
-                     QStringLiteral("--dbdir=%1/data").arg(dir),
-                     QStringLiteral("--logdir=%1/logs").arg(dir),
-                     QStringLiteral("--modulesdir=/usr/lib/anope"),
-                     QStringLiteral("--localedir=/usr/share/anope/locale")};
-    if (::geteuid() == 0) {
-        // Services do not run as root: they run as nobody, in a folder of their own.
-        const passwd* nobody = ::getpwnam("nobody");
-        if (nobody == nullptr) {
-            qWarning("AnopeServices: no user \"nobody\" to run the services as");
-            return false;
-        }
-        for (const QString& path :
-             {dir, dir + QStringLiteral("/data"), dir + QStringLiteral("/data/backups"),
-              dir + QStringLiteral("/logs"), dir + QStringLiteral("/services.conf"),
-              dir + QStringLiteral("/services.motd")}) {
-            if (::chown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
-                return false;
-        }
-        args = QStringList{QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
-                           QStringLiteral("--regid=%1").arg(nobody->pw_gid),
-                           QStringLiteral("--clear-groups"),
-                           QStringLiteral("--pdeathsig=TERM"),
-                           QStringLiteral("--"),
-                           program} +
-               args;
-        program = kSetpriv;
-    }
-    process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.setStandardOutputFile(dir + QStringLiteral("/output.log"));
-    process_.setStandardInputFile(QProcess::nullDevice());
-    process_.setWorkingDirectory(dir);
-    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    process_.start(program, args);
-    if (!process_.waitForStarted(5000)) {
-        qWarning("AnopeServices: anope does not start: %s", qPrintable(process_.errorString()));
-        return false;
-    }
-    return true;
-}
-
 bool AnopeServices::registerAccounts(quint16 clientPort, const QList<Account>& accounts) {
     for (qsizetype first = 0; first < accounts.size(); first += kAccountsAtOnce) {
         const QList<Account> batch = accounts.mid(first, kAccountsAtOnce);
@@ -258,15 +162,7 @@ bool AnopeServices::registerAccounts(quint16 clientPort, const QList<Account>& a
 }
 
 QByteArray AnopeServices::log() const {
-    QByteArray text;
-    QFile output(dir_.filePath(QStringLiteral("output.log")));
-    if (output.open(QIODevice::ReadOnly)) text += output.readAll();
-    for (const QFileInfo& info :
-         QDir(dir_.filePath(QStringLiteral("logs"))).entryInfoList(QDir::Files)) {
-        QFile f(info.filePath());
-        if (f.open(QIODevice::ReadOnly)) text += f.readAll();
-    }
-    return text;
+    return process_.log();
 }
 
 }  // namespace tq4::test

@@ -8,10 +8,10 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
 #include <memory>
+
+#include "AnopeProcess.h"
 
 namespace tq4::test {
 
@@ -37,7 +37,6 @@ public:
     // servers on clientPorts sees NickServ, or nullptr with a qWarning (their log).
     static std::unique_ptr<AnopeServices> start(quint16 linkPort,
                                                 const QList<quint16>& clientPorts);
-    ~AnopeServices();
     AnopeServices(const AnopeServices&) = delete;
     AnopeServices& operator=(const AnopeServices&) = delete;
 
@@ -50,11 +49,9 @@ public:
 
 private:
     AnopeServices() = default;
-    bool launch(quint16 linkPort);
     QString config(quint16 linkPort) const;
 
-    QTemporaryDir dir_;
-    QProcess process_;
+    AnopeProcess process_;
 };
 
 }  // namespace tq4::test

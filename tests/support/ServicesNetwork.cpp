@@ -1,69 +1,27 @@
 #include "ServicesNetwork.h"
 
-#include <pwd.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <unistd.h>
-
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
-#include <QThread>
 
 namespace tq4::test {
 
 namespace {
 
-const QString kAnope = QStringLiteral("/usr/sbin/anope");
-const QString kSetpriv = QStringLiteral("/usr/bin/setpriv");
 const QString kServicesName = QStringLiteral("services.tq4.test");
 const QString kServicesPassword = QStringLiteral("services-link-secret");
 constexpr int kServicesTimeoutMs = 30000;
-
-bool writeFile(const QString& path, const QString& text) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) >= 0;
-}
-
-// Waits, on a fresh client of port, until the server sees NickServ.
-bool servicesSeenOn(const QString& host, quint16 port, const QDeadlineTimer& deadline) {
-    RawIrcClient probe(host, port);
-    if (!probe.connectToServer() || !probe.registerAs("tq4svcprobe" + QByteArray::number(port)))
-        return false;
-    while (!deadline.hasExpired()) {
-        probe.send("ISON NickServ");
-        const std::optional<QByteArray> reply = probe.waitForCommand("303", 2000);
-        if (reply && reply->toLower().contains("nickserv")) {
-            probe.send("QUIT");
-            return true;
-        }
-        QThread::msleep(200);
-    }
-    return false;
-}
 
 }  // namespace
 
 bool ServicesNetwork::available() {
     return IrcServerProcess::available(IrcServerProcess::Kind::Inspircd) &&
-           QFileInfo(kAnope).isExecutable() &&
-           (::geteuid() != 0 || QFileInfo(kSetpriv).isExecutable());
+           AnopeProcess::available();
 }
 
-ServicesNetwork::~ServicesNetwork() {
-    if (services_.state() != QProcess::NotRunning) {
-        const qint64 pid = services_.processId();
-        if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGTERM);
-        if (!services_.waitForFinished(5000)) {
-            if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGKILL);
-            services_.waitForFinished(5000);
-        }
-    }
-}
+ServicesNetwork::~ServicesNetwork() = default;
 
 std::unique_ptr<ServicesNetwork> ServicesNetwork::start(const QList<Account>& accounts,
                                                         int stsDurationSeconds) {
@@ -146,7 +104,7 @@ std::unique_ptr<ServicesNetwork> ServicesNetwork::start(const QList<Account>& ac
 }
 
 QString ServicesNetwork::servicesConfig() const {
-    const QString dir = servicesDir_.path();
+    const QString dir = services_.folder();
     return QStringLiteral(
                "define { name = \"services.host\"; value = \"%1\"; }\n"
                "uplink { host = \"127.0.0.1\"; ipv6 = no; ssl = no; port = %2; "
@@ -194,58 +152,10 @@ QString ServicesNetwork::servicesConfig() const {
 }
 
 bool ServicesNetwork::startServices() {
-    if (!servicesDir_.isValid()) return false;
-    const QString dir = servicesDir_.path();
-    if (!writeFile(dir + QStringLiteral("/services.conf"), servicesConfig()) ||
-        !writeFile(dir + QStringLiteral("/services.motd"), QStringLiteral("Test services\n")) ||
-        !QDir(dir).mkpath(QStringLiteral("data/backups")) ||
-        !QDir(dir).mkpath(QStringLiteral("logs"))) {
-        qWarning("ServicesNetwork: cannot write the services' configuration in %s",
-                 qPrintable(dir));
-        return false;
-    }
-    QString program = kAnope;
-    QStringList args{QStringLiteral("--nofork"),
-                     QStringLiteral("--confdir=%1").arg(dir),
-                     QStringLiteral("--dbdir=%1/data").arg(dir),
-                     QStringLiteral("--logdir=%1/logs").arg(dir),
-                     QStringLiteral("--modulesdir=/usr/lib/anope"),
-                     QStringLiteral("--localedir=/usr/share/anope/locale")};
-    if (::geteuid() == 0) {
-        // Services do not run as root: they run as nobody, in a folder of their own.
-        const passwd* nobody = ::getpwnam("nobody");
-        if (nobody == nullptr) {
-            qWarning("ServicesNetwork: no user \"nobody\" to run the services as");
-            return false;
-        }
-        for (const QString& path :
-             {dir, dir + QStringLiteral("/data"), dir + QStringLiteral("/data/backups"),
-              dir + QStringLiteral("/logs"), dir + QStringLiteral("/services.conf"),
-              dir + QStringLiteral("/services.motd")}) {
-            if (::chown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
-                return false;
-        }
-        args = QStringList{QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
-                           QStringLiteral("--regid=%1").arg(nobody->pw_gid),
-                           QStringLiteral("--clear-groups"),
-                           QStringLiteral("--pdeathsig=TERM"),
-                           QStringLiteral("--"),
-                           program} +
-               args;
-        program = kSetpriv;
-    }
-    services_.setProcessChannelMode(QProcess::MergedChannels);
-    services_.setStandardOutputFile(dir + QStringLiteral("/output.log"));
-    services_.setStandardInputFile(QProcess::nullDevice());
-    services_.setWorkingDirectory(dir);
-    services_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    services_.start(program, args);
-    if (!services_.waitForStarted(5000)) {
-        qWarning("ServicesNetwork: anope does not start: %s", qPrintable(services_.errorString()));
-        return false;
-    }
+    if (!services_.start(servicesConfig(), "ServicesNetwork")) return false;
     const QDeadlineTimer deadline(kServicesTimeoutMs);
-    if (servicesSeenOn(host(), port(0), deadline) && servicesSeenOn(host(), port(1), deadline))
+    if (AnopeProcess::seenOn(host(), port(0), deadline) &&
+        AnopeProcess::seenOn(host(), port(1), deadline))
         return true;
     qWarning("ServicesNetwork: the services did not link; their log:\n%s\n---\n%s",
              servicesLog().constData(), servers_->server(0).log().constData());
@@ -311,15 +221,7 @@ bool ServicesNetwork::registerAccount(const Account& account) {
 }
 
 QByteArray ServicesNetwork::servicesLog() const {
-    QByteArray text;
-    QFile output(servicesDir_.filePath(QStringLiteral("output.log")));
-    if (output.open(QIODevice::ReadOnly)) text += output.readAll();
-    for (const QFileInfo& info :
-         QDir(servicesDir_.filePath(QStringLiteral("logs"))).entryInfoList(QDir::Files)) {
-        QFile f(info.filePath());
-        if (f.open(QIODevice::ReadOnly)) text += f.readAll();
-    }
-    return text;
+    return services_.log();
 }
 
 }  // namespace tq4::test

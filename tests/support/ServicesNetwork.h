@@ -8,11 +8,10 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
 #include <memory>
 
+#include "AnopeProcess.h"
 #include "IrcServers.h"
 #include "TestCertificates.h"
 
@@ -62,8 +61,7 @@ private:
     std::unique_ptr<LinkedServers> servers_;
     quint16 tlsPorts_[2] = {0, 0};
     quint16 servicesPort_ = 0;
-    QTemporaryDir servicesDir_;
-    QProcess services_;
+    AnopeProcess services_;
 };
 
 }  // namespace tq4::test
